@@ -1,0 +1,154 @@
+#include "testsupport/ProsodyServer.h"
+
+#include "testsupport/FreePort.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <unistd.h>
+
+namespace testsupport {
+
+namespace {
+const int kStartTimeoutMs = 15000;
+const int kStartAttempts = 3;
+
+QString luaString(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+} // namespace
+
+ProsodyServer::ProsodyServer(const QString& domain)
+    : m_domain(domain)
+    , m_dir(QDir::tempPath() + QStringLiteral("/kvprosody-XXXXXX"))
+{
+}
+
+ProsodyServer::~ProsodyServer()
+{
+    stop();
+}
+
+bool ProsodyServer::isAvailable()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("prosody")).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("prosodyctl")).isEmpty();
+}
+
+bool ProsodyServer::writeConfig()
+{
+    const QString root = m_dir.path();
+    QDir().mkpath(root + QStringLiteral("/data"));
+    QDir().mkpath(root + QStringLiteral("/certs"));
+    QFile file(root + QStringLiteral("/prosody.cfg.lua"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_error = QStringLiteral("cannot write prosody config");
+        return false;
+    }
+    QTextStream out(&file);
+    if (::geteuid() == 0)
+        out << "run_as_root = true\n";
+    out << "pidfile = " << luaString(root + QStringLiteral("/prosody.pid")) << "\n"
+        << "data_path = " << luaString(root + QStringLiteral("/data")) << "\n"
+        << "certificates = " << luaString(root + QStringLiteral("/certs")) << "\n"
+        << "modules_enabled = { \"roster\", \"saslauth\", \"disco\", \"ping\", \"presence\", \"iq\", \"message\" }\n"
+        << "modules_disabled = { \"s2s\", \"offline\", \"c2s_limits\", \"tls\" }\n"
+        << "c2s_ports = { " << m_port << " }\n"
+        << "c2s_interfaces = { \"127.0.0.1\" }\n"
+        << "c2s_direct_tls_ports = {}\n"
+        << "s2s_ports = {}\nhttp_ports = {}\nhttps_ports = {}\ncomponent_ports = {}\n"
+        << "limits = {}\n"
+        << "c2s_stanza_size_limit = 64*1024*1024\n"
+        << "c2s_require_encryption = false\n"
+        << "allow_unencrypted_plain_auth = true\n"
+        << "authentication = \"internal_plain\"\n"
+        << "storage = \"internal\"\n"
+        << "log = { info = " << luaString(root + QStringLiteral("/prosody.log"))
+        << "; error = " << luaString(root + QStringLiteral("/prosody.err")) << " }\n"
+        << "VirtualHost " << luaString(m_domain) << "\n";
+    return true;
+}
+
+bool ProsodyServer::runCtl(const QStringList& arguments)
+{
+    QProcess ctl;
+    ctl.setProcessChannelMode(QProcess::MergedChannels);
+    ctl.start(QStringLiteral("prosodyctl"),
+              QStringList{QStringLiteral("--config"), m_dir.path() + QStringLiteral("/prosody.cfg.lua")} + arguments);
+    if (!ctl.waitForFinished(15000) || ctl.exitCode() != 0) {
+        m_error = QString::fromUtf8(ctl.readAll());
+        return false;
+    }
+    return true;
+}
+
+bool ProsodyServer::start()
+{
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+        m_port = freeLoopbackPort();
+        if (m_port == 0 || !writeConfig())
+            continue;
+        m_process = std::make_unique<QProcess>();
+        m_process->setProcessChannelMode(QProcess::MergedChannels);
+        m_process->start(QStringLiteral("prosody"),
+                         {QStringLiteral("--config"), m_dir.path() + QStringLiteral("/prosody.cfg.lua"), QStringLiteral("-F")});
+        if (m_process->waitForStarted(kStartTimeoutMs) && waitForListening(m_port, kStartTimeoutMs)
+            && m_process->state() == QProcess::Running)
+            return true;
+        m_error = QString::fromUtf8(m_process->readAll()) + logText();
+        stop();
+    }
+    return false;
+}
+
+void ProsodyServer::stop()
+{
+    if (!m_process)
+        return;
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->terminate();
+        if (!m_process->waitForFinished(5000)) {
+            m_process->kill();
+            m_process->waitForFinished(5000);
+        }
+    }
+    m_process.reset();
+}
+
+bool ProsodyServer::isRunning() const
+{
+    return m_process && m_process->state() == QProcess::Running;
+}
+
+bool ProsodyServer::addAccount(const QString& user, const QString& password)
+{
+    if (m_port == 0) {
+        // Registration only needs the config; write one for a server not started yet.
+        m_port = freeLoopbackPort();
+        if (!writeConfig())
+            return false;
+    }
+    return runCtl({QStringLiteral("register"), user, m_domain, password});
+}
+
+QString ProsodyServer::logText() const
+{
+    QString text;
+    for (const char* name : {"/prosody.log", "/prosody.err"}) {
+        QFile file(m_dir.path() + QLatin1String(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
+
+} // namespace testsupport

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace testsupport {
+
+// A real prosody XMPP server for one test: own config and data folder, a free
+// loopback port, plain-text c2s (no TLS), no rate limits and a large stanza
+// limit. Accounts are registered with prosodyctl.
+class ProsodyServer
+{
+public:
+    explicit ProsodyServer(const QString& domain = QStringLiteral("kv.test"));
+    ~ProsodyServer();
+
+    static bool isAvailable();
+
+    bool start();
+    void stop();
+    bool isRunning() const;
+
+    bool addAccount(const QString& user, const QString& password);
+
+    QString domain() const { return m_domain; }
+    QString host() const { return QStringLiteral("127.0.0.1"); }
+    quint16 port() const { return m_port; }
+    QString jid(const QString& user) const { return user + QLatin1Char('@') + m_domain; }
+    QString logText() const;
+    QString lastError() const { return m_error; }
+
+private:
+    bool writeConfig();
+    bool runCtl(const QStringList& arguments);
+
+    QString m_domain;
+    QTemporaryDir m_dir;
+    quint16 m_port = 0;
+    std::unique_ptr<QProcess> m_process;
+    QString m_error;
+};
+
+} // namespace testsupport
