@@ -162,6 +162,29 @@ private slots:
         }
     }
 
+    void logsNameAndSizeButNeverBodies()
+    {
+        static QStringList logged;
+        logged.clear();
+        m_agent.setAnswer(QStringLiteral("session-data"), FakeAgent::Answer::DataReply);
+        m_agent.setDataReply(QJsonObject{{"relay", "relay-secret-42"}});
+        const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            logged.append(text);
+        });
+        auto request = makeRequest(m_agent.jid(), RemoteMessage::SESSION_DATA, QStringLiteral("logged"));
+        request->message->data = std::make_shared<MessageData>(DATA_SYSTEM_INFO, remote::handler::CMD_FORMAT_JSON,
+                                                               remote::handler::CMD_ENCODING_PLAIN);
+        request->message->data->json = QJsonObject{{"query", "query-secret-17"}};
+        send(request);
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector.replies.size(), 1, kWaitMs);
+        qInstallMessageHandler(previous);
+
+        QCOMPARE(m_collector.replies.first()->message->data->json.value("relay").toString(), QStringLiteral("relay-secret-42"));
+        QVERIFY(!logged.filter(QRegularExpression(QStringLiteral("SESSION_DATA received, \\d+ characters"))).isEmpty());
+        for (const QString& line : qAsConst(logged))
+            QVERIFY2(!line.contains(QStringLiteral("secret")), qPrintable(line));
+    }
+
     void answeredRequestDoesNotTimeOut()
     {
         send(makeRequest(m_agent.jid(), RemoteMessage::SESSION_RESUME, QStringLiteral("quick"), 300));
