@@ -8,7 +8,6 @@
 #include "remote/signaling/XmppIqRequest.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDomDocument>
 #include <QXmlStreamWriter>
 
