@@ -24,6 +24,12 @@ int bodySize(const QDomElement& stanza)
 {
     return stanza.firstChildElement(proto::REMOTE_TAG).text().size();
 }
+
+// Account and domain parts of a JID are not case-sensitive, the resource is.
+bool sameBareJid(const QString& left, const QString& right)
+{
+    return left.compare(right, Qt::CaseInsensitive) == 0;
+}
 } // namespace
 
 XmppRemotingExtension::XmppRemotingExtension()
@@ -77,12 +83,13 @@ bool XmppRemotingExtension::isAnswerFromAddressee(const IqRequest& request, cons
     if (to.isEmpty()) {
         // A request to our own account is answered by our server.
         const QString ownBare = client() ? client()->configuration().jidBare() : QString();
-        return from.isEmpty() || from == ownBare || from == QXmppUtils::jidToDomain(ownBare);
+        return from.isEmpty() || sameBareJid(from, ownBare) || sameBareJid(from, QXmppUtils::jidToDomain(ownBare));
     }
-    if (from == to)
-        return true;
+    if (!sameBareJid(QXmppUtils::jidToBareJid(from), QXmppUtils::jidToBareJid(to)))
+        return false;
     // A request to a bare JID may be answered by any resource of that account.
-    return QXmppUtils::jidToResource(to).isEmpty() && QXmppUtils::jidToBareJid(from) == to;
+    const QString resource = QXmppUtils::jidToResource(to);
+    return resource.isEmpty() || resource == QXmppUtils::jidToResource(from);
 }
 
 void XmppRemotingExtension::sendRequest(IqRequest::_ptr request)

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QXmppClient.h>
 #include <QXmppConfiguration.h>
+#include <QXmppUtils.h>
 
 #include <map>
 
@@ -262,6 +263,16 @@ private slots:
         QCOMPARE(m_collector.replies.first()->from(), m_agent.jid());
         QCOMPARE(outcome(m_collector.replies.first()), XmppIqRequest::REQUEST_OK);
         m_agent.setAnswer(QStringLiteral("session-suspend"), FakeAgent::Answer::Accept);
+    }
+
+    void answerToAnAddressWrittenInOtherCaseIsPaired()
+    {
+        const QString shouted = QXmppUtils::jidToBareJid(m_agent.jid()).toUpper() + QLatin1Char('/')
+            + QXmppUtils::jidToResource(m_agent.jid());
+        send(makeRequest(shouted, RemoteMessage::SESSION_RESUME, QStringLiteral("loud")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector.replies.size(), 1, kWaitMs);
+        QCOMPARE(outcome(m_collector.replies.first()), XmppIqRequest::REQUEST_OK);
+        QCOMPARE(m_collector.replies.first()->message->sid, QStringLiteral("loud"));
     }
 
     void agentRequestsReachTheInterface()
