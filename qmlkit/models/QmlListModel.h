@@ -1,0 +1,70 @@
+#pragma once
+
+#include "qmlkit/models/RoleList.h"
+
+#include <QAbstractListModel>
+#include <QJSValue>
+#include <QList>
+#include <QVector>
+
+namespace qml {
+
+class QmlListModelAppendSession;
+
+// List model whose rows are JS values (as a rule objects, held by
+// reference); its roles are the property names seen in the rows.
+class QmlListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    explicit QmlListModel(QObject* parent = nullptr);
+
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const;
+
+    Q_INVOKABLE virtual void clear();
+    Q_INVOKABLE virtual bool remove(int index);
+    Q_INVOKABLE virtual bool remove(int index, int removeCount);
+    virtual bool remove(QList<int> indexes);
+    Q_INVOKABLE virtual int append(QJSValue value);
+    Q_INVOKABLE virtual QmlListModelAppendSession* appendSession();
+    Q_INVOKABLE virtual bool insert(int index, QJSValue value);
+    Q_INVOKABLE virtual QJSValue get(int index);
+    Q_INVOKABLE virtual bool set(int index, QJSValue value);
+    Q_INVOKABLE virtual bool setProperty(int index, QString property, QJSValue value);
+    Q_INVOKABLE virtual void move(int from, int to, int count);
+    Q_INVOKABLE virtual void fill(int lastIndex, QJSValue value);
+    Q_INVOKABLE virtual void fill(int lastIndex);
+    Q_INVOKABLE virtual void update(int firstIndex, int lastIndex);
+    Q_INVOKABLE virtual void update(int index);
+    Q_INVOKABLE virtual void update();
+    Q_INVOKABLE virtual void reserve(int count);
+    Q_INVOKABLE virtual void shrink();
+
+signals:
+    void countChanged();
+    void changed();
+    void modificationDone();
+
+private:
+    friend class QmlListModelAppendSession;
+
+    bool isRow(int index) const { return index >= 0 && index < m_rows.size(); }
+    void updateRoles(const QJSValue& value);
+    QJSValue newRowObject() const;
+    void padTo(int index, const QJSValue& last);
+    void appendSilently(const QJSValue& value);
+    void announceAppended(int first, int last);
+
+    QVector<QJSValue> m_rows;
+    RoleList m_roles;
+};
+
+} // namespace qml

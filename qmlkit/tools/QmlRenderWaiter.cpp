@@ -1,0 +1,40 @@
+#include "qmlkit/tools/QmlRenderWaiter.h"
+
+#include "qmlkit/tools/QmlWaiter.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+namespace qml {
+
+QmlRenderWaiter::QmlRenderWaiter(QQmlEngine& engine, QObject* parent)
+    : QmlEngineDependant(engine, parent)
+{
+}
+
+bool QmlRenderWaiter::wait()
+{
+    try {
+        auto* engine = qobject_cast<QQmlApplicationEngine*>(getEngine());
+        if (!engine || engine->rootObjects().isEmpty())
+            return false;
+        auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        if (!window)
+            return false;
+        QmlWaiter waiter(*engine);
+        bool rendered = false;
+        auto connection = connect(window, &QQuickWindow::afterSynchronizing, this,
+                                  [&rendered] { rendered = true; }, Qt::QueuedConnection);
+        if (!connection)
+            return false;
+        bool processed = true;
+        while (!rendered || !processed)
+            processed = waiter.processEvents();
+        disconnect(connection);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace qml
