@@ -14,15 +14,17 @@ AppendSessionBase::AppendSessionBase(QObject* model, int start, QObject* parent)
 void AppendSessionBase::done()
 {
     if (m_model && m_appended > 0)
-        announce(m_start, m_start + m_appended - 1);
+        commit();
     disconnect(m_connection);
     m_model = nullptr;
 }
 
 void AppendSessionBase::onListModelRemoved(QObject* model)
 {
-    if (model == m_model)
-        m_model = nullptr;
+    if (model != m_model)
+        return;
+    m_model = nullptr;
+    discard();
 }
 
 } // namespace qml

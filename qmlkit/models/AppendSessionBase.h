@@ -4,9 +4,10 @@
 
 namespace qml {
 
-// Book-keeping of a bulk append into a list model: the rows go in without a
-// signal and `done()` announces the range once. Inert after `done()` or once
-// the model is destroyed.
+// Book-keeping of a bulk append into a list model. The rows wait in the
+// session and reach the model in one insertion at `done()`, so views and the
+// model's row count never disagree. Inert after `done()` or once the model is
+// destroyed; rows still waiting when the session goes are committed then.
 class AppendSessionBase : public QmlQObject
 {
     Q_OBJECT
@@ -23,7 +24,10 @@ protected:
     bool hasModel() const { return m_model != nullptr; }
     // Index the next appended row gets; counts it.
     int takeNextRow() { return m_start + m_appended++; }
-    virtual void announce(int first, int last) = 0;
+    // Hands the waiting rows to the model in one announced insertion.
+    virtual void commit() = 0;
+    // Drops the waiting rows of a model that is gone.
+    virtual void discard() = 0;
 
 private:
     QObject* m_model = nullptr;

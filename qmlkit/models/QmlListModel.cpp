@@ -1,6 +1,7 @@
 #include "qmlkit/models/QmlListModel.h"
 
 #include "qmlkit/core/QmlDataConvertion.h"
+#include "qmlkit/models/JsValueVariant.h"
 #include "qmlkit/models/QmlListModelAppendSession.h"
 #include "qmlkit/models/RowIndexRuns.h"
 
@@ -12,6 +13,7 @@ namespace qml {
 QmlListModel::QmlListModel(QObject* parent)
     : QAbstractListModel(parent)
 {
+    registerJsValueVariantSupport();
     m_rows.reserve(32);
 }
 
@@ -304,15 +306,12 @@ void QmlListModel::shrink()
     m_rows.squeeze();
 }
 
-void QmlListModel::appendSilently(const QJSValue& value)
+void QmlListModel::appendRows(const QVector<QJSValue>& rows)
 {
-    m_rows.append(value);
-    updateRoles(value);
-}
-
-void QmlListModel::announceAppended(int first, int last)
-{
-    beginInsertRows(QModelIndex(), first, last);
+    if (rows.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size() + rows.size() - 1);
+    m_rows += rows;
     endInsertRows();
     emit countChanged();
     emit changed();

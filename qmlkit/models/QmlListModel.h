@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qmlkit/models/QmlListModelAppendSession.h"
 #include "qmlkit/models/RoleList.h"
 
 #include <QAbstractListModel>
@@ -9,7 +10,6 @@
 
 namespace qml {
 
-class QmlListModelAppendSession;
 
 // List model whose rows are JS values (as a rule objects, held by
 // reference); its roles are the property names seen in the rows.
@@ -34,7 +34,7 @@ public:
     Q_INVOKABLE virtual bool remove(int index, int removeCount);
     virtual bool remove(QList<int> indexes);
     Q_INVOKABLE virtual int append(QJSValue value);
-    Q_INVOKABLE virtual QmlListModelAppendSession* appendSession();
+    Q_INVOKABLE virtual qml::QmlListModelAppendSession* appendSession();
     Q_INVOKABLE virtual bool insert(int index, QJSValue value);
     Q_INVOKABLE virtual QJSValue get(int index);
     Q_INVOKABLE virtual bool set(int index, QJSValue value);
@@ -60,8 +60,8 @@ private:
     void updateRoles(const QJSValue& value);
     QJSValue newRowObject() const;
     void padTo(int index, const QJSValue& last);
-    void appendSilently(const QJSValue& value);
-    void announceAppended(int first, int last);
+    void addRoles(const QJSValue& value) { updateRoles(value); }
+    void appendRows(const QVector<QJSValue>& rows);
 
     QVector<QJSValue> m_rows;
     RoleList m_roles;

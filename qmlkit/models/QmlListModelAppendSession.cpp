@@ -10,17 +10,30 @@ QmlListModelAppendSession::QmlListModelAppendSession(QmlListModel* model, QObjec
 {
 }
 
+QmlListModelAppendSession::~QmlListModelAppendSession()
+{
+    // Rows given to the session are not lost when script code forgets done().
+    done();
+}
+
 int QmlListModelAppendSession::append(QJSValue value)
 {
     if (!hasModel())
         return -1;
-    m_listModel->appendSilently(value);
+    m_listModel->addRoles(value);
+    m_rows.append(value);
     return takeNextRow();
 }
 
-void QmlListModelAppendSession::announce(int first, int last)
+void QmlListModelAppendSession::commit()
 {
-    m_listModel->announceAppended(first, last);
+    m_listModel->appendRows(m_rows);
+    m_rows.clear();
+}
+
+void QmlListModelAppendSession::discard()
+{
+    m_rows.clear();
 }
 
 } // namespace qml

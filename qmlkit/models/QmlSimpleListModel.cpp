@@ -362,15 +362,12 @@ int QmlSimpleListModel::modify_if(const Predicate& predicate)
     return runs;
 }
 
-void QmlSimpleListModel::appendSilently(const QVariantMap& value)
+void QmlSimpleListModel::appendRows(const QVector<QVariantMap>& rows)
 {
-    m_rows.append(value);
-    updateRoles(value);
-}
-
-void QmlSimpleListModel::announceAppended(int first, int last)
-{
-    beginInsertRows(QModelIndex(), first, last);
+    if (rows.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size() + rows.size() - 1);
+    m_rows += rows;
     endInsertRows();
     emit countChanged();
     emit changed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qmlkit/models/QmlSimpleListModelAppendSession.h"
 #include "qmlkit/models/RoleList.h"
 
 #include <QAbstractListModel>
@@ -11,7 +12,6 @@
 
 namespace qml {
 
-class QmlSimpleListModelAppendSession;
 
 // List model whose rows are QVariantMap values; its roles are the keys seen
 // in the rows.
@@ -72,8 +72,8 @@ private:
     void updateRoles(const QVariantMap& row);
     void padTo(int index, const QVariantMap& last);
     void removeRun(int first, int last);
-    void appendSilently(const QVariantMap& value);
-    void announceAppended(int first, int last);
+    void addRoles(const QVariantMap& value) { updateRoles(value); }
+    void appendRows(const QVector<QVariantMap>& rows);
 
     // Reading a role the row lacks adds the key with an invalid value.
     mutable QVector<QVariantMap> m_rows;

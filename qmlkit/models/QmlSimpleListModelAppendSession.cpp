@@ -10,17 +10,30 @@ QmlSimpleListModelAppendSession::QmlSimpleListModelAppendSession(QmlSimpleListMo
 {
 }
 
+QmlSimpleListModelAppendSession::~QmlSimpleListModelAppendSession()
+{
+    // Rows given to the session are not lost when script code forgets done().
+    done();
+}
+
 int QmlSimpleListModelAppendSession::append(QVariantMap value)
 {
     if (!hasModel())
         return -1;
-    m_listModel->appendSilently(value);
+    m_listModel->addRoles(value);
+    m_rows.append(value);
     return takeNextRow();
 }
 
-void QmlSimpleListModelAppendSession::announce(int first, int last)
+void QmlSimpleListModelAppendSession::commit()
 {
-    m_listModel->announceAppended(first, last);
+    m_listModel->appendRows(m_rows);
+    m_rows.clear();
+}
+
+void QmlSimpleListModelAppendSession::discard()
+{
+    m_rows.clear();
 }
 
 } // namespace qml

@@ -11,6 +11,13 @@ namespace qml {
 inline QJSValueList jsArgumentList(const QJSValue& args)
 {
     QJSValueList list;
+    if (args.isArray()) {
+        // The iterator would also yield an array's "length".
+        const quint32 length = args.property(QStringLiteral("length")).toUInt();
+        for (quint32 i = 0; i < length; ++i)
+            list.append(args.property(i));
+        return list;
+    }
     if (!args.isObject())
         return list;
     QJSValueIterator it(args);
