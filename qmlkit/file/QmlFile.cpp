@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJSValue>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QUrl>
 
@@ -149,7 +151,8 @@ bool QmlFile::write(QVariant data)
         m_error = tr("Cannot convert '%1' to JSON document").arg(typeName);
         return false;
     }
-    if (document.isEmpty()) {
+    const bool noEntries = document.isObject() ? document.object().isEmpty() : document.array().isEmpty();
+    if (document.isEmpty() || noEntries) {
         m_error = tr("Empty data");
         return false;
     }
