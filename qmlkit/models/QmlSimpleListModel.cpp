@@ -11,6 +11,9 @@ namespace qml {
 QmlSimpleListModel::QmlSimpleListModel(QObject* parent)
     : QAbstractListModel(parent)
 {
+    // The session type is not a QML type; QML still has to know what
+    // appendSession() returns.
+    qRegisterMetaType<QmlSimpleListModelAppendSession*>();
     m_rows.reserve(32);
 }
 
