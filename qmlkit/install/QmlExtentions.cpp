@@ -15,7 +15,7 @@
 #include "qmlkit/properties/QmlPositionMapper.h"
 #include "qmlkit/properties/QmlPropertyBridge.h"
 #include "qmlkit/properties/QmlPropertyMirror.h"
-#include "qmlkit/tools/QmlCallback.h"
+#include "qmlkit/tools/QmlCallbackHelper.h"
 #include "qmlkit/tools/QmlColorTools.h"
 #include "qmlkit/tools/QmlHelpers.h"
 #include "qmlkit/tools/QmlProcess.h"

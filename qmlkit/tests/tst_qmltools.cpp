@@ -2,6 +2,7 @@
 #include "testsupport/TestMain.h"
 
 #include "qmlkit/tools/QmlCallback.h"
+#include "qmlkit/tools/QmlCallbackHelper.h"
 #include "qmlkit/tools/QmlGarbageCollection.h"
 
 #include <QColor>

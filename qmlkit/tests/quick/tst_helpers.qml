@@ -54,9 +54,15 @@ Item {
             compare(QmlHelpers.findJsObject("nowhere"), undefined)
         }
 
-        function test_declaredTimerFindsEngine() {
+        function test_declaredTimerCallsBack() {
+            var calls = 0
+            declared.cb = function() { calls++ }
             declared.interval = 5
-            compare(declared.interval, 5)
+            declared.singleShot = true
+            declared.start()
+            compare(declared.active, true)
+            tryCompare(declared, "active", false)
+            compare(calls, 1)
         }
 
         function test_renderWaiterNeedsApplicationEngine() {
