@@ -9,26 +9,8 @@
 namespace qml {
 
 QmlArcPieChart::QmlArcPieChart(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
-    , m_foregroundPen(roundPen())
-    , m_backgroundPen(roundPen())
+    : QmlArcItem(parent)
 {
-}
-
-double QmlArcPieChart::thickness() const
-{
-    return m_foregroundPen.widthF();
-}
-
-void QmlArcPieChart::setThickness(const double& value)
-{
-    // Compared with the integer width, so a fractional width is applied anew.
-    if (value == m_foregroundPen.width())
-        return;
-    m_foregroundPen.setWidthF(value);
-    m_backgroundPen.setWidthF(value);
-    update(QRect());
-    emit thicknessChanged();
 }
 
 QColor QmlArcPieChart::color() const
@@ -41,7 +23,7 @@ void QmlArcPieChart::setColor(const QColor& value)
     if (!(value != m_foregroundPen.color()))
         return;
     m_foregroundPen.setColor(value);
-    update(QRect());
+    repaint();
     emit colorChanged();
 }
 
@@ -55,7 +37,7 @@ void QmlArcPieChart::setBackgroundColor(const QColor& value)
     if (!(value != m_backgroundPen.color()))
         return;
     m_backgroundPen.setColor(value);
-    update(QRect());
+    repaint();
     emit backgroundColorChanged();
 }
 
@@ -69,7 +51,7 @@ void QmlArcPieChart::setStartAngle(int value)
     if (value == m_startAngle)
         return;
     m_startAngle = value;
-    update(QRect());
+    repaint();
     emit startAngleChanged();
 }
 
@@ -83,30 +65,13 @@ void QmlArcPieChart::setSpanAngle(int value)
     if (value == m_spanAngle)
         return;
     m_spanAngle = value;
-    update(QRect());
+    repaint();
     emit spanAngleChanged();
-}
-
-double QmlArcPieChart::percentage() const
-{
-    return m_percentage;
-}
-
-void QmlArcPieChart::setSercentage(const double& value)
-{
-    if (value == m_percentage)
-        return;
-    m_percentage = value;
-    update(QRect());
-    emit percentageChanged();
 }
 
 void QmlArcPieChart::paint(QPainter* painter)
 {
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(Qt::NoBrush);
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    preparePainter(painter);
 
     const int a = m_startAngle * 16;
     const int s = m_spanAngle * 16;

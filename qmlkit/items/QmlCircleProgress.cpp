@@ -16,9 +16,7 @@ constexpr double kVisibleOpacity = 1.0 / 256;
 } // namespace
 
 QmlCircleProgress::QmlCircleProgress(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
-    , m_foregroundPen(roundPen())
-    , m_backgroundPen(roundPen())
+    : QmlArcItem(parent)
 {
 }
 
@@ -28,7 +26,7 @@ void QmlCircleProgress::assign(V& member, const V& value, void (QmlCircleProgres
     if (value == member)
         return;
     member = value;
-    update(QRect());
+    repaint();
     emit(this->*signal)();
 }
 
@@ -37,21 +35,6 @@ QColor QmlCircleProgress::faded(const QColor& color, double opacity)
     QColor rgb = color.toRgb();
     rgb.setAlphaF(rgb.alphaF() * opacity);
     return rgb;
-}
-
-double QmlCircleProgress::thickness() const
-{
-    return m_foregroundPen.widthF();
-}
-
-void QmlCircleProgress::setThickness(const double& value)
-{
-    if (value == m_foregroundPen.width())
-        return;
-    m_foregroundPen.setWidthF(value);
-    m_backgroundPen.setWidthF(value);
-    update(QRect());
-    emit thicknessChanged();
 }
 
 QColor QmlCircleProgress::color() const
@@ -65,7 +48,7 @@ void QmlCircleProgress::setColor(const QColor& value)
         return;
     m_color = value;
     m_foregroundPen.setColor(faded(m_color, m_foregroundOpacity));
-    update(QRect());
+    repaint();
     emit colorChanged();
 }
 
@@ -80,7 +63,7 @@ void QmlCircleProgress::setBackgroundColor(const QColor& value)
         return;
     m_backgroundColor = value;
     m_backgroundPen.setColor(faded(m_backgroundColor, m_backgroundOpacity));
-    update(QRect());
+    repaint();
     emit backgroundColorChanged();
 }
 
@@ -102,16 +85,6 @@ double QmlCircleProgress::spanAngle() const
 void QmlCircleProgress::setSpanAngle(double value)
 {
     assign(m_spanAngle, value, &QmlCircleProgress::spanAngleChanged);
-}
-
-double QmlCircleProgress::percentage() const
-{
-    return m_percentage;
-}
-
-void QmlCircleProgress::setSercentage(const double& value)
-{
-    assign(m_percentage, value, &QmlCircleProgress::percentageChanged);
 }
 
 bool QmlCircleProgress::foregroundVisible() const
@@ -145,7 +118,7 @@ void QmlCircleProgress::setForegroundOpacity(double value)
         return;
     m_foregroundOpacity = value;
     m_foregroundPen.setColor(faded(m_color, m_foregroundOpacity));
-    update(QRect());
+    repaint();
     emit foregroundOpacityChanged();
 }
 
@@ -160,16 +133,13 @@ void QmlCircleProgress::setBackgroundOpacity(double value)
         return;
     m_backgroundOpacity = value;
     m_backgroundPen.setColor(faded(m_backgroundColor, m_backgroundOpacity));
-    update(QRect());
+    repaint();
     emit backgroundOpacityChanged();
 }
 
 void QmlCircleProgress::paint(QPainter* painter)
 {
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(Qt::NoBrush);
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    preparePainter(painter);
 
     const int a = int(roundAway(m_startAngle * 16)) % 5760;
     const int s = int(roundAway(m_spanAngle * 16));

@@ -1,22 +1,20 @@
 #pragma once
 
+#include "qmlkit/items/QmlArcItem.h"
+
 #include <QColor>
-#include <QPen>
-#include <QQuickPaintedItem>
 
 namespace qml {
 
 // A ring drawn clockwise from a start angle; its background and filled layers
 // can be hidden or faded separately.
-class QmlCircleProgress : public QQuickPaintedItem
+class QmlCircleProgress : public QmlArcItem
 {
     Q_OBJECT
-    Q_PROPERTY(double thickness READ thickness WRITE setThickness NOTIFY thicknessChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged)
     Q_PROPERTY(double startAngle READ startAngle WRITE setStartAngle NOTIFY startAngleChanged)
     Q_PROPERTY(double spanAngle READ spanAngle WRITE setSpanAngle NOTIFY spanAngleChanged)
-    Q_PROPERTY(double percentage READ percentage WRITE setSercentage NOTIFY percentageChanged)
     Q_PROPERTY(bool foregroundVisible READ foregroundVisible WRITE setForegroundVisible NOTIFY foregroundVisibleChanged)
     Q_PROPERTY(bool backgroundVisible READ backgroundVisible WRITE setBackgroundVisible NOTIFY backgroundVisibleChanged)
     Q_PROPERTY(double foregroundOpacity READ foregroundOpacity WRITE setForegroundOpacity NOTIFY foregroundOpacityChanged)
@@ -27,8 +25,6 @@ public:
 
     void paint(QPainter* painter) override;
 
-    double thickness() const;
-    void setThickness(const double& value);
     QColor color() const;
     void setColor(const QColor& value);
     QColor backgroundColor() const;
@@ -37,8 +33,6 @@ public:
     void setStartAngle(double value);
     double spanAngle() const;
     void setSpanAngle(double value);
-    double percentage() const;
-    void setSercentage(const double& value);
     bool foregroundVisible() const;
     void setForegroundVisible(bool value);
     bool backgroundVisible() const;
@@ -49,12 +43,10 @@ public:
     void setBackgroundOpacity(double value);
 
 signals:
-    void thicknessChanged();
     void colorChanged();
     void backgroundColorChanged();
     void startAngleChanged();
     void spanAngleChanged();
-    void percentageChanged();
     void foregroundVisibleChanged();
     void backgroundVisibleChanged();
     void foregroundOpacityChanged();
@@ -65,7 +57,6 @@ private:
     void assign(V& member, const V& value, void (QmlCircleProgress::*signal)());
     static QColor faded(const QColor& color, double opacity);
 
-    double m_percentage = 0.0;
     double m_startAngle = 90.0;
     double m_spanAngle = 360.0;
     double m_backgroundOpacity = 1.0;
@@ -74,8 +65,6 @@ private:
     bool m_foregroundVisible = true;
     QColor m_backgroundColor{QStringLiteral("grey")};
     QColor m_color{Qt::black};
-    QPen m_foregroundPen;
-    QPen m_backgroundPen;
 };
 
 } // namespace qml

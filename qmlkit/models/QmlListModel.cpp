@@ -3,7 +3,6 @@
 #include "qmlkit/core/QmlDataConvertion.h"
 #include "qmlkit/models/JsValueVariant.h"
 #include "qmlkit/models/QmlListModelAppendSession.h"
-#include "qmlkit/models/RowIndexRuns.h"
 
 #include <QJSValueIterator>
 #include <QQmlEngine>
@@ -70,7 +69,7 @@ void QmlListModel::updateRoles(const QJSValue& value)
     }
 }
 
-QJSValue QmlListModel::newRowObject() const
+QJSValue QmlListModel::blankRow() const
 {
     QJSEngine* engine = qjsEngine(this);
     if (!engine)
@@ -80,60 +79,27 @@ QJSValue QmlListModel::newRowObject() const
 
 void QmlListModel::clear()
 {
-    if (m_rows.isEmpty())
-        return;
-    beginRemoveRows(QModelIndex(), 0, m_rows.size() - 1);
-    m_rows.clear();
-    m_rows.squeeze();
-    endRemoveRows();
-    emit countChanged();
-    emit changed();
+    ops().clear();
 }
 
 bool QmlListModel::remove(int index)
 {
-    if (!isRow(index))
-        return false;
-    beginRemoveRows(QModelIndex(), index, index);
-    m_rows.remove(index);
-    endRemoveRows();
-    emit countChanged();
-    emit changed();
-    return true;
+    return isRow(index) && ops().removeRange(index, 1);
 }
 
 bool QmlListModel::remove(int index, int removeCount)
 {
-    if (!isRow(index) || removeCount < 0 || qint64(index) + removeCount > m_rows.size())
-        return false;
-    if (removeCount >= 1) {
-        beginRemoveRows(QModelIndex(), index, index + removeCount - 1);
-        m_rows.remove(index, removeCount);
-        endRemoveRows();
-    }
-    emit countChanged();
-    emit changed();
-    return true;
+    return ops().removeRange(index, removeCount);
 }
 
 bool QmlListModel::remove(QList<int> indexes)
 {
-    bool removed = false;
-    for (const RowRun& run : descendingRuns(indexes))
-        removed |= run.count == 1 ? remove(run.first) : remove(run.first, run.count);
-    return removed;
+    return ops().removeIndexes(indexes);
 }
 
 int QmlListModel::append(QJSValue value)
 {
-    const int row = m_rows.size();
-    beginInsertRows(QModelIndex(), row, row);
-    m_rows.append(value);
-    updateRoles(value);
-    endInsertRows();
-    emit countChanged();
-    emit changed();
-    return row;
+    return ops().append(value);
 }
 
 QmlListModelAppendSession* QmlListModel::appendSession()
@@ -143,41 +109,9 @@ QmlListModelAppendSession* QmlListModel::appendSession()
     return session;
 }
 
-void QmlListModel::padTo(int index, const QJSValue& last)
-{
-    beginInsertRows(QModelIndex(), m_rows.size(), index);
-    m_rows.reserve(index + 1);
-    while (m_rows.size() < index)
-        m_rows.append(QJSValue());
-    m_rows.append(last);
-    updateRoles(last);
-    endInsertRows();
-    emit countChanged();
-}
-
 bool QmlListModel::insert(int index, QJSValue value)
 {
-    if (index < 0)
-        return false;
-    if (index == m_rows.size()) {
-        append(value);
-        emit changed();
-        return true;
-    }
-    if (index > m_rows.size()) {
-        if (!isPaddingAllowed(index))
-            return false;
-        padTo(index, value);
-        emit changed();
-        return true;
-    }
-    beginInsertRows(QModelIndex(), index, index);
-    m_rows.insert(index, value);
-    endInsertRows();
-    updateRoles(value);
-    emit countChanged();
-    emit changed();
-    return true;
+    return ops().insert(index, value);
 }
 
 QJSValue QmlListModel::get(int index)
@@ -187,21 +121,7 @@ QJSValue QmlListModel::get(int index)
 
 bool QmlListModel::set(int index, QJSValue value)
 {
-    if (index < 0)
-        return false;
-    if (isRow(index)) {
-        m_rows[index] = value;
-        updateRoles(value);
-        emit dataChanged(this->index(index), this->index(index));
-    } else if (index == m_rows.size()) {
-        append(value);
-    } else {
-        if (!isPaddingAllowed(index))
-            return false;
-        padTo(index, value);
-    }
-    emit changed();
-    return true;
+    return ops().set(index, value);
 }
 
 bool QmlListModel::setProperty(int index, QString property, QJSValue value)
@@ -214,15 +134,14 @@ bool QmlListModel::setProperty(int index, QString property, QJSValue value)
         m_roles.add(property);
         emit dataChanged(this->index(index), this->index(index));
     } else {
-        if (index > m_rows.size() && !isPaddingAllowed(index))
-            return false;
-        QJSValue row = newRowObject();
+        QJSValue row = blankRow();
         if (row.isObject())
             row.setProperty(property, value);
         if (index == m_rows.size()) {
             append(row);
         } else {
-            padTo(index, row);
+            if (!ops().padTo(index, row))
+                return false;
             m_roles.add(property);
         }
     }
@@ -232,57 +151,22 @@ bool QmlListModel::setProperty(int index, QString property, QJSValue value)
 
 void QmlListModel::move(int from, int to, int count)
 {
-    MovePlan plan;
-    if (!planMove(from, to, count, plan))
-        return;
-    fill(plan.last);
-    if (!beginMoveRows(QModelIndex(), from, from + count - 1, QModelIndex(), plan.destination))
-        return;
-    const QVector<QJSValue> moved = m_rows.mid(from, count);
-    m_rows.remove(from, count);
-    for (int i = 0; i < count; ++i)
-        m_rows.insert(to + i, moved.at(i));
-    endMoveRows();
+    ops().move(from, to, count);
 }
 
 void QmlListModel::fill(int lastIndex, QJSValue value)
 {
-    if (lastIndex < m_rows.size() || !isPaddingAllowed(lastIndex))
-        return;
-    beginInsertRows(QModelIndex(), m_rows.size(), lastIndex);
-    m_rows.reserve(lastIndex + 1);
-    while (m_rows.size() <= lastIndex)
-        m_rows.append(value);
-    updateRoles(value);
-    endInsertRows();
-    emit countChanged();
-    emit changed();
+    ops().fillWith(lastIndex, value);
 }
 
 void QmlListModel::fill(int lastIndex)
 {
-    if (lastIndex < m_rows.size() || !isPaddingAllowed(lastIndex))
-        return;
-    beginInsertRows(QModelIndex(), m_rows.size(), lastIndex);
-    m_rows.reserve(lastIndex + 1);
-    while (m_rows.size() <= lastIndex)
-        m_rows.append(newRowObject());
-    emit countChanged();
-    endInsertRows();
-    emit changed();
+    ops().fillBlank(lastIndex);
 }
 
 void QmlListModel::update(int firstIndex, int lastIndex)
 {
-    if (firstIndex > lastIndex || firstIndex < 0 || lastIndex < 0 || m_rows.isEmpty())
-        return;
-    const int last = m_rows.size() - 1;
-    firstIndex = qMin(firstIndex, last);
-    lastIndex = qMin(lastIndex, last);
-    for (int row = firstIndex; row <= lastIndex; ++row)
-        updateRoles(m_rows.at(row));
-    emit dataChanged(index(firstIndex), index(lastIndex));
-    emit changed();
+    ops().update(firstIndex, lastIndex);
 }
 
 void QmlListModel::update(int index)
@@ -297,8 +181,7 @@ void QmlListModel::update()
 
 void QmlListModel::reserve(int count)
 {
-    if (count > 0 && count <= kMaxPaddedRows)
-        m_rows.reserve(count);
+    ops().reserve(count);
 }
 
 void QmlListModel::shrink()
@@ -308,13 +191,7 @@ void QmlListModel::shrink()
 
 void QmlListModel::appendRows(const QVector<QJSValue>& rows)
 {
-    if (rows.isEmpty())
-        return;
-    beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size() + rows.size() - 1);
-    m_rows += rows;
-    endInsertRows();
-    emit countChanged();
-    emit changed();
+    ops().appendRows(rows);
 }
 
 } // namespace qml

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qmlkit/models/QmlListModelAppendSession.h"
+#include "qmlkit/models/ListRowOps.h"
 #include "qmlkit/models/RoleList.h"
 
 #include <QAbstractListModel>
@@ -55,11 +56,15 @@ signals:
 
 private:
     friend class QmlListModelAppendSession;
+    friend class ListRowOps<QmlListModel, QJSValue>;
 
+    ListRowOps<QmlListModel, QJSValue> ops() { return ListRowOps<QmlListModel, QJSValue>(*this); }
     bool isRow(int index) const { return index >= 0 && index < m_rows.size(); }
     void updateRoles(const QJSValue& value);
-    QJSValue newRowObject() const;
-    void padTo(int index, const QJSValue& last);
+    // Rows that fill a gap are undefined; new empty rows are objects of the
+    // model's engine (undefined without one).
+    QJSValue gapRow() const { return QJSValue(); }
+    QJSValue blankRow() const;
     void addRoles(const QJSValue& value) { updateRoles(value); }
     void appendRows(const QVector<QJSValue>& rows);
 

@@ -1,7 +1,6 @@
 #include "qmlkit/models/QmlSimpleListModel.h"
 
 #include "qmlkit/models/QmlSimpleListModelAppendSession.h"
-#include "qmlkit/models/RowIndexRuns.h"
 
 #include <QDebug>
 #include <QQmlEngine>
@@ -64,14 +63,7 @@ void QmlSimpleListModel::updateRoles(const QVariantMap& row)
 
 void QmlSimpleListModel::clear()
 {
-    if (m_rows.isEmpty())
-        return;
-    beginRemoveRows(QModelIndex(), 0, m_rows.size() - 1);
-    m_rows.clear();
-    m_rows.squeeze();
-    endRemoveRows();
-    emit countChanged();
-    emit changed();
+    ops().clear();
 }
 
 bool QmlSimpleListModel::remove(int index)
@@ -86,44 +78,22 @@ bool QmlSimpleListModel::remove(int index)
 
 void QmlSimpleListModel::removeRun(int first, int last)
 {
-    beginRemoveRows(QModelIndex(), first, last);
-    m_rows.remove(first, last - first + 1);
-    endRemoveRows();
-    emit countChanged();
-    emit changed();
+    ops().removeRange(first, last - first + 1);
 }
 
 bool QmlSimpleListModel::remove(QList<int> indexes)
 {
-    bool removed = false;
-    for (const RowRun& run : descendingRuns(indexes))
-        removed |= run.count == 1 ? remove(run.first) : remove(run.first, run.count);
-    return removed;
+    return ops().removeIndexes(indexes);
 }
 
 bool QmlSimpleListModel::remove(int index, int removeCount)
 {
-    if (!isRow(index) || removeCount < 0 || qint64(index) + removeCount > m_rows.size())
-        return false;
-    if (removeCount >= 1) {
-        removeRun(index, index + removeCount - 1);
-        return true;
-    }
-    emit countChanged();
-    emit changed();
-    return true;
+    return ops().removeRange(index, removeCount);
 }
 
 int QmlSimpleListModel::append(QVariantMap value)
 {
-    const int row = m_rows.size();
-    beginInsertRows(QModelIndex(), row, row);
-    m_rows.append(value);
-    updateRoles(value);
-    endInsertRows();
-    emit countChanged();
-    emit changed();
-    return row;
+    return ops().append(value);
 }
 
 QmlSimpleListModelAppendSession* QmlSimpleListModel::appendSession()
@@ -133,40 +103,10 @@ QmlSimpleListModelAppendSession* QmlSimpleListModel::appendSession()
     return session;
 }
 
-void QmlSimpleListModel::padTo(int index, const QVariantMap& last)
-{
-    beginInsertRows(QModelIndex(), m_rows.size(), index);
-    m_rows.reserve(index + 1);
-    m_rows.resize(index);
-    m_rows.append(last);
-    updateRoles(last);
-    endInsertRows();
-    emit countChanged();
-}
 
 bool QmlSimpleListModel::insert(int index, QVariantMap value)
 {
-    if (index < 0)
-        return false;
-    if (index == m_rows.size()) {
-        append(value);
-        emit changed();
-        return true;
-    }
-    if (index > m_rows.size()) {
-        if (!isPaddingAllowed(index))
-            return false;
-        padTo(index, value);
-        emit changed();
-        return true;
-    }
-    beginInsertRows(QModelIndex(), index, index);
-    m_rows.insert(index, value);
-    endInsertRows();
-    updateRoles(value);
-    emit countChanged();
-    emit changed();
-    return true;
+    return ops().insert(index, value);
 }
 
 QVariantMap QmlSimpleListModel::get(int index)
@@ -183,21 +123,7 @@ QVariantMap& QmlSimpleListModel::at(int index)
 
 bool QmlSimpleListModel::set(int index, QVariantMap value)
 {
-    if (index < 0)
-        return false;
-    if (isRow(index)) {
-        m_rows[index] = value;
-        updateRoles(value);
-        emit dataChanged(this->index(index), this->index(index));
-    } else if (index == m_rows.size()) {
-        append(value);
-    } else {
-        if (!isPaddingAllowed(index))
-            return false;
-        padTo(index, value);
-    }
-    emit changed();
-    return true;
+    return ops().set(index, value);
 }
 
 bool QmlSimpleListModel::setProperty(int index, QString property, QVariant value)
@@ -210,10 +136,8 @@ bool QmlSimpleListModel::setProperty(int index, QString property, QVariant value
         emit dataChanged(this->index(index), this->index(index));
     } else if (index == m_rows.size()) {
         append(QVariantMap{{property, value}});
-    } else {
-        if (!isPaddingAllowed(index))
-            return false;
-        padTo(index, QVariantMap{{property, value}});
+    } else if (!ops().padTo(index, QVariantMap{{property, value}})) {
+        return false;
     }
     emit changed();
     return true;
@@ -228,55 +152,22 @@ QVariant QmlSimpleListModel::getProperty(int index, QString property)
 
 void QmlSimpleListModel::move(int from, int to, int count)
 {
-    MovePlan plan;
-    if (!planMove(from, to, count, plan))
-        return;
-    fill(plan.last);
-    if (!beginMoveRows(QModelIndex(), from, from + count - 1, QModelIndex(), plan.destination))
-        return;
-    const QVector<QVariantMap> moved = m_rows.mid(from, count);
-    m_rows.remove(from, count);
-    for (int i = 0; i < count; ++i)
-        m_rows.insert(to + i, moved.at(i));
-    endMoveRows();
+    ops().move(from, to, count);
 }
 
 void QmlSimpleListModel::fill(int lastIndex, QVariantMap value)
 {
-    if (lastIndex < m_rows.size() || !isPaddingAllowed(lastIndex))
-        return;
-    beginInsertRows(QModelIndex(), m_rows.size(), lastIndex);
-    m_rows.reserve(lastIndex + 1);
-    while (m_rows.size() <= lastIndex)
-        m_rows.append(value);
-    updateRoles(value);
-    endInsertRows();
-    emit countChanged();
-    emit changed();
+    ops().fillWith(lastIndex, value);
 }
 
 void QmlSimpleListModel::fill(int lastIndex)
 {
-    if (lastIndex < m_rows.size() || !isPaddingAllowed(lastIndex))
-        return;
-    beginInsertRows(QModelIndex(), m_rows.size(), lastIndex);
-    m_rows.resize(lastIndex + 1);
-    emit countChanged();
-    endInsertRows();
-    emit changed();
+    ops().fillBlank(lastIndex);
 }
 
 void QmlSimpleListModel::update(int firstIndex, int lastIndex)
 {
-    if (firstIndex > lastIndex || firstIndex < 0 || lastIndex < 0 || m_rows.isEmpty())
-        return;
-    const int last = m_rows.size() - 1;
-    firstIndex = qMin(firstIndex, last);
-    lastIndex = qMin(lastIndex, last);
-    for (int row = firstIndex; row <= lastIndex; ++row)
-        updateRoles(m_rows.at(row));
-    emit dataChanged(index(firstIndex), index(lastIndex));
-    emit changed();
+    ops().update(firstIndex, lastIndex);
 }
 
 void QmlSimpleListModel::update(int index)
@@ -310,8 +201,7 @@ QVariantMap QmlSimpleListModel::find_if(const ConstPredicate& predicate)
 
 void QmlSimpleListModel::reserve(int count)
 {
-    if (count > 0 && count <= kMaxPaddedRows)
-        m_rows.reserve(count);
+    ops().reserve(count);
 }
 
 void QmlSimpleListModel::shrink()
@@ -367,13 +257,7 @@ int QmlSimpleListModel::modify_if(const Predicate& predicate)
 
 void QmlSimpleListModel::appendRows(const QVector<QVariantMap>& rows)
 {
-    if (rows.isEmpty())
-        return;
-    beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size() + rows.size() - 1);
-    m_rows += rows;
-    endInsertRows();
-    emit countChanged();
-    emit changed();
+    ops().appendRows(rows);
 }
 
 } // namespace qml

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qmlkit/models/QmlSimpleListModelAppendSession.h"
+#include "qmlkit/models/ListRowOps.h"
 #include "qmlkit/models/RoleList.h"
 
 #include <QAbstractListModel>
@@ -67,10 +68,13 @@ signals:
 
 private:
     friend class QmlSimpleListModelAppendSession;
+    friend class ListRowOps<QmlSimpleListModel, QVariantMap>;
 
+    ListRowOps<QmlSimpleListModel, QVariantMap> ops() { return ListRowOps<QmlSimpleListModel, QVariantMap>(*this); }
     bool isRow(int index) const { return index >= 0 && index < m_rows.size(); }
     void updateRoles(const QVariantMap& row);
-    void padTo(int index, const QVariantMap& last);
+    QVariantMap gapRow() const { return QVariantMap(); }
+    QVariantMap blankRow() const { return QVariantMap(); }
     void removeRun(int first, int last);
     void addRoles(const QVariantMap& value) { updateRoles(value); }
     void appendRows(const QVector<QVariantMap>& rows);
