@@ -4,6 +4,7 @@
 #include "qmlkit/items/QmlArcPieChart.h"
 #include "qmlkit/items/QmlCircleProgress.h"
 #include "qmlkit/items/QmlQImageView.h"
+#include "qmlkit/properties/QmlPropertyBridge.h"
 #include "qmlkit/properties/QmlValueStorage.h"
 
 #include <QSignalSpy>
@@ -21,6 +22,20 @@ signals:
     void a();
     void b();
     void valued(int value);
+};
+
+class Holder : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int plain MEMBER m_plain)
+    Q_PROPERTY(int live MEMBER m_live NOTIFY liveChanged)
+
+public:
+    int m_plain = 0;
+    int m_live = 0;
+
+signals:
+    void liveChanged();
 };
 
 } // namespace
@@ -148,6 +163,32 @@ private slots:
         }
         QCOMPARE(view.model(), nullptr);
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("marked to be deleted later$"));
+    }
+
+    void bridgeWarnings()
+    {
+        Holder one;
+        Holder two;
+        qml::QmlPropertyBridge bridge;
+        bridge.setObjectName("b");
+        bridge.setProperty1("live");
+        QTest::ignoreMessage(QtWarningMsg, "[b] target1 and property1 are equal to target2 and property2");
+        bridge.setProperty2("live");
+        bridge.setTarget2(QVariant::fromValue<QObject*>(&one));
+        bridge.setTarget1(QVariant::fromValue<QObject*>(&one));
+        QTest::ignoreMessage(QtWarningMsg, "[b] property1 of target1 is not notifiable");
+        bridge.setProperty1("plain");
+        one.m_plain = 4;
+        bridge.setEnabled(false);
+        bridge.setEnabled(true);
+        QCOMPARE(one.m_live, 4);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Property \"nope\" of object .* is not found$"));
+        bridge.setProperty1("nope");
+        QTest::ignoreMessage(QtWarningMsg, "[b] target2 is null");
+        bridge.setTarget2(QVariant(5));
+        QTest::ignoreMessage(QtWarningMsg, "[b] property2 is empty");
+        bridge.setProperty2(QString());
+        Q_UNUSED(two);
     }
 
     void valueStorage()
