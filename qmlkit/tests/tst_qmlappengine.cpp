@@ -75,6 +75,13 @@ private slots:
         QTimer::singleShot(10, window, [window] { window->update(); });
         QVERIFY(run("SyncTools.createRenderWaiter().wait()").toBool());
     }
+
+    void hiddenWindowEndsWaitsAtOnce()
+    {
+        auto* window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+        window->hide();
+        QVERIFY(!run("SyncTools.createRenderWaiter().wait()").toBool());
+    }
 };
 
 int main(int argc, char** argv)

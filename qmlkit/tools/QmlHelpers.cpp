@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -196,9 +197,13 @@ QJSValue QmlHelpers::grabQmlItem(QJSValue item)
         QmlWaiter waiter(*engine);
         bool ready = false;
         auto connection = connect(grab.data(), &QQuickItemGrabResult::ready, this, [&ready] { ready = true; });
-        while (!ready)
+        // An item that leaves its window is never rendered: stop waiting then.
+        QPointer<QQuickItem> watched(target);
+        while (!ready && watched && watched->window())
             waiter.wait();
         disconnect(connection);
+        if (!ready)
+            return QJSValue();
         return QmlImage::wrap(*engine, grab->image());
     } catch (...) {
         return QJSValue();

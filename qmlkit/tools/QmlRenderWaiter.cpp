@@ -3,6 +3,7 @@
 #include "qmlkit/tools/QmlWaiter.h"
 
 #include <QQmlApplicationEngine>
+#include <QPointer>
 #include <QQuickWindow>
 
 namespace qml {
@@ -18,8 +19,9 @@ bool QmlRenderWaiter::wait()
         auto* engine = qobject_cast<QQmlApplicationEngine*>(getEngine());
         if (!engine || engine->rootObjects().isEmpty())
             return false;
-        auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-        if (!window)
+        QPointer<QQuickWindow> window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        // A window that is not shown never synchronises.
+        if (!window || !window->isExposed())
             return false;
         QmlWaiter waiter(*engine);
         bool rendered = false;
@@ -28,10 +30,10 @@ bool QmlRenderWaiter::wait()
         if (!connection)
             return false;
         bool processed = true;
-        while (!rendered || !processed)
+        while ((!rendered || !processed) && window && window->isExposed())
             processed = waiter.processEvents();
         disconnect(connection);
-        return true;
+        return rendered;
     } catch (...) {
         return false;
     }
