@@ -1,0 +1,1 @@
+import QtQuick 2.12; Item {}
