@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QtQuickTest>
 
 #include <memory>
@@ -21,6 +22,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform has no OpenGL: draw with the software scene graph.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     auto isolation = std::make_unique<testsupport::IsolatedEnvironment>();
     QGuiApplication app(argc, argv);
     ComponentsSetup setup;

@@ -1,6 +1,6 @@
 import QtQuick 2.12
 
-_EditBoxBody {
+EditBoxBase {
     id: root
     readonly property bool hasActiveFocus: _field.activeFocus
     width: 100

@@ -1,6 +1,6 @@
 import QtQuick 2.12
 
-_EditBoxBody {
+EditBoxBase {
     id: root
     height: 24
 

@@ -40,10 +40,16 @@ Item {
         closed();
     }
 
+    function _focusContent() {
+        if (popup.visible && loader.item && typeof loader.item.forceActiveFocus === "function")
+            loader.item.forceActiveFocus();
+    }
+
     function _closeRequest() {
         var item = loader.item;
-        if (item && Object.prototype.hasOwnProperty.call(item, "aboutToClose") && typeof item.aboutToClose === "function"
-                && !(item.aboutToClose.connect) && item.aboutToClose() === true)
+        // A signal of that name answers nothing when called, so only a
+        // function that answers true keeps the window open.
+        if (item && typeof item.aboutToClose === "function" && item.aboutToClose() === true)
             return;
         close();
     }
@@ -89,10 +95,9 @@ Item {
                 NumberAnimation { target: shading; property: "opacity"; to: 0; duration: root.animation ? root.animationDuration : 0 }
             }
         }
-        onVisibleChanged: {
-            if (visible && loader.item && typeof loader.item.forceActiveFocus === "function")
-                loader.item.forceActiveFocus();
-        }
+        // Deferred, so that the content keeps the focus that open() gives
+        // the parent right after opening.
+        onVisibleChanged: if (visible) Qt.callLater(root._focusContent)
 
         contentItem: Item {
             Keys.onPressed: {

@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import "qrc:/qml_styles/Styles"
 
-_CheckControl {
+CheckControlBase {
     id: root
     property int labelContentHeight: 20
     property alias selcted: root.checked

@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import "qrc:/qml_styles/Styles"
 
-_CheckControl {
+CheckControlBase {
     id: root
     property alias selcted: root.checked
     styles: Styles.featchStyle("default_radio_button.common")

@@ -8,13 +8,17 @@ QtObject {
     signal changed(var value)
     signal triggerd()
 
+    property bool _completed: false
     onTargetChanged: {
-        if (target === oldValue)
+        if (!_completed || target === oldValue)
             return;
         changed(target);
         if (target === trigger)
             triggerd();
         oldValue = target;
     }
-    Component.onCompleted: oldValue = target
+    Component.onCompleted: {
+        oldValue = target;
+        _completed = true;
+    }
 }

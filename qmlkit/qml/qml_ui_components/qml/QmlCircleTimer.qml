@@ -78,7 +78,7 @@ Item {
     function hide(doneCb) { _goTo("invisible", doneCb); }
     function waiter(doneCb) { _goTo("waiter", doneCb); }
 
-    _CircleRing {
+    CircleRing {
         id: ring
         objectName: "QmlCircleTimer_ring"
         anchors.fill: parent

@@ -136,15 +136,15 @@ Item {
                     CommonButton {
                         id: firstButton
                         objectName: "HuxNotificationItem_firstButton"
-                        readonly property var action: root.actionCount > 0 ? root.notificationModel.getActionByIndex(0) : null
+                        readonly property var noteAction: root.actionCount > 0 ? root.notificationModel.getActionByIndex(0) : null
                         anchors.left: parent.left
                         width: 112
                         height: parent.height
                         styles: root.styles ? root.styles.firstButton : undefined
                         stretchMode: CommonButton.HorizontalStretchByText
-                        text: action ? action.name : ""
-                        visible: root.validateAction(action)
-                        onClicked: if (action) action.activate(root.notificationModel.notificationId, NotificationAction.ON_ACTION)
+                        text: noteAction ? noteAction.name : ""
+                        visible: root.validateAction(noteAction)
+                        onClicked: if (noteAction) noteAction.activate(root.notificationModel.notificationId, NotificationAction.ON_ACTION)
                     }
                     ListView {
                         id: otherButtons
@@ -160,14 +160,14 @@ Item {
                         visible: root.actionCount > 1
                         model: Math.max(0, root.actionCount - 1)
                         delegate: CommonButton {
-                            readonly property var action: root.notificationModel ? root.notificationModel.getActionByIndex(index + 1) : null
+                            readonly property var noteAction: root.notificationModel ? root.notificationModel.getActionByIndex(index + 1) : null
                             height: otherButtons.height
                             width: 30
                             styles: root.styles ? root.styles.buttons : undefined
                             stretchMode: CommonButton.StretchByText
-                            text: action ? action.name : ""
-                            visible: root.validateAction(action)
-                            onClicked: if (action) action.activate(root.notificationModel.notificationId, NotificationAction.ON_ACTION)
+                            text: noteAction ? noteAction.name : ""
+                            visible: root.validateAction(noteAction)
+                            onClicked: if (noteAction) noteAction.activate(root.notificationModel.notificationId, NotificationAction.ON_ACTION)
                         }
                     }
                 }
