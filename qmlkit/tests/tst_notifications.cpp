@@ -13,14 +13,16 @@ namespace {
 using Reason = NotificationAction::ActivationReason;
 
 // Records the reasons an action is activated with.
+// The connection ends with the log, even while the action lives on.
 struct ReasonLog
 {
     NotificationAction::sptr action;
     QList<int> reasons;
+    QObject context;
     explicit ReasonLog(const char* name = "a")
         : action(NotificationAction::instance(QString::fromLatin1(name), NotificationAction::BUTTON1, false))
     {
-        QObject::connect(action.get(), &NotificationAction::activated,
+        QObject::connect(action.get(), &NotificationAction::activated, &context,
                          [this](NotificationId, ActionId, Reason r) { reasons << int(r); });
     }
 };
@@ -119,8 +121,9 @@ void TestNotifications::actionsKeepIdOrder()
     QCOMPARE(n.getActionBySpecialization(NotificationAction::CANCEL), newer.get());
 
     QList<ActionId> order;
+    QObject context;
     for (const auto& a : {older, newer})
-        connect(a.get(), &NotificationAction::activated,
+        connect(a.get(), &NotificationAction::activated, &context,
                 [&order](NotificationId, ActionId id, Reason) { order << id; });
     n.activateAllActions(NotificationAction::ON_TIMEOUT);
     QCOMPARE(order, (QList<ActionId>{older->actionId(), newer->actionId()}));
@@ -402,7 +405,8 @@ void TestNotifications::actionAutoClose()
     NotificationAction::sptr closing = NotificationAction::instance("ok", NotificationAction::OK, true);
     Notification::sptr n = Notification::instance(Notification::Warning, "m", "", Notification::ALL, "", closing);
     QList<int> reasons;
-    connect(closing.get(), &NotificationAction::activated,
+    QObject context;
+    connect(closing.get(), &NotificationAction::activated, &context,
             [&reasons](NotificationId, ActionId, Reason r) { reasons << int(r); });
     notificationQueue->push(n);
     drainEvents();
