@@ -52,10 +52,12 @@ QtObject {
         unbindTextInput();
         bindTextInput();
     }
-    onActiveFocusChanged: {
+    // Deferred: the input settles its own selection while it takes focus.
+    function _selectWrongText() {
         if (activeFocus && enabled && _oldTextInput && hasError)
             _oldTextInput.selectAll();
     }
+    onActiveFocusChanged: if (activeFocus) Qt.callLater(_selectWrongText)
     onHasErrorChanged: {
         if (hasError && _oldTextInput)
             _oldText = _oldTextInput.text;
