@@ -63,7 +63,8 @@ Rectangle {
                 }
                 Row {
                     spacing: 24
-                    EditBox { width: 260; labelText: "Proxy"; placeHolderText: "host:port" }
+                    EditBox { width: 200; labelText: "Proxy"; placeHolderText: "host:port" }
+                    BaseComboBox { width: 160; height: 30; model: [{ "text": "English" }, { "text": "Deutsch" }]; currentIndex: 0 }
                     HtmlText { width: 300; text: "Read the <a href='https://example.org'>manual</a> or write to <a href='mailto:help@example.org'>support</a>." }
                 }
                 HorisontalDelimiter { width: 860 }
