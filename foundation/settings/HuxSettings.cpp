@@ -1,5 +1,7 @@
 #include "foundation/settings/HuxSettings.h"
 
+#include "foundation/settings/NativeValue.h"
+
 #include <QJsonValue>
 #include <QStringList>
 
@@ -69,21 +71,11 @@ const std::vector<const char*>& keysOf(const char* path)
     return none;
 }
 
-// The store on this platform keeps every value as text; a key the table
-// types as DWORD is handed out as the number (or switch) it holds, as a
-// typed store would.
+// A key the table types as DWORD is handed out as the number (or switch)
+// it holds, as a typed store would.
 QVariant exported(const QVariant& stored, const QString& type)
 {
-    if (type != HuxSettings::kTypeDword || stored.type() != QVariant::String)
-        return stored;
-    const QString text = stored.toString();
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    if (ok)
-        return number;
-    if (text == QLatin1String("true") || text == QLatin1String("false"))
-        return text == QLatin1String("true");
-    return stored;
+    return type == HuxSettings::kTypeDword ? settings::typed::nativeValue(stored) : stored;
 }
 
 std::unique_ptr<QSettings> openStore(const QString& organisation, const QString& application)
