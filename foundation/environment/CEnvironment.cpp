@@ -377,8 +377,5 @@ QJsonObject CEnvironment::cXmppOptionsJson(const CEnvironment* env)
 
 QString CEnvironment::getViewerIpcName()
 {
-    quint32 session = 0;
-    if (platform::SecuritySession::currentSessionId(session))
-        return VIEWER_IPC_NAME + QLatin1Char('-') + QString::number(session);
-    return VIEWER_IPC_NAME;
+    return platform::SecuritySession::sessionScopedName(VIEWER_IPC_NAME);
 }

@@ -8,6 +8,9 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -317,12 +320,14 @@ private slots:
 
     void viewerIpcName()
     {
-        qputenv("XDG_SESSION_ID", "42");
-        QCOMPARE(CEnvironment::getViewerIpcName(), QStringLiteral("com.quelmar.remotecontrol.ipc-42"));
-        qputenv("XDG_SESSION_ID", "c2");
-        QCOMPARE(CEnvironment::getViewerIpcName(), QStringLiteral("com.quelmar.remotecontrol.ipc"));
-        qunsetenv("XDG_SESSION_ID");
-        QCOMPARE(CEnvironment::getViewerIpcName(), VIEWER_IPC_NAME);
+        // One name per login session: the user's runtime folder holds it.
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        QCOMPARE(CEnvironment::getViewerIpcName(), runtime + QStringLiteral("/com.quelmar.remotecontrol.ipc"));
+        QLocalServer server;
+        QVERIFY(server.listen(CEnvironment::getViewerIpcName()));
+        QLocalSocket client;
+        client.connectToServer(CEnvironment::getViewerIpcName());
+        QVERIFY(client.waitForConnected(5000));
     }
 
     void removeDomainsKeepsOrder()
