@@ -87,10 +87,14 @@ struct Check {
 };
 
 // (a) our decoders over the updates, each rectangle straight from one buffer.
-QVector<double> runDecoders(const RfbRecording& rec, FenViewer::RfbPixelBuffer& buffer, QMap<QString, double>* kindSeconds)
+QVector<double> runDecoders(const RfbRecording& rec, FenViewer::RfbPixelBuffer& buffer, QMap<QString, double>* kindSeconds,
+                            int jpegWorkers)
 {
     buffer.init(uint64_t(rec.width), uint64_t(rec.height), viewerFormat());
+    std::memset(buffer.data, 0, size_t(buffer.storeSize()));
     FenViewer::TightDecoder tight;
+    if (jpegWorkers >= 0)
+        tight.setJpegWorkers(jpegWorkers);
     FenViewer::CopyRectDecoder copy;
     tight.init(nullptr, &buffer);
     copy.init(nullptr, &buffer);
@@ -130,6 +134,9 @@ QVector<double> runDecoders(const RfbRecording& rec, FenViewer::RfbPixelBuffer& 
                 return {};
             }
         }
+        const auto t0 = Clock::now();
+        tight.flushPending();
+        total += seconds(t0, Clock::now());
         times.append(total);
     }
     return times;
@@ -207,7 +214,7 @@ void keepMin(QVector<double>& best, const QVector<double>& run)
 struct Row {
     int updates = 0;
     double pixels = 0, bytes = 0;
-    double a = 0, b = 0, c = 0, tj = 0;
+    double a = 0, b = 0, c = 0, tj = 0, serial = 0;
 };
 
 } // namespace
@@ -236,13 +243,14 @@ int main(int argc, char** argv)
     std::printf("stream: %dx%d, %d updates, %d rectangles, %.1f MB, %d passes (best of)\n", rec.width, rec.height,
                 rec.updates.size(), rec.rects.size(), rec.stream.size() / 1e6, passes);
 
-    QVector<double> a, b, c, tj;
+    QVector<double> a, b, c, tj, serial;
     QMap<QString, double> kindSeconds, bestKind;
     Check ours, theirs;
     FenViewer::RfbPixelBuffer decoderBuffer;
     for (int pass = 0; pass < passes; ++pass) {
         kindSeconds.clear();
-        keepMin(a, runDecoders(rec, decoderBuffer, &kindSeconds));
+        keepMin(a, runDecoders(rec, decoderBuffer, &kindSeconds, -1));
+        keepMin(serial, runDecoders(rec, decoderBuffer, nullptr, 0));
         for (auto it = kindSeconds.cbegin(); it != kindSeconds.cend(); ++it)
             bestKind[it.key()] = pass == 0 ? it.value() : std::min(bestKind[it.key()], it.value());
         keepMin(b, runClient(rec, pass == 0 ? &ours : nullptr));
@@ -275,6 +283,7 @@ int main(int argc, char** argv)
         row.b += b[u];
         row.c += c[u];
         row.tj += tj[u];
+        row.serial += serial[u];
     }
     for (const auto& r : rec.rects)
         if (r.encoding == FenViewer::RfbEncoding::Tight || r.encoding == FenViewer::RfbEncoding::CopyRect)
@@ -304,8 +313,10 @@ int main(int argc, char** argv)
     for (const QString& scene : qAsConst(order)) {
         const Row& r = rows[scene];
         if (r.tj > 0)
-            std::printf("\nJPEG %s: ours (a) %.2f ms, bare tjDecompress2 %.2f ms per update: %.3fx\n", qPrintable(scene),
-                        r.a * 1000 / r.updates, r.tj * 1000 / r.updates, r.a / r.tj);
+            std::printf("\nJPEG %s per update: bare tjDecompress2 %.2f ms; ours on one thread %.2f ms (%.3fx), "
+                        "with JPEG workers %.2f ms (%.3fx)\n",
+                        qPrintable(scene), r.tj * 1000 / r.updates, r.serial * 1000 / r.updates, r.serial / r.tj,
+                        r.a * 1000 / r.updates, r.a / r.tj);
     }
     std::printf("\nour decoders by rectangle kind (best pass, all updates):\n");
     for (auto it = bestKind.cbegin(); it != bestKind.cend(); ++it)

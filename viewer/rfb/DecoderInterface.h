@@ -25,6 +25,10 @@ public:
     // needed, nothing consumed; any other value: error.
     virtual int processRect(RfbReceiveBuffer& data, RfbRect* rect) = 0;
     virtual bool copyRect(RfbRect* rect, RfbPixelBuffer* target) = 0;
+    // Finishes rectangles still being decoded in the background; false when
+    // one of them failed. Called before anything else draws and at the end of
+    // every update.
+    virtual bool flushPending() { return true; }
 
 signals:
     void updateNotify();

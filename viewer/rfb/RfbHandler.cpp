@@ -484,6 +484,7 @@ void RfbHandler::updateDesktopSize(int w, int h)
         return;
     }
     if (w != mServerSettings.width || h != mServerSettings.height) {
+        flushDecoders();
         emit signalPauseDisplaying(true);
         mIsThereNewSize = true;
         if (!mPixelBuffer->reAllocate(uint64_t(w), uint64_t(h), mServerSettings.pixelFormat)) {
@@ -502,6 +503,7 @@ void RfbHandler::updateDesktopSize(int w, int h)
 
 void RfbHandler::updatePixelBuffer()
 {
+    flushDecoders();
     emit signalPauseDisplaying(true);
     if (!mPixelBuffer->reAllocate(mServerSettings.width, mServerSettings.height, mServerSettings.pixelFormat)) {
         fatal(QStringLiteral("Buffer reinitialization failed after pixel format change"));
@@ -573,8 +575,18 @@ void RfbHandler::consumeMessage(size_t bytes)
     mReceivedData.consume(bytes);
 }
 
+void RfbHandler::flushDecoders()
+{
+    for (int32_t id : qAsConst(mDecoderIds)) {
+        const auto decoder = mDecoderFactory.decoder(id);
+        if (decoder && !decoder->flushPending())
+            qWarning() << "A rectangle of the update could not be decoded, encoding" << id;
+    }
+}
+
 void RfbHandler::finishUpdate()
 {
+    flushDecoders();
     mMessageStatus = AwaitingMessage;
     emit signalUpdateCompleted();
     stateSendStreamingRequest(true);
@@ -610,6 +622,8 @@ bool RfbHandler::serverFramebufferUpdateMessage()
             mMessageStatus = Failed;
             return false;
         }
+        if (encoding != RfbEncoding::Tight)
+            flushDecoders();
         if (encoding == RfbEncoding::LastRect) {
             mReceivedData.consume(kRectHeader);
             break;
@@ -634,6 +648,7 @@ bool RfbHandler::serverFramebufferUpdateMessage()
             return false;
         if (result != DecoderInterface::Done) {
             qWarning() << "Decoding a rectangle failed, encoding" << encoding;
+            flushDecoders();
             mReceivedData.clear();
             mMessageStatus = AwaitingMessage;
             stateSendStreamingRequest(true);
@@ -732,6 +747,7 @@ void RfbHandler::slotSetPseudoEncoding(FenViewer::RfbPseudoEncoding) {}
 
 void RfbHandler::slotChannelDisconnected()
 {
+    flushDecoders();
     mReceivedData.clear();
     mSkipBytes = 0;
     mMessageStatus = AwaitingMessage;

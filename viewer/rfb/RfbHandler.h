@@ -133,6 +133,7 @@ private:
     void updatePixelBuffer();
     void applyPixelFormatSetting();
     bool reinitDecoders(const char* failureText);
+    void flushDecoders();
 
     RfbState mRfbState = Start;
     RfbReceiveBuffer mReceivedData;

@@ -148,6 +148,15 @@ void drawMono(tight_decode_state* s, const uint8_t* in)
 void drawCopy24(tight_decode_state* s, const uint8_t* in)
 {
     const uint32_t rs = s->format.redShift, gs = s->format.greenShift, bs = s->format.blueShift;
+    if (rs == 16 && gs == 8 && bs == 0) { // the viewer's own format, with constant shifts
+        for (int y = 0; y < s->rect_h; ++y) {
+            auto* out = reinterpret_cast<uint32_t*>(rowAt(s, y));
+            const uint8_t* src = in + int64_t(y) * s->rect_w * 3;
+            for (int x = 0; x < s->rect_w; ++x)
+                out[x] = (uint32_t(src[3 * x]) << 16) | (uint32_t(src[3 * x + 1]) << 8) | src[3 * x + 2];
+        }
+        return;
+    }
     for (int y = 0; y < s->rect_h; ++y) {
         auto* out = reinterpret_cast<uint32_t*>(rowAt(s, y));
         const uint8_t* src = in + int64_t(y) * s->rect_w * 3;
@@ -314,6 +323,13 @@ int td_jpeg_decompress(tight_decode_state* s, const uint8_t* data, int length)
     if (width != s->rect_w || height != s->rect_h)
         return fail(s, "JPEG size %dx%d differs from the rectangle %dx%d", width, height, s->rect_w, s->rect_h);
     const int direct = s->fb ? directJpegFormat(s) : -1;
+    if (direct >= 0 && s->jpeg_sink && int64_t(width) * height >= TD_JPEG_SINK_MIN_PIXELS) {
+        if (s->jpeg_sink(s->jpeg_sink_context, data, length, rowAt(s, 0), width, height, s->fb_stride * fbBytes(s),
+                         direct, s->rect_x, s->rect_y)
+            != 0)
+            return fail(s, "JPEG rectangle could not be queued");
+        return 0;
+    }
     if (direct >= 0) {
         if (tjDecompress2(handle, data, static_cast<unsigned long>(length), rowAt(s, 0), width,
                           s->fb_stride * fbBytes(s), height, direct, 0) != 0)
@@ -468,18 +484,28 @@ int inflateInto(tight_decode_state* s, const uint8_t* in)
     z_stream* zs = &s->zstreams[id];
     if (!s->zstream_initialized[id]) {
         std::memset(zs, 0, sizeof *zs);
-        const int r = inflateInit(zs);
+        const int r = inflateInit2(zs, -MAX_WBITS);
         if (r != Z_OK) {
             if (zs->msg)
                 return fail(s, "inflateInit() failed: %s", zs->msg);
             return fail(s, "inflateInit() failed");
         }
         s->zstream_initialized[id] = 1;
+        s->zstream_header_left[id] = 2;
+    }
+    int skip = 0;
+    while (s->zstream_header_left[id] > 0 && skip < s->compact_length) {
+        s->zstream_header[id][2 - s->zstream_header_left[id]] = in[skip++];
+        if (--s->zstream_header_left[id] == 0) {
+            const unsigned cmf = s->zstream_header[id][0], flg = s->zstream_header[id][1];
+            if ((cmf & 0x0F) != Z_DEFLATED || (cmf * 256 + flg) % 31 != 0 || (flg & 0x20))
+                return fail(s, "inflate() failed: %s", "incorrect header check");
+        }
     }
     if (!ensureScratch(s, size_t(s->raw_data_size)))
         return fail(s, "Error allocating memory");
-    zs->next_in = const_cast<Bytef*>(in);
-    zs->avail_in = static_cast<uInt>(s->compact_length);
+    zs->next_in = const_cast<Bytef*>(in + skip);
+    zs->avail_in = static_cast<uInt>(s->compact_length - skip);
     zs->next_out = s->scratch;
     zs->avail_out = static_cast<uInt>(s->raw_data_size);
     int r = inflate(zs, Z_SYNC_FLUSH);

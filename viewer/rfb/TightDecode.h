@@ -13,11 +13,22 @@
 
 struct tight_decode_state;
 using td_step_func = int (*)(tight_decode_state*, const uint8_t*);
+// Takes over a large JPEG rectangle whose pixels TurboJPEG writes directly
+// into the framebuffer (destination, pitch in bytes); 0 when accepted.
+using td_jpeg_sink = int (*)(void* context, const uint8_t* jpeg, int length, uint8_t* destination, int width,
+                             int height, int pitch, int pixelFormat, int x, int y);
+
+// Smallest JPEG rectangle (in pixels) handed to the sink.
+constexpr int64_t TD_JPEG_SINK_MIN_PIXELS = 16384;
 
 struct tight_decode_state {
     td_step_func step;
     z_stream zstreams[4];
     int32_t zstream_initialized[4];
+    // Bytes of each stream's 2-byte zlib header not yet read: the streams are
+    // inflated raw, since they never end and their checksum is never checked.
+    int32_t zstream_header_left[4];
+    uint8_t zstream_header[4][2];
     int32_t zlib_reset_mask;
     int32_t zlib_stream_id;
     int32_t jpeg_flag;
@@ -43,6 +54,8 @@ struct tight_decode_state {
     uint8_t* scratch;
     size_t scratch_size;
     char error[256];
+    td_jpeg_sink jpeg_sink;
+    void* jpeg_sink_context;
 };
 
 int tight_decode_init(tight_decode_state* s);

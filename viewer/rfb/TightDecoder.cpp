@@ -16,17 +16,25 @@ constexpr size_t kRectHeader = 12;
 TightDecoder::~TightDecoder()
 {
     // The pixel buffer belongs to the screen; only the decoder's own state goes.
+    mJpegPool.reset();
     if (mReady)
         tight_decode_cleanup(&mState);
 }
 
 bool TightDecoder::init(const RfbServerSettings*, RfbPixelBuffer* buffer)
 {
+    flushPending();
     mPixelBuffer = buffer;
     if (!buffer || !buffer->initialized)
         return false;
     if (!mReady)
         tight_decode_init(&mState);
+    if (mJpegWorkers > 0 && !mJpegPool)
+        mJpegPool = std::make_unique<TightJpegPool>(mJpegWorkers);
+    if (mJpegWorkers <= 0)
+        mJpegPool.reset();
+    mState.jpeg_sink = mJpegPool ? &TightDecoder::jpegSink : nullptr;
+    mState.jpeg_sink_context = this;
     const bool fits = buffer->width <= uint64_t(INT32_MAX) && buffer->height <= uint64_t(INT32_MAX);
     if (fits
         && tight_decode_set_framebuffer(&mState, buffer->allocated ? buffer->data : nullptr, int(buffer->width),
@@ -46,10 +54,36 @@ bool TightDecoder::init(const RfbServerSettings*, RfbPixelBuffer* buffer)
     return false;
 }
 
+int TightDecoder::jpegSink(void* context, const uint8_t* jpeg, int length, uint8_t* destination, int width,
+                           int height, int pitch, int pixelFormat, int x, int y)
+{
+    auto* self = static_cast<TightDecoder*>(context);
+    if (self->mJpegPool->overlapsPending(x, y, width, height))
+        self->flushPending();
+    self->mJpegPool->submit(jpeg, length, destination, width, height, pitch, pixelFormat, x, y);
+    return 0;
+}
+
+bool TightDecoder::flushPending()
+{
+    if (!mJpegPool || !mJpegPool->hasPending())
+        return true;
+    std::string error;
+    if (mJpegPool->wait(&error))
+        return true;
+    qWarning() << "JPEG rectangle failed:" << error.c_str();
+    return false;
+}
+
 int TightDecoder::processRect(RfbReceiveBuffer& data, RfbRect* rect)
 {
     if (!mReady)
         return Error;
+    // Only JPEG rectangles may be drawn while others are still in the workers.
+    constexpr uint8_t kJpegKind = 9;
+    if (mJpegPool && mJpegPool->hasPending() && data.size() > kRectHeader
+        && (data.data()[kRectHeader] >> 4) != kJpegKind)
+        flushPending();
     int result = tight_decode_start(&mState, rect->x, rect->y, rect->width, rect->height);
     size_t position = kRectHeader;
     while (result > 0) {
@@ -69,6 +103,7 @@ int TightDecoder::processRect(RfbReceiveBuffer& data, RfbRect* rect)
 
 bool TightDecoder::copyRect(RfbRect* rect, RfbPixelBuffer* target)
 {
+    flushPending();
     if (!target || !mPixelBuffer || rect->right > target->width || rect->bottom > target->height || !target->allocated)
         return false;
     if (rect->height == 0)

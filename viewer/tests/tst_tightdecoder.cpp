@@ -6,6 +6,8 @@
 #include "viewer/rfb/RfbWire.h"
 #include "viewer/rfb/TightDecoder.h"
 
+#include <QRegularExpression>
+
 #include <turbojpeg.h>
 #include <zlib.h>
 
@@ -354,6 +356,38 @@ private slots:
         QCOMPARE(f.decode(bytes, &left), 2);
         QCOMPARE(left, size_t(bytes.size()));
         // The decoder goes on with the next good rectangle.
+        QCOMPARE(f.decode(header(0, 0, 1, 1) + QByteArray::fromHex("80FFFFFF")), 0);
+        QCOMPARE(f.pixel(0, 0), 0xFFFFFFu);
+    }
+
+    // Large JPEG rectangles decode on worker threads; later rectangles that
+    // overlap them, and the end of the update, wait for them.
+    void largeJpegRectanglesDecodeInTheBackground()
+    {
+        Fixture f(format32(), 256, 128);
+        f.decoder.setJpegWorkers(2);
+        QVERIFY(f.decoder.init(nullptr, &f.buffer));
+        const QByteArray dark = jpegOf(256, 64, 40), light = jpegOf(256, 64, 220);
+        auto jpegRect = [](int y, const QByteArray& jpeg) {
+            return header(0, y, 256, 64) + QByteArray(1, '\x90') + compactLength(jpeg.size()) + jpeg;
+        };
+        QCOMPARE(f.decode(jpegRect(0, dark)), 0);
+        QCOMPARE(f.decode(jpegRect(64, dark)), 0);
+        QCOMPARE(f.decode(jpegRect(32, light)), 0); // overlaps both: drawn after them
+        QCOMPARE(f.decode(header(0, 120, 4, 4) + QByteArray::fromHex("80010203")), 0); // waits too
+        QVERIFY(f.decoder.flushPending());
+        QVERIFY(qAbs(int(f.pixel(10, 10) & 0xFF) - 40) <= 3);
+        QVERIFY(qAbs(int(f.pixel(10, 50) & 0xFF) - 220) <= 3);
+        QVERIFY(qAbs(int(f.pixel(10, 100) & 0xFF) - 40) <= 3);
+        QCOMPARE(f.pixel(2, 122), 0x010203u);
+
+        QByteArray broken = light;
+        for (int i = broken.size() * 3 / 4; i < broken.size() - 2; ++i)
+            broken[i] = char(i * 7);
+        QCOMPARE(f.decode(jpegRect(0, broken)), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("JPEG rectangle failed"));
+        QVERIFY(!f.decoder.flushPending());
+        QVERIFY(f.decoder.flushPending()); // the failure is reported once
         QCOMPARE(f.decode(header(0, 0, 1, 1) + QByteArray::fromHex("80FFFFFF")), 0);
         QCOMPARE(f.pixel(0, 0), 0xFFFFFFu);
     }
