@@ -13,6 +13,7 @@
 #include "viewer/rfb/RfbEncodings.h"
 #include "viewer/rfb/RfbHandler.h"
 #include "viewer/rfb/RfbPixelBuffer.h"
+#include "viewer/rfb/RfbPixelFormats.h"
 #include "viewer/rfb/RfbReceiveBuffer.h"
 #include "viewer/rfb/RfbWire.h"
 #include "viewer/rfb/TightDecoder.h"
@@ -47,18 +48,6 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& text)
 
 double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
-_RFB_PIXEL_FORMAT viewerFormat()
-{
-    _RFB_PIXEL_FORMAT f;
-    f.bitsPerPixel = 32;
-    f.depth = 24;
-    f.redMax = f.greenMax = f.blueMax = 255;
-    f.redShift = 16;
-    f.greenShift = 8;
-    f.blueShift = 0;
-    return f;
-}
-
 bool isLossy(const QString& scene) { return scene.endsWith(QLatin1String("jpeg")); }
 
 struct Check {
@@ -90,7 +79,7 @@ struct Check {
 QVector<double> runDecoders(const RfbRecording& rec, FenViewer::RfbPixelBuffer& buffer, QMap<QString, double>* kindSeconds,
                             int jpegWorkers)
 {
-    buffer.init(uint64_t(rec.width), uint64_t(rec.height), viewerFormat());
+    buffer.init(uint64_t(rec.width), uint64_t(rec.height), FenViewer::rfbPixelFormat32());
     std::memset(buffer.data, 0, size_t(buffer.storeSize()));
     FenViewer::TightDecoder tight;
     if (jpegWorkers >= 0)
@@ -109,13 +98,7 @@ QVector<double> runDecoders(const RfbRecording& rec, FenViewer::RfbPixelBuffer& 
         input.consume(4);
         for (int r = 0; r < rects; ++r, ++rectIndex) {
             const uint8_t* h = input.data();
-            FenViewer::RfbRect rect;
-            rect.x = FenViewer::wire::u16(h);
-            rect.y = FenViewer::wire::u16(h + 2);
-            rect.width = FenViewer::wire::u16(h + 4);
-            rect.height = FenViewer::wire::u16(h + 6);
-            rect.right = uint16_t(rect.x + rect.width);
-            rect.bottom = uint16_t(rect.y + rect.height);
+            FenViewer::RfbRect rect = FenViewer::rfbRectFromHeader(h);
             const int32_t encoding = int32_t(FenViewer::wire::u32(h + 8));
             const auto t0 = Clock::now();
             int result = 0;

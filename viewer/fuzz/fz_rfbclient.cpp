@@ -4,7 +4,7 @@
 #include "viewer/rfb/RfbHandler.h"
 #include "viewer/rfb/RfbPixelBuffer.h"
 #include "viewer/rfb/RfbReceiveBuffer.h"
-#include "viewer/rfb/RfbWire.h"
+#include "viewer/rfb/RfbPixelFormats.h"
 #include "viewer/rfb/TightDecoder.h"
 
 #include <QtGlobal>
@@ -26,14 +26,8 @@ void runClient(const uint8_t* data, size_t size, size_t chunk)
 
 void runTight(const uint8_t* data, size_t size, size_t chunk)
 {
-    _RFB_PIXEL_FORMAT format;
-    format.bitsPerPixel = 32;
-    format.depth = 24;
-    format.redMax = format.greenMax = format.blueMax = 255;
-    format.redShift = 16;
-    format.greenShift = 8;
     FenViewer::RfbPixelBuffer buffer;
-    buffer.init(48, 32, format);
+    buffer.init(48, 32, FenViewer::rfbPixelFormat32());
     FenViewer::TightDecoder decoder;
     decoder.init(nullptr, &buffer);
     FenViewer::RfbReceiveBuffer input;
@@ -47,14 +41,7 @@ void runTight(const uint8_t* data, size_t size, size_t chunk)
             at += n;
             continue;
         }
-        FenViewer::RfbRect rect;
-        const uint8_t* h = input.data();
-        rect.x = FenViewer::wire::u16(h);
-        rect.y = FenViewer::wire::u16(h + 2);
-        rect.width = FenViewer::wire::u16(h + 4);
-        rect.height = FenViewer::wire::u16(h + 6);
-        rect.right = uint16_t(rect.x + rect.width);
-        rect.bottom = uint16_t(rect.y + rect.height);
+        FenViewer::RfbRect rect = FenViewer::rfbRectFromHeader(input.data());
         const int result = decoder.processRect(input, &rect);
         if (result == FenViewer::DecoderInterface::NeedMoreData) {
             if (at >= size)

@@ -29,8 +29,15 @@ namespace FenViewer::RfbLimits {
 constexpr uint64_t MaxCutTextLength = 4194304;
 // Largest desktop name taken from a server init.
 constexpr uint64_t MaxDesktopNameLength = 65536;
-// Largest framebuffer side accepted from a server init or a DesktopSize.
+// Largest framebuffer accepted from a server init or a DesktopSize: a side
+// of 16384 pixels and 64 Mpixels in all (three 8K displays side by side fit).
 constexpr uint32_t MaxFramebufferSide = 16384;
+constexpr uint64_t MaxFramebufferPixels = uint64_t(1) << 26;
+constexpr bool framebufferFits(uint32_t width, uint32_t height)
+{
+    return width <= MaxFramebufferSide && height <= MaxFramebufferSide
+           && uint64_t(width) * height <= MaxFramebufferPixels;
+}
 // Largest display list taken from a DisplaysResult.
 constexpr uint64_t MaxDisplays = 255;
 // Largest cursor side taken from a Cursor pseudo-rectangle.

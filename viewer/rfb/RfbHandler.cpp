@@ -6,6 +6,7 @@
 #include "viewer/rfb/RfbEncodings.h"
 #include "viewer/rfb/RfbMessages.h"
 #include "viewer/rfb/RfbPixelBuffer.h"
+#include "viewer/rfb/RfbPixelFormats.h"
 #include "viewer/rfb/RfbWire.h"
 #include "viewer/rfb/TightDecoder.h"
 
@@ -22,27 +23,7 @@ constexpr uint8_t kSharedSession = 1;
 
 _RFB_PIXEL_FORMAT formatFor(bool use256Colors)
 {
-    _RFB_PIXEL_FORMAT f;
-    if (use256Colors) {
-        f.bitsPerPixel = 8;
-        f.depth = 8;
-        f.redMax = 7;
-        f.greenMax = 7;
-        f.blueMax = 3;
-        f.redShift = 0;
-        f.greenShift = 3;
-        f.blueShift = 6;
-    } else {
-        f.bitsPerPixel = 32;
-        f.depth = 24;
-        f.redMax = 255;
-        f.greenMax = 255;
-        f.blueMax = 255;
-        f.redShift = 16;
-        f.greenShift = 8;
-        f.blueShift = 0;
-    }
-    return f;
+    return use256Colors ? rfbPixelFormat8() : rfbPixelFormat32();
 }
 
 int threeDigits(const uint8_t* p)
@@ -54,6 +35,7 @@ int threeDigits(const uint8_t* p)
 RfbHandler::RfbHandler(RfbPixelBuffer* buffer) : QObject(nullptr), mPixelBuffer(buffer)
 {
     qRegisterMetaType<FenViewer::RfbServerSettings>("FenViewer::RfbServerSettings");
+    qRegisterMetaType<FenViewer::RfbPseudoEncoding>("FenViewer::RfbPseudoEncoding");
     if (!mPixelBuffer) {
         mOwnBuffer = std::make_unique<RfbPixelBuffer>();
         mPixelBuffer = mOwnBuffer.get();
@@ -168,7 +150,8 @@ void RfbHandler::slotReceiveFromVncServer(const QByteArray& data)
 
 void RfbHandler::receive(const char* bytes, size_t size)
 {
-    if (size == 0)
+    // A refused or failed session takes nothing more until the next handshake.
+    if (size == 0 || mSessionFailed)
         return;
     if (mSkipBytes > 0) {
         const size_t dropped = size_t(std::min<uint64_t>(mSkipBytes, size));
@@ -352,7 +335,7 @@ bool RfbHandler::stateServerInit()
     if (mReceivedData.size() < total)
         return false;
     const RfbServerSettings server = readRfbServerSettings(p);
-    if (server.width > RfbLimits::MaxFramebufferSide || server.height > RfbLimits::MaxFramebufferSide) {
+    if (!RfbLimits::framebufferFits(server.width, server.height)) {
         fatal(QStringLiteral("Unsupported framebuffer size %1x%2").arg(server.width).arg(server.height));
         return false;
     }
@@ -479,7 +462,7 @@ bool RfbHandler::reinitDecoders(const char* failureText)
 
 void RfbHandler::updateDesktopSize(int w, int h)
 {
-    if (w <= 0 || h <= 0 || uint32_t(w) > RfbLimits::MaxFramebufferSide || uint32_t(h) > RfbLimits::MaxFramebufferSide) {
+    if (w <= 0 || h <= 0 || !RfbLimits::framebufferFits(uint32_t(w), uint32_t(h))) {
         qWarning() << "Desktop size out of range ignored:" << w << "x" << h;
         return;
     }
@@ -610,12 +593,7 @@ bool RfbHandler::serverFramebufferUpdateMessage()
         if (mReceivedData.size() < kRectHeader)
             return false;
         const uint8_t* h = mReceivedData.data();
-        mCurrentRect.x = wire::u16(h);
-        mCurrentRect.y = wire::u16(h + 2);
-        mCurrentRect.width = wire::u16(h + 4);
-        mCurrentRect.height = wire::u16(h + 6);
-        mCurrentRect.right = uint16_t(mCurrentRect.x + mCurrentRect.width);
-        mCurrentRect.bottom = uint16_t(mCurrentRect.y + mCurrentRect.height);
+        mCurrentRect = rfbRectFromHeader(h);
         const int32_t encoding = int32_t(wire::u32(h + 8));
         if (!isEncoderSupported(encoding)) {
             qWarning() << "encoding != 7 && encoding != 1";

@@ -1,5 +1,7 @@
 #include "viewer/rfb/RfbPixelBuffer.h"
 
+#include "viewer/rfb/RfbPixelFormats.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -70,12 +72,7 @@ uint32_t RfbPixelBuffer::getPixel(uint64_t column, uint64_t row) const
         qWarning() << "Pixel buffer hasn't been allocated yet";
         return 0;
     }
-    const uint64_t index = row * width + column;
-    switch (pixelFormat.bitsPerPixel) {
-    case 32: return static_cast<const uint32_t*>(data)[index];
-    case 16: return static_cast<const uint16_t*>(data)[index];
-    default: return static_cast<const uint8_t*>(data)[index];
-    }
+    return rfbReadPixel(data, row * width + column, pixelFormat.bitsPerPixel);
 }
 
 void RfbPixelBuffer::setAs(uint8_t value)

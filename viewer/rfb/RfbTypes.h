@@ -67,3 +67,4 @@ enum class RfbPseudoEncoding : int32_t {
 } // namespace FenViewer
 
 Q_DECLARE_METATYPE(FenViewer::RfbServerSettings)
+Q_DECLARE_METATYPE(FenViewer::RfbPseudoEncoding)

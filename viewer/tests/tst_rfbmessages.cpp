@@ -1,6 +1,7 @@
 // The client messages are byte-exact against hand-written wire fixtures.
 #include "testsupport/TestMain.h"
 #include "viewer/rfb/RfbMessages.h"
+#include "viewer/rfb/RfbPixelFormats.h"
 
 #include <functional>
 
@@ -9,32 +10,6 @@ using namespace FenViewer::RfbMessages;
 
 Q_DECLARE_METATYPE(std::function<void(QByteArray&)>)
 
-namespace {
-_RFB_PIXEL_FORMAT format32()
-{
-    _RFB_PIXEL_FORMAT f;
-    f.bitsPerPixel = 32;
-    f.depth = 24;
-    f.redMax = f.greenMax = f.blueMax = 255;
-    f.redShift = 16;
-    f.greenShift = 8;
-    f.blueShift = 0;
-    return f;
-}
-_RFB_PIXEL_FORMAT format8()
-{
-    _RFB_PIXEL_FORMAT f;
-    f.bitsPerPixel = 8;
-    f.depth = 8;
-    f.redMax = 7;
-    f.greenMax = 7;
-    f.blueMax = 3;
-    f.redShift = 0;
-    f.greenShift = 3;
-    f.blueShift = 6;
-    return f;
-}
-} // namespace
 
 class TstRfbMessages : public QObject
 {
@@ -58,9 +33,9 @@ private slots:
                })
             << QByteArray::fromHex("02000007" "00000007" "00000001" "FFFFFF18" "FFFFFF20" "FFFFFF21" "FFFFFF09"
                                    "FFFFFFE7");
-        QTest::newRow("SetPixelFormat 32") << Builder([](QByteArray& o) { SetPixelClientMessage::messageData(format32(), o); })
+        QTest::newRow("SetPixelFormat 32") << Builder([](QByteArray& o) { SetPixelClientMessage::messageData(rfbPixelFormat32(), o); })
                                            << QByteArray::fromHex("0000000020180101" "00FF00FF00FF1008" "00000000");
-        QTest::newRow("SetPixelFormat 8") << Builder([](QByteArray& o) { SetPixelClientMessage::messageData(format8(), o); })
+        QTest::newRow("SetPixelFormat 8") << Builder([](QByteArray& o) { SetPixelClientMessage::messageData(rfbPixelFormat8(), o); })
                                           << QByteArray::fromHex("0000000008080101000700070003000306000000");
         QTest::newRow("full update request 1080p")
             << Builder([](QByteArray& o) { SendUpdateRequestClientMessage::messageData(false, 1920, 1080, o); })

@@ -1,6 +1,8 @@
 // The client decodes a stream recorded from a real RFB server, in any chunking.
 #include "testsupport/RfbRecording.h"
 #include "testsupport/TestMain.h"
+#include "viewer/rfb/RfbPixelFormats.h"
+#include "viewer/rfb/TightCodecWrapper.h"
 #include "viewer/tests/RfbTestClient.h"
 
 #include <QLoggingCategory>
@@ -84,6 +86,43 @@ private slots:
         QCOMPARE(client.sent[3].left(4), QByteArray::fromHex("02000007"));
         QCOMPARE(client.sent[4].left(6), QByteArray::fromHex("000000002018"));
         QCOMPARE(client.sent[5], QByteArray::fromHex("03010000000000200018"));
+    }
+
+    // The stand-alone Tight feeder decodes the same updates into its image.
+    void codecWrapperDecodesTheTightUpdates_data()
+    {
+        QTest::addColumn<int>("chunk");
+        QTest::newRow("whole updates") << (1 << 30);
+        QTest::newRow("100-byte pieces") << 100;
+    }
+    void codecWrapperDecodesTheTightUpdates()
+    {
+        QFETCH(int, chunk);
+        const _RFB_PIXEL_FORMAT format = FenViewer::rfbPixelFormat32();
+        FenViewer::TightCodecWrapper wrapper;
+        wrapper.setSnapshotPath(mDir.filePath(QStringLiteral("snapshot.bmp")));
+        QVERIFY(wrapper.init(uint64_t(mRecording.width), uint64_t(mRecording.height), format));
+        int checked = 0;
+        for (int u = 0; u < mRecording.updates.size(); ++u) {
+            const auto& update = mRecording.updates[u];
+            if (update.scene == QLatin1String("scroll"))
+                break; // CopyRect is not the wrapper's
+            const QByteArray message = mRecording.stream.mid(int(update.offset), int(update.length));
+            QByteArray pending;
+            for (int at = 0; at < message.size(); at += chunk) {
+                pending += message.mid(at, chunk);
+                wrapper.getMessage(pending);
+            }
+            QCOMPARE(wrapper.state(), FenViewer::TightCodecWrapper::Finished);
+            const QByteArray server = mRecording.framebuffer(u);
+            const auto* expected = reinterpret_cast<const uint32_t*>(server.constData());
+            for (int y = 0; y < mRecording.height; ++y)
+                for (int x = 0; x < mRecording.width; ++x)
+                    if ((wrapper.getPixel(uint64_t(x), uint64_t(y)) & 0xFFFFFF) != expected[y * mRecording.width + x])
+                        QFAIL(qPrintable(QStringLiteral("update %1 differs at %2,%3").arg(u).arg(x).arg(y)));
+            ++checked;
+        }
+        QVERIFY(checked >= 5);
     }
 
     void everyByteSplitGivesTheSameFramebuffer()

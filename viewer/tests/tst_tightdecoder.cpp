@@ -2,6 +2,7 @@
 #include "testsupport/TestMain.h"
 #include "viewer/rfb/RfbEncodings.h"
 #include "viewer/rfb/RfbPixelBuffer.h"
+#include "viewer/rfb/RfbPixelFormats.h"
 #include "viewer/rfb/RfbReceiveBuffer.h"
 #include "viewer/rfb/RfbWire.h"
 #include "viewer/rfb/TightDecoder.h"
@@ -17,28 +18,14 @@ namespace {
 
 _RFB_PIXEL_FORMAT format32(uint32_t maxValue = 255)
 {
-    _RFB_PIXEL_FORMAT f;
-    f.bitsPerPixel = 32;
-    f.depth = 24;
+    _RFB_PIXEL_FORMAT f = rfbPixelFormat32();
     f.redMax = f.greenMax = f.blueMax = maxValue;
-    f.redShift = 16;
-    f.greenShift = 8;
-    f.blueShift = 0;
     return f;
 }
 
 _RFB_PIXEL_FORMAT format8()
 {
-    _RFB_PIXEL_FORMAT f;
-    f.bitsPerPixel = 8;
-    f.depth = 8;
-    f.redMax = 7;
-    f.greenMax = 7;
-    f.blueMax = 3;
-    f.redShift = 0;
-    f.greenShift = 3;
-    f.blueShift = 6;
-    return f;
+    return rfbPixelFormat8();
 }
 
 QByteArray header(int x, int y, int w, int h)

@@ -10,6 +10,7 @@
 // Usage: rfb_stream_generator OUTDIR [WIDTH HEIGHT [REPEATS]]
 
 #include "viewer/rfb/RfbMessages.h"
+#include "viewer/rfb/RfbPixelFormats.h"
 
 #include <rfb/rfb.h>
 
@@ -353,13 +354,7 @@ int main(int argc, char** argv)
     const uint32_t nameLength = be32(reader.copy().data() + initAt + 20);
     pumpUntil(initAt + 24 + nameLength);
 
-    _RFB_PIXEL_FORMAT format;
-    format.bitsPerPixel = 32;
-    format.depth = 24;
-    format.redMax = format.greenMax = format.blueMax = 255;
-    format.redShift = 16;
-    format.greenShift = 8;
-    format.blueShift = 0;
+    const _RFB_PIXEL_FORMAT format = FenViewer::rfbPixelFormat32();
     const auto setEncodings = [&](bool jpeg) {
         QVector<uint32_t> list {7, 1, uint32_t(-232), uint32_t(-224), uint32_t(-223), uint32_t(-247)};
         if (jpeg)
