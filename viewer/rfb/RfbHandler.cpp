@@ -194,7 +194,11 @@ bool RfbHandler::runStep()
 bool RfbHandler::handshakeHasBytes(size_t minimum)
 {
     qDebug() << "size expected:" << minimum << ", received:" << mReceivedData.size();
-    return mReceivedData.size() >= minimum;
+    if (mReceivedData.size() < minimum)
+        return false;
+    qDebug() << "all data received:"
+             << QByteArray::fromRawData(reinterpret_cast<const char*>(mReceivedData.data()), int(minimum)).toHex();
+    return true;
 }
 
 // ---- handshake ----------------------------------------------------------------
@@ -350,6 +354,7 @@ bool RfbHandler::stateServerInit()
     }
     mReceivedData.consume(static_cast<size_t>(total));
     setRfbState(StreamingRequest);
+    qDebug() << (mReceivedData.isEmpty() ? "data cleared" : "Message data cleared, buffer has more data.");
     return true;
 }
 

@@ -13,6 +13,10 @@ namespace FenViewer {
 class RfbReceiveBuffer
 {
 public:
+    // The store keeps its capacity when emptied, so steady streaming
+    // allocates nothing.
+    RfbReceiveBuffer() { mStore.reserve(1 << 16); }
+
     const uint8_t* data() const { return reinterpret_cast<const uint8_t*>(mStore.constData()) + mRead; }
     size_t size() const { return static_cast<size_t>(mStore.size()) - mRead; }
     bool isEmpty() const { return size() == 0; }

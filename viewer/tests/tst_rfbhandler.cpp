@@ -5,6 +5,7 @@
 #include "viewer/rfb/RfbWire.h"
 #include "viewer/tests/RfbTestClient.h"
 
+#include <QSettings>
 #include <QSignalSpy>
 
 using namespace FenViewer;
@@ -205,6 +206,33 @@ private slots:
         QCOMPARE(c.sent[1].toHex(), QByteArray("0000000020180101" "00ff00ff00ff1008" "00000000"));
         QCOMPARE(c.sent[2], updateRequest(true, 1920, 1080));
         QCOMPARE(c.sent[3].toHex(), QByteArray("fc00000700000000"));
+    }
+
+    // The options are read at every change: encodings at once, the pixel
+    // format with the next update request, which then asks for everything.
+    void followsTheEncodingOptions()
+    {
+        RfbTestClient c;
+        startSession(c);
+        QSettings store;
+        store.setValue(QStringLiteral("Vistrel/Encoding/UseCopyRect"), false);
+        store.setValue(QStringLiteral("Vistrel/Encoding/ImageQualityLevel"), 2);
+        store.setValue(QStringLiteral("Vistrel/Encoding/ImageCompLevel"), 1);
+        store.setValue(QStringLiteral("Vistrel/Encoding/Use256Colors"), true);
+        store.sync();
+        c.handler.slotUpdateEncoderOptions();
+        QCOMPARE(c.sent.value(0).toHex(),
+                 QByteArray("02000006" "00000007" "ffffff18" "ffffff20" "ffffff21" "ffffff01" "ffffffe2"));
+        c.sent.clear();
+        c.handler.slotUpdatePixelFormat();
+        c.feed(updateHeader(1) + fill(0, 0, 2, 2, 0x102030), 1 << 20);
+        QCOMPARE(c.sent.size(), 2);
+        QCOMPARE(c.sent[0].toHex(), QByteArray("0000000008080101000700070003000306000000"));
+        QCOMPARE(c.sent[1], updateRequest(false, 64, 48));
+        QCOMPARE(c.buffer.pixelFormat.bitsPerPixel, 8u);
+        c.feed(updateHeader(1) + rect(0, 0, 2, 2, RfbEncoding::Tight) + QByteArray::fromHex("80C7"), 1 << 20);
+        QCOMPARE(c.buffer.getPixel(1, 1), 0xC7u);
+        store.clear();
     }
 
     void updateIsDecodedInAnyChunking()
