@@ -1,11 +1,8 @@
-#include "foundation/common/Version.h"
-
-#include <QApplication>
-#include <QTimer>
+#include "console/app/AppLauncher.h"
+#include "console/app/SingleApplication.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    app.setApplicationName(common::ver::PRODUCT_APPNAME);
-    return 0;
+    core::AppLauncher<SingleApplication> launcher(argc, argv, core::Launcher::KORVINAL);
+    return launcher.exec();
 }

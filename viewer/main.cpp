@@ -1,11 +1,7 @@
-#include "foundation/common/Version.h"
-
-#include <QApplication>
-#include <QTimer>
+#include "viewer/app/ViewerLauncher.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    app.setApplicationName(common::ver::PRODUCT_VISTREL);
-    return 0;
+    viewer::ViewerLauncher launcher(argc, argv);
+    return launcher.exec();
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFile>
+
+namespace SharedTools {
+
+// A file with a POSIX advisory record lock over its whole length.
+class QtLockedFile : public QFile
+{
+public:
+    enum LockMode { NoLock = 0, ReadLock = 1, WriteLock = 2 };
+
+    QtLockedFile() = default;
+    explicit QtLockedFile(const QString& name);
+    ~QtLockedFile() override;
+
+    bool lock(LockMode mode, bool block = true);
+    bool unlock();
+    bool isLocked() const { return m_lockMode != NoLock; }
+    LockMode lockMode() const { return m_lockMode; }
+
+private:
+    LockMode m_lockMode = NoLock;
+};
+
+} // namespace SharedTools

@@ -1,0 +1,176 @@
+#include "foundation/logs/LoggingCustomizer.h"
+
+#include "foundation/settings/SettingsKeys.h"
+#include "foundation/settings/Store.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace logs {
+
+namespace {
+constexpr int DEFAULT_REFRESH_MS = 10000;
+constexpr int LEVEL_WHEN_INVALID = 1;
+constexpr int LINE_RESERVE = 255;
+
+QMutex& fileLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QLatin1String levelField(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg: return QLatin1String(" D ");
+    case QtWarningMsg: return QLatin1String(" W ");
+    case QtCriticalMsg: return QLatin1String(" C ");
+    case QtFatalMsg: return QLatin1String(" F ");
+    case QtInfoMsg: return QLatin1String(" I ");
+    }
+    return QLatin1String(" ? ");
+}
+
+QString threadField()
+{
+    QString field = QStringLiteral("[%1").arg(qulonglong(gettid()), 6);
+    const QThread* thread = QThread::currentThread();
+    const QString name = thread ? thread->objectName() : QString();
+    if (!name.isEmpty())
+        field += QLatin1Char(':') + name;
+    return field + QLatin1String("] ");
+}
+
+QString fileOfContext(const char* file)
+{
+    const QString path = QString::fromUtf8(file ? file : "");
+    const int slash = path.lastIndexOf(QLatin1Char('\\'));
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+} // namespace
+
+LoggingCustomizer::LoggingCustomizer(const QString& fileName, const QString& folderName, quint8 initialLevel)
+    : m_refreshTimer(new QTimer)
+    , m_fileName(fileName)
+    , m_folderName(folderName)
+    , m_level(initialLevel)
+{
+    m_logFilePath.reserve(1024);
+    m_refreshTimer->setSingleShot(true);
+    m_refreshConnection = QObject::connect(m_refreshTimer, &QTimer::timeout, [this] { onRefreshSettingsEvent(); });
+    refreshSettings();
+    initLoggingFile();
+}
+
+LoggingCustomizer::~LoggingCustomizer()
+{
+    QObject::disconnect(m_refreshConnection);
+    m_refreshTimer->stop();
+    delete m_refreshTimer;
+}
+
+QString LoggingCustomizer::formatLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    QString line;
+    line.reserve(message.size() + LINE_RESERVE);
+    line += QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy.MM.dd/HH:mm:ss.zzz"));
+    line += levelField(type);
+    line += threadField();
+    const QLatin1String category(context.category ? context.category : "");
+    if (category == QLatin1String("qml") || category == QLatin1String("js"))
+        line += QLatin1Char('#') + category + QLatin1Char(' ');
+    line += message;
+    line += QLatin1Char(' ');
+    if (type == QtFatalMsg) {
+        line += QLatin1String(">>> ");
+        if (context.function)
+            line += QString::fromUtf8(context.function) + QLatin1Char(' ');
+    }
+    if (context.line != 0)
+        line += QStringLiteral("(%1:%2)").arg(fileOfContext(context.file)).arg(context.line);
+    line += QLatin1Char('\n');
+    return line;
+}
+
+void LoggingCustomizer::messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (m_enabled.load() && int(type) >= int(m_level.load())) {
+        const QByteArray line = formatLine(type, context, message).toUtf8();
+        if (m_fileReady.load(std::memory_order_acquire)) {
+            QMutexLocker locker(&fileLock());
+            QFile file(m_logFilePath);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+                file.write(line);
+        }
+    }
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+void LoggingCustomizer::refreshSettings()
+{
+    auto store = settings::openUserStore();
+    store->beginGroup(settings::DEBUG_KEY);
+    const QVariant enabled = store->value(settings::DEBUG_ENABLED);
+    if (enabled.isValid())
+        m_enabled.store(enabled.toBool());
+    bool ok = false;
+    const int level = store->value(settings::DEBUG_LEVEL).toInt(&ok);
+    m_level.store(quint8(ok && level >= 0 && level <= 4 ? level : LEVEL_WHEN_INVALID));
+    store->endGroup();
+}
+
+void LoggingCustomizer::initLoggingFile()
+{
+    if (!m_enabled.load() || m_fileReady.load())
+        return;
+    QDir().mkpath(logsDirName());
+    addDateTimeSuffix(m_fileName);
+    m_logFilePath = logsFileFullName();
+    m_fileReady.store(true, std::memory_order_release);
+}
+
+void LoggingCustomizer::onRefreshSettingsEvent()
+{
+    const bool wasEnabled = m_enabled.load();
+    refreshSettings();
+    if (!wasEnabled && m_enabled.load())
+        initLoggingFile();
+    m_refreshTimer->start();
+}
+
+void LoggingCustomizer::startRefresh(int intervalMs)
+{
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(intervalMs < 1 ? DEFAULT_REFRESH_MS : intervalMs);
+    m_refreshTimer->start();
+}
+
+void LoggingCustomizer::addDateTimeSuffix(QString& name)
+{
+    const int dot = name.indexOf(QLatin1Char('.'));
+    name.insert(dot < 0 ? 0 : dot, QLatin1Char('-') + generateTimeSuffixForProcess());
+}
+
+QString LoggingCustomizer::generateTimeSuffixForProcess()
+{
+    static const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
+    return stamp;
+}
+
+QString LoggingCustomizer::logsDirName() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + m_folderName;
+}
+
+QString LoggingCustomizer::logsFileFullName() const { return logsDirName() + QLatin1Char('/') + m_fileName; }
+
+} // namespace logs

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QString>
+#include <QtGlobal>
+
+#include <atomic>
+
+class QTimer;
+
+namespace logs {
+
+// Formats every Qt message as one line and appends it to the log file of this
+// program start, while "Debug/Enabled" is on and the message reaches
+// "Debug/Level". The switches are read again on each refresh-timer timeout.
+class LoggingCustomizer
+{
+public:
+    LoggingCustomizer(const QString& fileName, const QString& folderName, quint8 initialLevel);
+    ~LoggingCustomizer();
+    LoggingCustomizer(const LoggingCustomizer&) = delete;
+    LoggingCustomizer& operator=(const LoggingCustomizer&) = delete;
+
+    void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+    void refreshSettings();
+    void initLoggingFile();
+    void onRefreshSettingsEvent();
+    void startRefresh(int intervalMs);
+
+    static void addDateTimeSuffix(QString& name);
+    static QString generateTimeSuffixForProcess();
+    QString logsDirName() const;
+    QString logsFileFullName() const;
+
+    bool isEnabled() const { return m_enabled.load(); }
+    int level() const { return m_level.load(); }
+
+    // One log line, line feed included, as the handler writes it.
+    static QString formatLine(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+private:
+    QTimer* m_refreshTimer = nullptr;
+    QMetaObject::Connection m_refreshConnection;
+    QString m_fileName;
+    QString m_folderName;
+    std::atomic<quint8> m_level;
+    std::atomic_bool m_enabled{false};
+    std::atomic_bool m_fileReady{false};
+    QString m_logFilePath;
+};
+
+} // namespace logs

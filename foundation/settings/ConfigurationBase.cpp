@@ -1,0 +1,12 @@
+#include "foundation/settings/ConfigurationBase.h"
+
+namespace settings {
+
+ConfigurationBase::ConfigurationBase(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ConfigurationBase::~ConfigurationBase() = default;
+
+} // namespace settings

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+
+// Paths and leaf names of the settings store, defined once.
+namespace settings {
+
+inline const QString MIRVAK_KEY = QStringLiteral("telemetry/Mirvak");
+inline const QString MIRVAK_ENABLED = QStringLiteral("Enabled");
+inline const QString MIRVAK_HOST = QStringLiteral("Host");
+inline const QString MIRVAK_TOKEN = QStringLiteral("Token");
+
+inline const QString ENV_KEY = QStringLiteral("Environment");
+inline const QString ENV_NAME = QStringLiteral("Name");
+inline const QString ENV_LOCATION = QStringLiteral("Location");
+inline const QString ENV_DEFAULT_LOCATION = QStringLiteral("DefaultLocation");
+
+inline const QString NETWORK_KEY = QStringLiteral("Network");
+inline const QString PELLOR_NATTRAVERSAL = QStringLiteral("PellorNatTraversal");
+inline const QString NATTRAVERSAL = QStringLiteral("NatTraversal");
+inline const QString PELLOR_UDPPORTMIN = QStringLiteral("PellorUdpPortMin");
+inline const QString PELLOR_UDPPORTMAX = QStringLiteral("PellorUdpPortMax");
+inline const QString RELAYSIDE = QStringLiteral("RelaySide");
+
+inline const QString TELEMETRY_KEY = QStringLiteral("Telemetry");
+inline const QString TELEMETRY_PROXY_ENABLED = QStringLiteral("ProxyEnabled");
+inline const QString TELEMETRY_PROXY_HOST = QStringLiteral("ProxyHost");
+inline const QString TELEMETRY_PROXY_PORT = QStringLiteral("ProxyPort");
+inline const QString TELEMETRY_PROXY_USER = QStringLiteral("ProxyUser");
+inline const QString TELEMETRY_PROXY_PASSWORD = QStringLiteral("ProxyPassword");
+
+inline const QString PROXY_KEY = QStringLiteral("Network/Proxy");
+inline const QString PROXY_ENABLED = QStringLiteral("Enabled");
+inline const QString PROXY_HOST = QStringLiteral("Host");
+inline const QString PROXY_PORT = QStringLiteral("Port");
+inline const QString PROXY_AUTH = QStringLiteral("AuthEnabled");
+inline const QString PROXY_USER = QStringLiteral("AuthUser");
+inline const QString PROXY_PASSWORD = QStringLiteral("AuthPassword");
+inline const QString PROXY_FALLBACK = QStringLiteral("DirectFallback");
+inline const QString PROXY_FALLBACK_TIMEOUT = QStringLiteral("DirectFallbackTimeout");
+inline const QString NETPROXY_PROXY_USE_SYSTEM = QStringLiteral("ProxyUseSystem");
+
+inline const QString XMPP_KEY = QStringLiteral("Network/Xmpp");
+inline const QString XMPP_HOST = QStringLiteral("Host");
+inline const QString XMPP_DOMAIN = QStringLiteral("Domain");
+inline const QString XMPP_PASSWORD = QStringLiteral("Password");
+inline const QString XMPP_PORT = QStringLiteral("Port");
+inline const QString XMPP_TLS_MODE = QStringLiteral("TlsMode");
+inline const QString XMPP_RESOURCE = QStringLiteral("Resource");
+
+inline const QString ENCODING_KEY = QStringLiteral("Encoding");
+inline const QString VISTREL_KEY = QStringLiteral("Vistrel");
+inline const QString USE_COPY_RECT = QStringLiteral("UseCopyRect");
+inline const QString USE_256_COLORS = QStringLiteral("Use256Colors");
+inline const QString IMAGE_QUALITY_LEVEL = QStringLiteral("ImageQualityLevel");
+inline const QString COMPRESSION_LEVEL = QStringLiteral("ImageCompLevel");
+
+inline const QString DUNMERE_KEY = QStringLiteral("Dunmere");
+inline const QString LOSSLESS_QUALITY = QStringLiteral("LosslessQuality");
+
+inline const QString AUDIT_KEY = QStringLiteral("Audit");
+inline const QString AUDIT_ENABLED = QStringLiteral("Enabled");
+inline const QString AUDIT_URL = QStringLiteral("Url");
+
+inline const QString PRINT_KEY = QStringLiteral("Advanced/Print");
+inline const QString PRINT_DEFAULT_NAME = QStringLiteral("DefaultPrinterName");
+inline const QString PRINT_FILE_TYPE = QStringLiteral("PrintFileType");
+inline const QString PRINT_SHOW_DIALOG = QStringLiteral("ShowDialog");
+inline const QString PRINT_KEEP_FILE = QStringLiteral("KeepPrintFile");
+inline const QString PRINT_TRANSFER_METHOD = QStringLiteral("TransferMethod");
+inline const QString PRINT_XPS = QStringLiteral("xps");
+inline const QString PRINT_PDF = QStringLiteral("pdf");
+
+// The log switches of the "Debug" group, read by the log file.
+inline const QString DEBUG_KEY = QStringLiteral("Debug");
+inline const QString DEBUG_ENABLED = QStringLiteral("Enabled");
+inline const QString DEBUG_LEVEL = QStringLiteral("Level");
+
+} // namespace settings

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/settings/CfgNode.h"
+#include "foundation/settings/Events.h"
+
+#include <QNetworkProxy>
+#include <QString>
+
+namespace settings {
+
+struct ProxyOptions
+{
+    bool enabled = false;
+    QString host;
+    quint16 port = 0;
+    bool authEnabled = false;
+    QString user;
+    QString password;
+    bool directFallback = false;
+    qint32 directFallbackTimeout = 0; // milliseconds
+    bool useSystem = false;
+};
+
+// The "Network/Proxy" group.
+class ProxySettings : public CfgNode, public ProxyOptions, public CfgEvent<EVENT_PROXY>
+{
+public:
+    static constexpr qint32 DEFAULT_FALLBACK_TIMEOUT = 300000;
+
+    bool read(QSettings& store) override;
+    bool write(QSettings& store) const override;
+    bool read(const QJsonObject& object) override;
+    bool write(QJsonObject& object) const override;
+
+    // HTTP proxy when enabled, else no proxy; useSystem and the fallback are
+    // applied by the callers.
+    QNetworkProxy networkProxy() const;
+};
+
+} // namespace settings

@@ -1,0 +1,245 @@
+#include "foundation/common/Singleton.h"
+#include "foundation/common/Version.h"
+#include "foundation/settings/Configuration.h"
+#include "foundation/settings/Events.h"
+#include "foundation/settings/Store.h"
+#include "foundation/settings/Subscriber.h"
+#include "foundation/settings/groups/ProxySettings.h"
+#include "testsupport/TestMain.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QtConcurrent>
+
+#include <atomic>
+
+using settings::Configuration;
+using settings::Subscriber;
+
+namespace {
+
+std::atomic<int> g_builds{0};
+
+struct SlowToBuild
+{
+    SlowToBuild()
+    {
+        ++g_builds;
+        QThread::msleep(20);
+    }
+};
+
+QString userStorePath() { return settings::openUserStore()->fileName(); }
+
+} // namespace
+
+class TestConfiguration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QFile::remove(userStorePath());
+        QFile::remove(settings::openSystemStore()->fileName());
+        Configuration::instance()->initialize();
+    }
+    void cleanup() { Configuration::instance()->shutdown(); }
+
+    void freshStoreGivesDefaultsAndCreatesNoKey()
+    {
+        auto* config = Configuration::instance();
+        settings::ProxySettings proxy;
+        proxy.host = QStringLiteral("kept");
+        QVERIFY(config->getProxy(proxy));
+        QCOMPARE(proxy.enabled, false);
+        QCOMPARE(proxy.host, QString());
+        QCOMPARE(proxy.port, quint16(0));
+        QCOMPARE(proxy.directFallbackTimeout, settings::ProxySettings::DEFAULT_FALLBACK_TIMEOUT);
+        QCOMPARE(config->getXmppResource(), QString());
+        QVERIFY(!config->getForceLumov());
+        QVERIFY(!config->disableAngleGl());
+        QVERIFY(!config->getAppLangId().isValid());
+        QVERIFY(settings::openUserStore()->allKeys().isEmpty());
+    }
+
+    void setProxyEmitsOneProxyChangeAfterSync()
+    {
+        auto* config = Configuration::instance();
+        QSignalSpy changes(config, &settings::ConfigurationBase::sig_onConfigChanged);
+        QSignalSpy lang(Subscriber::instance(), &Subscriber::sig_onLangChanged);
+        QString seenHost;
+        int proxySignals = 0;
+        auto conn = connect(Subscriber::instance(), &Subscriber::sig_onProxyChanged, this, [&] {
+            ++proxySignals;
+            QSettings fresh(QSettings::NativeFormat, QSettings::UserScope, common::ver::COMPANY_NAME,
+                            common::ver::PRODUCT_NAME_SHORT);
+            seenHost = fresh.value(QStringLiteral("Network/Proxy/Host")).toString();
+        });
+
+        settings::ProxySettings proxy;
+        proxy.enabled = true;
+        proxy.host = QStringLiteral("proxy.example");
+        proxy.port = 3128;
+        config->setProxy(proxy);
+        disconnect(conn);
+
+        QCOMPARE(proxySignals, 1);
+        QCOMPARE(lang.count(), 0);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.at(0).at(0).toULongLong(), quint64(settings::EVENT_PROXY));
+        QCOMPARE(seenHost, QStringLiteral("proxy.example"));
+
+        settings::ProxySettings back;
+        config->getProxy(back);
+        QCOMPARE(back.enabled, true);
+        QCOMPARE(back.port, quint16(3128));
+    }
+
+    void languageAndResourceSetters()
+    {
+        auto* config = Configuration::instance();
+        QSignalSpy changes(config, &settings::ConfigurationBase::sig_onConfigChanged);
+        QSignalSpy proxy(Subscriber::instance(), &Subscriber::sig_onProxyChanged);
+        QSignalSpy lang(Subscriber::instance(), &Subscriber::sig_onLangChanged);
+
+        config->setXmppResource(QStringLiteral("observer"));
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(config->getXmppResource(), QStringLiteral("observer"));
+
+        config->setAppLangId(2);
+        QCOMPARE(lang.count(), 1);
+        QCOMPARE(proxy.count(), 0);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(config->getAppLangId(), QVariant(2));
+    }
+
+    void languageFallsBackToSystemScope()
+    {
+        auto* config = Configuration::instance();
+        {
+            QSettings system(QSettings::NativeFormat, QSettings::SystemScope, common::ver::COMPANY_NAME,
+                             common::ver::PRODUCT_NAME_SHORT);
+            system.setValue(QStringLiteral("ProductLanguage"), 7);
+        }
+        QCOMPARE(config->getAppLangId(), QVariant(7));
+        config->setAppLangId(10);
+        QCOMPARE(config->getAppLangId(), QVariant(10));
+    }
+
+    // The system scope is read only for the language: a proxy stored there
+    // must not show through the user scope.
+    void systemScopeDoesNotLeakIntoGroups()
+    {
+        {
+            QSettings system(QSettings::NativeFormat, QSettings::SystemScope, common::ver::COMPANY_NAME,
+                             common::ver::PRODUCT_NAME_SHORT);
+            system.setValue(QStringLiteral("Network/Proxy/Host"), QStringLiteral("system.example"));
+        }
+        settings::ProxySettings proxy;
+        Configuration::instance()->getProxy(proxy);
+        QCOMPARE(proxy.host, QString());
+    }
+
+    void fallbackTimeoutWrittenOnlyWhenChanged_data()
+    {
+        QTest::addColumn<int>("timeout");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("default") << 300000 << false;
+        QTest::newRow("changed") << 60000 << true;
+    }
+    void fallbackTimeoutWrittenOnlyWhenChanged()
+    {
+        QFETCH(int, timeout);
+        QFETCH(bool, stored);
+        settings::ProxySettings proxy;
+        proxy.directFallbackTimeout = timeout;
+        Configuration::instance()->setProxy(proxy);
+        QCOMPARE(settings::openUserStore()->contains(QStringLiteral("Network/Proxy/DirectFallbackTimeout")), stored);
+        settings::ProxySettings back;
+        Configuration::instance()->getProxy(back);
+        QCOMPARE(back.directFallbackTimeout, timeout);
+    }
+
+    void portReadByDeclaredType_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("port");
+        QTest::newRow("number") << "8080" << 8080;
+        QTest::newRow("not a number") << "abc" << 0;
+        QTest::newRow("too large") << "70000" << 0;
+        QTest::newRow("negative") << "-1" << 0;
+    }
+    void portReadByDeclaredType()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, port);
+        settings::openUserStore()->setValue(QStringLiteral("Network/Proxy/Port"), text);
+        settings::ProxySettings proxy;
+        Configuration::instance()->getProxy(proxy);
+        QCOMPARE(int(proxy.port), port);
+    }
+
+    void shutdownTwiceAndReopen()
+    {
+        auto* config = Configuration::instance();
+        config->shutdown();
+        config->shutdown();
+        QVERIFY(!config->isInitialized());
+        config->initialize();
+        settings::ProxySettings proxy;
+        proxy.host = QStringLiteral("again");
+        config->setProxy(proxy);
+        settings::ProxySettings back;
+        QVERIFY(config->getProxy(back));
+        QCOMPARE(back.host, QStringLiteral("again"));
+
+        // The subscriber is wired once per initialize, not once per call ever made.
+        QSignalSpy proxySignals(Subscriber::instance(), &Subscriber::sig_onProxyChanged);
+        config->setProxy(proxy);
+        QCOMPARE(proxySignals.count(), 1);
+    }
+
+    void subscriberSplitsMask_data()
+    {
+        QTest::addColumn<quint64>("mask");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("both, proxy first") << quint64(2048 | 32) << QStringList{"proxy", "lang"};
+        QTest::newRow("language") << quint64(32) << QStringList{"lang"};
+        QTest::newRow("print") << quint64(64) << QStringList{};
+        QTest::newRow("none") << quint64(0) << QStringList{};
+    }
+    void subscriberSplitsMask()
+    {
+        QFETCH(quint64, mask);
+        QFETCH(QStringList, expected);
+        QStringList seen;
+        auto* subscriber = Subscriber::instance();
+        auto a = connect(subscriber, &Subscriber::sig_onProxyChanged, this, [&] { seen << "proxy"; });
+        auto b = connect(subscriber, &Subscriber::sig_onLangChanged, this, [&] { seen << "lang"; });
+        subscriber->onConfigChanged(mask);
+        disconnect(a);
+        disconnect(b);
+        QCOMPARE(seen, expected);
+    }
+
+    void singletonIsBuiltOnceUnderContention()
+    {
+        QVector<QFuture<SlowToBuild*>> calls;
+        QThreadPool pool;
+        pool.setMaxThreadCount(8);
+        for (int i = 0; i < 8; ++i)
+            calls << QtConcurrent::run(&pool, [] { return RMM::Singleton<SlowToBuild>::instance(); });
+        SlowToBuild* first = nullptr;
+        for (auto& call : calls) {
+            call.waitForFinished();
+            if (!first)
+                first = call.result();
+            QCOMPARE(call.result(), first);
+        }
+        QCOMPARE(g_builds.load(), 1);
+    }
+};
+
+KV_TEST_MAIN_CORE(TestConfiguration)
+#include "tst_configuration.moc"

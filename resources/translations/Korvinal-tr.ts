@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>Localizer</name>
+    <message>
+        <source>English</source>
+        <translation>Türkçe</translation>
+    </message>
+</context>
+</TS>

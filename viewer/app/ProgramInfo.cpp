@@ -1,2 +1,0 @@
-// Placeholder translation unit so the console library is never empty.
-namespace viewer { int programInfoAnchor = 0; }
