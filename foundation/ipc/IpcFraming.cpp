@@ -25,16 +25,23 @@ QByteArray encodeMessage(QByteArray&& utf8)
     return frame;
 }
 
+namespace {
+// Command names are short words; a message without a colon near its start
+// is not shown beyond this, so neither a large nor a secret value fills the log.
+constexpr int MaxLoggedName = 64;
+} // namespace
+
 QString commandName(const QString& text)
 {
-    const int colon = text.indexOf(QLatin1Char(':'));
-    return colon < 0 ? text : text.left(colon);
+    const int colon = text.leftRef(MaxLoggedName + 1).indexOf(QLatin1Char(':'));
+    if (colon >= 0)
+        return text.left(colon);
+    return text.size() > MaxLoggedName ? text.left(MaxLoggedName) + QStringLiteral("...") : text;
 }
 
 QString commandName(const QByteArray& utf8)
 {
-    const int colon = utf8.indexOf(':');
-    return QString::fromUtf8(colon < 0 ? utf8 : utf8.left(colon));
+    return commandName(QString::fromUtf8(utf8.left(MaxLoggedName + 1)));
 }
 
 bool IpcFrameReader::feed(const QByteArray& chunk, QStringList& messages)

@@ -12,7 +12,8 @@ QByteArray encodeMessage(const QByteArray& utf8);
 QByteArray encodeMessage(QByteArray&& utf8);
 
 // The part of a message that may be logged: the command name before the
-// first colon. Values carry links and credentials and never reach the log.
+// first colon. Values carry links and credentials and never reach the log;
+// a text without a colon is shown up to 64 characters.
 QString commandName(const QString& text);
 QString commandName(const QByteArray& utf8);
 
