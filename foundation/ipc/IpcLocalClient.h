@@ -1,18 +1,14 @@
 #pragma once
 
-#include "foundation/ipc/IpcFraming.h"
+#include "foundation/ipc/IpcClientBase.h"
 
-#include <QByteArray>
 #include <QLocalSocket>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 
 namespace remote::ipc {
 
-// Local-socket client for NUL-framed UTF-8 messages. One connection per
-// object: once closed it stays closed.
-class IpcLocalClient : public QObject
+// Local-socket client for NUL-framed UTF-8 messages.
+class IpcLocalClient : public IpcClientBase
 {
     Q_OBJECT
 public:
@@ -20,31 +16,13 @@ public:
 
     bool doOpen(const QString& name);
     bool isOpen() const;
-    void doClose();
-    bool sendMsg(const QString& message);
-    bool sendData(const QByteArray& utf8);
-    bool sendData(QByteArray&& utf8);
-    bool waitForBytesWritten(int msecs);
-
-    void setMaxMessageBytes(int bytes) { m_reader.setMaxMessageBytes(bytes); }
-
-signals:
-    void onReceiveMessage(const QString& message);
-    void onIpcConnected();
-    void onIpcDisconnected();
 
 protected slots:
-    void connected();
-    void closeConnection();
-    void incomingData();
     void socketError(QLocalSocket::LocalSocketError error);
 
 private:
-    void dropSocket();
-    bool writeFrame(const QByteArray& frame, const QString& command);
+    QLocalSocket* localSocket() const { return static_cast<QLocalSocket*>(socket()); }
 
-    QPointer<QLocalSocket> m_socket;
-    IpcFrameReader m_reader;
     QString m_serverName;
 };
 

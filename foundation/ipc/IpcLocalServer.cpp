@@ -1,6 +1,5 @@
 #include "foundation/ipc/IpcLocalServer.h"
 
-#include "foundation/ipc/IpcFraming.h"
 #include "foundation/ipc/IpcSocketPath.h"
 
 #include <QDebug>
@@ -8,10 +7,11 @@
 namespace remote::ipc {
 
 IpcLocalServer::IpcLocalServer(QObject* parent)
-    : QObject(parent)
+    : IpcServerBase({"IPC incoming local connection: socket is dead", "IPC incoming local connection: duplicate connect",
+                     "IPC reading local socket: sender is dead", "IPC closing local connection: sender is dead", true},
+                    parent)
     , m_server(new QLocalServer(this))
 {
-    qRegisterMetaType<remote::ipc::SocketDescriptor>("remote::ipc::SocketDescriptor");
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
 }
 
@@ -51,116 +51,30 @@ bool IpcLocalServer::doClose()
 {
     if (m_server->isListening()) {
         disconnect(m_server, nullptr, this, nullptr);
-        const QList<SocketDescriptor> ids = m_connections.ids();
-        for (SocketDescriptor id : ids)
-            closeSocket(id, false);
         m_server->close();
     }
-    m_connections.clear();
+    closeAllSilently();
     return true;
-}
-
-void IpcLocalServer::closeSocket(SocketDescriptor id, bool notify)
-{
-    if (!m_connections.contains(id))
-        return;
-    m_connections.close(id, this);
-    if (notify)
-        emit sigClientDisconnected(id);
-}
-
-bool IpcLocalServer::isConnectionValid(SocketDescriptor id) const
-{
-    return m_connections.contains(id);
-}
-
-bool IpcLocalServer::hasConnections() const
-{
-    return !m_connections.isEmpty();
-}
-
-bool IpcLocalServer::sendMsg(SocketDescriptor id, const QString& message)
-{
-    if (!m_connections.contains(id))
-        return false;
-    qDebug("IPC: >>> '%s'", qUtf8Printable(commandName(message)));
-    return m_connections.send(id, encodeMessage(message));
-}
-
-int IpcLocalServer::sendMsg(const QString& message)
-{
-    if (m_connections.isEmpty())
-        return 0;
-    qDebug("IPC: >>> '%s'", qUtf8Printable(commandName(message)));
-    return m_connections.sendToAll(encodeMessage(message));
-}
-
-void IpcLocalServer::closeAllConnections()
-{
-    const QList<SocketDescriptor> ids = m_connections.ids();
-    for (SocketDescriptor id : ids)
-        closeSocket(id, true);
 }
 
 void IpcLocalServer::onIncomingConnection()
 {
     QLocalSocket* socket = m_server->nextPendingConnection();
-    if (!socket) {
-        qDebug("IPC incoming local connection: socket is dead");
+    const SocketDescriptor id = socket ? SocketDescriptor(socket->socketDescriptor()) : -1;
+    if (!registerConnection(socket, id))
         return;
-    }
-    const SocketDescriptor id = SocketDescriptor(socket->socketDescriptor());
-    if (m_connections.contains(id)) {
-        qDebug("IPC incoming local connection: duplicate connect");
-        return;
-    }
-    m_connections.add(id, socket, m_maxMessageBytes);
     connect(socket, &QLocalSocket::disconnected, this, &IpcLocalServer::onCloseConnection);
-    connect(socket, &QLocalSocket::readyRead, this, &IpcLocalServer::onIncomingData);
     connect(socket, &QLocalSocket::errorOccurred, this, &IpcLocalServer::onClientSocketError);
     emit sigClientConnected(id);
 }
 
-void IpcLocalServer::onIncomingData()
-{
-    auto* socket = qobject_cast<QLocalSocket*>(sender());
-    SocketDescriptor id = 0;
-    if (!socket || !m_connections.idOf(socket, id)) {
-        qDebug("IPC reading local socket: sender is dead");
-        return;
-    }
-    QStringList messages;
-    const bool fits = m_connections.read(id, messages);
-    for (const QString& message : qAsConst(messages)) {
-        if (!m_connections.contains(id))
-            return;
-        qDebug("IPC: <<< '%s'", qUtf8Printable(commandName(message)));
-        emit sigMessageReceived(id, message);
-    }
-    if (!fits) {
-        qDebug("IPC local socket %lld: message over the size limit, connection dropped", id);
-        closeSocket(id, true);
-    }
-}
-
-void IpcLocalServer::onCloseConnection()
-{
-    auto* socket = qobject_cast<QLocalSocket*>(sender());
-    SocketDescriptor id = 0;
-    if (!socket || !m_connections.idOf(socket, id)) {
-        qDebug("IPC closing local connection: sender is dead");
-        return;
-    }
-    closeSocket(id, true);
-}
-
 void IpcLocalServer::onClientSocketError(QLocalSocket::LocalSocketError error)
 {
-    auto* socket = qobject_cast<QLocalSocket*>(sender());
     SocketDescriptor id = 0;
-    if (!socket || !m_connections.idOf(socket, id))
+    if (!senderId(id))
         return;
-    qDebug("IPC local socket %lld error: %s (%d)", id, qUtf8Printable(socket->errorString()), int(error));
+    qDebug("IPC local socket %lld error: %s (%d)", id,
+           qUtf8Printable(static_cast<QLocalSocket*>(sender())->errorString()), int(error));
     closeSocket(id, true);
 }
 

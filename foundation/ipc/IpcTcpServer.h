@@ -1,10 +1,8 @@
 #pragma once
 
-#include "foundation/ipc/IpcConnectionTable.h"
-#include "foundation/ipc/IpcTypes.h"
+#include "foundation/ipc/IpcServerBase.h"
 
 #include <QHostAddress>
-#include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -12,7 +10,7 @@ namespace remote::ipc {
 
 // TCP server for NUL-framed UTF-8 messages; one socket per client. It only
 // ever listens on a loopback address.
-class IpcTcpServer : public QObject
+class IpcTcpServer : public IpcServerBase
 {
     Q_OBJECT
 public:
@@ -25,24 +23,8 @@ public:
     bool isOpen() const;
     bool doClose();
 
-    void closeSocket(SocketDescriptor id, bool notify);
-    bool isConnectionValid(SocketDescriptor id) const;
-    bool hasConnections() const;
-    bool sendMsg(SocketDescriptor id, const QString& message);
-    int sendMsg(const QString& message);
-    void closeAllConnections();
-
-    void setMaxMessageBytes(int bytes) { m_maxMessageBytes = bytes; }
-
-signals:
-    void sigMessageReceived(remote::ipc::SocketDescriptor id, const QString& message);
-    void sigClientDisconnected(remote::ipc::SocketDescriptor id);
-    void sigClientConnected(remote::ipc::SocketDescriptor id);
-
 private slots:
     void onIncomingConnection();
-    void onIncomingData();
-    void onCloseConnection();
     void onClientSocketError(QAbstractSocket::SocketError error);
 
 private:
@@ -50,8 +32,6 @@ private:
     QHostAddress m_address{QHostAddress::LocalHost};
     quint16 m_port = 0;
     quint16 m_listeningPort = 0;
-    IpcConnectionTable<QTcpSocket> m_connections;
-    int m_maxMessageBytes = IpcFrameReader::DefaultMaxMessageBytes;
 };
 
 } // namespace remote::ipc
