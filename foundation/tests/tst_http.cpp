@@ -84,6 +84,7 @@ private slots:
     void notFoundArrivesAsAnswer();
     void answeredPutThroughProxyIsNotResent();
     void unansweredPutIsAbortedNotResent();
+    void failureAfterProxyChangeIsReported();
     void headersOneShotAndPermanent();
     void chunkedBodyDecodedAcrossReads();
     void proxyChallengeWithoutUser();
@@ -176,6 +177,30 @@ void TestHttp::unansweredPutIsAbortedNotResent()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().first().toInt(), 0);
     QCOMPARE(server.requestCount(), 1);
+}
+
+void TestHttp::failureAfterProxyChangeIsReported()
+{
+    HttpTestServer server;
+    QVERIFY(server.start());
+    ScriptedAnswer close;
+    close.action = ScriptedAnswer::Close;
+    close.delayMs = 100;
+    server.setDefaultAnswer(close); // the network layer's own retry fails too
+    HttpTestProxy proxy;
+    QVERIFY(proxy.start(HttpTestProxy::PassThrough));
+    transport::Http http;
+    QSignalSpy finished(&http, &transport::Http::sigRequestFinished);
+    sendGet(http, server.url("/gone"), "before-proxy");
+    QVERIFY(server.waitForRequests(1));
+    // Sent directly; the proxy arrives while the request is in flight.
+    http.setProxy(QStringLiteral("127.0.0.1"), proxy.port());
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.first().first().toInt(), 0);
+    QTest::qWait(50);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(proxy.requests().isEmpty());
+    QCOMPARE(http.getNetworkManager()->proxy().port(), proxy.port());
 }
 
 void TestHttp::headersOneShotAndPermanent()
