@@ -63,9 +63,9 @@ void BaseHttpClient::disableProxy()
 void BaseHttpClient::applyConfig(const IHttpConfig& config)
 {
     const IHttpConfig::UpdateSections sections = config.changedSection();
-    if (sections & IHttpConfig::UserAgentChanged)
+    if (sections & IHttpConfig::SECTION_USER_AGENT)
         m_userAgent = config.userAgent();
-    if (sections & IHttpConfig::ProxyChanged) {
+    if (sections & IHttpConfig::SECTION_PROXY) {
         if (!config.useProxy())
             disableProxy();
         else if (config.useProxyAuth())

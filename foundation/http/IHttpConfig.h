@@ -4,21 +4,22 @@
 #include <QFlags>
 #include <QString>
 
-// Configuration a HTTP client takes its user agent and proxy from; the
-// ciphered settings access implements it.
+// What an HTTP client takes from its configuration: user agent, identities,
+// XMPP options and proxy. The changed sections tell a client what to apply
+// again.
 class IHttpConfig
 {
 public:
-    enum TUpdateSection : quint32 {
-        UserAgentChanged = 1,
-        ConnectionStatusChanged = 2,
-        ProxyChanged = 4,
+    enum TUpdateSection {
+        SECTION_NONE = 0,
+        SECTION_USER_AGENT = 1,
+        SECTION_CONNECTION_STATUS = 2,
+        SECTION_PROXY = 4,
+        SECTION_ALL = SECTION_USER_AGENT | SECTION_CONNECTION_STATUS | SECTION_PROXY,
     };
     Q_DECLARE_FLAGS(UpdateSections, TUpdateSection)
 
-    enum TConnectionStatus : quint32 {
-        NotConnected = 0,
-    };
+    enum TConnectionStatus { STATUS_NONE = 0 };
     Q_DECLARE_FLAGS(ConnectionStatus, TConnectionStatus)
 
     virtual ~IHttpConfig() = default;
@@ -43,19 +44,20 @@ public:
     virtual QString proxyUser() const = 0;
     virtual QString proxyPassword() const = 0;
 
-    virtual UpdateSections changedSection() const { return m_changedSection; }
-    virtual void setChangedSection(UpdateSections sections) { m_changedSection = sections; }
-    virtual ConnectionStatus connectionStatus() const { return m_connectionStatus; }
-    virtual void setConnectionStatus(ConnectionStatus status)
+    UpdateSections changedSection() const { return m_changedSections; }
+    void setChangedSection(UpdateSections sections) { m_changedSections = sections; }
+    ConnectionStatus connectionStatus() const { return m_connectionStatus; }
+    // Non-zero flags also mark the connection status as changed.
+    void setConnectionStatus(ConnectionStatus status)
     {
         m_connectionStatus = status;
-        if (status)
-            m_changedSection |= ConnectionStatusChanged;
+        if (status != ConnectionStatus())
+            m_changedSections |= SECTION_CONNECTION_STATUS;
     }
 
 private:
-    UpdateSections m_changedSection;
-    ConnectionStatus m_connectionStatus;
+    UpdateSections m_changedSections = SECTION_NONE;
+    ConnectionStatus m_connectionStatus = STATUS_NONE;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(IHttpConfig::UpdateSections)

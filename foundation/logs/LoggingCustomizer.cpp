@@ -154,6 +154,11 @@ void LoggingCustomizer::startRefresh(int intervalMs)
     m_refreshTimer->start();
 }
 
+int LoggingCustomizer::refreshIntervalMs() const
+{
+    return m_refreshTimer->isActive() ? m_refreshTimer->interval() : -1;
+}
+
 void LoggingCustomizer::addDateTimeSuffix(QString& name)
 {
     const int dot = name.indexOf(QLatin1Char('.'));

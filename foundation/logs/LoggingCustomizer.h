@@ -35,6 +35,8 @@ public:
 
     bool isEnabled() const { return m_enabled.load(); }
     int level() const { return m_level.load(); }
+    // The refresh period in ms, -1 while no refresh is pending.
+    int refreshIntervalMs() const;
 
     // One log line, line feed included, as the handler writes it.
     static QString formatLine(QtMsgType type, const QMessageLogContext& context, const QString& message);

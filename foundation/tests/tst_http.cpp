@@ -271,7 +271,7 @@ void TestHttp::proxyCredentialsFromConfig()
     config.port = proxy.port();
     config.user = QStringLiteral("alice");
     config.password = QStringLiteral("s3cret");
-    config.setChangedSection(IHttpConfig::UserAgentChanged | IHttpConfig::ProxyChanged);
+    config.setChangedSection(IHttpConfig::SECTION_USER_AGENT | IHttpConfig::SECTION_PROXY);
     transport::Http http;
     http.applyConfig(config);
     QCOMPARE(http.getUserAgent(), QByteArray("KvTest/1"));
