@@ -89,6 +89,7 @@ private slots:
     void resendByStatus_data();
     void resendByStatus();
     void refusingProxyFallsBackDirect();
+    void fallbackRevertsAfterTimeout();
     void newUrlDropsQueue();
     void queueCapDropsOldest();
     void unregisteredProviderIsIgnored();
@@ -390,6 +391,35 @@ void TestTelemetry::refusingProxyFallsBackDirect()
     provider.flush();
     QVERIFY(server.waitForRequests(1));
     QCOMPARE(bodyOf(server.requests().first()).size(), 2);
+}
+
+void TestTelemetry::fallbackRevertsAfterTimeout()
+{
+    HttpTestServer server;
+    QVERIFY(server.start());
+    HttpTestProxy proxy;
+    QVERIFY(proxy.start(HttpTestProxy::Refuse));
+    NetworkLogSender sender;
+    TestProvider provider;
+    sender.registerProvider(provider);
+    emit sender.sendGlobalOptions({{"proxy", QJsonObject{{"enabled", true},
+                                                         {"host", "127.0.0.1"},
+                                                         {"port", proxy.port()},
+                                                         {"fallback", true},
+                                                         {"fallbackTimeout", 50}}}});
+    provider.setOptions(endpoint(server.url("/v1/add")));
+    provider.send(1, 0);
+    provider.flush();
+    QTest::qWait(200); // failed through the proxy: the provider goes direct
+    provider.flush();
+    QVERIFY(server.waitForRequests(1)); // direct, and older than the timeout: back to the proxy
+    QCOMPARE(proxy.requests().size(), 0);
+    proxy.setMode(HttpTestProxy::PassThrough);
+    QTest::qWait(50);
+    provider.send(1, 1);
+    provider.flush();
+    QVERIFY(server.waitForRequests(2));
+    QCOMPARE(proxy.requests().size(), 1);
 }
 
 void TestTelemetry::newUrlDropsQueue()
