@@ -64,6 +64,18 @@ QJsonObject endpoint(const QUrl& url, const QJsonObject& more = {})
     return options;
 }
 
+// Global options with a loopback proxy that may be gone around.
+QJsonObject proxyWithFallback(quint16 port, int fallbackTimeoutMs)
+{
+    return {{"proxy", QJsonObject{{"enabled", true},
+                                  {"host", "127.0.0.1"},
+                                  {"port", port},
+                                  {"user", ""},
+                                  {"password", ""},
+                                  {"fallback", true},
+                                  {"fallbackTimeout", fallbackTimeoutMs}}}};
+}
+
 } // namespace
 
 class TestTelemetry : public QObject
@@ -376,13 +388,7 @@ void TestTelemetry::refusingProxyFallsBackDirect()
     NetworkLogSender sender;
     TestProvider provider;
     sender.registerProvider(provider);
-    emit sender.sendGlobalOptions({{"proxy", QJsonObject{{"enabled", true},
-                                                         {"host", "127.0.0.1"},
-                                                         {"port", proxy.port()},
-                                                         {"user", ""},
-                                                         {"password", ""},
-                                                         {"fallback", true},
-                                                         {"fallbackTimeout", 300000}}}});
+    emit sender.sendGlobalOptions(proxyWithFallback(proxy.port(), 300000));
     provider.setOptions(endpoint(server.url("/eventlogcollector/insert")));
     provider.send(2);
     provider.flush();
@@ -402,11 +408,7 @@ void TestTelemetry::fallbackRevertsAfterTimeout()
     NetworkLogSender sender;
     TestProvider provider;
     sender.registerProvider(provider);
-    emit sender.sendGlobalOptions({{"proxy", QJsonObject{{"enabled", true},
-                                                         {"host", "127.0.0.1"},
-                                                         {"port", proxy.port()},
-                                                         {"fallback", true},
-                                                         {"fallbackTimeout", 50}}}});
+    emit sender.sendGlobalOptions(proxyWithFallback(proxy.port(), 50));
     provider.setOptions(endpoint(server.url("/v1/add")));
     provider.send(1, 0);
     provider.flush();
