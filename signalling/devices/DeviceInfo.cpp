@@ -90,11 +90,11 @@ void DeviceInfo::recalculateStatuses()
     else
         status = xmppStatus != XmppStatusNone ? DeviceInfoStatus::Ready : DeviceInfoStatus::Offline;
 
+    const bool startable = !anyConnecting && xmppStatus != XmppStatusNone;
     for (auto it = toolStatuses.cbegin(); it != toolStatuses.cend(); ++it) {
-        const ToolInfoPtr info = toolInfos.value(it.key());
-        if (info)
-            info->active = !anyConnecting && it.value() == RemoteToolStatus::Ready
-                && xmppStatus != XmppStatusNone;
+        const auto info = toolInfos.constFind(it.key());
+        if (info != toolInfos.cend() && info.value())
+            info.value()->active = startable && it.value() == RemoteToolStatus::Ready;
     }
 }
 

@@ -38,6 +38,9 @@ DevicesListModel::DevicesListModel(QObject* parent)
     , m_notFoundRow(std::make_shared<DeviceInfo>())
 {
     qRegisterMetaType<ChangedDeviceInfoListPtr>("ChangedDeviceInfoListPtr");
+    m_gatheringTimer.setSingleShot(true);
+    m_gatheringTimer.setInterval(kChangeGatheringMs);
+    connect(&m_gatheringTimer, &QTimer::timeout, this, &DevicesListModel::flushPendingChanges);
     m_deviceMap.max_load_factor(1.0f);
     m_roles = {
         {DisplayNameRole, "display_name"},
@@ -87,18 +90,37 @@ const DevicesListModel::Entry* DevicesListModel::findEntry(const QString& token)
 
 void DevicesListModel::store(Entry& entry, const DeviceInfo& device)
 {
+    const QString foldedName = caseFolded(device.displayName());
+    const bool moves = !entry.info || foldedName != entry.foldedDisplayName
+        || device.companyName != entry.info->companyName || device.id != entry.info->id;
     if (!entry.info)
         entry.info = std::make_shared<DeviceInfo>(device);
     else if (entry.info.get() != &device)
         *entry.info = device;
-    entry.foldedDisplayName = caseFolded(entry.info->displayName());
-    entry.foldedLoggedInUser = caseFolded(entry.info->loggedInUser);
+    entry.foldedDisplayName = foldedName;
+    if (entry.row < 0)
+        return;
+    if (moves)
+        m_nameOrder.place(&entry);
+    m_rowKeys[size_t(entry.row)] = DeviceRowKey::fromDevice(*entry.info, foldedName);
+    refreshSortWord(entry);
 }
 
 void DevicesListModel::renumberRowsFrom(int row)
 {
     for (size_t i = size_t(std::max(row, 0)); i < m_rows.size(); ++i)
         m_rows[i]->row = int(i);
+}
+
+void DevicesListModel::refreshSortWord(const Entry& entry)
+{
+    const size_t row = size_t(entry.row);
+    m_sortWords[row] = entry.nameRank | (m_rowKeys[row].online ? 0u : kOfflineSortBit);
+}
+
+void DevicesListModel::settleNameOrder()
+{
+    m_nameOrder.settle([this](NameRankedDevice* device) { refreshSortWord(*static_cast<Entry*>(device)); });
 }
 
 std::shared_ptr<DeviceInfo> DevicesListModel::getDeviceInfo(const QString& token) const
@@ -154,12 +176,18 @@ QString DevicesListModel::getSelectedDevice() const
 void DevicesListModel::forEach(const std::function<void(DeviceInfo&)>& fn)
 {
     for (auto& item : m_deviceMap) {
-        if (!item.second.info)
+        Entry& entry = item.second;
+        if (!entry.info)
             continue;
-        fn(*item.second.info);
-        // fn may rename the device or change its user.
-        store(item.second, *item.second.info);
+        const QString companyName = entry.info->companyName;
+        const qint32 id = entry.info->id;
+        fn(*entry.info);
+        // fn may rename the device, move it to another company or change its user.
+        if (entry.row >= 0 && (entry.info->companyName != companyName || entry.info->id != id))
+            m_nameOrder.place(&entry);
+        store(entry, *entry.info);
     }
+    settleNameOrder();
 }
 
 void DevicesListModel::forEach(const std::function<void(const DeviceInfo&)>& fn) const
@@ -192,21 +220,14 @@ void DevicesListModel::markChanged(Entry& entry)
         return;
     entry.changePending = true;
     m_pending.push_back(&entry);
-}
-
-void DevicesListModel::scheduleFlush()
-{
-    if (m_flushScheduled || m_pending.empty())
-        return;
-    m_flushScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        m_flushScheduled = false;
-        flushPendingChanges();
-    });
+    if (!m_gatheringTimer.isActive())
+        m_gatheringTimer.start();
 }
 
 void DevicesListModel::flushPendingChanges()
 {
+    m_gatheringTimer.stop();
+    settleNameOrder();
     if (m_pending.empty())
         return;
     std::vector<Entry*> pending;
@@ -232,6 +253,7 @@ void DevicesListModel::signalStatusChanged(const Entry& entry)
 {
     if (entry.row < 0)
         return;
+    settleNameOrder();
     const QModelIndex changed = index(entry.row, 0);
     emit dataChanged(changed, changed, kStatusRoles);
 }
@@ -240,10 +262,17 @@ void DevicesListModel::signalStatusChanged(const Entry& entry)
 
 void DevicesListModel::insertDevice(int row, const DeviceInfo& device)
 {
-    insertDevice(row, std::list<DeviceInfo>{device});
+    std::list<DeviceInfo> devices{device};
+    insertRecords(row, devices);
 }
 
 void DevicesListModel::insertDevice(int row, const std::list<DeviceInfo>& devices)
+{
+    std::list<DeviceInfo> copies = devices;
+    insertRecords(row, copies);
+}
+
+void DevicesListModel::insertRecords(int row, std::list<DeviceInfo>& devices)
 {
     if (devices.empty())
         return;
@@ -256,16 +285,21 @@ void DevicesListModel::insertDevice(int row, const std::list<DeviceInfo>& device
     // Every device that gets a row lands at `row`, so the block ends up in
     // reverse list order.
     std::vector<Entry*> block;
-    for (const DeviceInfo& device : devices) {
+    for (DeviceInfo& device : devices) {
         if (device.mdmToken.isEmpty()) {
             qWarning() << "Device without token ignored, id:" << device.id;
             continue;
         }
         auto it = m_deviceMap.find(device.mdmToken);
-        if (it == m_deviceMap.end())
-            it = m_deviceMap.emplace(device.mdmToken, Entry{}).first;
+        const bool created = it == m_deviceMap.end();
+        if (created) {
+            // A new record takes the device over rather than copying it.
+            const QString token = device.mdmToken;
+            it = m_deviceMap.emplace(token, Entry{}).first;
+            it->second.info = std::make_shared<DeviceInfo>(std::move(device));
+        }
         Entry& entry = it->second;
-        store(entry, device);
+        store(entry, created ? *entry.info : device);
         if (entry.row != kNoRow)
             continue; // visible, or already in this block
         entry.row = kRowComing;
@@ -276,10 +310,31 @@ void DevicesListModel::insertDevice(int row, const std::list<DeviceInfo>& device
         return;
 
     std::reverse(block.begin(), block.end());
-    beginInsertRows(QModelIndex(), row, row + int(block.size()) - 1);
+    std::vector<DeviceRowKey> keys;
+    keys.reserve(block.size());
+    for (Entry* entry : block) {
+        keys.push_back(DeviceRowKey::fromDevice(*entry->info, entry->foldedDisplayName));
+        m_nameOrder.place(entry);
+    }
+
+    // A large block among existing rows would have a sorting proxy place
+    // every row on its own, each a pass over all of its rows; views re-read
+    // the whole list once instead.
+    const bool asReset = count > 0 && block.size() > size_t(kRowByRowChangeLimit);
+    if (asReset)
+        beginResetModel();
+    else
+        beginInsertRows(QModelIndex(), row, row + int(block.size()) - 1);
     m_rows.insert(m_rows.begin() + row, block.begin(), block.end());
+    m_rowKeys.insert(m_rowKeys.begin() + row, std::make_move_iterator(keys.begin()),
+                     std::make_move_iterator(keys.end()));
+    m_sortWords.insert(m_sortWords.begin() + row, block.size(), 0u);
     renumberRowsFrom(row);
-    endInsertRows();
+    settleNameOrder();
+    if (asReset)
+        endResetModel();
+    else
+        endInsertRows();
 }
 
 void DevicesListModel::removeDevice(const QString& token, bool erase)
@@ -292,6 +347,9 @@ void DevicesListModel::removeDevice(const QString& token, bool erase)
     const int row = entry->row;
     beginRemoveRows(QModelIndex(), row, row);
     m_rows.erase(m_rows.begin() + row);
+    m_rowKeys.erase(m_rowKeys.begin() + row);
+    m_sortWords.erase(m_sortWords.begin() + row);
+    m_nameOrder.remove(entry);
     renumberRowsFrom(row);
     if (erase) {
         m_deviceMap.erase(token);
@@ -318,10 +376,14 @@ void DevicesListModel::clearDevices()
 {
     m_selectedDevice.clear();
     m_pending.clear();
+    m_gatheringTimer.stop();
     if (m_rows.empty())
         return;
     beginRemoveRows(QModelIndex(), 0, int(m_rows.size()) - 1);
     m_rows.clear();
+    m_rowKeys.clear();
+    m_sortWords.clear();
+    m_nameOrder.clear();
     m_deviceMap.clear();
     endRemoveRows();
 }
@@ -382,7 +444,7 @@ void DevicesListModel::slUpdateDeviceInfoImmediately(ScopeOfDevciesInfo& devices
         markChanged(*entry);
     }
     flushPendingChanges();
-    insertDevice(0, toInsert);
+    insertRecords(0, toInsert);
 }
 
 void DevicesListModel::updateDeviceInfo(const QString& token, const DeviceInfo& device)
@@ -412,12 +474,14 @@ bool DevicesListModel::setDeviceXmppStatus(const QString& token, XmppStatus stat
 
     if (entry->row < 0) {
         insertDevice(0, device);
-    } else if (token == m_selectedDevice) {
-        signalStatusChanged(*entry);
-    } else if (changed) {
-        markChanged(*entry);
-        scheduleFlush();
+        return true;
     }
+    m_rowKeys[size_t(entry->row)].setStatus(device.status);
+    refreshSortWord(*entry);
+    if (token == m_selectedDevice)
+        signalStatusChanged(*entry);
+    else if (changed)
+        markChanged(*entry);
     return true;
 }
 
@@ -477,7 +541,7 @@ void DevicesListModel::setListData(QString unit, int statusCode)
         devices.push_back(std::move(device));
     }
 
-    insertDevice(0, devices);
+    insertRecords(0, devices);
 
     for (const auto& item : oldMap) {
         if (item.second.info && item.second.info->hasSessionInProgress()) {
@@ -549,11 +613,19 @@ void DevicesListModel::updateListData(QString responseJsonStr)
     for (const QString& token : qAsConst(removedTokens))
         removeDevice(token, true);
     slUpdateDeviceInfoImmediately(updatedDevices);
-    insertDevice(-1, newDevices);
+    insertRecords(-1, newDevices);
     emit sigDataUpdated(report);
 }
 
 // ---- item model --------------------------------------------------------------
+
+QModelIndex DevicesListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    // The proxy asks for an index at every comparison while it sorts.
+    if (row < 0 || size_t(row) >= m_rows.size() || column != 0 || parent.isValid())
+        return {};
+    return createIndex(row, column);
+}
 
 int DevicesListModel::rowCount(const QModelIndex& parent) const
 {

@@ -5,17 +5,20 @@
 // events and with the presence and session states the console observes.
 // GUI thread only.
 //
-// Presence changes are hot: they update the record at once, but the row's
-// change is announced once per burst (when the proxy's modelChanged() marks
-// the end of a burst, before the next structural change, or on the next turn
-// of the event loop), and a large burst is announced as one layout change.
+// Presence changes are hot: they update the record at once, but the rows'
+// changes are gathered for a short while (or until the next structural change
+// or proxy pass) and announced together; a large burst is announced as one
+// layout change, so that the proxy re-sorts once instead of row by row.
 
 #include "signalling/devices/ChangedDeviceInfo.h"
 #include "signalling/devices/DeviceInfo.h"
+#include "signalling/devices/DeviceNameOrder.h"
+#include "signalling/devices/DeviceRowKey.h"
 
 #include <QAbstractListModel>
 #include <QJsonObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <list>
@@ -24,7 +27,7 @@
 
 using ScopeOfDevciesInfo = std::list<DeviceInfo>;
 
-class DevicesListModel : public QAbstractListModel {
+class DevicesListModel final : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role {
@@ -52,9 +55,12 @@ public:
         UsersSummaryRole,
     };
 
-    // Up to this many rows changed in one burst are announced row by row;
-    // more are announced as one layout change.
-    static constexpr int kRowByRowChangeLimit = 24;
+    // Up to this many rows changed in one burst, or added to a list that has
+    // rows, are announced row by row or as one block; more are announced as
+    // one layout change (changes) or one reset (additions).
+    static constexpr int kRowByRowChangeLimit = 100;
+    // How long presence changes are gathered before they are announced.
+    static constexpr int kChangeGatheringMs = 50;
 
     explicit DevicesListModel(QObject* parent = nullptr);
     ~DevicesListModel() override;
@@ -94,11 +100,14 @@ public:
     // Announces the rows whose records changed since the last announcement.
     void flushPendingChanges();
 
-    // Case-folded display name and logged-in user of a row, kept for the
-    // proxy's filtering and sorting. Valid rows only.
-    const QString& foldedDisplayNameByRow(int row) const { return m_rows[size_t(row)]->foldedDisplayName; }
-    const QString& foldedLoggedInUserByRow(int row) const { return m_rows[size_t(row)]->foldedLoggedInUser; }
+    // What the proxy filters a row by. Valid rows only.
+    const DeviceRowKey& rowKey(int row) const { return m_rowKeys[size_t(row)]; }
+    // What the proxy sorts a row by: the rank in the name order, with
+    // kOfflineSortBit set for an Offline device. Valid rows only.
+    static constexpr quint32 kOfflineSortBit = 0x80000000u;
+    quint32 sortWord(int row) const { return m_sortWords[size_t(row)]; }
 
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -119,12 +128,9 @@ private:
     static constexpr int kNoRow = -1;     // hidden: a record without a row
     static constexpr int kRowComing = -2; // getting a row in the insertion under way
 
-    struct Entry {
-        std::shared_ptr<DeviceInfo> info;
+    struct Entry : NameRankedDevice {
         int row = kNoRow;
         bool changePending = false;
-        QString foldedDisplayName;
-        QString foldedLoggedInUser;
     };
 
     struct TokenHash {
@@ -135,17 +141,23 @@ private:
     Entry* findEntry(const QString& token);
     const Entry* findEntry(const QString& token) const;
     void store(Entry& entry, const DeviceInfo& device);
+    // insertDevice() that may take the records over from the list.
+    void insertRecords(int row, std::list<DeviceInfo>& devices);
     void renumberRowsFrom(int row);
+    void refreshSortWord(const Entry& entry);
+    void settleNameOrder();
     void markChanged(Entry& entry);
-    void scheduleFlush();
     void signalStatusChanged(const Entry& entry);
 
     DeviceMap m_deviceMap;
     std::vector<Entry*> m_rows;
+    std::vector<DeviceRowKey> m_rowKeys; // one per row, in row order
+    std::vector<quint32> m_sortWords;    // one per row, in row order
+    DeviceNameOrder m_nameOrder;
     QHash<int, QByteArray> m_roles;
     QString m_selectedDevice;
     std::vector<Entry*> m_pending;
-    bool m_flushScheduled = false;
+    QTimer m_gatheringTimer;
     std::shared_ptr<DeviceInfo> m_notFound;
     std::shared_ptr<DeviceInfo> m_notFoundRow;
 };

@@ -25,8 +25,6 @@ FilterProxyModel::FilterProxyModel(DevicesListModel& source, QObject* parent)
             &FilterProxyModel::sigDevicesWereInsertedOrRemoved);
     connect(&source, &DevicesListModel::sigDevicesWereInserted, this, &FilterProxyModel::sigDevicesWereInserted);
     connect(&source, &DevicesListModel::sigDevicesWereRemoved, this, &FilterProxyModel::sigDevicesWereRemoved);
-    // The console shell emits modelChanged() after a burst of presence changes.
-    connect(this, &FilterProxyModel::modelChanged, &source, &DevicesListModel::flushPendingChanges);
 }
 
 // ---- forwarding --------------------------------------------------------------
@@ -153,78 +151,90 @@ void FilterProxyModel::refilter()
         invalidateFilter();
 }
 
-bool FilterProxyModel::acceptByOnline(int row, const QModelIndex& parent, const DeviceInfo& device) const
+bool FilterProxyModel::modeAccepts(bool online) const
 {
-    Q_UNUSED(row)
-    Q_UNUSED(parent)
     switch (m_filterMode) {
     case AllDevices: return true;
-    case OnlineDevices: return isOnline(device);
-    case OfflineDevices: return !isOnline(device);
+    case OnlineDevices: return online;
+    case OfflineDevices: return !online;
     default: return false;
     }
 }
 
+bool FilterProxyModel::groupAccepts(const QString& token) const
+{
+    return !m_groupFilterActive || m_groupTokenSet.contains(token);
+}
+
+bool FilterProxyModel::companyAccepts(qint32 companyId) const
+{
+    return m_companyFilter.isEmpty() || (m_companyFilterMatchable && companyId == m_companyFilterId);
+}
+
+bool FilterProxyModel::userMatches(bool online, const QString& foldedUser) const
+{
+    return online && foldedUser.contains(m_foldedNameFilter);
+}
+
+bool FilterProxyModel::acceptByOnline(int row, const QModelIndex& parent, const DeviceInfo& device) const
+{
+    Q_UNUSED(row)
+    Q_UNUSED(parent)
+    return modeAccepts(isOnline(device));
+}
+
 bool FilterProxyModel::acceptByGroup(const DeviceInfo& device) const
 {
-    return !m_groupFilterActive || m_groupTokenSet.contains(device.mdmToken);
+    return groupAccepts(device.mdmToken);
 }
 
 bool FilterProxyModel::acceptByCompany(const DeviceInfo& device) const
 {
-    return m_companyFilter.isEmpty() || (m_companyFilterMatchable && device.companyId == m_companyFilterId);
+    return companyAccepts(device.companyId);
 }
 
 bool FilterProxyModel::acceptByLoggedInUser(const DeviceInfo& device) const
 {
-    return m_nameFilter.isEmpty()
-        || (isOnline(device) && caseFolded(device.loggedInUser).contains(m_foldedNameFilter));
+    return m_nameFilter.isEmpty() || userMatches(isOnline(device), caseFolded(device.loggedInUser));
 }
 
-bool FilterProxyModel::acceptByName(int sourceRow, const DeviceInfo& device) const
-{
-    if (m_nameFilter.isEmpty())
-        return true;
-    if (isOnline(device) && m_source.foldedLoggedInUserByRow(sourceRow).contains(m_foldedNameFilter))
-        return true;
-    // The fixed-string match on the display name.
-    return m_source.foldedDisplayNameByRow(sourceRow).contains(m_foldedNameFilter);
-}
-
+// Reads the row key rather than the record: a pass over every row then walks
+// one array in order.
 bool FilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    if (sourceParent.isValid())
+    if (sourceParent.isValid() || sourceRow < 0 || sourceRow >= m_source.rowCount())
         return false;
-    const DeviceInfo& device = *m_source.getDeviceInfoByRow(sourceRow);
-    if (device.id == -1)
+    const DeviceRowKey& key = m_source.rowKey(sourceRow);
+    if (!key.known || !modeAccepts(key.online))
         return false;
-    return acceptByOnline(sourceRow, sourceParent, device) && acceptByGroup(device) && acceptByCompany(device)
-        && acceptByName(sourceRow, device);
+    if (m_groupFilterActive && !groupAccepts(m_source.getDeviceInfoByRow(sourceRow)->mdmToken))
+        return false;
+    if (!companyAccepts(key.companyId))
+        return false;
+    if (m_nameFilter.isEmpty() || userMatches(key.online, key.foldedLoggedInUser))
+        return true;
+    // The fixed-string match on the display name.
+    return key.foldedDisplayName.contains(m_foldedNameFilter);
 }
 
 bool FilterProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     const int leftRow = left.row();
     const int rightRow = right.row();
-    const DeviceInfo& a = *m_source.getDeviceInfoByRow(leftRow);
-    const DeviceInfo& b = *m_source.getDeviceInfoByRow(rightRow);
+    const int rows = m_source.rowCount();
+    if (leftRow < 0 || rightRow < 0 || leftRow >= rows || rightRow >= rows)
+        return leftRow < rightRow;
 
-    const bool aOnline = isOnline(a);
-    if (aOnline != isOnline(b))
+    // The sort words hold each row's rank in the name order (display name
+    // case-insensitively, company name, id, token) and its Offline bit.
+    const quint32 a = m_source.sortWord(leftRow);
+    const quint32 b = m_source.sortWord(rightRow);
+    const bool aOnline = (a & DevicesListModel::kOfflineSortBit) == 0;
+    const bool bOnline = (b & DevicesListModel::kOfflineSortBit) == 0;
+    if (aOnline != bOnline)
         // Online devices come first in either order.
         return sortOrder() == Qt::AscendingOrder ? aOnline : !aOnline;
-
-    if (leftRow >= 0 && rightRow >= 0) {
-        const int byName = m_source.foldedDisplayNameByRow(leftRow).compare(m_source.foldedDisplayNameByRow(rightRow));
-        if (byName != 0)
-            return byName < 0;
-    }
-    const int byCompany = a.companyName.compare(b.companyName);
-    if (byCompany != 0)
-        return byCompany < 0;
-    if (a.id != b.id)
-        return a.id < b.id;
-    return a.mdmToken.compare(b.mdmToken) < 0;
+    return a < b;
 }
 
 int FilterProxyModel::getFilterModeCount(int mode)

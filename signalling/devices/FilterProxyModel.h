@@ -58,7 +58,10 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    bool acceptByName(int sourceRow, const DeviceInfo& device) const;
+    bool modeAccepts(bool online) const;
+    bool groupAccepts(const QString& token) const;
+    bool companyAccepts(qint32 companyId) const;
+    bool userMatches(bool online, const QString& foldedUser) const;
     void applyFilterTail(bool needFiltration, bool needSort);
     void refilter();
 

@@ -334,6 +334,18 @@ private slots:
             model.setDeviceXmppStatus(QString("m%1").arg(i), XmppStatusAvailable);
         model.flushPendingChanges();
         model.setDeviceSessionStatus("B", RemoteToolType::Takeover, RemoteToolStatus::Connected);
+
+        // A large page among existing rows is one reset; the rows still come in reverse.
+        QJsonArray page;
+        for (int i = 0; i < 2 * DevicesListModel::kRowByRowChangeLimit; ++i)
+            page.append(device(QString("p%1").arg(i), QString("p%1").arg(i), 1000 + i));
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        const int before = model.rowCount();
+        model.updateListData(list(page));
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(model.rowCount(), before + page.size());
+        QCOMPARE(model.getTokensList().last(), QString("p0"));
+
         model.removeDevice("m3", false);
         model.insertDevice(1, *model.getDeviceInfo("m3"));
         model.updateDeviceItemFast({*model.getDeviceInfo("m4"), *model.getDeviceInfo("m5")});

@@ -154,8 +154,7 @@ private slots:
         // Dynamic re-sort after presence changes, small and large bursts alike.
         model.setDeviceXmppStatus("t4", XmppStatusAvailable);
         model.setDeviceXmppStatus("t3", XmppStatusNone);
-        emit proxy.modelChanged();
-        QCOMPARE(shown(proxy), (QStringList{"t2", "t1", "t4", "t3", "t5"}));
+        QTRY_COMPARE(shown(proxy), (QStringList{"t2", "t1", "t4", "t3", "t5"}));
         QVERIFY(sorted.count() > 0);
     }
 
