@@ -1,5 +1,6 @@
 #include "signalling/devices/DevicesListModel.h"
 
+#include "signalling/devices/BackgroundRelease.h"
 #include "signalling/devices/CaseFolding.h"
 #include "signalling/devices/DeviceJsonKeys.h"
 #include "signalling/devices/DeviceJsonParser.h"
@@ -372,6 +373,16 @@ void DevicesListModel::removeDevice(const std::list<DeviceInfo>& devices, bool e
         removeDevice(device.mdmToken, erase);
 }
 
+void DevicesListModel::releaseRecords(DeviceMap&& records, std::vector<DeviceRowKey>&& keys)
+{
+    if (std::max(records.size(), keys.size()) < size_t(kBackgroundReleaseMinimum)) {
+        records.clear();
+        keys.clear();
+        return;
+    }
+    releaseInBackground(std::make_pair(std::move(records), std::move(keys)));
+}
+
 void DevicesListModel::clearDevices()
 {
     m_selectedDevice.clear();
@@ -381,10 +392,12 @@ void DevicesListModel::clearDevices()
         return;
     beginRemoveRows(QModelIndex(), 0, int(m_rows.size()) - 1);
     m_rows.clear();
-    m_rowKeys.clear();
     m_sortWords.clear();
     m_nameOrder.clear();
-    m_deviceMap.clear();
+    releaseRecords(std::move(m_deviceMap), std::move(m_rowKeys));
+    m_deviceMap = DeviceMap();
+    m_deviceMap.max_load_factor(1.0f);
+    m_rowKeys.clear();
     endRemoveRows();
 }
 
@@ -550,6 +563,8 @@ void DevicesListModel::setListData(QString unit, int statusCode)
             emit sigClosingSession(item.first);
         }
     }
+
+    releaseRecords(std::move(oldMap), {});
 
     qDebug() << "setListData called with statusCode: " << statusCode;
     emit sigDataPresent();

@@ -59,6 +59,8 @@ public:
     // rows, are announced row by row or as one block; more are announced as
     // one layout change (changes) or one reset (additions).
     static constexpr int kRowByRowChangeLimit = 100;
+    // From this many dropped records on, they are released on a pool thread.
+    static constexpr int kBackgroundReleaseMinimum = 5000;
     // How long presence changes are gathered before they are announced.
     static constexpr int kChangeGatheringMs = 50;
 
@@ -143,6 +145,7 @@ private:
     void store(Entry& entry, const DeviceInfo& device);
     // insertDevice() that may take the records over from the list.
     void insertRecords(int row, std::list<DeviceInfo>& devices);
+    void releaseRecords(DeviceMap&& records, std::vector<DeviceRowKey>&& keys);
     void renumberRowsFrom(int row);
     void refreshSortWord(const Entry& entry);
     void settleNameOrder();

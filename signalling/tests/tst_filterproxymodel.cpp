@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 using fixtures::device;
 using fixtures::list;
@@ -170,6 +171,71 @@ private slots:
         }));
         proxy.sort();
         QCOMPARE(shown(proxy), (QStringList{"k4", "k3", "k1", "k2"}));
+    }
+
+    void renamedDevicesAreSortedAnew()
+    {
+        DevicesListModel model;
+        FilterProxyModel proxy(model);
+        model.setListData(list({device("a", "a", 1), device("b", "b", 2), device("c", "c", 3)}));
+        proxy.sort();
+        QCOMPARE(shown(proxy), (QStringList{"a", "b", "c"}));
+
+        model.updateListData(list({device("a", "d", 1)})); // a renamed past c
+        QCOMPARE(shown(proxy), (QStringList{"b", "c", "a"}));
+
+        model.updateDeviceInfo("", fixtures::text(device("c", "b", 3, {{"company", QJsonObject{{"name", "A"}}}})));
+        QCOMPARE(shown(proxy), (QStringList{"c", "b", "a"})); // same name as b, smaller company
+
+        model.forEach([](DeviceInfo& d) {
+            if (d.mdmToken == "b")
+                d.companyName = "0";
+        });
+        model.updateSessionStatus("a", 0, 0); // any announced change re-sorts with the new order
+        proxy.invalidate();
+        QCOMPARE(shown(proxy), (QStringList{"b", "c", "a"}));
+
+        model.removeDevice("b", false);
+        model.addDevice(fixtures::text(device("e", "a", 5)));
+        QCOMPARE(shown(proxy), (QStringList{"e", "c", "a"}));
+        model.setDeviceXmppStatus("b", XmppStatusAvailable); // back from hidden, now online
+        QCOMPARE(shown(proxy), (QStringList{"b", "e", "c", "a"}));
+    }
+
+    void largeAccountsLoadClearAndReload()
+    {
+        DevicesListModel model;
+        FilterProxyModel proxy(model);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto page = [](int first, int count) {
+            QJsonArray data;
+            for (int i = first; i < first + count; ++i)
+                data.append(device(QString("t%1").arg(i), QString("n%1").arg((i * 7919) % 10007), i + 1));
+            return list(data);
+        };
+        proxy.sort();
+        proxy.setListData(page(0, 3000));
+        proxy.updateListData(page(3000, 3000)); // a large page among existing rows
+        QCOMPARE(proxy.rowCount(), 6000);
+        for (int i = 0; i < 6000; i += 3)
+            model.setDeviceXmppStatus(QString("t%1").arg(i), XmppStatusAvailable);
+        model.flushPendingChanges();
+        QVERIFY(onlineFirst(proxy));
+        QCOMPARE(proxy.getFilterModeCount(1), 2000);
+
+        // Records shared with others outlive the list; the rest go in the background.
+        const auto kept = model.getDeviceInfo("t3");
+        proxy.setListData(page(5000, 100));
+        QCOMPARE(proxy.rowCount(), 100);
+        QCOMPARE(kept->status, DeviceInfoStatus::Ready);
+        QCOMPARE(model.getDeviceInfo("t5002")->xmppStatus, XmppStatusNone);
+        QCOMPARE(model.getDeviceInfo("t5004")->xmppStatus, XmppStatusAvailable);
+        model.updateListData(page(0, 6000));
+        model.clearDevices();
+        QCOMPARE(proxy.rowCount(), 0);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        QCOMPARE(kept->mdmToken, QString("t3"));
+        QVERIFY(!QTest::currentTestFailed());
     }
 
     void selectedDeviceAndForwarding()
