@@ -20,9 +20,6 @@ namespace {
 
 constexpr int kPageSize = 3000;
 constexpr int kPresenceChanges = 10000;
-#ifndef KV_PRESENCE_ITERATIONS
-#define KV_PRESENCE_ITERATIONS 3
-#endif
 
 void quietLog(QtMsgType, const QMessageLogContext&, const QString&) {}
 
@@ -229,7 +226,7 @@ BENCHMARK(BM_SetListDataPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillise
 BENCHMARK(BM_PresenceThroughProxy)
     ->ArgsProduct({{10000, 100000}, {1, 100, kPresenceChanges}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(KV_PRESENCE_ITERATIONS);
+    ->Iterations(3);
 BENCHMARK(BM_PresenceSettersOnly)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ProxyResortAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_NameFilterChange)
