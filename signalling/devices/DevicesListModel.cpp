@@ -66,6 +66,9 @@ DevicesListModel::DevicesListModel(QObject* parent)
         {RemoteFileToolInfoRole, "remotefile_tool_info"},
         {UsersSummaryRole, "users_summary"},
     };
+    m_allRoles = m_roles.keys().toVector();
+    m_allRoles.append(RemoteDeviceInfoToolInfoRole);
+    std::sort(m_allRoles.begin(), m_allRoles.end());
 }
 
 DevicesListModel::~DevicesListModel() = default;
@@ -215,9 +218,17 @@ QStringList DevicesListModel::getTokensList() const
 
 // ---- change announcements ----------------------------------------------------
 
-void DevicesListModel::markChanged(Entry& entry)
+const QVector<int>& DevicesListModel::changedRoles(ChangeScope scope) const
 {
-    if (entry.changePending || entry.row < 0)
+    return scope == StatusOnly ? kStatusRoles : m_allRoles;
+}
+
+void DevicesListModel::markChanged(Entry& entry, ChangeScope scope)
+{
+    if (entry.row < 0)
+        return;
+    entry.wholeRecordPending |= scope == WholeRecord;
+    if (entry.changePending)
         return;
     entry.changePending = true;
     m_pending.push_back(&entry);
@@ -233,8 +244,13 @@ void DevicesListModel::flushPendingChanges()
         return;
     std::vector<Entry*> pending;
     pending.swap(m_pending);
-    for (Entry* entry : pending)
+    std::vector<ChangeScope> scopes;
+    scopes.reserve(pending.size());
+    for (Entry* entry : pending) {
+        scopes.push_back(entry->wholeRecordPending ? WholeRecord : StatusOnly);
         entry->changePending = false;
+        entry->wholeRecordPending = false;
+    }
 
     if (pending.size() > size_t(kRowByRowChangeLimit)) {
         // The proxy re-sorts everything once instead of moving row by row.
@@ -242,21 +258,21 @@ void DevicesListModel::flushPendingChanges()
         emit layoutChanged();
         return;
     }
-    for (const Entry* entry : pending) {
-        if (entry->row < 0)
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (pending[i]->row < 0)
             continue;
-        const QModelIndex changed = index(entry->row, 0);
-        emit dataChanged(changed, changed, kStatusRoles);
+        const QModelIndex changed = index(pending[i]->row, 0);
+        emit dataChanged(changed, changed, changedRoles(scopes[i]));
     }
 }
 
-void DevicesListModel::signalStatusChanged(const Entry& entry)
+void DevicesListModel::signalChanged(const Entry& entry, ChangeScope scope)
 {
     if (entry.row < 0)
         return;
     settleNameOrder();
     const QModelIndex changed = index(entry.row, 0);
-    emit dataChanged(changed, changed, kStatusRoles);
+    emit dataChanged(changed, changed, changedRoles(scope));
 }
 
 // ---- structure ---------------------------------------------------------------
@@ -415,13 +431,18 @@ void DevicesListModel::addDevice(QString deviceJsonStr)
 
 void DevicesListModel::updateDeviceItem(const DeviceInfo& device)
 {
+    updateItemInPlace(device, WholeRecord);
+}
+
+void DevicesListModel::updateItemInPlace(const DeviceInfo& device, ChangeScope scope)
+{
     Entry* entry = findEntry(device.mdmToken);
     if (!entry) {
         qWarning().noquote() << "Unexpected update operation. Device not found. token: " + device.mdmToken;
         return;
     }
     store(*entry, device);
-    signalStatusChanged(*entry);
+    signalChanged(*entry, scope);
 }
 
 void DevicesListModel::updateDeviceItemFast(const std::list<DeviceInfo>& devices)
@@ -432,6 +453,11 @@ void DevicesListModel::updateDeviceItemFast(const std::list<DeviceInfo>& devices
 
 void DevicesListModel::slUpdateDeviceInfoImmediately(ScopeOfDevciesInfo& devices)
 {
+    updateImmediately(devices, WholeRecord);
+}
+
+void DevicesListModel::updateImmediately(ScopeOfDevciesInfo& devices, ChangeScope scope)
+{
     // The selected row keeps its place and selection: it changes in place
     // and is announced at once.
     if (!m_selectedDevice.isEmpty()) {
@@ -439,7 +465,7 @@ void DevicesListModel::slUpdateDeviceInfoImmediately(ScopeOfDevciesInfo& devices
             return d.mdmToken == m_selectedDevice;
         });
         if (selected != devices.end()) {
-            updateDeviceItem(*selected);
+            updateItemInPlace(*selected, scope);
             devices.erase(selected);
         }
     }
@@ -454,7 +480,7 @@ void DevicesListModel::slUpdateDeviceInfoImmediately(ScopeOfDevciesInfo& devices
             continue;
         }
         store(*entry, device);
-        markChanged(*entry);
+        markChanged(*entry, scope);
     }
     flushPendingChanges();
     insertRecords(0, toInsert);
@@ -492,9 +518,9 @@ bool DevicesListModel::setDeviceXmppStatus(const QString& token, XmppStatus stat
     m_rowKeys[size_t(entry->row)].setStatus(device.status);
     refreshSortWord(*entry);
     if (token == m_selectedDevice)
-        signalStatusChanged(*entry);
+        signalChanged(*entry, StatusOnly);
     else if (changed)
-        markChanged(*entry);
+        markChanged(*entry, StatusOnly);
     return true;
 }
 
@@ -508,7 +534,7 @@ bool DevicesListModel::setDeviceSessionStatus(const QString& token, RemoteToolTy
         copy.recalculateStatuses();
     }
     ScopeOfDevciesInfo devices{copy};
-    slUpdateDeviceInfoImmediately(devices);
+    updateImmediately(devices, StatusOnly);
     return true;
 }
 

@@ -133,7 +133,12 @@ private:
     struct Entry : NameRankedDevice {
         int row = kNoRow;
         bool changePending = false;
+        bool wholeRecordPending = false;
     };
+
+    // What a change of a row touches: the status and what derives from it
+    // (presence and session changes), or the whole record (portal data).
+    enum ChangeScope { StatusOnly, WholeRecord };
 
     struct TokenHash {
         size_t operator()(const QString& token) const noexcept { return qHash(token); }
@@ -149,8 +154,11 @@ private:
     void renumberRowsFrom(int row);
     void refreshSortWord(const Entry& entry);
     void settleNameOrder();
-    void markChanged(Entry& entry);
-    void signalStatusChanged(const Entry& entry);
+    const QVector<int>& changedRoles(ChangeScope scope) const;
+    void markChanged(Entry& entry, ChangeScope scope);
+    void signalChanged(const Entry& entry, ChangeScope scope);
+    void updateItemInPlace(const DeviceInfo& device, ChangeScope scope);
+    void updateImmediately(ScopeOfDevciesInfo& devices, ChangeScope scope);
 
     DeviceMap m_deviceMap;
     std::vector<Entry*> m_rows;
@@ -158,6 +166,7 @@ private:
     std::vector<quint32> m_sortWords;    // one per row, in row order
     DeviceNameOrder m_nameOrder;
     QHash<int, QByteArray> m_roles;
+    QVector<int> m_allRoles;
     QString m_selectedDevice;
     std::vector<Entry*> m_pending;
     QTimer m_gatheringTimer;

@@ -174,6 +174,28 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    void portalUpdatesAnnounceEveryRole()
+    {
+        DevicesListModel model;
+        model.setListData(abcList());
+        model.setSelectedDevice("A");
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.updateListData(list({device("A", "alpha 2", 1), device("B", "bravo 2", 2)}));
+        QCOMPARE(changed.count(), 2);
+        for (int i = 0; i < changed.count(); ++i) {
+            QVERIFY(changedRoles(changed, i).contains(DevicesListModel::NameRole));
+            QVERIFY(changedRoles(changed, i).contains(DevicesListModel::CompanyNameRole));
+            QVERIFY(changedRoles(changed, i).contains(DevicesListModel::DeviceStatusRole));
+        }
+        QCOMPARE(model.getTokensList(), (QStringList{"C", "B", "A"}));
+
+        changed.clear();
+        model.setDeviceSessionStatus("B", RemoteToolType::Takeover, RemoteToolStatus::Connecting);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(changedRoles(changed, 0).contains(DevicesListModel::DeviceStatusRole));
+        QVERIFY(!changedRoles(changed, 0).contains(DevicesListModel::NameRole));
+    }
+
     void sessionStatusOfUnknownDeviceChangesNothing()
     {
         DevicesListModel model;
