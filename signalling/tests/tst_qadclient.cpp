@@ -239,6 +239,21 @@ private slots:
         QCOMPARE(a.commandExtension()->pendingCount(), 0);
     }
 
+    void disconnectingEndsTheWaitsSilently()
+    {
+        QadXmppClientBase a;
+        QVERIFY(connectBase(a, point(QStringLiteral("a"))));
+        QSignalSpy answers(&a, &QadXmppClientBase::sigQadCommandResponse);
+        a.sendQadCommand(commandTo(QStringLiteral("b.acme@") + m_server.domain(), QadCommandIq::CMD_HOST_INFO,
+                                   QStringLiteral("{}")),
+                         200);
+        QCOMPARE(a.commandExtension()->pendingCount(), 1);
+        a.disconnectFromServer();
+        QCOMPARE(a.commandExtension()->pendingCount(), 0);
+        settle(400);
+        QCOMPARE(answers.count(), 0);
+    }
+
     void answerBeforeTheTimeoutIsDeliveredOnce()
     {
         QadXmppClientBase a;
