@@ -77,7 +77,8 @@ FakeAgent::FakeAgent(QObject* parent)
 
 FakeAgent::~FakeAgent() = default;
 
-bool FakeAgent::connectTo(const ProsodyServer& server, const QString& user, const QString& password, int timeoutMs)
+bool FakeAgent::connectTo(const ProsodyServer& server, const QString& user, const QString& password, int timeoutMs,
+                          const QString& resource)
 {
     QXmppConfiguration config;
     config.setJid(server.jid(user));
@@ -85,7 +86,7 @@ bool FakeAgent::connectTo(const ProsodyServer& server, const QString& user, cons
     config.setHost(server.host());
     config.setPort(server.port());
     config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
-    config.setResource(QStringLiteral("agent"));
+    config.setResource(resource);
     QEventLoop loop;
     connect(m_client.get(), &QXmppClient::connected, &loop, &QEventLoop::quit);
     connect(m_client.get(), &QXmppClient::error, &loop, &QEventLoop::quit);

@@ -49,7 +49,7 @@ public:
     ~FakeAgent() override;
 
     bool connectTo(const ProsodyServer& server, const QString& user, const QString& password,
-                   int timeoutMs = 10000);
+                   int timeoutMs = 10000, const QString& resource = QStringLiteral("agent"));
     void disconnectFromServer();
     QString jid() const;
     QXmppClient& client();

@@ -53,14 +53,15 @@ void FakeHost::onRequest(const FakeAgent::Request& request)
         QByteArray inner = acceptContents;
         if (acceptWithAuth) {
             const QJsonObject first = approvalTurns > 0 ? QJsonObject{{QStringLiteral("user-info"), QStringLiteral("asking")}}
-                                                        : QJsonObject{{QStringLiteral("auth-key"), authKey}};
+                                                        : QJsonObject{{QStringLiteral("auth-key"), authKey},
+                                                                      {QStringLiteral("accepting-reason"), 1}};
             if (approvalTurns > 0)
                 --m_turnsLeft;
             inner += rejectInstead && approvalTurns == 0 ? authBody({}) : authBody(first);
         }
         m_agent.sendRemote(request.from, QStringLiteral("session-accept"), request.sid, inner, acceptVersion);
     } else if (request.action == QLatin1String("session-info")) {
-        if (FakeAgent::hasChild(request, QStringLiteral("authentication")))
+        if (answerApprovals && FakeAgent::hasChild(request, QStringLiteral("authentication")))
             sendDecision(request);
     } else if (request.action == QLatin1String("session-resume")) {
         m_turnsLeft = 0;
@@ -70,8 +71,10 @@ void FakeHost::onRequest(const FakeAgent::Request& request)
             m_agent.sendRemote(request.from, QStringLiteral("session-info"), request.sid);
     } else if (request.action == QLatin1String("session-data")) {
         ++m_dataQueries;
-        if (!answerData)
+        if (!answerData) {
+            m_unanswered.append(request);
             return;
+        }
         const auto attributes = FakeAgent::bodyAttributes(request, QStringLiteral("data"));
         const QJsonObject query = FakeAgent::bodyJson(request, QStringLiteral("data"));
         QByteArray xml;

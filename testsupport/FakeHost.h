@@ -29,6 +29,8 @@ public:
     bool rejectInstead = false;
     // Whether the completion of a resume carries an authentication body.
     bool resumeWithAuth = true;
+    // Whether approval turns of the console get the next decision.
+    bool answerApprovals = true;
     // Whether data queries get an answer.
     bool answerData = true;
     // Whether a session-initiate gets a session-accept at all.
@@ -37,6 +39,8 @@ public:
     QString lastSid() const { return m_sid; }
     QString consoleJid() const { return m_console; }
     int dataQueries() const { return m_dataQueries; }
+    // The data queries left unanswered.
+    QList<FakeAgent::Request> unansweredData() const { return m_unanswered; }
 
     // The answer to a data query: {"cmd": its cmd, "reply": {"echo": its query}}.
     static QJsonObject echoReply(const QJsonObject& query);
@@ -51,6 +55,7 @@ private:
     QString m_console;
     int m_turnsLeft = 0;
     int m_dataQueries = 0;
+    QList<FakeAgent::Request> m_unanswered;
 };
 
 } // namespace testsupport

@@ -18,7 +18,15 @@ using namespace remote::proto;
 RemotingClient::RemotingClient(std::shared_ptr<RemoteSessionManager> manager, QObject* parent)
     : QObject(parent)
     , m_manager(std::move(manager))
+    , m_pingIntervalMs(RemoteConnectionToHost::kPingIntervalMs)
+    , m_connectTimeoutMs(RemoteConnectionToHost::kConnectTimeoutMs)
 {
+}
+
+void RemotingClient::setConnectionTimings(int pingIntervalMs, int connectTimeoutMs)
+{
+    m_pingIntervalMs = pingIntervalMs;
+    m_connectTimeoutMs = connectTimeoutMs;
 }
 
 RemotingClient::~RemotingClient() = default;
@@ -148,10 +156,14 @@ ConnectionToHost::_ptr RemotingClient::startConnection(const QString& jid, const
     const ContentType type = contents->contains(REMOTE_TAKEOVER) ? REMOTE_TAKEOVER : REMOTE_INTERACTION;
     const RemoteSession::_ptr session = m_manager->connect(jid, auth, type, m_clientType, contents, m_userName);
     ConnectionToHost::_ptr connection;
-    if (type == REMOTE_TAKEOVER)
+    if (type == REMOTE_TAKEOVER) {
         connection = std::make_shared<TakeoverConnectionToHost>(session, shared_from_this());
-    else
-        connection = std::make_shared<RemoteConnectionToHost>(session, shared_from_this());
+    } else {
+        auto data = std::make_shared<RemoteConnectionToHost>(session, shared_from_this());
+        data->setPingInterval(m_pingIntervalMs);
+        data->setConnectTimeout(m_connectTimeoutMs);
+        connection = data;
+    }
     connection->connect();
     if (m_monitor)
         connection->addObserver(m_monitor);

@@ -67,6 +67,10 @@ public:
     void onConnectionStateChanged(ConnectionToHost::_ptr connection, ConnectionToHost::State state) override;
     void onConnectionReady(ConnectionToHost::_ptr, bool) override {}
 
+    // Keep-alive interval and connecting limit of new data connections (tests
+    // shorten them).
+    void setConnectionTimings(int pingIntervalMs, int connectTimeoutMs);
+
     const QList<ConnectionToHost::_ptr>& connections() const { return m_connections; }
     const std::shared_ptr<host::RemoteClientMonitor>& monitor() const { return m_monitor; }
     const std::shared_ptr<proto::RemoteSessionManager>& sessionManager() const { return m_manager; }
@@ -80,6 +84,8 @@ private:
     std::shared_ptr<host::RemoteClientMonitor> m_monitor;
     proto::ClientType m_clientType = proto::CLIENT_NONE;
     QString m_userName;
+    int m_pingIntervalMs;
+    int m_connectTimeoutMs;
 };
 
 } // namespace remote::client
