@@ -167,7 +167,7 @@ private slots:
         accept(session, {{"auth-key", "k"}});
         QCOMPARE(session->state(), Session::ACCEPTED);
         QTRY_COMPARE(session->state(), Session::AUTHENTICATED);
-        QCOMPARE(replyWithId("a-1")->error().condition(), QXmppStanza::Error().condition());
+        QCOMPARE(XmppIqRequest::XmppToRequestError(replyWithId("a-1")->error()), XmppIqRequest::REQUEST_OK);
 
         // A data request without a data handler is refused as not supported.
         auto data = incoming(kAgent, RemoteMessage::SESSION_DATA, session->sid(), "d-1");
