@@ -14,7 +14,7 @@ namespace {
 QString withoutValue(QJsonObject message, const QString& key)
 {
     if (message.contains(key))
-        message.remove(key);
+        message.insert(key, QString());
     return Authenticator::toString(message);
 }
 } // namespace
