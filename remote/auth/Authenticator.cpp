@@ -1,6 +1,6 @@
 #include "remote/auth/Authenticator.h"
 
-#include "remote/base/SessionIds.h"
+#include "foundation/common/Identifiers.h"
 
 #include <QJsonDocument>
 
@@ -56,7 +56,7 @@ void Authenticator::setField(QJsonObject& message, const QString& key, const QSt
 
 QString Authenticator::generateKey()
 {
-    return base::sha1Hex(base::createLongId(true));
+    return common::createToken();
 }
 
 std::unique_ptr<Authenticator> AuthenticatorFactory::CreateIncomingAuthenticator(const QJsonObject&)

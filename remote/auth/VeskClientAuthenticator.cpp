@@ -1,6 +1,6 @@
 #include "remote/auth/VeskClientAuthenticator.h"
 
-#include "remote/base/SessionIds.h"
+#include "foundation/common/Identifiers.h"
 
 #include <QtDebug>
 
@@ -25,7 +25,7 @@ const QString VeskClientAuthenticator::kTokenField = QStringLiteral("token");
 
 VeskClientAuthenticator::VeskClientAuthenticator(const QJsonObject& data)
     : AuthenticatorBase(nullptr, data)
-    , m_userToken(base::sha1Hex(data.value(kTokenField).toString()))
+    , m_userToken(common::getSha1String(data.value(kTokenField).toString()))
 {
 }
 

@@ -1,6 +1,7 @@
 #include "remote/proto/RemoteSession.h"
 
-#include "remote/base/SessionIds.h"
+#include "foundation/common/Identifiers.h"
+#include "foundation/common/SystemEnv.h"
 #include "remote/proto/RemoteConfig.h"
 #include "remote/proto/RemoteSessionManager.h"
 
@@ -29,7 +30,7 @@ QString barePart(const QString& jid)
 RemoteSession::RemoteSession(const std::shared_ptr<RemoteSessionManager>& manager, ContentType type)
     : Session(type)
     , m_manager(manager)
-    , m_requestIdPrefix(base::createShortId(false))
+    , m_requestIdPrefix(common::createUniqueIdShort(false))
 {
     m_activity.start();
 }
@@ -43,8 +44,8 @@ bool RemoteSession::startSession(const QString& peerJid, ClientType clientType, 
     m_peerJid = peerJid;
     m_authenticator = std::move(authenticator);
     if (m_user.isEmpty())
-        m_user = base::environmentUserName();
-    m_sid = base::createShortId(false);
+        m_user = common::env::getUserName();
+    m_sid = common::createUniqueIdShort(false);
     m_clientType = clientType;
     setState(CONNECTING);
 

@@ -1,6 +1,6 @@
 #include "TestHandlers.h"
 #include "remote/auth/VeskClientAuthenticator.h"
-#include "remote/base/SessionIds.h"
+#include "foundation/common/Identifiers.h"
 #include "remote/client/RemotingClient.h"
 #include "remote/client/TakeoverConnectionToHost.h"
 #include "remote/helper/Configurator.h"
@@ -84,7 +84,7 @@ private slots:
         QVERIFY(!connection->isSuspensionSupported());
         QTRY_COMPARE(m_sent.size(), 1);
         QCOMPARE(m_sent.first()->message->auth->json.value("user-token").toString(),
-                 base::sha1Hex(QStringLiteral("relay-token")));
+                 common::getSha1String(QStringLiteral("relay-token")));
     }
 
     void contentsMissingFromTheBaseGiveNothing()
