@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.12
+import QmlExtentions 1.0
 import "qrc:/qml_ui_components/qml"
 import "qrc:/qml_styles/Styles"
 
@@ -11,7 +12,7 @@ Item {
     StyleLoader { id: loader; active: true }
 
     CommonButton { id: button; x: 10; y: 10; width: 100; text: "Press" }
-    CommonButton { id: stretching; x: 10; y: 70; width: 40; stretchMode: CommonButton.HorizontalStretchByText; text: "x" }
+    CommonButton { id: stretching; x: 10; y: 70; width: 40; stretchMode: QmlButtonEnums.HorizontalStretchByText; text: "x" }
     CloseIconButton { id: close; x: 200; y: 10; width: 31; height: 31 }
     IconButton { id: plainIcon; x: 250; y: 10; width: 31; height: 31; normalIcon: close.normalIcon }
     OrvaneCheckBox { id: check; x: 10; y: 130; width: 150; text: "Check" }

@@ -88,6 +88,22 @@ Item {
             compare(shown, "visible");
         }
 
+        // The face is the native ring: its filled part is the elapsed share
+        // of the time, coloured from the style's stops.
+        function test_circleTimerRing() {
+            var ring = findChild(timer, "QmlCircleTimer_ring");
+            verify(ring);
+            timer.reset();
+            compare(ring.percentage, 0);
+            compare(ring.thickness, 10);
+            compare(ring.startAngle, 270);
+            compare(Qt.colorEqual(ring.color, "white"), true);
+            timer.timeLeft = 13;
+            compare(ring.percentage, 52 / 65);
+            compare(Qt.colorEqual(ring.color, "white"), false);
+            timer.reset();
+        }
+
         function test_watcher() {
             page.watched = 3;
             compare(changedSpy.count, 1);
