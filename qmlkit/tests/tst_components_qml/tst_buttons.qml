@@ -16,6 +16,8 @@ Item {
     CloseIconButton { id: close; x: 200; y: 10; width: 31; height: 31 }
     IconButton { id: plainIcon; x: 250; y: 10; width: 31; height: 31; normalIcon: close.normalIcon }
     OrvaneCheckBox { id: check; x: 10; y: 130; width: 150; text: "Check" }
+    property bool wantChecked: false
+    OrvaneCheckBox { id: boundCheck; x: 200; y: 130; width: 150; text: "Bound"; selcted: page.wantChecked }
     CommonSwitch { id: toggle; x: 10; y: 170 }
 
     TestCase {
@@ -64,6 +66,18 @@ Item {
             compare(label.text, "Off");
             toggle.checked = true;
             compare(label.text, "On");
+        }
+
+        // A click changes the box; the owner's binding on selcted still steers it.
+        function test_checkBoxKeepsSelectedBinding() {
+            verify(!boundCheck.checked);
+            mouseClick(boundCheck, 5, boundCheck.height / 2);
+            verify(boundCheck.checked);
+            page.wantChecked = true;
+            page.wantChecked = false;
+            verify(!boundCheck.checked);
+            page.wantChecked = true;
+            verify(boundCheck.checked);
         }
     }
 }

@@ -31,6 +31,17 @@ Item {
         Borders { id: borders; cW: 1; lW: 0; color: "red" }
     }
 
+    property bool wantExpanded: true
+    RollView {
+        id: boundRoll
+        y: 100
+        x: 320
+        width: 200
+        expandAnimationEnabled: false
+        expanded: page.wantExpanded
+        content: Rectangle { height: 30; color: "blue" }
+    }
+
     RollView {
         id: roll
         y: 100
@@ -138,6 +149,15 @@ Item {
             roll.rollUp();
             compare(roll.contentHolderHeight, 0);
             roll.expand();
+        }
+
+        // Rolling up from the title bar keeps the owner's binding on expanded.
+        function test_rollViewKeepsBinding() {
+            boundRoll.rollUp();
+            verify(!boundRoll.expanded);
+            page.wantExpanded = false;
+            page.wantExpanded = true;
+            verify(boundRoll.expanded);
         }
 
         function test_htmlTextFollowsOnlyWebLinks() {
