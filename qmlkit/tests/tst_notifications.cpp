@@ -345,6 +345,10 @@ void TestNotifications::timeoutClosesAndPullsNext()
     ReasonLog log;
     Notification::sptr first = makeNotification(Notification::Info, Notification::DEFAULT, QString(), &log);
     Notification::sptr second = makeNotification(Notification::Info, Notification::DEFAULT, QString());
+    // Once the first one has timed out, the one pulled in must stay long
+    // enough to be seen, however slow this machine is.
+    QObject::connect(log.action.get(), &NotificationAction::activated, &log.context,
+                     [this](NotificationId, ActionId, Reason) { m_model->setTimeout(60000); });
     notificationQueue->push(first);
     notificationQueue->push(second);
     drainEvents();
