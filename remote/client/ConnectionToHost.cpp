@@ -27,20 +27,28 @@ void ConnectionToHost::addObserver(const std::shared_ptr<StateHandler>& observer
         m_observers.append(observer);
 }
 
+template <typename Call>
+void ConnectionToHost::notifyObservers(Call call)
+{
+    const auto self = weak_from_this().lock();
+    if (!self)
+        return;
+    // A snapshot: an observer may add or drop observers while being told.
+    const ConnectionObservable observers = m_observers;
+    for (const auto& weak : observers) {
+        if (const auto observer = weak.lock())
+            call(*observer, self);
+    }
+}
+
 void ConnectionToHost::setState(State state)
 {
     if (state == m_state)
         return;
     m_state = state;
-    // A connection not owned by a shared pointer has no one to tell.
-    const auto self = weak_from_this().lock();
-    if (!self)
-        return;
-    const ConnectionObservable observers = m_observers;
-    for (const auto& weak : observers) {
-        if (const auto observer = weak.lock())
-            observer->onConnectionStateChanged(self, state);
-    }
+    notifyObservers([state](StateHandler& observer, const std::shared_ptr<ConnectionToHost>& self) {
+        observer.onConnectionStateChanged(self, state);
+    });
 }
 
 void ConnectionToHost::setReady(bool ready)
@@ -48,14 +56,9 @@ void ConnectionToHost::setReady(bool ready)
     if (ready == m_ready)
         return;
     m_ready = ready;
-    const auto self = weak_from_this().lock();
-    if (!self)
-        return;
-    const ConnectionObservable observers = m_observers;
-    for (const auto& weak : observers) {
-        if (const auto observer = weak.lock())
-            observer->onConnectionReady(self, ready);
-    }
+    notifyObservers([ready](StateHandler& observer, const std::shared_ptr<ConnectionToHost>& self) {
+        observer.onConnectionReady(self, ready);
+    });
 }
 
 } // namespace remote::client

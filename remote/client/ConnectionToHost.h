@@ -58,6 +58,11 @@ protected:
     void setReady(bool ready);
 
 private:
+    // Calls every live observer with this connection; a connection not owned
+    // by a shared pointer has no one to tell.
+    template <typename Call>
+    void notifyObservers(Call call);
+
     State m_state = NONE;
     bool m_ready = false;
     ConnectionObservable m_observers;
