@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/app/TerminationSignals.h"
 #include "foundation/common/Version.h"
 #include "foundation/i18n/Localizer.h"
 #include "foundation/launcher/Launcher.h"
@@ -27,6 +28,7 @@ public:
         qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
         auto app = std::make_unique<App>(common::ver::PRODUCT_APP_USERID, m_argc, m_argv);
+        common::quitOnTerminationSignals();
         if (m_type > BROLLAN) {
             m_link.clear();
         } else if (app->isRunning()) {
