@@ -28,7 +28,7 @@ void hideText(QDomElement element)
 void redact(QDomElement element)
 {
     for (; !element.isNull(); element = element.nextSiblingElement()) {
-        if (element.namespaceURI() == SaslNamespace) {
+        if (element.attribute(QStringLiteral("xmlns")) == SaslNamespace) {
             hideText(element);
             continue;
         }
@@ -52,7 +52,8 @@ bool mayCarrySecret(const QString& text)
 QString stanzaTextForLog(const QString& stanza)
 {
     QDomDocument doc;
-    if (!doc.setContent(stanza, true))
+    // Read without namespace processing, so the text comes back as it was sent.
+    if (!doc.setContent(stanza, false))
         return mayCarrySecret(stanza) ? hiddenText(stanza.size()) : stanza;
     redact(doc.documentElement());
     QString text;
