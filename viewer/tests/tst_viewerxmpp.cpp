@@ -6,7 +6,11 @@
 #include "viewer/xmpp/XmppClient.h"
 #include "viewer/xmpp/XmppLogRedaction.h"
 
+#include <QDomElement>
 #include <QSettings>
+#include <QXmppClientExtension.h>
+#include <QXmppMessage.h>
+#include <QXmppPresence.h>
 #include <QSignalSpy>
 #include <QXmppConfiguration.h>
 
@@ -25,6 +29,22 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& m
     if (g_previous)
         g_previous(type, context, message);
 }
+
+// Takes every rtc IQ on the agent's side of the test.
+class AgentRtcCatcher : public QXmppClientExtension
+{
+public:
+    QList<RtcIq> received;
+    bool handleStanza(const QDomElement& stanza) override
+    {
+        if (stanza.tagName() != QLatin1String("iq") || !RtcIq::isRtcIq(stanza))
+            return false;
+        RtcIq iq;
+        iq.parse(stanza);
+        received << iq;
+        return true;
+    }
+};
 
 } // namespace
 
@@ -160,6 +180,61 @@ private slots:
         QCOMPARE(rtcErrors.size(), 1);
         QCOMPARE(rtcErrors.at(0).at(0).toString(), QStringLiteral("channel broke"));
         client.disconnectFromServer();
+    }
+
+    void answerIsTakenOnceThroughTheViewerClient()
+    {
+        QVERIFY(server->addAccount(QStringLiteral("agent"), QStringLiteral("pw-agent")));
+        QXmppClient agent;
+        auto* catcher = new AgentRtcCatcher;
+        agent.addExtension(catcher);
+        QXmppConfiguration agentConfig;
+        agentConfig.setJid(server->jid(QStringLiteral("agent")) + QStringLiteral("/a"));
+        agentConfig.setPassword(QStringLiteral("pw-agent"));
+        agentConfig.setHost(server->host());
+        agentConfig.setPort(server->port());
+        agentConfig.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
+        QSignalSpy agentUp(&agent, &QXmppClient::connected);
+        agent.connectToServer(agentConfig);
+
+        auto* driver = new FakeRtcDriver;
+        XmppClient client(driver);
+        QSignalSpy up(&client, &XmppClient::xmppConnected);
+        client.connectToServer(sessionInfo(QStringLiteral("pw-viewer")));
+        QVERIFY(up.wait(10000));
+        QVERIFY(agentUp.size() == 1 || agentUp.wait(10000));
+
+        RtcIq request;
+        request.setTo(agentConfig.jid());
+        request.setCommand(QStringLiteral("ping"));
+        emit driver->sendRtcMessage(request);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher->received.size(), 1, 10000);
+        const QString viewerJid = client.configuration().jid();
+
+        RtcIq answer;
+        answer.setId(request.id());
+        answer.setType(QXmppIq::Result);
+        answer.setTo(viewerJid);
+        answer.setCommand(QStringLiteral("pong"));
+        agent.sendPacket(answer);
+        agent.sendPacket(answer);
+        QXmppMessage message(QString(), viewerJid, QStringLiteral("hello"));
+        agent.sendPacket(message);
+        QXmppPresence presence(QXmppPresence::Available);
+        presence.setTo(viewerJid);
+        agent.sendPacket(presence);
+        RtcIq later;
+        later.setTo(viewerJid);
+        later.setCommand(QStringLiteral("stop"));
+        agent.sendPacket(later);
+
+        QTRY_COMPARE_WITH_TIMEOUT(driver->messages.size(), 1, 10000);
+        QCOMPARE(driver->messages.at(0).command(), QStringLiteral("stop"));
+        QCOMPARE(driver->answers.size(), 1);
+        QCOMPARE(driver->calls.filter(QStringLiteral("handleRtcAnswer")).size(), 1);
+        QVERIFY(client.rtcExtension()->pendingRequests().isEmpty());
+        client.disconnectFromServer();
+        agent.disconnectFromServer();
     }
 
     void failedLoginIsAnErrorState()
