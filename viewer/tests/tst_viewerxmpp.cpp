@@ -163,8 +163,10 @@ private slots:
         QVERIFY(client.isConnected());
 
         QVERIFY(!g_lines.filter(QStringLiteral("[hidden")).isEmpty());
+        QVERIFY(!g_lines.filter(QStringLiteral("Xmpp connect: lumoviewer-***.quelmar@")).isEmpty());
         for (const QString& line : qAsConst(g_lines)) {
             QVERIFY2(!line.contains(QStringLiteral("pw-viewer")), qPrintable(line));
+            QVERIFY2(!line.contains(Token), qPrintable(line));
             if (line.contains(QStringLiteral("xmpp-sasl")) && (line.contains(QStringLiteral("<auth"))
                                                                || line.contains(QStringLiteral("<response"))))
                 QVERIFY2(line.contains(QStringLiteral("[hidden")), qPrintable(line));

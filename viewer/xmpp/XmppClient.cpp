@@ -136,7 +136,7 @@ bool XmppClient::connectToServer(const ServerInfo& info)
     config.setAutoReconnectionEnabled(false);
     Q_UNUSED(info.useDirectConnectionFallback) // the library offers no fallback switch
 
-    qDebug().noquote() << "Xmpp connect: " + node + QLatin1Char('@') + info.domain;
+    qDebug().noquote() << "Xmpp connect: " + maskJidTokens(node + QLatin1Char('@') + info.domain);
     signingIn = true;
     client->connectToServer(config, QXmppPresence(QXmppPresence::Available));
     return true;
@@ -270,7 +270,7 @@ void XmppClient::onXmppLogMessage(QXmppLogger::MessageType type, const QString& 
                 + stanzaTextForLog(text);
         break;
     default:
-        qCDebug(XMPP_CATEGORY) << bullet + QLatin1Char(' ') + text;
+        qCDebug(XMPP_CATEGORY) << bullet + QLatin1Char(' ') + maskJidTokens(text);
         break;
     }
 }

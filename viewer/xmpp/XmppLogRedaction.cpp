@@ -3,6 +3,7 @@
 #include "viewer/xmpp/RtcNames.h"
 
 #include <QDomDocument>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
@@ -47,9 +48,7 @@ bool mayCarrySecret(const QString& text)
         || text.contains(QStringLiteral("<response")) || text.contains(CredCommand);
 }
 
-} // namespace
-
-QString stanzaTextForLog(const QString& stanza)
+QString redactedStanza(const QString& stanza)
 {
     QDomDocument doc;
     // Read without namespace processing, so the text comes back as it was sent.
@@ -61,3 +60,18 @@ QString stanzaTextForLog(const QString& stanza)
     doc.documentElement().save(stream, 2);
     return text.trimmed();
 }
+
+} // namespace
+
+QString maskJidTokens(const QString& text)
+{
+    static const QRegularExpression token(QStringLiteral("-[0-9A-Za-z]{32,40}\\."));
+    QString masked = text;
+    return masked.replace(token, QStringLiteral("-***."));
+}
+
+QString stanzaTextForLog(const QString& stanza)
+{
+    return maskJidTokens(redactedStanza(stanza));
+}
+
