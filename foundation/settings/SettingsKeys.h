@@ -77,3 +77,12 @@ inline const QString DEBUG_ENABLED = QStringLiteral("Enabled");
 inline const QString DEBUG_LEVEL = QStringLiteral("Level");
 
 } // namespace settings
+
+// Host process switches handed on in the takeover settings.
+namespace settings {
+inline const QString PELLOR_KEY = QStringLiteral("Pellor");
+inline const QString PELLOR_ENABLE_VP9 = QStringLiteral("EnableVp9");
+inline const QString PELLOR_ENABLE_CURTAIN = QStringLiteral("EnableCurtain");
+inline const QString DEBUG_PELLOR_VERBOSE_LEVEL = QStringLiteral("PellorVerboseLevel");
+inline const QString DEBUG_PELLOR_FORCED_RESTART = QStringLiteral("PellorForcedRestart");
+} // namespace settings

@@ -1,15 +1,18 @@
 #include "foundation/settings/groups/ProxySettings.h"
 
+#include "foundation/crypt/ICrypt.h"
 #include "foundation/settings/Configuration.h"
 #include "foundation/settings/SettingsKeys.h"
 #include "foundation/settings/TypedValue.h"
+#include "foundation/settings/TypedWrite.h"
+
+#include <QVariantMap>
 
 namespace settings {
 
 using namespace typed;
 
-// The password is kept ciphered in the store; until the settings cipher is
-// wired in here it is neither read nor written, so no clear text is stored.
+// The password is kept ciphered in the store.
 bool ProxySettings::read(QSettings& store)
 {
     store.beginGroup(PROXY_KEY);
@@ -18,6 +21,7 @@ bool ProxySettings::read(QSettings& store)
     port = readPort(store, PROXY_PORT, 0);
     authEnabled = readBool(store, PROXY_AUTH, false);
     user = readText(store, PROXY_USER);
+    password = readCiphered(store, PROXY_PASSWORD);
     directFallback = readBool(store, PROXY_FALLBACK, false);
     directFallbackTimeout = readInt(store, PROXY_FALLBACK_TIMEOUT, DEFAULT_FALLBACK_TIMEOUT);
     useSystem = readBool(store, NETPROXY_PROXY_USE_SYSTEM, false);
@@ -33,6 +37,7 @@ bool ProxySettings::write(QSettings& store) const
     store.setValue(PROXY_PORT, port);
     store.setValue(PROXY_AUTH, authEnabled);
     store.setValue(PROXY_USER, user);
+    writeCiphered(store, PROXY_PASSWORD, password);
     store.setValue(PROXY_FALLBACK, directFallback);
     if (directFallbackTimeout != readInt(store, PROXY_FALLBACK_TIMEOUT, DEFAULT_FALLBACK_TIMEOUT))
         store.setValue(PROXY_FALLBACK_TIMEOUT, directFallbackTimeout);
@@ -40,6 +45,21 @@ bool ProxySettings::write(QSettings& store) const
     store.endGroup();
     return true;
 }
+
+bool ProxySettings::write(QVariantMap& map) const
+{
+    map.insert(PROXY_ENABLED, enabled);
+    map.insert(PROXY_HOST, host);
+    map.insert(PROXY_PORT, port);
+    map.insert(PROXY_AUTH, authEnabled);
+    map.insert(PROXY_USER, user);
+    map.insert(PROXY_PASSWORD, Orm::Ifaces::ICrypt::encrypt(password));
+    map.insert(PROXY_FALLBACK, directFallback);
+    map.insert(NETPROXY_PROXY_USE_SYSTEM, useSystem);
+    return true;
+}
+
+bool ProxySettings::read(const QVariantMap&) { return false; }
 
 bool ProxySettings::read(const QJsonObject&) { return false; }
 

@@ -5,6 +5,7 @@
 
 #include <QNetworkProxy>
 #include <QString>
+#include <QVariantMap>
 
 namespace settings {
 
@@ -31,6 +32,11 @@ public:
     bool write(QSettings& store) const override;
     bool read(const QJsonObject& object) override;
     bool write(QJsonObject& object) const override;
+
+    // The group as a map (password as cipher text, no timeout) for the
+    // settings pages; reading a map is not supported.
+    bool write(QVariantMap& map) const;
+    bool read(const QVariantMap& map);
 
     // HTTP proxy when enabled, else no proxy; useSystem and the fallback are
     // applied by the callers.

@@ -1,0 +1,12 @@
+#include "foundation/common/AsyncRunner.h"
+
+namespace common {
+
+AsyncRunner::AsyncRunner(QObject* parent)
+    : QObject(parent)
+{
+}
+
+AsyncRunner::~AsyncRunner() = default;
+
+} // namespace common

@@ -1,0 +1,57 @@
+#include "qmlkit/style/QmlComponentLibrary.h"
+
+#include "qmlkit/notifications/NotificationListModel.h"
+#include "qmlkit/style/StyleFileAccess.h"
+
+#include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTranslator>
+#include <QVariantMap>
+
+static void initQmlKitResourcesGlobal()
+{
+    Q_INIT_RESOURCE(qmlkit_qml);
+    Q_INIT_RESOURCE(kv_style);
+}
+
+namespace qml {
+
+void initQmlKitResources()
+{
+    static const bool done = [] {
+        initQmlKitResourcesGlobal();
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace {
+void installTranslation()
+{
+    static QTranslator* translator = nullptr;
+    if (translator || !QCoreApplication::instance())
+        return;
+    translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral(":/qml_ui_components/i18n/qmlkit_en.qm")))
+        QCoreApplication::installTranslator(translator);
+}
+} // namespace
+
+QObject* installComponentLibrary(QQmlEngine& engine)
+{
+    initQmlKitResources();
+    installTranslation();
+    StyleFileAccess::registerType();
+    QQmlContext* context = engine.rootContext();
+    if (!context->contextProperty(QStringLiteral("ui")).isValid())
+        context->setContextProperty(QStringLiteral("ui"), QVariantMap{{QStringLiteral("uiDebug"), false}});
+    if (!context->contextProperty(QStringLiteral("DebugMode")).isValid())
+        context->setContextProperty(QStringLiteral("DebugMode"), false);
+    QObject* model = ui::NotificationListModel::instanceAsJsExtention(engine, nullptr,
+                                                                     QQmlEngine::JavaScriptOwnership);
+    ui::NotificationQueue::instanceAsJsExtention(engine);
+    return model;
+}
+
+} // namespace qml

@@ -1,0 +1,167 @@
+#include "remote/proto/BodyCodec.h"
+
+#include "remote/handler/HandlerNames.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QXmlStreamWriter>
+#include <QtDebug>
+
+#include <zlib.h>
+
+namespace remote::proto {
+
+using base::Error;
+using namespace remote::handler;
+
+namespace {
+
+const int kHeaderBytes = 4;
+const int kInflateChunk = 64 * 1024;
+
+enum class Form { Json, JsonDeflate, BinaryDeflate, Invalid };
+
+// Checks the pair; an invalid one is logged with the words the reader and
+// the writer each use for an unknown format.
+Form formOf(const QString& format, const QString& encoding, const char* unknownFormatText)
+{
+    Form form = Form::Invalid;
+    QString expectedEncoding;
+    if (format == CMD_FORMAT_JSON) {
+        form = Form::Json;
+        expectedEncoding = CMD_ENCODING_PLAIN;
+    } else if (format == CMD_FORMAT_JSON_DEFLATE) {
+        form = Form::JsonDeflate;
+        expectedEncoding = CMD_ENCODING_BASE64;
+    } else if (format == CMD_FORMAT_BINARY_DEFLATE) {
+        form = Form::BinaryDeflate;
+        expectedEncoding = CMD_ENCODING_BASE64;
+    } else {
+        qWarning().noquote() << unknownFormatText + format;
+        return Form::Invalid;
+    }
+    if (encoding != expectedEncoding) {
+        qWarning().noquote() << QStringLiteral("Enexpected message encoding: ") + encoding;
+        return Form::Invalid;
+    }
+    return form;
+}
+
+Error unsupportedPair(const QString& format, const QString& encoding)
+{
+    return Error(base::NOT_SUPPORTED, QStringLiteral("Body format \"%1\" with encoding \"%2\" is not supported")
+                                          .arg(format, encoding));
+}
+
+QByteArray toBinaryJson(const QJsonObject& json)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return QJsonDocument(json).toBinaryData();
+    QT_WARNING_POP
+}
+
+QJsonDocument fromBinaryJson(const QByteArray& bytes)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return QJsonDocument::fromBinaryData(bytes, QJsonDocument::Validate);
+    QT_WARNING_POP
+}
+
+} // namespace
+
+QJsonObject parseJson(const QByteArray& bytes, bool binary)
+{
+    QJsonParseError parseError{};
+    const QJsonDocument document = binary ? fromBinaryJson(bytes) : QJsonDocument::fromJson(bytes, &parseError);
+    if (document.isNull()) {
+        if (!binary && parseError.error != QJsonParseError::NoError)
+            qDebug("Json parse error: %s (%d)", qPrintable(parseError.errorString()), parseError.error);
+        else
+            qDebug("Json parse error");
+        return {};
+    }
+    return document.object();
+}
+
+void jsonToXml(const QJsonObject& json, QXmlStreamWriter* writer)
+{
+    writer->writeCharacters(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)));
+}
+
+std::pair<QByteArray, Error> inflateBody(const QByteArray& packed, quint32 maxBytes)
+{
+    if (packed.size() < kHeaderBytes)
+        return {{}, Error(base::INTEGRITY_ERROR, QStringLiteral("Compressed body is too short"))};
+    const auto* header = reinterpret_cast<const uchar*>(packed.constData());
+    const quint32 declared = (quint32(header[0]) << 24) | (quint32(header[1]) << 16) | (quint32(header[2]) << 8)
+        | quint32(header[3]);
+    if (declared > maxBytes)
+        return {{}, Error(base::FILE_TOO_LARGE,
+                          QStringLiteral("Compressed body declares %1 bytes, more than the limit of %2")
+                              .arg(declared)
+                              .arg(maxBytes))};
+
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return {{}, Error(base::OUT_OF_MEMORY, QStringLiteral("Cannot start inflating a body"))};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData() + kHeaderBytes));
+    stream.avail_in = static_cast<uInt>(packed.size() - kHeaderBytes);
+
+    QByteArray out;
+    out.reserve(static_cast<int>(qMin<quint32>(declared, 1024u * 1024u)));
+    int status = Z_OK;
+    while (status == Z_OK) {
+        const int before = out.size();
+        const int room = static_cast<int>(qMin<quint64>(kInflateChunk, quint64(maxBytes) + 1 - quint64(before)));
+        out.resize(before + room);
+        stream.next_out = reinterpret_cast<Bytef*>(out.data() + before);
+        stream.avail_out = static_cast<uInt>(room);
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.resize(before + room - static_cast<int>(stream.avail_out));
+        if (quint64(out.size()) > maxBytes) {
+            inflateEnd(&stream);
+            return {{}, Error(base::FILE_TOO_LARGE,
+                              QStringLiteral("Compressed body inflates to more than %1 bytes").arg(maxBytes))};
+        }
+        if (status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0)
+            status = Z_BUF_ERROR; // input ended before the stream did
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END)
+        return {{}, Error(base::INTEGRITY_ERROR, QStringLiteral("Compressed body is damaged"), status)};
+    return {out, Error()};
+}
+
+std::pair<QString, Error> encodeBody(const QJsonObject& json, const QString& format, const QString& encoding)
+{
+    switch (formOf(format, encoding, "Enexpected encoding message format: ")) {
+    case Form::Json:
+        return {QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)), Error()};
+    case Form::JsonDeflate:
+        return {QString::fromLatin1(qCompress(QJsonDocument(json).toJson(QJsonDocument::Compact)).toBase64()),
+                Error()};
+    case Form::BinaryDeflate:
+        return {QString::fromLatin1(qCompress(toBinaryJson(json)).toBase64()), Error()};
+    case Form::Invalid:
+        break;
+    }
+    return {QString(), unsupportedPair(format, encoding)};
+}
+
+std::pair<QJsonObject, Error> decodeBody(const QString& text, const QString& format, const QString& encoding)
+{
+    const Form form = formOf(format, encoding, "Enexpected parsing message format: ");
+    if (form == Form::Invalid)
+        return {{}, unsupportedPair(format, encoding)};
+    if (form == Form::Json)
+        return {parseJson(text.toUtf8(), false), Error()};
+
+    const auto [bytes, error] = inflateBody(QByteArray::fromBase64(text.toLatin1()));
+    if (error.errorCode() != base::OK)
+        return {{}, error};
+    return {parseJson(bytes, form == Form::BinaryDeflate), Error()};
+}
+
+} // namespace remote::proto

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "remote/signaling/XmppIqRequest.h"
+
+#include <QMap>
+#include <QXmppClientExtension.h>
+
+namespace remote::signaling {
+
+// Takes the remote IQs off one XMPP client, pairs replies with the requests
+// this side sent, and answers a request locally when it cannot be sent or its
+// reply does not come in time. Lives on the thread of its client.
+class XmppRemotingExtension : public QXmppClientExtension
+{
+    Q_OBJECT
+
+public:
+    XmppRemotingExtension();
+    ~XmppRemotingExtension() override;
+
+    bool handleStanza(const QDomElement& stanza) override;
+
+    // Sends a request (paired and timed) or a reply.
+    void sendRequest(IqRequest::_ptr request);
+    // Answers one of this side's own requests locally.
+    void sendReply(const IqRequest::_ptr& request, XmppIqRequest::RequestError error);
+
+signals:
+    void incomingRequest(remote::signaling::IqRequest::_ptr request);
+    void incomingReply(remote::signaling::IqRequest::_ptr reply);
+
+public slots:
+    void onOutgoingRequest(remote::signaling::IqRequest::_ptr request);
+
+private:
+    void handleReply(const QDomElement& stanza, const QString& id);
+    void onTimeout(const QString& id, const IqRequest::_wptr& request);
+    bool isAnswerFromAddressee(const IqRequest& request, const QString& from);
+
+    QMap<QString, IqRequest::_ptr> m_pending;
+};
+
+} // namespace remote::signaling

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "viewer/rfb/DecoderInterface.h"
+
+namespace FenViewer {
+
+// CopyRect: moves a block of the framebuffer to the rectangle's position.
+class CopyRectDecoder : public DecoderInterface
+{
+    Q_OBJECT
+public:
+    using DecoderInterface::DecoderInterface;
+
+    bool init(const RfbServerSettings* settings, RfbPixelBuffer* buffer) override;
+    int processRect(RfbReceiveBuffer& data, RfbRect* rect) override;
+    bool copyRect(RfbRect* rect, RfbPixelBuffer* target) override;
+
+private:
+    bool initialized = false;
+    RfbPixelBuffer* pixelBuffer = nullptr;
+};
+
+} // namespace FenViewer

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "viewer/rfb/DecoderFactory.h"
+#include "viewer/rfb/RfbReceiveBuffer.h"
+#include "viewer/rfb/RfbTypes.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QMutex>
+#include <QObject>
+#include <QVector>
+
+#include <atomic>
+#include <memory>
+
+namespace FenViewer {
+
+class PseudoDecoder;
+class RfbPixelBuffer;
+
+// The viewer's RFB client. Lives on "rfb_handler_thread": server bytes come in
+// through slotReceiveFromVncServer, client messages leave through
+// signalSendRfbData, updates are decoded into the screen's pixel buffer.
+class RfbHandler : public QObject
+{
+    Q_OBJECT
+public:
+    enum RfbState { Start = 0, Handshake, Authenticate, ClientInit, StreamingRequest, Streaming, Connecting };
+    Q_ENUM(RfbState)
+    enum MessageStatus { AwaitingMessage = 0, InProgress = 1, Failed = 2 };
+
+    // The buffer belongs to the caller (the screen); without one the handler
+    // keeps a buffer of its own.
+    explicit RfbHandler(RfbPixelBuffer* buffer = nullptr);
+    ~RfbHandler() override;
+
+    bool init() { return true; }
+
+    RfbState rfbState() const { return mRfbState; }
+    MessageStatus messageStatus() const { return mMessageStatus; }
+    const RfbServerSettings& serverSettings() const { return mServerSettings; }
+    RfbPixelBuffer* pixelBuffer() const { return mPixelBuffer; }
+    bool isExtendedProtocol() const { return mExtendedProtocol.load(); }
+    bool hasFailed() const { return mSessionFailed; }
+
+    void setFenServerProtocol(int protocol);
+    void updateDesktopSize(int width, int height);
+
+    // Remote displays and the viewport; the getters are called from the GUI thread.
+    int getDisplaysCount() const;
+    ViewportState getViewportState() const;
+    QVector<DisplayInfo> displays() const;
+    void setViewPortToDisplay(int displayNumber);
+    void switchToNextDisplay();
+    void sendSetViewModeRequest(RfbViewModeType mode, int parameter1, int parameter2);
+    void resetViewportStateToDefault();
+    void stateSendEnumDisplaysRequest();
+
+    void sendMessageToVncServer(const QByteArray& message);
+    // Feeds server bytes without a QByteArray copy (same as the slot).
+    void receive(const char* bytes, size_t size);
+
+    static QString RfbStateToString(int state);
+    static bool isRfbProtocolMessageCorrect(const uint8_t* bytes);
+    static bool isEncoderSupported(int encoding);
+    static bool isPseudoEncoder(int encoding);
+    static RfbServerSettings readRfbServerSettings(const uint8_t* serverInit);
+
+signals:
+    void signalCheckState();
+    void signalSendRfbInitData(FenViewer::RfbServerSettings settings);
+    void signalUpdateRfbData(FenViewer::RfbServerSettings settings);
+    void signalPauseDisplaying(bool pause);
+    void signalDesktopSizeChanged(int w, int h);
+    void signalSetClipboardText(const QString& text);
+    void signalImageUpdated();
+    void signalPauseStreaming();
+    void signalCloseChannelConnection();
+    void signalViewPortStateChanged();
+    void signalDisplaysEnumerated();
+    // Transport seam: one complete client message for the server.
+    void signalSendRfbData(const QByteArray& message);
+    // The session cannot go on (refused handshake, unusable server init).
+    void signalProtocolError(const QString& text);
+    // A framebuffer update was decoded completely.
+    void signalUpdateCompleted();
+
+public slots:
+    void slotReceiveFromVncServer(const QByteArray& data);
+    void slotCheckState();
+    void slotSendMessageToVncServer(const QByteArray& message);
+    void slotUpdateEncoderOptions();
+    void slotUpdatePixelFormat();
+    void slotPauseStreaming();
+    void slotDesktopSizeChanged(int w, int h);
+    void slotSetPseudoEncoding(FenViewer::RfbPseudoEncoding encoding);
+    void slotSetViewPortToDisplay(int displayNumber);
+    void slotSwitchToNextDisplay();
+    // The data channel went away: the next bytes start a new handshake.
+    void slotChannelDisconnected();
+    // The handler thread finished: decoders and buffered bytes go.
+    void slotFinishHandler();
+
+private:
+    bool runStep();
+    bool stateProtocolVersion();
+    bool stateSecurityTypes();
+    bool stateSecurityResult();
+    bool stateServerInit();
+    bool stateStreamingSetup();
+    bool stateOperateServerMessage();
+    bool serverFramebufferUpdateMessage();
+    bool serverSetColourMapEntriesMessage();
+    bool serverBellMessage();
+    bool serverServerCutTextMessage();
+    bool serverDisplaysResultMessage();
+    bool serverSetViewModeReplyMessage();
+    bool invalidMessage();
+    bool handshakeHasBytes(size_t minimum);
+    void consumeMessage(size_t bytes);
+    void sendClientInit();
+    void refuse(const QString& text);
+    void fatal(const QString& text);
+    bool readRefusal(size_t offset, const QString& what);
+    void finishUpdate();
+    void resetSilenceLimit();
+
+    void setRfbState(RfbState state);
+    void stateSetEncoder();
+    void stateSendPixelFormat();
+    void stateSendStreamingRequest(bool incremental);
+    void sendNewEncoderOptions();
+    void updatePixelBuffer();
+    void applyPixelFormatSetting();
+    bool reinitDecoders(const char* failureText);
+    void flushDecoders();
+
+    RfbState mRfbState = Start;
+    RfbReceiveBuffer mReceivedData;
+    uint64_t mSkipBytes = 0; // bytes of an oversized message still to drop
+    RfbServerSettings mServerSettings;
+    DecoderFactory mDecoderFactory;
+    QVector<int32_t> mDecoderIds;
+    std::unique_ptr<PseudoDecoder> mPseudoDecoder;
+    MessageStatus mMessageStatus = AwaitingMessage;
+    uint8_t mMessageType = 0;
+    uint64_t mRectsDone = 0;
+    uint16_t mRectsTotal = 0;
+    RfbRect mCurrentRect;
+    std::unique_ptr<RfbPixelBuffer> mOwnBuffer;
+    RfbPixelBuffer* mPixelBuffer = nullptr;
+    bool mIsThereNewSize = false;
+    bool mPixelFormatChanged = false;
+    int mServerProtocol = 0;
+    int mAnsweredMinor = 8;
+    std::atomic_bool mExtendedProtocol {false};
+    bool mSessionFailed = false;
+    bool mChecking = false;
+
+    QDateTime mLastUpdateTime;
+    int mCurrentServerTimeout = 5000;
+
+    mutable QMutex mViewportMutex {QMutex::Recursive};
+    QVector<DisplayInfo> mDisplays;
+    ViewportState mViewportState;
+};
+
+} // namespace FenViewer
