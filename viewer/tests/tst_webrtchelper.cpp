@@ -5,6 +5,7 @@
 #include "testsupport/TestMain.h"
 #include "viewer/rtc/RtcNames.h"
 #include "viewer/tests/LogCapture.h"
+#include "viewer/tests/ProbeDriver.h"
 #include "viewer/transport/mdmchannel/PingPacket.h"
 #include "viewer/transport/mdmchannel/RfbPacket.h"
 #include "viewer/webrtc/WebRtcHelper.h"
@@ -16,6 +17,7 @@
 
 #include <memory>
 
+using testwebrtc::Driver;
 using testwebrtc::LogCapture;
 
 namespace {
@@ -23,11 +25,6 @@ namespace {
 const QString VIEWER = QStringLiteral("viewer-1@kv.test/res");
 const QString AGENT = QStringLiteral("agent@kv.test/agent");
 const QString STRANGER = QStringLiteral("mallory@kv.test/x");
-
-QString pluginFolder(const char* kind)
-{
-    return QStringLiteral(KV_TEST_PLUGIN_DIR "/") + QLatin1String(kind);
-}
 
 RtcIq request(const QString& from, const QString& command, const QString& body = QString(),
               QXmppIq::Type type = QXmppIq::Get)
@@ -40,67 +37,6 @@ RtcIq request(const QString& from, const QString& command, const QString& body =
     iq.setBody(body);
     return iq;
 }
-
-// A started driver over the recording plug-in.
-struct Driver
-{
-    explicit Driver(const char* kind = "probe")
-    {
-        QDir::setCurrent(pluginFolder(kind));
-        helper = std::make_unique<WebRtcHelper>();
-        errors = std::make_unique<QSignalSpy>(helper.get(), &WebRtcHelper::error);
-        sent = std::make_unique<QSignalSpy>(helper.get(), &WebRtcHelper::sendRtcMessage);
-        helper->start();
-        probe = QPluginLoader(pluginFolder(kind) + QStringLiteral("/webrtc/webrtc-plugin.so")).instance();
-    }
-    ~Driver()
-    {
-        helper->stop();
-    }
-    void deliver(const RtcIq& iq)
-    {
-        QMetaObject::invokeMethod(helper.get(), "onRtcMessage", Qt::BlockingQueuedConnection, Q_ARG(RtcIq, iq));
-    }
-    // Runs a probe slot on the driver's thread, as the plug-in's own events come.
-    template<typename... Args>
-    void fromPlugin(const char* slot, Args... args)
-    {
-        QMetaObject::invokeMethod(probe, slot, Qt::BlockingQueuedConnection, args...);
-    }
-    QStringList calls()
-    {
-        QStringList result;
-        QMetaObject::invokeMethod(probe, "takeCalls", Qt::DirectConnection, Q_RETURN_ARG(QStringList, result));
-        return result;
-    }
-    QList<QByteArray> sentData()
-    {
-        QList<QByteArray> result;
-        QMetaObject::invokeMethod(probe, "takeSent", Qt::DirectConnection, Q_RETURN_ARG(QList<QByteArray>, result));
-        return result;
-    }
-    void set(const char* setter, bool value)
-    {
-        QMetaObject::invokeMethod(probe, setter, Qt::DirectConnection, Q_ARG(bool, value));
-    }
-    void setBuffered(quint64 value)
-    {
-        QMetaObject::invokeMethod(probe, "setBuffered", Qt::DirectConnection, Q_ARG(quint64, value));
-    }
-    RtcIq sentAt(int i) const { return sent->at(i).at(0).value<RtcIq>(); }
-    QStringList sentCommands() const
-    {
-        QStringList out;
-        for (const auto& args : *sent)
-            out << args.at(0).value<RtcIq>().command();
-        return out;
-    }
-
-    std::unique_ptr<WebRtcHelper> helper;
-    std::unique_ptr<QSignalSpy> errors;
-    std::unique_ptr<QSignalSpy> sent;
-    QObject* probe = nullptr;
-};
 
 } // namespace
 
