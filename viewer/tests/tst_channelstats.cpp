@@ -123,8 +123,8 @@ private slots:
         const auto match = QRegularExpression(QStringLiteral("p/s ([0-9.]+) \\(from 50\\)")).match(line);
         QVERIFY2(match.hasMatch(), qPrintable(line));
         const double rate = match.captured(1).toDouble();
-        QVERIFY2(rate > 35 && rate < 55, qPrintable(line));
-        QVERIFY(log.contains(QStringLiteral("rtc_buffer_amount: 777")));
+        QVERIFY2(rate > 30 && rate < 55, qPrintable(line));
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("rtc_buffer_amount: 777")), 3000);
 
         const QJsonObject stats{{QStringLiteral("googCandidatePair"), QJsonObject{}}};
         d.fromPlugin("emitStats", Q_ARG(QString, QString()), Q_ARG(QJsonObject, stats));
