@@ -38,7 +38,11 @@ private slots:
         QSignalSpy checked(pair.viewer.get(), &WebRtcHelper::pingReplyReceived);
         QSignalSpy viewerOpen(pair.viewer.get(), &WebRtcHelper::channelConnected);
         QSignalSpy agentOpen(pair.agent.get(), &WebRtcHelper::channelConnected);
-        QSignalSpy received(pair.viewer.get(), &WebRtcHelper::channelPayloadReceivedRfbData);
+        // Collected on this thread: the driver emits on its own.
+        QByteArray back;
+        QObject sink;
+        connect(pair.viewer.get(), &WebRtcHelper::channelPayloadReceivedRfbData, &sink,
+                [&back](QByteArray bytes) { back += bytes; }, Qt::QueuedConnection);
         QSignalSpy viewerErrors(pair.viewer.get(), &WebRtcHelper::error);
 
         pair.viewer->sendPing(AGENT_SIDE_JID, 10000);
@@ -64,14 +68,7 @@ private slots:
         for (int offset = 0; offset < stream.size(); offset += 16384)
             QVERIFY(pair.viewer->sendChannelPayload(AGENT_SIDE_JID, VIEWER_LABEL, stream.mid(offset, 16384),
                                                     DataSourceType::Rfb));
-        QByteArray back;
-        QTRY_VERIFY_WITH_TIMEOUT((([&] {
-                                      for (const auto& args : received)
-                                          back += args.at(0).toByteArray();
-                                      received.clear();
-                                  }()),
-                                  back.size() >= stream.size()),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(back.size() >= stream.size(), 20000);
         QCOMPARE(back.size(), stream.size());
         QVERIFY(back == stream);
         QCOMPARE(viewerErrors.count(), 0);
