@@ -6,7 +6,7 @@
 // side's own requests go through its handleRtcAnswer first, as the rtc
 // extension does.
 
-#include "viewer/rtc/RtcIq.h"
+#include "viewer/xmpp/RtcIq.h"
 #include "viewer/tests/PluginCopies.h"
 #include "viewer/webrtc/WebRtcHelper.h"
 

@@ -3,7 +3,8 @@
 // checks, channel set-up, payload routing and the agent-role TCP proxy.
 
 #include "testsupport/TestMain.h"
-#include "viewer/rtc/RtcNames.h"
+#include "viewer/webrtc/RtcCommands.h"
+#include "viewer/xmpp/RtcVocabulary.h"
 #include "viewer/tests/LogCapture.h"
 #include "viewer/tests/ProbeDriver.h"
 #include "viewer/transport/mdmchannel/PingPacket.h"

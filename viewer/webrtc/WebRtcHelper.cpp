@@ -1,6 +1,7 @@
 #include "viewer/webrtc/WebRtcHelper.h"
 
-#include "viewer/rtc/RtcNames.h"
+#include "viewer/webrtc/RtcCommands.h"
+#include "viewer/xmpp/RtcVocabulary.h"
 #include "viewer/webrtc/WebRtcPluginInterface.h"
 
 #include <QDir>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "viewer/rtc/RtcIq.h"
-#include "viewer/rtc/RtcTypes.h"
+#include "viewer/xmpp/RtcIq.h"
+#include "viewer/webrtc/ChannelTypes.h"
+#include "viewer/xmpp/WebRtcTypes.h"
 #include "viewer/webrtc/WaitCondition.h"
 
 #include <QAbstractSocket>
@@ -28,10 +29,10 @@ public:
     explicit WebRtcHelper(QObject* parent = nullptr);
     ~WebRtcHelper() override;
 
-    void start();
-    void stop();
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void stop();
 
-    void setStressTestMode(bool) {}
+    Q_INVOKABLE void setStressTestMode(bool) {}
     bool isServiceStarted(const QString&) const { return false; }
     bool startService(const QString&) { return false; }
     bool isBusy(const RtcIq&) const { return false; }

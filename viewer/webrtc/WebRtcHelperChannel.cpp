@@ -3,7 +3,8 @@
 #include "viewer/webrtc/WebRtcHelper.h"
 
 #include "foundation/common/Version.h"
-#include "viewer/rtc/RtcNames.h"
+#include "viewer/webrtc/RtcCommands.h"
+#include "viewer/xmpp/RtcVocabulary.h"
 #include "viewer/webrtc/IceServerText.h"
 #include "viewer/webrtc/WebRtcPluginInterface.h"
 

@@ -2,7 +2,8 @@
 
 #include "viewer/webrtc/WebRtcHelper.h"
 
-#include "viewer/rtc/RtcNames.h"
+#include "viewer/webrtc/RtcCommands.h"
+#include "viewer/xmpp/RtcVocabulary.h"
 #include "foundation/common/Version.h"
 
 #include <QJsonDocument>

@@ -2,13 +2,8 @@
 
 #include <QString>
 
-// Names of the rtc signalling element and of its command vocabulary.
+// The rtc command vocabulary and the JSON members of its bodies.
 namespace rtc {
-
-inline const QString ELEMENT = QStringLiteral("rtc");
-inline const QString NAMESPACE = QStringLiteral("urn:xmpp:rtc");
-inline const QString COMMAND_ATTRIBUTE = QStringLiteral("command");
-inline const QString BODY_ELEMENT = QStringLiteral("body");
 
 namespace cmd {
 inline const QString PING = QStringLiteral("ping");
@@ -46,12 +41,3 @@ inline const QString FEN_SOCKET_ERROR = QStringLiteral("fen_socket_error");
 inline const QString HANDSHAKE_VERSION = QStringLiteral("LUMOV_VERSION");
 
 } // namespace rtc
-
-// The signalling vocabulary constants shared with the console's agent code.
-namespace QadCommandNames {
-inline const QString QAD_USERNAME_FIELD = QStringLiteral("vesk_user");
-inline const QString QAD_HOST_FIELD = QStringLiteral("host");
-inline const QString LUMOV_PROTOCOL_VER_FIELD = QStringLiteral("lumov_protocol_ver");
-inline const QString LUMOV_PROTOCOL_VER = QStringLiteral("0.0");
-inline const QString LUMOV_VER_FIELD = QStringLiteral("ver");
-} // namespace QadCommandNames

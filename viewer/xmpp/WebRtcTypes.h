@@ -15,6 +15,8 @@ enum XmppPingCheckResult {
     AccessDenied = 5,
     AnyErrorAnswer = 7,
 };
+
+// The name of the value, "?" for values without one.
 const char* XmppPingCheckResultToString(XmppPingCheckResult result);
 
 // WebRTC logging settings handed to the plug-in driver.
@@ -22,24 +24,13 @@ struct WebRtcLoggingData
 {
     bool valid = false;
     bool enabled = false;
-    int32_t level = 0;
+    int32_t level = 5;
     QString logFilePath;
 };
 
-// Framing on the data channel: 0 raw RFB stream, 1 packets.
-enum class ProtocolVersion : uint8_t {
-    Raw = 0,
-    Packets = 1,
-};
-constexpr int MAX_PROTOCOL_VERSION = 1;
-
-// What a payload handed to the channel is.
-enum class DataSourceType : uint8_t {
-    Raw = 0,
-    Rfb = 1,
-};
+// The session token in a viewer JID's user part ("<prefix>-<token>.<company>");
+// leaves token untouched and gives false when there is none.
+bool ExtractTokenFromLumovUsername(const QString& user, QString& token);
 
 Q_DECLARE_METATYPE(XmppPingCheckResult)
 Q_DECLARE_METATYPE(WebRtcLoggingData)
-Q_DECLARE_METATYPE(ProtocolVersion)
-Q_DECLARE_METATYPE(DataSourceType)
