@@ -120,8 +120,11 @@ private slots:
         QCOMPARE(d.sentAt(1).body(), QStringLiteral("{\"ice_servers\":[\"stun://stun.kv.test:3478\","
                                                     "\"turn://u:p@turn.kv.test:3478\",\"turns://u2:p2@t2.kv.test:5349\"]}"));
         QCOMPARE(d.sentAt(2).body(), QStringLiteral("{\"webrtc_log_enabled\":false,\"webrtc_log_level\":5}"));
+        // Debug logs switched on at run time reach the plug-in with level 1.
+        d.helper->onEnableDebugLogs(true);
         const QStringList calls = d.calls();
-        QCOMPARE(calls.mid(1), (QStringList{"addDataChannel(" + AGENT + ",viewer-1)", "openPeerConnection(" + AGENT + ")"}));
+        QCOMPARE(calls.mid(1), (QStringList{"addDataChannel(" + AGENT + ",viewer-1)", "openPeerConnection(" + AGENT + ")",
+                                            "setLogging(true,1)"}));
         QVERIFY(calls.at(0).startsWith(QStringLiteral("configure({\"ice_servers\"")));
 
         d.helper->setTurnParams(QStringLiteral("\"stun:stun.kv.test:3478\",turn:turn.kv.test:3478[u|p],turn:x:1"));

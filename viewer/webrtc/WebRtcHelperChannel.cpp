@@ -2,7 +2,7 @@
 
 #include "viewer/webrtc/WebRtcHelper.h"
 
-#include "foundation/common/Version.h"
+#include "viewer/app/ViewerSettingsStore.h"
 #include "viewer/webrtc/RtcCommands.h"
 #include "viewer/xmpp/RtcVocabulary.h"
 #include "viewer/webrtc/IceServerText.h"
@@ -10,7 +10,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSettings>
 #include <QTcpSocket>
 
 void WebRtcHelper::startChannelConnection()
@@ -35,11 +34,10 @@ void WebRtcHelper::startChannelConnection()
         plugin->configure(QJsonDocument(cred));
     sendCommandMessage(peer, rtc::cmd::CRED, QString::fromUtf8(QJsonDocument(cred).toJson(QJsonDocument::Compact)));
 
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, common::ver::COMPANY_NAME,
-                    common::ver::PRODUCT_NAME_SHORT);
     const QJsonObject sett{
-        {rtc::key::WEBRTC_LOG_ENABLED, QJsonValue::fromVariant(store.value(QStringLiteral("Debug/Enabled"), false))},
-        {rtc::key::WEBRTC_LOG_LEVEL, QJsonValue::fromVariant(store.value(QStringLiteral("Debug/WebRtcLogLevel"), 5))}};
+        {rtc::key::WEBRTC_LOG_ENABLED, QJsonValue::fromVariant(app::store::value(app::store::DEBUG_ENABLED, false))},
+        {rtc::key::WEBRTC_LOG_LEVEL,
+         QJsonValue::fromVariant(app::store::value(app::store::DEBUG_WEBRTC_LOG_LEVEL, 5))}};
     sendCommandMessage(peer, rtc::cmd::SETT, QString::fromUtf8(QJsonDocument(sett).toJson(QJsonDocument::Compact)));
 
     if (!plugin)
