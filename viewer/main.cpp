@@ -1,5 +1,6 @@
 #include "viewer/app/AppLauncher.h"
 #include "viewer/app/MainApplication.h"
+#include "viewer/webrtc/WebRtcDriverFactory.h"
 
 #include <QDebug>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
         qCritical() << "Argument not specified!";
         return 1;
     }
+    installWebRtcDriverFactory();
     auto launcher = std::make_unique<core::AppLauncher<MainApplication>>(argc, argv, core::Launcher::VISTREL);
     const int code = launcher->exec();
     launcher.reset();
