@@ -33,6 +33,7 @@ QadXmppClientBase::QadXmppClientBase(QObject* parent)
 {
     qRegisterMetaType<QadXmppClientBase::ConnectionState>("QadXmppClientBase::ConnectionState");
     qRegisterMetaType<QadCheckResult>("QadCheckResult");
+    qRegisterMetaType<QXmppClient::Error>("QXmppClient::Error");
     initClientImpl();
 }
 
