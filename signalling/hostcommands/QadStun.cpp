@@ -1,0 +1,23 @@
+#include "signalling/hostcommands/QadStun.h"
+
+namespace {
+QJsonObject notSupported()
+{
+    return QJsonObject{{QadStun::ERROR_FIELD, QadStun::ERROR_NOT_SUPPORTED}};
+}
+} // namespace
+
+QadStun::QadStun(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void QadStun::checkTurn(const QString&, short, const QString&, const QString&, const QadCommandIq& iq)
+{
+    emit sigAllocateResult(notSupported(), iq);
+}
+
+void QadStun::checkStun(const QString&, short, const QString&, const QString&, const QadCommandIq& iq)
+{
+    emit sigStunResolveResult(notSupported(), iq);
+}
