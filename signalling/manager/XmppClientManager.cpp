@@ -105,9 +105,11 @@ HuxPresenceInfoSetPtr XmppClientManager::getDevicesPresencesAsSet() const
 {
     auto set = std::make_shared<HuxPresenceInfoSet>();
     for (const auto& entry : m_observers)
-        if (entry.second)
-            for (const QadDevicePresencesInfo& info : *entry.second->getDevicesPresences(true))
+        if (entry.second) {
+            const HuxPresenceInfoListPtr list = entry.second->getDevicesPresences(true);
+            for (const QadDevicePresencesInfo& info : qAsConst(*list))
                 set->insert(info);
+        }
     return set;
 }
 
