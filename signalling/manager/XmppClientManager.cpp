@@ -375,6 +375,7 @@ void XmppClientManager::reconnectObserving(QNetworkProxy proxy, bool directConne
             entry.second->stopObserver();
     // Observers made later start from the new settings as well.
     applyOptions(m_connectInfo, proxy, directConnectionFallback, xmppOptions);
+    setServiceAddress(xmppOptions.serviceAddress);
     QPointer<XmppClientManager> self(this);
     QTimer::singleShot(delay, this, [self, proxy, directConnectionFallback, xmppOptions] {
         if (!self)
@@ -403,6 +404,14 @@ void XmppClientManager::finishObservering()
     qDebug("XmppClientManager::stopObservering()");
     m_observers.clear();
     m_loggedInCompany = CompanyPoint();
+}
+
+void XmppClientManager::setServiceAddress(const QString& address)
+{
+    m_serviceAddress = address;
+    for (auto& entry : m_observers)
+        if (entry.second)
+            entry.second->setServiceAddress(address);
 }
 
 void XmppClientManager::setVeskUser(QString veskUserName)

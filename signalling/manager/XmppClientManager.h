@@ -81,7 +81,9 @@ public:
 
     // Given to every observer created from now on.
     void setObserverTimings(const QadXmppClientObserver::SyncTimings& timings) { m_timings = timings; }
-    void setServiceAddress(const QString& address) { m_serviceAddress = address; }
+    // The address whose portal events count (the XMPP setting); also given
+    // to the existing observers.
+    void setServiceAddress(const QString& address);
 
 public slots:
     void doObservering(XmppClientManager::ClientsListPtr pDevices, XmppClientManager::SubdomainsListPtr pSubdomains,

@@ -205,11 +205,13 @@ private slots:
         options.host = m_server.host();
         options.tlsMode = 1;
         options.password = QStringLiteral("other-password");
+        options.serviceAddress = QStringLiteral("events.kv.test");
         QNetworkProxy proxy(QNetworkProxy::NoProxy);
         manager.reconnectObserving(proxy, true, options, 50);
         QVERIFY(!acme->isConnected());
         QCOMPARE(manager.connectInfo().password, QStringLiteral("other-password"));
         QCOMPARE(manager.connectInfo().directFallback, true);
+        QCOMPARE(acme->serviceAddress(), QStringLiteral("events.kv.test"));
         // Observers created later start from the new template.
         QCOMPARE(manager.buildObserverConnectionPoint("delta", QString()).password, QStringLiteral("other-password"));
         QCOMPARE(manager.buildObserverConnectionPoint("delta", QString()).tlsMode, 1);
