@@ -1,5 +1,6 @@
 #include "signalling/jid/QadXmppConnectionInfo.h"
 
+#include "signalling/jid/ResourceNames.h"
 #include "signalling/jid/SignallingSecrets.h"
 
 namespace {
@@ -80,21 +81,16 @@ QadXmppClientPointInfo QadXmppConnectionInfo::parseJid(const QString& jid)
         point.id = idLength < 0 ? user : user.left(idLength);
     }
 
-    auto resourceStarts = [&point](const char* prefix) { return point.resource.startsWith(QLatin1String(prefix)); };
     if (jid.startsWith(QLatin1String(XMPP_VIEWER_PREFIX))) {
         point.clientType = XmppClientViewer;
     } else if (jid.startsWith(QLatin1String(XMPP_COMPANY_OBSERVER_USER))) {
         point.clientType = XmppClientConsoleObserver;
-    } else if (resourceStarts(XMPP_AGENT_RES_NAMES[XMPP_AGENT_RES_WinIndex])) {
-        point.clientType = XmppClientAgent;
-        point.osType = AgentOsWindows;
-    } else if (resourceStarts(XMPP_AGENT_RES_NAMES[XMPP_AGENT_RES_OsxIndex])) {
-        point.clientType = XmppClientAgent;
-        point.osType = AgentOsMac;
-    } else if (resourceStarts(XMPP_CHROME_RES_NAME)) {
-        point.clientType = XmppClientRemoting;
-    } else if (resourceStarts(XMPP_VNC_RES_NAME)) {
-        point.clientType = XmppClientVncRemoting;
+    } else {
+        point.clientType = clientTypeOfResource(point.resource);
+        if (point.clientType == XmppClientAgent)
+            point.osType = point.resource.startsWith(QLatin1String(XMPP_AGENT_RES_NAMES[XMPP_AGENT_RES_WinIndex]))
+                               ? AgentOsWindows
+                               : AgentOsMac;
     }
     return point;
 }

@@ -1,3 +1,5 @@
+#include "remote/signaling/XmppRemoteInterface.h"
+#include "remote/signaling/XmppRemotingExtension.h"
 #include "signalling/client/QadXmppClientBase.h"
 #include "signalling/extensions/QadMessageExtention.h"
 #include "signalling/extensions/QadXmppCommandExtention.h"
@@ -70,13 +72,38 @@ private:
     bool m_takes;
 };
 
-// Exposes the dispatch slots.
+// Exposes the dispatch slots and counts the presence filter's calls.
 class DispatchingClient : public QadXmppClientBase
 {
 public:
+    using QadXmppClientBase::onPresenceReceived;
     using QadXmppClientBase::onQadCommand;
     using QadXmppClientBase::onSubscriptionReceived;
+
+    bool presenceFilter(const QString& bareJid, const QString& resource) override
+    {
+        filtered.append(bareJid + QLatin1Char('|') + resource);
+        return !bareJid.startsWith(QLatin1String("hidden"));
+    }
+
+    QStringList filtered;
 };
+
+// Counts the remote requests that reach it.
+class RemoteCollector : public remote::signaling::XmppRemoteInterface
+{
+public:
+    void onIncomingRequest(remote::signaling::IqRequest::_ptr) override { ++requests; }
+    void onIncomingReply(remote::signaling::IqRequest::_ptr) override {}
+    int requests = 0;
+};
+
+QXmppPresence presenceFrom(const QString& from, QXmppPresence::Type type)
+{
+    QXmppPresence presence(type);
+    presence.setFrom(from);
+    return presence;
+}
 
 } // namespace
 
@@ -237,6 +264,21 @@ private slots:
         QCOMPARE(answer.body(), request.body());
         QCOMPARE(answer.from(), bFull);
         QCOMPARE(a.commandExtension()->pendingCount(), 0);
+    }
+
+    void disconnectingEndsTheWaitsSilently()
+    {
+        QadXmppClientBase a;
+        QVERIFY(connectBase(a, point(QStringLiteral("a"))));
+        QSignalSpy answers(&a, &QadXmppClientBase::sigQadCommandResponse);
+        a.sendQadCommand(commandTo(QStringLiteral("b.acme@") + m_server.domain(), QadCommandIq::CMD_HOST_INFO,
+                                   QStringLiteral("{}")),
+                         200);
+        QCOMPARE(a.commandExtension()->pendingCount(), 1);
+        a.disconnectFromServer();
+        QCOMPARE(a.commandExtension()->pendingCount(), 0);
+        settle(400);
+        QCOMPARE(answers.count(), 0);
     }
 
     void answerBeforeTheTimeoutIsDeliveredOnce()
@@ -425,6 +467,38 @@ private slots:
             base.registerCommandHandler(QStringLiteral("h"), handler);
         }
         QCOMPARE(log, QStringList{QStringLiteral("h disconnected")});
+    }
+
+    void presencesAreFilteredToAvailability()
+    {
+        DispatchingClient base;
+        QSignalSpy states(&base, &QadXmppClientBase::sigPresenceStateChanged);
+        base.onPresenceReceived(presenceFrom(QStringLiteral("d.acme@x/windows"), QXmppPresence::Available));
+        base.onPresenceReceived(presenceFrom(QStringLiteral("d.acme@x/windows"), QXmppPresence::Unavailable));
+        base.onPresenceReceived(presenceFrom(QStringLiteral("d.acme@x"), QXmppPresence::Subscribe));
+        base.onPresenceReceived(presenceFrom(QStringLiteral("hidden.acme@x/windows"), QXmppPresence::Available));
+        base.onPresenceReceived(presenceFrom(QString(), QXmppPresence::Available));
+        QCOMPARE(base.filtered, (QStringList{"d.acme@x|windows", "d.acme@x|windows", "d.acme@x|",
+                                             "hidden.acme@x|windows"}));
+        QCOMPARE(states.count(), 2);
+        QCOMPARE(states.at(0).at(0).toString(), QStringLiteral("d.acme@x"));
+        QCOMPARE(states.at(0).at(1).toString(), QStringLiteral("windows"));
+    }
+
+    void remoteSessionInterfacesAttachAndDetach()
+    {
+        QadXmppClientBase base;
+        auto* extension = base.xmppClient()->findExtension<remote::signaling::XmppRemotingExtension>();
+        QVERIFY(extension);
+        RemoteCollector remote;
+        base.registerXmppRemote(nullptr, true);
+        base.registerXmppRemote(&remote, true);
+        emit extension->incomingRequest(std::make_shared<remote::signaling::IqRequest>());
+        QTRY_COMPARE(remote.requests, 1);
+        base.registerXmppRemote(&remote, false);
+        emit extension->incomingRequest(std::make_shared<remote::signaling::IqRequest>());
+        QTest::qWait(50);
+        QCOMPARE(remote.requests, 1);
     }
 
     void hostInformation()

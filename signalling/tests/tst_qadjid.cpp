@@ -4,6 +4,7 @@
 #include "signalling/jid/CryptHelper.h"
 #include "signalling/jid/QadXmppConnectionInfo.h"
 #include "signalling/jid/SignallingSecrets.h"
+#include "signalling/jid/XmppConnectionInfo.h"
 #include "testsupport/TestMain.h"
 
 #include <QSettings>
@@ -220,6 +221,44 @@ private slots:
         const QString otp = helper.generateXmppOtpPasswordByExpired(QStringLiteral("f"), 1234567890123, QStringLiteral("s"));
         QVERIFY(otp.startsWith(QLatin1String("otp_")));
         QCOMPARE(helper.decrypt(otp.mid(4)), QByteArray("otp:1234567890123:f:s"));
+    }
+
+    void olderConnectionInfo_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("os");
+        QTest::addColumn<QString>("resource");
+        QTest::newRow("agent, unknown os") << 1 << 0 << "osx-client";
+        QTest::newRow("agent, mac") << 1 << 4 << "osx-client";
+        QTest::newRow("agent, windows") << 1 << 1 << "windows";
+        QTest::newRow("agent, mac and more") << 1 << 5 << "windows";
+        QTest::newRow("remoting") << 8 << 0 << "qad-remoting";
+        QTest::newRow("vnc") << 16 << 0 << "vnc-remoting";
+        QTest::newRow("viewer") << 2 << 0 << "";
+    }
+
+    void olderConnectionInfo()
+    {
+        QFETCH(int, type);
+        QFETCH(int, os);
+        QFETCH(QString, resource);
+        QCOMPARE(XmppConnectionInfo::getResourceName(XmppClientTypes(type), AgentOsType(os)), resource);
+        XmppClientPointInfo point;
+        point.jid = QStringLiteral("d41f.acme@x.example/ignored");
+        point.observerJid = QStringLiteral("obs@x.example");
+        point.password = QStringLiteral("pw");
+        point.resetResource(XmppClientTypes(type), AgentOsType(os));
+        QCOMPARE(point.resource, resource);
+        const XmppConnectionInfo info = XmppConnectionInfo::create(point);
+        QCOMPARE(info.jidUser, QStringLiteral("d41f.acme"));
+        QCOMPARE(info.jidDomain, QStringLiteral("x.example"));
+        QCOMPARE(info.fullJid, resource.isEmpty() ? QStringLiteral("d41f.acme@x.example")
+                                                  : QStringLiteral("d41f.acme@x.example/") + resource);
+        QCOMPARE(XmppConnectionInfo::getRCObserverBareJid(point), QStringLiteral("obs@x.example"));
+        QCOMPARE(info.convertToPointInfo().observerJid, QString());
+        if (!resource.isEmpty())
+            QCOMPARE(int(XmppConnectionInfo::clientTypeByResource(resource + QStringLiteral("-1"))),
+                     type == 1 ? 1 : type);
     }
 
     void ivCoversTheFullByteRange()
