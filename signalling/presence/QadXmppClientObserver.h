@@ -114,6 +114,8 @@ public:
     std::optional<ObservableJidState> observableState(const QString& bareJid) const;
     unsigned probeCount() const { return m_probeCount; }
     bool isSyncPending() const;
+    // Time left until the pending pass, -1 when none is pending.
+    int syncRemainingMs() const;
 
     // The point that startObserver(bool) connects with.
     void setConnectionPoint(const QadXmppClientPointInfo& point)

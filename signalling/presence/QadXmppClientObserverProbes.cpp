@@ -40,6 +40,11 @@ bool QadXmppClientObserver::isSyncPending() const
     return m_syncTimer->isActive();
 }
 
+int QadXmppClientObserver::syncRemainingMs() const
+{
+    return m_syncTimer->isActive() ? m_syncTimer->remainingTime() : -1;
+}
+
 void QadXmppClientObserver::insertObservable(const QString& jid, std::optional<bool> xmppOnline,
                                              std::optional<bool> httpOnline, const QString& resource)
 {

@@ -4,6 +4,7 @@
 
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QXmppUtils.h>
@@ -206,10 +207,60 @@ private slots:
         observer.syncWithPortal(5000);
         QTest::qWait(50);
         // The 8 s pass stays where it was.
-        QVERIFY(observer.isSyncPending());
+        QVERIFY(observer.syncRemainingMs() > 5000);
         observer.finishObserver();
         QVERIFY(!observer.isSyncPending());
         QCOMPARE(observer.observablesCount(), 0);
+    }
+
+    void aNearPassIsPostponed()
+    {
+        QadXmppClientObserver observer;
+        QadXmppClientObserver::SyncTimings timings = quickTimings();
+        timings.afterRosterBase = 2000;
+        observer.setSyncTimings(timings);
+        QVERIFY(startObserved(observer, m_server));
+        QVERIFY(observer.syncRemainingMs() <= 2000);
+        observer.syncWithPortal(5000);
+        QVERIFY(observer.syncRemainingMs() > 4000);
+    }
+
+    void entriesNotYetHandledAreMarkedAndNeverProbed()
+    {
+        QadXmppClientObserver observer;
+        observer.setSyncTimings(quickTimings());
+        QVERIFY(startObserved(observer, m_server));
+        ProbeLog log(observer.xmppClient());
+        const QString jid = m_server.jid("late.acme");
+        observer.addToObservableList(QadXmppClientObserver::ObservableJid(jid, true, true, "windows"));
+        // The pass scheduled on the roster's arrival finds the entry still new.
+        QVERIFY(waitFor([&] { return !observer.isSyncPending(); }));
+        QVERIFY(observer.observableState(jid)->checked);
+        QCOMPARE(observer.observableState(jid)->state, 0);
+        observer.addObservable(QStringList(), false);
+        QCOMPARE(observer.observableState(jid)->state, 2);
+        QTest::qWait(300);
+        QVERIFY(log.probes.isEmpty());
+    }
+
+    void probingStopsAfterTheLifetimeLimit()
+    {
+        QadXmppClientObserver observer;
+        QadXmppClientObserver::SyncTimings timings = quickTimings();
+        timings.continueAfter = 5;
+        timings.probeTimeout = 100;
+        observer.setSyncTimings(timings);
+        QVERIFY(startObserved(observer, m_server));
+        std::list<QadXmppClientObserver::ObservableJid> devices;
+        for (int i = 0; i < 1100; ++i)
+            devices.emplace_back(m_server.jid(QStringLiteral("m%1.acme").arg(i)), true, true,
+                                 QStringLiteral("windows"));
+        observer.addObservable(devices, false);
+        QVERIFY(waitFor([&] { return observer.probeCount() > 1000 && !observer.isSyncPending(); }, 30000));
+        QCOMPARE(observer.probeCount(), 1001u);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Very many errors for device statuses"));
+        observer.syncWithPortal(0);
+        QCOMPARE(observer.probeCount(), 1001u);
     }
 
     void handingInTwiceKeepsTheFirstHints()
