@@ -17,4 +17,6 @@ inline const QString RET_CODE_FIELD = QStringLiteral("retCode");
 inline const QString ID_FIELD = QStringLiteral("id");
 inline const QString ERROR_FIELD = QStringLiteral("error");
 inline const QString ERROR_CONDITION_FIELD = QStringLiteral("error_condition");
+// The answer of a relay check that this build cannot run.
+inline const QString ERROR_NOT_SUPPORTED = QStringLiteral("not supported");
 } // namespace hostcommands

@@ -1,9 +1,11 @@
 #include "signalling/hostcommands/QadStun.h"
 
+#include "signalling/hostcommands/HostCommandFields.h"
+
 namespace {
 QJsonObject notSupported()
 {
-    return QJsonObject{{QadStun::ERROR_FIELD, QadStun::ERROR_NOT_SUPPORTED}};
+    return QJsonObject{{hostcommands::ERROR_FIELD, hostcommands::ERROR_NOT_SUPPORTED}};
 }
 } // namespace
 

@@ -13,9 +13,6 @@ class QadStun : public QObject
     Q_OBJECT
 
 public:
-    static inline const QString ERROR_FIELD = QStringLiteral("error");
-    static inline const QString ERROR_NOT_SUPPORTED = QStringLiteral("not supported");
-
     explicit QadStun(QObject* parent = nullptr);
 
     void checkTurn(const QString& ip, short port, const QString& user, const QString& password,

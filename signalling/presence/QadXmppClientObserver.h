@@ -81,6 +81,8 @@ public:
     static constexpr int kProbesPerPass = 50;
     static constexpr unsigned kProbeLifetimeLimit = 1000;
     static inline const QString CMD_PING_PREFIX = QStringLiteral("ping_");
+    // Body field of a ping-only check_point.
+    static inline const QString PING_FIELD = QStringLiteral("ping");
     static inline const QString HOST_RECEIVER_HANDLER = QStringLiteral("host_receiver_handler");
 
     explicit QadXmppClientObserver(QObject* parent = nullptr);

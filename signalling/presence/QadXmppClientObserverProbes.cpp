@@ -211,7 +211,7 @@ void QadXmppClientObserver::checkPoint(QString jid, int timeout, bool flPingOnly
     QJsonObject body{{QadCommandNames::QAD_PROTOCOL_VER_FIELD, QadCommandIq::qadProtocolVersion().toString()},
                      {QadCommandNames::LUMOV_PROTOCOL_VER_FIELD, QadCommandIq::lumovProtocolVersion().toString()}};
     if (flPingOnly) {
-        body.insert(QStringLiteral("ping"), true);
+        body.insert(PING_FIELD, true);
         iq.setId(CMD_PING_PREFIX + iq.id());
     }
     iq.setData(body);
