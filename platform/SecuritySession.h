@@ -12,7 +12,14 @@ namespace platform {
 class SecuritySession
 {
 public:
-    // The base name alone when there is no runtime folder.
+    // A folder that only this user can enter: XDG_RUNTIME_DIR when it is set
+    // and is ours with mode 0700; otherwise a 0700 folder of our own under the
+    // temporary folder, named with the user id. Empty when neither can be had
+    // (for instance when another user already holds that name).
+    static QString userRuntimeFolder();
+
+    // The base name inside the user's runtime folder; the base name alone
+    // when there is no runtime folder.
     static QString sessionScopedName(const QString& baseName);
 };
 

@@ -1,6 +1,6 @@
 #include "foundation/app/QtLocalPeer.h"
 
-#include "foundation/app/RuntimeFolder.h"
+#include "platform/SecuritySession.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -35,7 +35,7 @@ QtLocalPeer::QtLocalPeer(QObject* parent, const QString& appId)
     , m_socketName(socketNameFor(m_id))
     , m_server(new QLocalServer(this))
 {
-    const QString folder = common::userRuntimeFolder();
+    const QString folder = platform::SecuritySession::userRuntimeFolder();
     if (folder.isEmpty())
         return; // no private folder: no lock file, so this process counts as a later one
     m_socketPath = folder + QLatin1Char('/') + m_socketName;

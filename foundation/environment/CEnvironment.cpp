@@ -7,6 +7,7 @@
 #include "foundation/settings/Configuration.h"
 #include "foundation/settings/Store.h"
 #include "foundation/settings/groups/AuditLoggerSettings.h"
+#include "foundation/telemetry/TelemetryKeys.h"
 #include "platform/SecuritySession.h"
 
 #include <QtDebug>
@@ -30,9 +31,6 @@ const QString KEY_HOST = QStringLiteral("host");
 const QString KEY_PORT = QStringLiteral("port");
 const QString KEY_PASSWORD = QStringLiteral("password");
 const QString KEY_TLS_MODE = QStringLiteral("tlsMode");
-const QString KEY_URL = QStringLiteral("url");
-const QString KEY_METHOD = QStringLiteral("method");
-const QString KEY_USER_AGENT = QStringLiteral("user-agent");
 
 QString validated(const QString& name, const std::initializer_list<QString>& texts)
 {
@@ -346,23 +344,24 @@ bool CEnvironment::setXmppOptionsJson(const QJsonObject& json, CEnvironment* env
 QJsonObject CEnvironment::mirvakOptionsJson(const CEnvironment* env)
 {
     return QJsonObject{{KEY_HOST, env->mirvakSettings.host},
-                       {KEY_URL, env->mirvakSettings.url},
-                       {KEY_TOKEN, env->mirvakSettings.token},
-                       {KEY_ENABLED, env->mirvakSettings.enabled},
-                       {KEY_USER_AGENT, common::getUserAgent()}};
+                       {telemetry::keys::Url, env->mirvakSettings.url},
+                       {telemetry::keys::Token, env->mirvakSettings.token},
+                       {telemetry::keys::Enabled, env->mirvakSettings.enabled},
+                       {telemetry::keys::UserAgent, common::getUserAgent()}};
 }
 
 QJsonObject CEnvironment::auditLoggerOptionsJson(const CEnvironment* env)
 {
-    return QJsonObject{{KEY_URL, env->auditLoggerUrl}, {KEY_ENABLED, env->auditLoggerEnabled}};
+    return QJsonObject{{telemetry::keys::Url, env->auditLoggerUrl},
+                       {telemetry::keys::Enabled, env->auditLoggerEnabled}};
 }
 
 QJsonObject CEnvironment::rmmLoggerOptionsJson(const CEnvironment* env)
 {
-    return QJsonObject{{KEY_URL, env->rmmLoggerUrl},
-                       {KEY_ENABLED, env->rmmLoggerEnabled},
-                       {KEY_METHOD, QStringLiteral("post")},
-                       {KEY_TOKEN, env->rmmLoggerToken}};
+    return QJsonObject{{telemetry::keys::Url, env->rmmLoggerUrl},
+                       {telemetry::keys::Enabled, env->rmmLoggerEnabled},
+                       {telemetry::keys::Method, telemetry::keys::MethodPost},
+                       {telemetry::keys::Token, env->rmmLoggerToken}};
 }
 
 QJsonObject CEnvironment::cXmppOptionsJson(const CEnvironment* env)

@@ -1,5 +1,6 @@
 #include "foundation/i18n/Localizer.h"
 
+#include "foundation/common/JsonText.h"
 #include "foundation/settings/Configuration.h"
 
 #include <QCoreApplication>
@@ -75,7 +76,7 @@ bool Localizer::initialize(const QString& programName)
         m_currentId = locale->id;
         // Compact, so that the log keeps one line per message.
         qDebug().noquote() << "translation config:"
-                           << QString::fromUtf8(QJsonDocument(configuration()).toJson(QJsonDocument::Compact));
+                           << common::jsonToString(configuration());
     } else {
         qDebug("translator not installed");
     }

@@ -1,7 +1,8 @@
 #include "foundation/ipc/IpcSocketPath.h"
 
+#include "platform/SecuritySession.h"
+
 #include <QDir>
-#include <QStandardPaths>
 
 namespace remote::ipc {
 
@@ -9,12 +10,7 @@ QString localSocketPath(const QString& name)
 {
     if (name.isEmpty() || QDir::isAbsolutePath(name))
         return name;
-    // The runtime location is created by Qt with owner-only access when it
-    // is missing, and refused when someone else owns it.
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        return name;
-    return dir + QLatin1Char('/') + name;
+    return platform::SecuritySession::sessionScopedName(name);
 }
 
 } // namespace remote::ipc

@@ -4,12 +4,43 @@
 
 namespace logs {
 
+namespace {
+
+// "params=", each letter also as its percent-escape (either hex case).
+const QString& paramsNamePattern()
+{
+    static const QString pattern = QStringLiteral(
+        "(?:p|%70)(?:a|%61)(?:r|%72)(?:a|%61)(?:m|%6[dD])(?:s|%73)=");
+    return pattern;
+}
+
+// The letters of the escapes in upper case too, for a name matched in any case.
+const QString& paramsNamePatternAnyCase()
+{
+    static const QString pattern = QStringLiteral(
+        "(?:p|%[57]0)(?:a|%[46]1)(?:r|%[57]2)(?:a|%[46]1)(?:m|%[46][dD])(?:s|%[57]3)=");
+    return pattern;
+}
+
+const QString kMasked = QStringLiteral("\\1***");
+
+} // namespace
+
 QString maskSessionLinks(const QString& text)
 {
-    static const QRegularExpression params(QStringLiteral("([?&]params=)[^&#\\s]*"),
+    static const QRegularExpression params(QStringLiteral("([?&]") + paramsNamePatternAnyCase()
+                                               + QStringLiteral(")[^&#\\s]*"),
                                            QRegularExpression::CaseInsensitiveOption);
     QString masked = text;
-    return masked.replace(params, QStringLiteral("\\1***"));
+    return masked.replace(params, kMasked);
+}
+
+QString maskLinkParams(const QString& text)
+{
+    static const QRegularExpression params(QStringLiteral("(") + paramsNamePattern()
+                                           + QStringLiteral(")[^&#\\s]*"));
+    QString masked = text;
+    return masked.replace(params, kMasked);
 }
 
 } // namespace logs

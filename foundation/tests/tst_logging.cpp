@@ -195,6 +195,9 @@ private slots:
         QTest::newRow("two links") << "a?params=1 b?params=2" << "a?params=*** b?params=***";
         QTest::newRow("other item untouched") << "lumov://h?myparams=abc" << "lumov://h?myparams=abc";
         QTest::newRow("no link") << "/bin/korvinal" << "/bin/korvinal";
+        QTest::newRow("percent-encoded name") << "lumov://h?%70ar%61ms=abc&x=1" << "lumov://h?%70ar%61ms=***&x=1";
+        QTest::newRow("encoded upper-case name") << "lumov://h?a=1&%50ARAM%53=abc" << "lumov://h?a=1&%50ARAM%53=***";
+        QTest::newRow("other encoded item untouched") << "lumov://h?%70arams2=abc" << "lumov://h?%70arams2=abc";
     }
     void maskSessionLinks()
     {

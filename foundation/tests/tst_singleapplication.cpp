@@ -1,6 +1,6 @@
 #include "foundation/app/QtLocalPeer.h"
 #include "foundation/app/QtSingleApplication.h"
-#include "foundation/app/RuntimeFolder.h"
+#include "platform/SecuritySession.h"
 #include "testsupport/ChildProcess.h"
 #include "testsupport/TestMain.h"
 
@@ -176,7 +176,7 @@ private slots:
             QFile::setPermissions(open.path(), QFile::permissions(open.path()) | QFile::ReadOther | QFile::ExeOther);
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(open.path()));
         }
-        const QString folder = common::userRuntimeFolder();
+        const QString folder = platform::SecuritySession::userRuntimeFolder();
         qputenv("XDG_RUNTIME_DIR", saved);
         QCOMPARE(folder, QDir::tempPath() + QStringLiteral("/kv-runtime-%1").arg(::getuid()));
         QCOMPARE(modeOf(folder), 0700u);

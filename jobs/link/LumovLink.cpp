@@ -1,5 +1,6 @@
 #include "jobs/link/LumovLink.h"
 
+#include "foundation/logs/LinkMask.h"
 #include "jobs/link/LinkParams.h"
 
 #include <QRegularExpression>
@@ -10,8 +11,6 @@
 using namespace link_params;
 
 namespace {
-
-const QString kMask = QStringLiteral("***");
 
 // scheme "://" authority [ "/" ] [ "?" query ]; the authority has no blanks,
 // slashes or query marks.
@@ -79,10 +78,7 @@ QString LumovLink::maskedText() const
 
 QString LumovLink::maskedText(const QString& text)
 {
-    static const QRegularExpression params(QStringLiteral("(params=)[^&#\\s]*"));
-    QString masked = text;
-    masked.replace(params, QStringLiteral("\\1") + kMask);
-    return masked;
+    return logs::maskLinkParams(text);
 }
 
 bool LumovLink::isViewerLink() const

@@ -134,6 +134,17 @@ private slots:
         QCOMPARE(LumovLink::maskedText(QStringLiteral("lumov://x@y")), QStringLiteral("lumov://x@y"));
     }
 
+    void maskedTextCoversEncodedParamsName()
+    {
+        // The reader takes "%70ar%61ms" as "params": its value is the secret.
+        QString text = makeLink(QStringLiteral("lumov://dev.c@h"), kParams);
+        text.replace(QStringLiteral("?params="), QStringLiteral("?%70ar%61%6Ds="));
+        const LumovLink link(text);
+        QVERIFY(link.isValid());
+        QCOMPARE(link.token(), QStringLiteral("tok-123"));
+        QCOMPARE(link.maskedText(), QStringLiteral("lumov://dev.c@h?%70ar%61%6Ds=***"));
+    }
+
     void setAdditionalParamRoundTrips()
     {
         LumovLink link(makeLink(QStringLiteral("lumov://dev.c@h"), kParams) + QStringLiteral("&keep=me"));

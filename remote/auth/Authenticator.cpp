@@ -1,6 +1,7 @@
 #include "remote/auth/Authenticator.h"
 
 #include "foundation/common/Identifiers.h"
+#include "foundation/common/JsonText.h"
 
 #include <QJsonDocument>
 
@@ -41,7 +42,7 @@ Authenticator::Message Authenticator::CreateAuthenticatorMessage(const QJsonObje
 
 QString Authenticator::toString(const QJsonObject& message)
 {
-    return QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+    return common::jsonToString(message);
 }
 
 QString Authenticator::getField(const QJsonObject& message, const QString& key)

@@ -1,5 +1,6 @@
 #include "remote/proto/BodyCodec.h"
 
+#include "foundation/common/JsonText.h"
 #include "remote/handler/HandlerNames.h"
 
 #include <QJsonDocument>
@@ -87,7 +88,7 @@ QJsonObject parseJson(const QByteArray& bytes, bool binary)
 
 void jsonToXml(const QJsonObject& json, QXmlStreamWriter* writer)
 {
-    writer->writeCharacters(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)));
+    writer->writeCharacters(common::jsonToString(json));
 }
 
 std::pair<QByteArray, Error> inflateBody(const QByteArray& packed, quint32 maxBytes)
@@ -138,7 +139,7 @@ std::pair<QString, Error> encodeBody(const QJsonObject& json, const QString& for
 {
     switch (formOf(format, encoding, "Enexpected encoding message format: ")) {
     case Form::Json:
-        return {QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)), Error()};
+        return {common::jsonToString(json), Error()};
     case Form::JsonDeflate:
         return {QString::fromLatin1(qCompress(QJsonDocument(json).toJson(QJsonDocument::Compact)).toBase64()),
                 Error()};

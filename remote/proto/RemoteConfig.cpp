@@ -1,5 +1,6 @@
 #include "remote/proto/RemoteConfig.h"
 
+#include "foundation/common/JsonText.h"
 #include "remote/proto/ProtocolNames.h"
 #include "remote/proto/ProtocolTables.h"
 
@@ -112,7 +113,7 @@ void RemoteContent::toXml(QXmlStreamWriter* writer) const
         writer->writeAttribute(NAME_ATTR, name);
     toXmlDesc(writer);
     if (!payload.isEmpty())
-        writer->writeTextElement(PAYLOAD_TAG, QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact)));
+        writer->writeTextElement(PAYLOAD_TAG, common::jsonToString(payload));
     writer->writeEndElement();
 }
 

@@ -7,25 +7,13 @@
 
 #include <QJsonDocument>
 #include <QTimer>
+#include <QXmppUtils.h>
 #include <QtDebug>
 
 namespace remote::proto {
 
 using signaling::XmppIqRequest;
 using Condition = QXmppStanza::Error::Condition;
-
-namespace {
-bool hasCondition(const QXmppStanza::Error& error)
-{
-    return static_cast<int>(error.condition()) != -1;
-}
-
-QString barePart(const QString& jid)
-{
-    const int slash = jid.indexOf(QLatin1Char('/'));
-    return slash < 0 ? jid : jid.left(slash);
-}
-} // namespace
 
 RemoteSession::RemoteSession(const std::shared_ptr<RemoteSessionManager>& manager, ContentType type)
     : Session(type)
@@ -121,7 +109,7 @@ void RemoteSession::sendReply(const IqRequest::_ptr& request, RequestError error
 
 bool RemoteSession::validatePeer(const QString& sender) const
 {
-    return barePart(sender) == barePart(m_peerJid);
+    return QXmppUtils::jidToBareJid(sender) == QXmppUtils::jidToBareJid(m_peerJid);
 }
 
 void RemoteSession::restartActivity()
@@ -512,7 +500,7 @@ void RemoteSession::onMessageResponse(const IqRequest::_ptr& answer)
 
 SessionError RemoteSession::XmmpToSessionError(const QXmppStanza::Error& error)
 {
-    if (!hasCondition(error))
+    if (!XmppIqRequest::hasErrorCondition(error))
         return PEER_IS_OFFLINE;
     switch (error.condition()) {
     case Condition::BadRequest:
@@ -531,7 +519,7 @@ SessionError RemoteSession::XmmpToSessionError(const QXmppStanza::Error& error)
 
 base::Error RemoteSession::XmmpToBaseError(const QXmppStanza::Error& error)
 {
-    if (!hasCondition(error))
+    if (!XmppIqRequest::hasErrorCondition(error))
         return base::Error(base::OK);
     switch (error.condition()) {
     case Condition::RemoteServerNotFound:

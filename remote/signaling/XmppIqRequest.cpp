@@ -49,7 +49,12 @@ XmppIqRequest::RequestError XmppIqRequest::XmppToRequestError(const QXmppStanza:
 
 bool XmppIqRequest::hasErrorCondition() const
 {
-    return static_cast<int>(error().condition()) != -1;
+    return hasErrorCondition(error());
+}
+
+bool XmppIqRequest::hasErrorCondition(const QXmppStanza::Error& error)
+{
+    return static_cast<int>(error.condition()) != -1;
 }
 
 bool XmppIqRequest::isRequestError() const

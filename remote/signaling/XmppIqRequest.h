@@ -37,6 +37,8 @@ public:
 
     // How an answer turned out, by its IQ type and stanza error condition.
     bool hasErrorCondition() const;
+    // Whether a stanza error names a condition at all.
+    static bool hasErrorCondition(const QXmppStanza::Error& error);
     // A result that carries a condition: a local failure or a refusal.
     bool isRequestError() const;
     bool isRequestExpired() const;
