@@ -26,6 +26,8 @@ FenViewWidget::FenViewWidget(QWidget* parent) : QWidget(parent)
     qRegisterMetaType<FenViewer::RemoteViewSettings>("FenViewer::RemoteViewSettings");
     s_Instance = this;
     setAutoFillBackground(false);
+    // The remote pointer follows the local one with and without buttons held.
+    setMouseTracking(true);
     mRefreshTimer.setInterval(kRefreshInterval);
     connect(&mRefreshTimer, &QTimer::timeout, this, &FenViewWidget::slotRefreshBuffer);
 }
