@@ -122,6 +122,8 @@ public:
     QString statusText() const { return mStatusText; }
     const StatusInformation& statusInformation() const { return mStatusInformation; }
     QString sessionId() const { return mSessionId; }
+    // The statistics record sent last (the first one is sent by the constructor).
+    QJsonObject lastStatisticsRecord() const { return mLastStatisticsRecord; }
     QString agentId() const { return mAgentId; }
     QString subdomain() const { return mSubdomain; }
     QSize remoteSize() const { return mRemoteSize; }
@@ -296,6 +298,7 @@ private:
     QHash<FenViewer::ConnectionState, QString> mStatisticsEventNames;
     QMetaObject::Connection mFocusWindowConnection;
     QList<QMetaObject::Connection> mRfbConnections;
+    QJsonObject mLastStatisticsRecord;
     int mShortReconnectDelay = 100;
     int mLongReconnectDelay = 5000;
     int mRestartDelay = 1000;

@@ -97,8 +97,10 @@ void FenViewerWindow::slotConnectionStateChanged(ConnectionState state, QString 
 
     if (state == Idle || state == FenViewer::Connecting || state == Connected_P2P || state == Connected_Relay) {
         const auto name = mStatisticsEventNames.constFind(mConnectionState);
-        if (name != mStatisticsEventNames.constEnd())
-            emit signalSendStatInformation(getSessionData(name.value(), 0));
+        if (name != mStatisticsEventNames.constEnd()) {
+            mLastStatisticsRecord = getSessionData(name.value(), 0);
+            emit signalSendStatInformation(mLastStatisticsRecord);
+        }
     }
     if (state == Error_Fen || state == Error_Busy || state == Error_XmppAgentServiceUnavailable)
         QTimer::singleShot(mLongReconnectDelay, Qt::CoarseTimer, this, &FenViewerWindow::slotReConnect);
