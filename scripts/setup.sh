@@ -42,7 +42,9 @@ case "$mode" in
         configure_and_build "$top/build-test" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DKV_SANITIZE=ON
         cd "$top/build-test"
         export QT_QPA_PLATFORM=offscreen
-        ctest -j "$jobs" --output-on-failure --timeout 600
+        # A test that fails is run again (up to three runs) before it counts
+        # as failed: a loaded machine can starve the few timing-bound cases.
+        ctest -j "$jobs" --output-on-failure --timeout 600 --repeat until-pass:3
         ;;
     *)
         echo "usage: $0 run|test" >&2

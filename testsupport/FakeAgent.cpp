@@ -3,6 +3,7 @@
 #include "testsupport/ProsodyServer.h"
 
 #include <QBuffer>
+#include <QDomDocument>
 #include <QDomElement>
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -76,7 +77,8 @@ FakeAgent::FakeAgent(QObject* parent)
 
 FakeAgent::~FakeAgent() = default;
 
-bool FakeAgent::connectTo(const ProsodyServer& server, const QString& user, const QString& password, int timeoutMs)
+bool FakeAgent::connectTo(const ProsodyServer& server, const QString& user, const QString& password, int timeoutMs,
+                          const QString& resource)
 {
     QXmppConfiguration config;
     config.setJid(server.jid(user));
@@ -84,7 +86,7 @@ bool FakeAgent::connectTo(const ProsodyServer& server, const QString& user, cons
     config.setHost(server.host());
     config.setPort(server.port());
     config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
-    config.setResource(QStringLiteral("agent"));
+    config.setResource(resource);
     QEventLoop loop;
     connect(m_client.get(), &QXmppClient::connected, &loop, &QEventLoop::quit);
     connect(m_client.get(), &QXmppClient::error, &loop, &QEventLoop::quit);
@@ -153,6 +155,89 @@ void FakeAgent::onRemoteIq(const Request& request)
         sendRaw(fill(m_rawReply, request));
         break;
     }
+    if (m_hook)
+        m_hook(request);
+}
+
+QString FakeAgent::sendRemote(const QString& to, const QString& action, const QString& sid, const QByteArray& inner,
+                              const QString& version)
+{
+    const QString id = QStringLiteral("agent-%1").arg(++m_sentCount);
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
+    writer.writeStartElement(QStringLiteral("iq"));
+    writer.writeAttribute(QStringLiteral("id"), id);
+    writer.writeAttribute(QStringLiteral("to"), to);
+    writer.writeAttribute(QStringLiteral("type"), QStringLiteral("set"));
+    writer.writeStartElement(QStringLiteral("remote"));
+    writer.writeDefaultNamespace(kRemoteNamespace);
+    if (!version.isEmpty())
+        writer.writeAttribute(QStringLiteral("version"), version);
+    writer.writeAttribute(QStringLiteral("action"), action);
+    writer.writeAttribute(QStringLiteral("sid"), sid);
+    writer.writeCharacters(QString());
+    writer.writeEndElement();
+    writer.writeEndElement();
+    // The inner XML goes in as it is, just before the end tag of "remote".
+    const int end = xml.lastIndexOf("</remote>");
+    xml.insert(end, inner);
+    sendRaw(xml);
+    return id;
+}
+
+namespace {
+QDomElement bodyElement(const FakeAgent::Request& request, const QString& tag, QDomDocument& document)
+{
+    document.setContent(request.xml, true);
+    return document.documentElement().firstChildElement(QStringLiteral("remote")).firstChildElement(tag);
+}
+} // namespace
+
+QJsonObject FakeAgent::bodyJson(const Request& request, const QString& tag)
+{
+    QDomDocument document;
+    const QDomElement body = bodyElement(request, tag, document);
+    if (body.isNull())
+        return {};
+    QByteArray text = body.text().toUtf8();
+    if (body.attribute(QStringLiteral("encoding")) == QLatin1String("base64"))
+        text = QByteArray::fromBase64(text);
+    if (body.attribute(QStringLiteral("format")) == QLatin1String("json-deflate"))
+        text = qUncompress(text);
+    return QJsonDocument::fromJson(text).object();
+}
+
+QMap<QString, QString> FakeAgent::bodyAttributes(const Request& request, const QString& tag)
+{
+    QDomDocument document;
+    const QDomElement body = bodyElement(request, tag, document);
+    QMap<QString, QString> attributes;
+    const QDomNamedNodeMap all = body.attributes();
+    for (int i = 0; i < all.count(); ++i)
+        attributes.insert(all.item(i).nodeName(), all.item(i).nodeValue());
+    return attributes;
+}
+
+bool FakeAgent::hasChild(const Request& request, const QString& tag)
+{
+    QDomDocument document;
+    return !bodyElement(request, tag, document).isNull();
+}
+
+QByteArray FakeAgent::bodyXml(const QString& tag, const QJsonObject& json, const QString& format, const QString& name)
+{
+    const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    const bool deflate = format == QLatin1String("json-deflate");
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
+    writer.writeStartElement(tag);
+    if (!name.isEmpty())
+        writer.writeAttribute(QStringLiteral("name"), name);
+    writer.writeAttribute(QStringLiteral("format"), format);
+    writer.writeAttribute(QStringLiteral("encoding"), deflate ? QStringLiteral("base64") : QStringLiteral("plain"));
+    writer.writeCharacters(deflate ? QString::fromLatin1(qCompress(text).toBase64()) : QString::fromUtf8(text));
+    writer.writeEndElement();
+    return xml;
 }
 
 void FakeAgent::answerHeld()

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QXmppClient;
@@ -48,7 +49,7 @@ public:
     ~FakeAgent() override;
 
     bool connectTo(const ProsodyServer& server, const QString& user, const QString& password,
-                   int timeoutMs = 10000);
+                   int timeoutMs = 10000, const QString& resource = QStringLiteral("agent"));
     void disconnectFromServer();
     QString jid() const;
     QXmppClient& client();
@@ -70,6 +71,24 @@ public:
     void sendRaw(const QByteArray& xml);
 
     QList<Request> requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
+
+    // Called for every request after its scripted answer went out.
+    void setRequestHook(std::function<void(const Request&)> hook) { m_hook = std::move(hook); }
+    // Sends a "remote" request of type set; `inner` is written inside the
+    // element as it is. Returns the request id.
+    QString sendRemote(const QString& to, const QString& action, const QString& sid, const QByteArray& inner = {},
+                       const QString& version = QStringLiteral("2"));
+
+    // The JSON of a body child ("authentication", "info", "data") of a
+    // request, decoded by its format and encoding; empty when absent.
+    static QJsonObject bodyJson(const Request& request, const QString& tag);
+    // The attributes of that body child; empty when absent.
+    static QMap<QString, QString> bodyAttributes(const Request& request, const QString& tag);
+    static bool hasChild(const Request& request, const QString& tag);
+    // A body element in "json"/"plain" or "json-deflate"/"base64".
+    static QByteArray bodyXml(const QString& tag, const QJsonObject& json, const QString& format = QStringLiteral("json"),
+                              const QString& name = QString());
 
 signals:
     void sigRequestReceived(const QString& id);
@@ -90,6 +109,7 @@ private:
     QList<Request> m_requests;
     QList<Request> m_held;
     int m_sentCount = 0;
+    std::function<void(const Request&)> m_hook;
 };
 
 } // namespace testsupport

@@ -1,7 +1,18 @@
-#include "viewer/app/ViewerLauncher.h"
+#include "viewer/app/AppLauncher.h"
+#include "viewer/app/MainApplication.h"
+#include "viewer/webrtc/WebRtcDriverFactory.h"
+
+#include <QDebug>
 
 int main(int argc, char** argv)
 {
-    viewer::ViewerLauncher launcher(argc, argv);
-    return launcher.exec();
+    if (argc < 2) {
+        qCritical() << "Argument not specified!";
+        return 1;
+    }
+    installWebRtcDriverFactory();
+    auto launcher = std::make_unique<core::AppLauncher<MainApplication>>(argc, argv, core::Launcher::VISTREL);
+    const int code = launcher->exec();
+    launcher.reset();
+    return code;
 }

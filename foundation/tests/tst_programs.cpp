@@ -1,5 +1,8 @@
 #include "foundation/tests/LogFiles.h"
+#include "foundation/environment/CEnvironment.h"
+#include "foundation/ipc/IpcSocketPath.h"
 #include "testsupport/ChildProcess.h"
+#include "testsupport/FakeConsole.h"
 #include "testsupport/TestMain.h"
 
 #include <QDir>
@@ -48,19 +51,24 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("name");
-        QTest::newRow("console") << "korvinal" << "Korvinal";
-        QTest::newRow("viewer") << "vistrel" << "Vistrel";
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("console") << "korvinal" << "Korvinal" << QStringList();
+        // The viewer runs for a console job only, and only while the console is there.
+        QTest::newRow("viewer") << "vistrel" << "Vistrel" << QStringList{QStringLiteral("job-1")};
     }
     void startsOffscreenAndWritesLog()
     {
         QFETCH(QString, program);
         QFETCH(QString, name);
-        ChildProcess child(testsupport::programPath(program));
+        QFETCH(QStringList, arguments);
+        testsupport::FakeConsole console;
+        QVERIFY(console.listen(remote::ipc::localSocketPath(CEnvironment::getViewerIpcName())));
+        ChildProcess child(testsupport::programPath(program), arguments);
         QVERIFY(child.start());
         QVERIFY2(waitUntilRunning(name), qPrintable(child.readAllOutput()));
         const qint64 pid = child.process().processId();
         child.process().terminate();
-        QVERIFY(child.waitForFinished());
+        QVERIFY(child.process().state() == QProcess::NotRunning || child.waitForFinished());
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
 

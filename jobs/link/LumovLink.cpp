@@ -139,6 +139,17 @@ bool LumovLink::setAdditionalParam(const QString& key, const QString& value)
     return true;
 }
 
+bool LumovLink::setQadToken(const QString& token)
+{
+    m_params.insert(QAD_TOKEN, token);
+    return setAdditionalParam(QAD_TOKEN, token);
+}
+
+QString LumovLink::lumovJid() const
+{
+    return m_scheme + QStringLiteral("://") + m_address;
+}
+
 void LumovLink::rebuildText(const QString& encodedParams)
 {
     QStringList items;

@@ -3,6 +3,7 @@
 #include "foundation/takeover/IceServerSource.h"
 
 #include <QMap>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +58,11 @@ public:
     // Replaces (or adds) one parameter of the params query and rebuilds the
     // link text; false for a link that is not valid.
     bool setAdditionalParam(const QString& key, const QString& value);
+    // Keeps the token and writes it into the params query as "qad_token";
+    // false (text unchanged, token still kept) for a link that is not valid.
+    bool setQadToken(const QString& token);
+    // The scheme, "://" and the address part.
+    QString lumovJid() const;
 
     bool getIceServers(QStringList& servers) const override;
     bool getStunServers(QStringList& servers) const override;
@@ -79,3 +85,5 @@ private:
     QString m_query; // the query as in the text, without "?"
     QMap<QString, QString> m_params;
 };
+
+Q_DECLARE_METATYPE(LumovLink)

@@ -5,6 +5,7 @@
 #include <QMetaType>
 
 #include <memory>
+#include <type_traits>
 
 namespace qml {
 
@@ -32,11 +33,33 @@ public:
         }
     }
 
+    // A holder of an object that may already be held: when T derives from
+    // std::enable_shared_from_this and a holder of the object exists, the new
+    // one shares it, so an object that QML passes back is never owned twice.
+    static QmlSmartPointer hold(T* object)
+    {
+        if constexpr (std::is_base_of_v<std::enable_shared_from_this<T>, T>) {
+            if (object) {
+                if (Holder<T> existing = object->weak_from_this().lock())
+                    return share(std::move(existing));
+            }
+        }
+        return QmlSmartPointer(object);
+    }
+
     T* operator->() const { return m_holder.get(); }
     T& operator*() const { return *m_holder; }
     T* get() const { return m_holder.get(); }
     explicit operator bool() const { return bool(m_holder); }
     long use_count() const { return m_holder.use_count(); }
+    // False when nothing is held or the object was destroyed while held.
+    bool isAlive() const
+    {
+        const auto* policy = std::get_deleter<Policy<T>>(m_holder);
+        return policy && policy->isAlive();
+    }
+    // The held object while it exists, else null.
+    T* aliveObject() const { return isAlive() ? m_holder.get() : nullptr; }
     void reset() { m_holder.reset(); }
 
     bool operator==(const QmlSmartPointer& other) const { return m_holder == other.m_holder; }

@@ -6,13 +6,6 @@ namespace ui {
 
 NotificationId Notification::m_uniqueIdCounter = 0;
 
-namespace {
-NotificationAction* aliveObject(const NotificationAction::sptr& action)
-{
-    return action.aliveObject();
-}
-} // namespace
-
 Notification::Notification(QObject* parent)
     : Notification(Success, QString(), QString(), NONE, QString(), parent)
 {
@@ -54,7 +47,7 @@ bool Notification::addAction(const NotificationAction::sptr& action)
 
 bool Notification::addAction(NotificationAction* action)
 {
-    return addAction(NotificationAction::sptr(action));
+    return addAction(NotificationAction::sptr::hold(action));
 }
 
 NotificationAction::sptr Notification::getAction(ActionId id) const
@@ -86,7 +79,7 @@ void Notification::activateAllActions(NotificationAction::ActivationReason reaso
 {
     const ActionMap copy = m_actions; // handlers may change the notification
     for (const auto& [id, action] : copy) {
-        if (NotificationAction* object = aliveObject(action))
+        if (NotificationAction* object = action.aliveObject())
             object->activate(m_notificationId, reason);
     }
 }
@@ -95,7 +88,7 @@ QVariantList Notification::actionsList() const
 {
     QVariantList result;
     for (const auto& [id, action] : m_actions)
-        result.append(QVariant::fromValue(aliveObject(action)));
+        result.append(QVariant::fromValue(action.aliveObject()));
     return result;
 }
 
@@ -105,17 +98,17 @@ NotificationAction* Notification::getActionByIndex(int index) const
         return nullptr;
     auto it = m_actions.begin();
     std::advance(it, index);
-    return aliveObject(it->second);
+    return it->second.aliveObject();
 }
 
 NotificationAction* Notification::getActionById(quint64 id) const
 {
-    return aliveObject(getAction(id));
+    return getAction(id).aliveObject();
 }
 
 NotificationAction* Notification::getActionBySpecialization(NotificationAction::Specialization specialization) const
 {
-    return aliveObject(getActionBySpec(specialization));
+    return getActionBySpec(specialization).aliveObject();
 }
 
 } // namespace ui

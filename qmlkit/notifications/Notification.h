@@ -7,12 +7,14 @@
 #include <QVariantList>
 
 #include <map>
+#include <memory>
 
 namespace ui {
 
 // An in-window notification: type, texts, capability flags, an optional
-// replace category and its ordered action buttons.
-class Notification : public QObject
+// replace category and its ordered action buttons. Shared between native code
+// and QML like its actions (see NotificationAction).
+class Notification : public QObject, public std::enable_shared_from_this<Notification>
 {
     Q_OBJECT
     Q_PROPERTY(Type type READ type NOTIFY typeChanged)
@@ -42,7 +44,7 @@ public:
     Q_DECLARE_FLAGS(Capabilities, Capability)
     Q_FLAG(Capabilities)
 
-    using sptr = SharedQObject<Notification>;
+    using sptr = qml::QmlSmartPointer<Notification>;
     using ActionMap = std::map<ActionId, NotificationAction::sptr>;
 
     explicit Notification(QObject* parent = nullptr);
@@ -84,8 +86,6 @@ public:
     Q_INVOKABLE ui::NotificationAction* getActionBySpecialization(
         ui::NotificationAction::Specialization specialization) const;
 
-    std::weak_ptr<Notification>& holderSlot() { return m_holder; }
-
 signals:
     void typeChanged();
     void messageChanged();
@@ -108,7 +108,6 @@ private:
     QString m_replaceCategory;
     ActionMap m_actions;
     NotificationId m_notificationId;
-    std::weak_ptr<Notification> m_holder;
 };
 
 } // namespace ui

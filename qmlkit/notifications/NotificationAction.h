@@ -1,17 +1,21 @@
 #pragma once
 
 #include "qmlkit/notifications/NotificationTypes.h"
-#include "qmlkit/notifications/SharedQObject.h"
+#include "qmlkit/core/QmlSmartPointer.h"
 
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
 
+#include <memory>
+
 namespace ui {
 
 // One button of a notification card, and the receiver of the reason why its
-// notification went away.
-class NotificationAction : public QObject
+// notification went away. Shared between native code and QML; the shared-from-
+// this base lets a holder made from an action that QML passes back share the
+// existing holder.
+class NotificationAction : public QObject, public std::enable_shared_from_this<NotificationAction>
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)
@@ -35,7 +39,7 @@ public:
     };
     Q_ENUM(ActivationReason)
 
-    using sptr = SharedQObject<NotificationAction>;
+    using sptr = qml::QmlSmartPointer<NotificationAction>;
 
     explicit NotificationAction(QObject* parent = nullptr);
     NotificationAction(const QString& name, Specialization specialization, bool autoCloseOnActivated,
@@ -50,8 +54,6 @@ public:
     Specialization specialization() const { return m_specialization; }
     QVariantMap additionalParams() const { return m_additionalParams; }
     bool autoCloseOnActivated() const { return m_autoCloseOnActivated; }
-
-    std::weak_ptr<NotificationAction>& holderSlot() { return m_holder; }
 
 signals:
     void nameChanged();
@@ -73,7 +75,6 @@ private:
     Specialization m_specialization = BUTTON1;
     QVariantMap m_additionalParams;
     bool m_autoCloseOnActivated = false;
-    std::weak_ptr<NotificationAction> m_holder;
 };
 
 } // namespace ui

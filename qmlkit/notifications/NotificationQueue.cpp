@@ -158,7 +158,7 @@ Notification* NotificationQueue::pushForQml(const Notification::sptr& notificati
 
 bool NotificationQueue::push(Notification* notification, int priority)
 {
-    return push(Notification::sptr(notification), priority);
+    return push(Notification::sptr::hold(notification), priority);
 }
 
 Notification* NotificationQueue::push(int type, const QString& message)

@@ -1,9 +1,9 @@
 #include "qmlkit/style/QmlComponentLibrary.h"
 
-#include "qmlkit/notifications/NotificationListModel.h"
-#include "qmlkit/style/StyleFileAccess.h"
+#include "qmlkit/install/QmlUiInitializer.h"
 
 #include <QCoreApplication>
+#include <QJSValue>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTranslator>
@@ -42,16 +42,11 @@ QObject* installComponentLibrary(QQmlEngine& engine)
 {
     initQmlKitResources();
     installTranslation();
-    StyleFileAccess::registerType();
     QQmlContext* context = engine.rootContext();
     if (!context->contextProperty(QStringLiteral("ui")).isValid())
         context->setContextProperty(QStringLiteral("ui"), QVariantMap{{QStringLiteral("uiDebug"), false}});
-    if (!context->contextProperty(QStringLiteral("DebugMode")).isValid())
-        context->setContextProperty(QStringLiteral("DebugMode"), false);
-    QObject* model = ui::NotificationListModel::instanceAsJsExtention(engine, nullptr,
-                                                                     QQmlEngine::JavaScriptOwnership);
-    ui::NotificationQueue::instanceAsJsExtention(engine);
-    return model;
+    QmlUiInitializer::instanceAsJsExtention(engine, nullptr);
+    return engine.globalObject().property(QStringLiteral("globalNotificationsModel")).toQObject();
 }
 
 } // namespace qml

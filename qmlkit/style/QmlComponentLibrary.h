@@ -9,10 +9,11 @@ namespace qml {
 // reachable (they live in static libraries).
 void initQmlKitResources();
 
-// Installs what the QML components need into an engine: the resources, the
-// style file access type, the notification list "globalNotificationsModel" and
-// queue "Notifications", and stand-ins for the shell's "ui" and "DebugMode"
-// context properties when the shell has not set them. Returns the list model.
+// Readies an engine that hosts the QML components without the console shell:
+// the resources and translation, a stand-in for the shell's "ui" context
+// property when it is not set, and then the whole library through
+// QmlUiInitializer (so call this instead of the initializer, not besides it).
+// Returns the notification list model "globalNotificationsModel".
 QObject* installComponentLibrary(QQmlEngine& engine);
 
 } // namespace qml

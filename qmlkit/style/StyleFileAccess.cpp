@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QJSEngine>
 #include <QJsonDocument>
-#include <QQmlEngine>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -15,11 +14,6 @@ namespace qml {
 StyleFileAccess::StyleFileAccess(QObject* parent)
     : QObject(parent)
 {
-}
-
-void StyleFileAccess::registerType()
-{
-    qmlRegisterType<StyleFileAccess>("Qml.Styles.Files", 1, 0, "StyleFileAccess");
 }
 
 void StyleFileAccess::setName(const QString& name)

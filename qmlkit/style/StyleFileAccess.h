@@ -7,9 +7,11 @@
 
 namespace qml {
 
-// The JSON file access that the style scripts use: read and write one JSON
-// file named by `name` (a path, "qrc:/..." or a file URL) and list the files
-// below a folder. Failures are logged and answered with undefined or false.
+// The JSON file access of the build-time style compiler (kv_stylec, which
+// carries no QML library): read and write one JSON file named by `name` (a
+// path, "qrc:/..." or a file URL) and list the files below a folder. Failures
+// are logged and answered with undefined or false. At run time the style
+// loader reads the compiled sheet through QmlFile.
 class StyleFileAccess : public QObject
 {
     Q_OBJECT
@@ -28,7 +30,6 @@ public:
     Q_INVOKABLE QStringList getListOfFiles(const QString& dir, const QString& pattern, bool recursive) const;
 
     static QString localPath(const QString& name);
-    static void registerType();
 
 signals:
     void nameChanged();

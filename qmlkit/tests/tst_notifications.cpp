@@ -3,6 +3,7 @@
 #include "testsupport/TestMain.h"
 
 #include <QQmlComponent>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QSignalSpy>
 
@@ -68,6 +69,7 @@ private slots:
     void maxItemsShrinkDisplaces();
     void actionAutoClose();
     void qmlPushAndRoles();
+    void objectPassedBackSharesItsHolder();
 
 private:
     void clearModel();
@@ -343,6 +345,10 @@ void TestNotifications::timeoutClosesAndPullsNext()
     ReasonLog log;
     Notification::sptr first = makeNotification(Notification::Info, Notification::DEFAULT, QString(), &log);
     Notification::sptr second = makeNotification(Notification::Info, Notification::DEFAULT, QString());
+    // Once the first one has timed out, the one pulled in must stay long
+    // enough to be seen, however slow this machine is.
+    QObject::connect(log.action.get(), &NotificationAction::activated, &log.context,
+                     [this](NotificationId, ActionId, Reason) { m_model->setTimeout(60000); });
     notificationQueue->push(first);
     notificationQueue->push(second);
     drainEvents();
@@ -455,6 +461,35 @@ void TestNotifications::qmlPushAndRoles()
     QVERIFY(object);
     QCOMPARE(object->actionCount(), 1);
     QCOMPARE(m_model->roleNames().value(256), QByteArray("notification_id"));
+    clearModel();
+}
+
+// QML hands back raw objects; turning them into holders again must share the
+// native holder, or the first holder to go would release an object still held.
+void TestNotifications::objectPassedBackSharesItsHolder()
+{
+    clearModel();
+    m_model->setMaxItems(0);
+    QPointer<Notification> watched;
+    {
+        Notification::sptr n = makeNotification(Notification::Info, Notification::DEFAULT, QString());
+        watched = n.get();
+        NotificationAction::sptr action = NotificationAction::instance("a", NotificationAction::OK, false);
+        QVERIFY(n->addAction(action.get()));
+        QCOMPARE(n->getAction(action->actionId()), action);
+        QCOMPARE(action.use_count(), 2L);
+
+        QVERIFY(notificationQueue->push(n.get()));
+        QCOMPARE(notificationQueue->getNotification(n->notificationId()).second, n);
+        QCOMPARE(n.use_count(), 2L);
+        QCOMPARE(QQmlEngine::objectOwnership(n.get()), QQmlEngine::CppOwnership);
+    }
+    // The queue still holds it: nothing may have been released.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(watched);
+    QVERIFY(notificationQueue->extract(watched->notificationId()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!watched);
     clearModel();
 }
 

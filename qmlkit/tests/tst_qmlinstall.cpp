@@ -1,5 +1,8 @@
 #include "qmlkit/core/QmlEngineDependant.h"
 #include "qmlkit/install/QmlUiInitializer.h"
+#include "qmlkit/notifications/NotificationListModel.h"
+#include "qmlkit/notifications/NotificationQueue.h"
+#include "qmlkit/style/QmlComponentLibrary.h"
 #include "qmlkit/tools/QmlTimeTools.h"
 #include "testsupport/TestMain.h"
 
@@ -14,21 +17,52 @@ class TestQmlInstall : public QObject
 {
     Q_OBJECT
 
+    // The JS globals in the order of installation, with their ownership.
+    static void verifyTenGlobals(QQmlEngine& engine)
+    {
+        const QList<QPair<QString, QQmlEngine::ObjectOwnership>> globals{
+            {"ColorTools", QQmlEngine::JavaScriptOwnership},
+            {"StringTools", QQmlEngine::JavaScriptOwnership},
+            {"QmlTimerTools", QQmlEngine::JavaScriptOwnership},
+            {"QmlHelpers", QQmlEngine::JavaScriptOwnership},
+            {"SyncTools", QQmlEngine::JavaScriptOwnership},
+            {"Process", QQmlEngine::JavaScriptOwnership},
+            {"QmlCallbackHelper", QQmlEngine::JavaScriptOwnership},
+            {"QmlTime", QQmlEngine::JavaScriptOwnership},
+            {"globalNotificationsModel", QQmlEngine::JavaScriptOwnership},
+            {"Notifications", QQmlEngine::CppOwnership}};
+        for (const auto& [name, ownership] : globals) {
+            const QJSValue global = engine.globalObject().property(name);
+            QVERIFY2(global.isQObject(), qPrintable(name));
+            QCOMPARE(QQmlEngine::objectOwnership(global.toQObject()), ownership);
+        }
+        QVERIFY(qobject_cast<ui::NotificationListModel*>(
+            engine.globalObject().property("globalNotificationsModel").toQObject()));
+    }
+
 private slots:
     void installsGlobalsAndDebugMode()
     {
         QQmlEngine engine;
         qml::QmlUiInitializer::instanceAsJsExtention(engine, nullptr);
-        const QStringList globals{"ColorTools", "StringTools", "QmlTimerTools", "QmlHelpers",
-                                  "SyncTools",  "Process",     "QmlCallbackHelper", "QmlTime"};
-        for (const QString& name : globals) {
-            const QJSValue global = engine.globalObject().property(name);
-            QVERIFY2(global.isQObject(), qPrintable(name));
-            QCOMPARE(QQmlEngine::objectOwnership(global.toQObject()), QQmlEngine::JavaScriptOwnership);
-        }
+        verifyTenGlobals(engine);
         const QVariant debugMode = engine.rootContext()->contextProperty("DebugMode");
         QCOMPARE(debugMode.userType(), int(QMetaType::Bool));
         QCOMPARE(debugMode.toBool(), false);
+    }
+
+    // The component library installs through the initializer, so an engine
+    // readied for the components has the same globals, each made once.
+    void componentLibraryInstallsThroughInitializer()
+    {
+        QQmlEngine engine;
+        QObject* model = qml::installComponentLibrary(engine);
+        verifyTenGlobals(engine);
+        QVERIFY(model);
+        QCOMPARE(engine.globalObject().property("globalNotificationsModel").toQObject(), model);
+        QCOMPARE(engine.globalObject().property("Notifications").toQObject(),
+                 static_cast<QObject*>(ui::notificationQueue.get()));
+        QCOMPARE(engine.rootContext()->contextProperty("DebugMode").toBool(), false);
     }
 
     void registersCreatableTypes()

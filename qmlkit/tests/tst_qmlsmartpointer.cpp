@@ -8,6 +8,14 @@
 
 using Holder = qml::QmlSmartPointer<QObject>;
 
+namespace {
+class SharedObject : public QObject, public std::enable_shared_from_this<SharedObject>
+{
+public:
+    using QObject::QObject;
+};
+} // namespace
+
 class TestQmlSmartPointer : public QObject
 {
     Q_OBJECT
@@ -64,6 +72,41 @@ private slots:
         delete parent;
         QTest::ignoreMessage(QtDebugMsg, "The object was unexpectedly deleted");
         holder.reset();
+    }
+
+    void holdSharesAnExistingHolder()
+    {
+        using SharedHolder = qml::QmlSmartPointer<SharedObject>;
+        QPointer<SharedObject> watched;
+        {
+            SharedHolder first(new SharedObject);
+            watched = first.get();
+            SharedHolder again = SharedHolder::hold(watched.data());
+            QCOMPARE(again, first);
+            QCOMPARE(first.use_count(), 2L);
+            QVERIFY(again.isAlive());
+            QCOMPARE(again.aliveObject(), watched.data());
+            first.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(watched);
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("was marked to be deleted later$"));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!watched);
+
+        // Once released, a new hold starts a new holder.
+        auto* parent = new QObject;
+        auto* object = new SharedObject(parent);
+        {
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("has a parent$"));
+            SharedHolder::hold(object);
+        }
+        SharedHolder renewed = SharedHolder::hold(object);
+        QCOMPARE(renewed.use_count(), 1L);
+        delete parent;
+        QVERIFY(!renewed.isAlive());
+        QCOMPARE(renewed.aliveObject(), nullptr);
+        QTest::ignoreMessage(QtDebugMsg, "The object was unexpectedly deleted");
     }
 
     void variantReadsAsObject()

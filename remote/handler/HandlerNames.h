@@ -14,3 +14,20 @@ inline const QString CMD_ENCODING_PLAIN = QStringLiteral("plain");
 inline const QString CMD_ENCODING_BASE64 = QStringLiteral("base64");
 
 } // namespace remote::handler
+
+namespace remote::handler {
+
+// Members of a data query and of its reply.
+inline const QString DATA_CMD_NAME = QStringLiteral("cmd");
+inline const QString DATA_CMD_QUERY = QStringLiteral("query");
+inline const QString DATA_CMD_REPLY = QStringLiteral("reply");
+inline const QString DATA_CMD_PERSIST = QStringLiteral("persist");
+inline const QString DATA_ERROR_INFO = QStringLiteral("error");
+
+// Members of a content payload.
+inline const QString PAYLOAD_SESSION_IMPERSONATION = QStringLiteral("impersonation");
+inline const QString PAYLOAD_SESSION_IMPERSONATION_ACCOUNT = QStringLiteral("account");
+inline const QString PAYLOAD_SESSION_IMPERSONATION_ACCOUNT_SYSTEM = QStringLiteral("LocalSystem");
+inline const QString PAYLOAD_SESSION_IMPERSONATION_ACCOUNT_USER = QStringLiteral("LoggedInUser");
+
+} // namespace remote::handler

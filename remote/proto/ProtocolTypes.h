@@ -74,12 +74,20 @@ enum ProtoType : int {
 
 // A right of a content; its name is also the element name of its items.
 enum DescriptionType : int {
+    DESCRIPTION_NONE = 0,
     DESCRIPTION_LIST = 1,
     DESCRIPTION_DOWNLOAD = 2,
     DESCRIPTION_UPLOAD = 3,
     DESCRIPTION_CONTROL = 4,
     DESCRIPTION_KILL = 5,
     DESCRIPTION_PRINT = 6,
+};
+
+// The account a handler runs its work under.
+enum ImpersonationType : int {
+    IMPERSONATION_NONE = 0,
+    IMPERSONATION_SYSTEM = 1,
+    IMPERSONATION_USER = 2,
 };
 
 // Protocol version; 0 means not stated, sessions send 2.

@@ -47,6 +47,34 @@ XmppIqRequest::RequestError XmppIqRequest::XmppToRequestError(const QXmppStanza:
     return REQUEST_OK;
 }
 
+bool XmppIqRequest::hasErrorCondition() const
+{
+    return static_cast<int>(error().condition()) != -1;
+}
+
+bool XmppIqRequest::isRequestError() const
+{
+    return type() != QXmppIq::Error && hasErrorCondition();
+}
+
+bool XmppIqRequest::isRequestExpired() const
+{
+    return isRequestError() && error().condition() == QXmppStanza::Error::RemoteServerTimeout;
+}
+
+bool XmppIqRequest::isRequestUnexpected() const
+{
+    return isRequestError() && error().condition() == QXmppStanza::Error::UnexpectedRequest;
+}
+
+bool XmppIqRequest::isConnectionError() const
+{
+    const auto condition = error().condition();
+    return type() == QXmppIq::Error
+        || (isRequestError()
+            && (condition == QXmppStanza::Error::RemoteServerTimeout || condition == QXmppStanza::Error::RemoteServerNotFound));
+}
+
 void IqRequest::parseElementFromChild(const QDomElement& element)
 {
     auto read = std::make_unique<proto::RemoteMessage>(proto::VERSION_NONE, QString(), proto::RemoteMessage::NONE_ACTION);
@@ -69,8 +97,10 @@ void IqRequest::copyMessageContext(const proto::RemoteMessage* source)
     message->sid = source->sid;
     message->action = source->action;
     if (source->data && source->data->replyCallback) {
+        // A reply without a data body of its own (a local failure, a refusal)
+        // stands for the query, so that its error reply can name the command.
         if (!message->data)
-            message->data = std::make_shared<proto::MessageData>(proto::DATA_NONE, QString(), QString());
+            message->data = std::make_shared<proto::MessageData>(*source->data);
         message->data->replyCallback = source->data->replyCallback;
     }
 }

@@ -35,6 +35,15 @@ public:
     // The first value whose condition matches; REQUEST_OK when none does.
     static RequestError XmppToRequestError(const QXmppStanza::Error& error);
 
+    // How an answer turned out, by its IQ type and stanza error condition.
+    bool hasErrorCondition() const;
+    // A result that carries a condition: a local failure or a refusal.
+    bool isRequestError() const;
+    bool isRequestExpired() const;
+    bool isRequestUnexpected() const;
+    // An error IQ, or a local failure of time-out or no connection.
+    bool isConnectionError() const;
+
     // Milliseconds to wait for the reply; 0 waits forever.
     int timeout = kDefaultTimeoutMs;
 };

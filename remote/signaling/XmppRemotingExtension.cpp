@@ -1,11 +1,11 @@
 #include "remote/signaling/XmppRemotingExtension.h"
 
 #include "remote/proto/ProtocolNames.h"
+#include "remote/signaling/AnswerAddressee.h"
 
 #include <QDomElement>
 #include <QTimer>
 #include <QXmppClient.h>
-#include <QXmppUtils.h>
 #include <QtDebug>
 
 namespace remote::signaling {
@@ -23,12 +23,6 @@ const char* actionOf(const IqRequest& iq)
 int bodySize(const QDomElement& stanza)
 {
     return stanza.firstChildElement(proto::REMOTE_TAG).text().size();
-}
-
-// Account and domain parts of a JID are not case-sensitive, the resource is.
-bool sameBareJid(const QString& left, const QString& right)
-{
-    return left.compare(right, Qt::CaseInsensitive) == 0;
 }
 } // namespace
 
@@ -79,17 +73,8 @@ void XmppRemotingExtension::handleReply(const QDomElement& stanza, const QString
 
 bool XmppRemotingExtension::isAnswerFromAddressee(const IqRequest& request, const QString& from)
 {
-    const QString to = request.to();
-    if (to.isEmpty()) {
-        // A request to our own account is answered by our server.
-        const QString ownBare = client() ? client()->configuration().jidBare() : QString();
-        return from.isEmpty() || sameBareJid(from, ownBare) || sameBareJid(from, QXmppUtils::jidToDomain(ownBare));
-    }
-    if (!sameBareJid(QXmppUtils::jidToBareJid(from), QXmppUtils::jidToBareJid(to)))
-        return false;
-    // A request to a bare JID may be answered by any resource of that account.
-    const QString resource = QXmppUtils::jidToResource(to);
-    return resource.isEmpty() || resource == QXmppUtils::jidToResource(from);
+    const QString ownBare = client() ? client()->configuration().jidBare() : QString();
+    return signaling::isAnswerFromAddressee(request.to(), from, ownBare);
 }
 
 void XmppRemotingExtension::sendRequest(IqRequest::_ptr request)

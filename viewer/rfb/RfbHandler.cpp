@@ -37,7 +37,7 @@ RfbHandler::RfbHandler(RfbPixelBuffer* buffer) : QObject(nullptr), mPixelBuffer(
     qRegisterMetaType<FenViewer::RfbServerSettings>("FenViewer::RfbServerSettings");
     qRegisterMetaType<FenViewer::RfbPseudoEncoding>("FenViewer::RfbPseudoEncoding");
     qRegisterMetaType<FenViewer::ConnectionState>("FenViewer::ConnectionState");
-    qRegisterMetaType<FenViewer::XmppPingCheckResult>("FenViewer::XmppPingCheckResult");
+    
     if (!mPixelBuffer) {
         mOwnBuffer = std::make_unique<RfbPixelBuffer>();
         mPixelBuffer = mOwnBuffer.get();

@@ -140,7 +140,7 @@ public slots:
     bool slotConnectToServer(QString lumovJid, QString token, QString turnCredential,
                              const settings::XmppOptions& xmppOptions);
     void slotCheckClient();
-    void slotClientVerified(QString jid, FenViewer::XmppPingCheckResult status);
+    void slotClientVerified(QString jid, XmppPingCheckResult status);
     void slotWebRtcError(QString message);
     void slotChannelConnected();
     void slotStatsNotify(QJsonObject stats);

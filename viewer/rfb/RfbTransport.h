@@ -1,43 +1,18 @@
 #pragma once
 
+#include "viewer/webrtc/ChannelTypes.h"
+#include "viewer/xmpp/ServerInfo.h"
+#include "viewer/xmpp/WebRtcTypes.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QJsonObject>
-#include <QNetworkProxy>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
 namespace FenViewer {
-
-// Outcome of the peer check of the remote device.
-enum XmppPingCheckResult : int {
-    PingOk = 0,
-    PingTimeout = 1,
-    AuthError = 2,
-    BusyError = 3,
-    XmppServiceUnavailable = 4,
-    AccessDenied = 5,
-    AnyErrorAnswer = 7,
-};
-const char* XmppPingCheckResultToString(XmppPingCheckResult result);
-
-// Kind of payload handed to the data channel.
-enum class DataSourceType : int { Rfb = 1 };
-
-// What the RFB client needs to sign in to the XMPP server.
-struct TransportServerInfo {
-    QString user;
-    QString company;
-    QString domain;
-    QNetworkProxy proxy;
-    bool useDirectConnectionFallback = false;
-    QString host;
-    quint16 port = 0;
-    QString password;
-    int streamSecurityMode = 0;
-};
 
 // The RFB client's road to the device: XMPP sign-in, peer check, data channel.
 // Lives on the RFB handler's thread; its signals are connected there.
@@ -51,7 +26,7 @@ public:
     virtual bool isConnected() const = 0;
     virtual void disconnectFromServer() = 0;
     virtual void setTurnCredential(const QString& credential) = 0;
-    virtual bool connectToServer(const TransportServerInfo& info) = 0;
+    virtual bool connectToServer(const ServerInfo& info) = 0;
     virtual void startVerification(const QString& jid) = 0;
     virtual bool isChannelConnected() const = 0;
     virtual void startChannelConnection(const QString& jid) = 0;
@@ -63,7 +38,7 @@ public:
 
 signals:
     void xmppConnected();
-    void peerCheckSuccess(QString jid, FenViewer::XmppPingCheckResult status);
+    void peerCheckSuccess(QString jid, XmppPingCheckResult status);
     void channelConnected();
     void channelDisconnected();
     void channelPayloadReceivedRfbData(QByteArray data);
@@ -80,4 +55,3 @@ RfbTransportFactory rfbTransportFactory();
 
 } // namespace FenViewer
 
-Q_DECLARE_METATYPE(FenViewer::XmppPingCheckResult)

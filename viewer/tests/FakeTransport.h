@@ -17,12 +17,12 @@ public:
     int statsRequests = 0;
     int channelStops = 0;
     QString userName;
-    FenViewer::TransportServerInfo info;
+    ServerInfo info;
 
     bool isConnected() const override { return connected; }
     void disconnectFromServer() override { connected = false; }
     void setTurnCredential(const QString&) override {}
-    bool connectToServer(const FenViewer::TransportServerInfo& server) override
+    bool connectToServer(const ServerInfo& server) override
     {
         info = server;
         connected = true;
@@ -33,7 +33,7 @@ public:
     void startChannelConnection(const QString&) override {}
     void getStats() override { ++statsRequests; }
     void startClientOnPeer(const QHostAddress&, quint16) override {}
-    void sendChannelPayload(const QByteArray& bytes, FenViewer::DataSourceType) override { payloads.append(bytes); }
+    void sendChannelPayload(const QByteArray& bytes, DataSourceType) override { payloads.append(bytes); }
     void stopChannelConnection() override { ++channelStops; }
     void slotVeskUserNameChanged(const QString& name) override { userName = name; }
 };

@@ -122,7 +122,7 @@ public:
     bool isConnected() const override { return mConnected; }
     void disconnectFromServer() override { mConnected = false; }
     void setTurnCredential(const QString&) override {}
-    bool connectToServer(const TransportServerInfo&) override
+    bool connectToServer(const ServerInfo&) override
     {
         mConnected = true;
         QTimer::singleShot(0, this, [this] { emit xmppConnected(); });

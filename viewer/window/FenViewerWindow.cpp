@@ -301,6 +301,7 @@ void FenViewerWindow::resizeEvent(QResizeEvent* event)
 
 void FenViewerWindow::showEvent(QShowEvent* event)
 {
+    qInfo().noquote() << "FenViewerWindow shown";
     QMainWindow::showEvent(event);
     if (!mShownOnce) {
         emit signalWindowLoaded();

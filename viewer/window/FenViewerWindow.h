@@ -78,6 +78,8 @@ public:
     void setData(const LumovLink& link, const settings::XmppOptions& options);
     void setUserName(const QString& name);
     void setHostPolicy(int policy) { mHostPolicy = policy; }
+    int hostPolicy() const { return mHostPolicy; }
+    QString userName() const { return mUserName; }
 
     bool useSpecialKeys() const;
     bool specialKeysIsAllowed() const;

@@ -3,6 +3,7 @@
 #include "foundation/settings/CfgNode.h"
 #include "foundation/settings/Events.h"
 
+#include <QMetaType>
 #include <QString>
 
 namespace settings {
@@ -30,3 +31,5 @@ public:
 };
 
 } // namespace settings
+
+Q_DECLARE_METATYPE(settings::XmppOptions)

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QmlExtentions 1.0
 import Qml.Notifications 1.0
 import "qrc:/qml_ui_components/qml"
 import "qrc:/qml_user_notifications/qml"
@@ -42,7 +43,7 @@ Rectangle {
                     CommonButton { text: "Disabled"; width: 120; enabled: false }
                     CommonButton { text: "Contoured"; width: 120; styles: Styles.featchStyle("default_buttons.contoured_button") }
                     CommonButton { text: "New version"; width: 120; styles: Styles.featchStyle("default_buttons.new_version_button") }
-                    CommonButton { text: "Link"; height: 30; stretchMode: CommonButton.StretchByText; styles: Styles.featchStyle("default_buttons.link_button") }
+                    CommonButton { text: "Link"; height: 30; stretchMode: QmlButtonEnums.StretchByText; styles: Styles.featchStyle("default_buttons.link_button") }
                 }
                 Row {
                     spacing: 16

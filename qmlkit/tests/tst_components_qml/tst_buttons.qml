@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.12
+import QmlExtentions 1.0
 import "qrc:/qml_ui_components/qml"
 import "qrc:/qml_styles/Styles"
 
@@ -11,10 +12,12 @@ Item {
     StyleLoader { id: loader; active: true }
 
     CommonButton { id: button; x: 10; y: 10; width: 100; text: "Press" }
-    CommonButton { id: stretching; x: 10; y: 70; width: 40; stretchMode: CommonButton.HorizontalStretchByText; text: "x" }
+    CommonButton { id: stretching; x: 10; y: 70; width: 40; stretchMode: QmlButtonEnums.HorizontalStretchByText; text: "x" }
     CloseIconButton { id: close; x: 200; y: 10; width: 31; height: 31 }
     IconButton { id: plainIcon; x: 250; y: 10; width: 31; height: 31; normalIcon: close.normalIcon }
     OrvaneCheckBox { id: check; x: 10; y: 130; width: 150; text: "Check" }
+    property bool wantChecked: false
+    OrvaneCheckBox { id: boundCheck; x: 200; y: 130; width: 150; text: "Bound"; selcted: page.wantChecked }
     CommonSwitch { id: toggle; x: 10; y: 170 }
 
     TestCase {
@@ -63,6 +66,18 @@ Item {
             compare(label.text, "Off");
             toggle.checked = true;
             compare(label.text, "On");
+        }
+
+        // A click changes the box; the owner's binding on selcted still steers it.
+        function test_checkBoxKeepsSelectedBinding() {
+            verify(!boundCheck.checked);
+            mouseClick(boundCheck, 5, boundCheck.height / 2);
+            verify(boundCheck.checked);
+            page.wantChecked = true;
+            page.wantChecked = false;
+            verify(!boundCheck.checked);
+            page.wantChecked = true;
+            verify(boundCheck.checked);
         }
     }
 }

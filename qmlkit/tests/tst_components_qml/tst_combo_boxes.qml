@@ -89,6 +89,17 @@ Item {
             verify(!dropDown.isDropDownMenuOpened);
         }
 
+        function test_indexBridgedToMenu() {
+            var menu = combo._dropDownMenuItem;
+            var before = combo.currentIndex;
+            combo.currentIndex = 0;
+            compare(menu.currentItemIndex, 0);
+            menu.currentItemIndex = 1;
+            compare(combo.currentIndex, 1);
+            combo.currentIndex = before;
+            compare(menu.currentItemIndex, before);
+        }
+
         function test_valueSurvivesModelChange() {
             chooser.setCurrentValue("de");
             compare(chooser.currentValue, "de");

@@ -35,8 +35,18 @@ Item {
             pager.nextPage();
             verify(pager.atTheEnd);
             verify(!pager.thereIsNextPage);
+            var pages = findChild(pager, "PageList_pages");
+            tryVerify(function () { return pages.itemAtIndex(2) !== null; }, 2000);
+            var lastPage = pages.itemAtIndex(2);
+            compare(lastPage.count, 1);
+            tryVerify(function () { return lastPage.itemAtIndex(0) !== null; }, 2000);
+            compare(lastPage.itemAtIndex(0).item.text, "row 6");
+            var lastFilter = lastPage.model;
+            compare(lastFilter.startIndex, 6);
             rows.remove(5, 2);
             tryCompare(pager, "pageCount", 2);
+            tryVerify(function () { return lastFilter.startIndex === undefined; }, 2000, "third page object destroyed");
+            compare(pager.itemsCount, 5);
         }
 
         function test_tabsFollowContent() {

@@ -58,6 +58,10 @@ Item {
             compare(others.count, 2);
             withActions.n.addAction(Notifications.createAction("Act3", NotificationAction.OK, false, {}));
             compare(others.count, 3);
+            for (var k = 0; k < 3; ++k) {
+                tryVerify(function () { return others.itemAtIndex(k) !== null; }, 2000, "button " + k);
+                compare(others.itemAtIndex(k).text, "Act" + (k + 1));
+            }
         }
 
         function test_closeButtonClosesThroughModel() {

@@ -31,6 +31,17 @@ Item {
         Borders { id: borders; cW: 1; lW: 0; color: "red" }
     }
 
+    property bool wantExpanded: true
+    RollView {
+        id: boundRoll
+        y: 100
+        x: 320
+        width: 200
+        expandAnimationEnabled: false
+        expanded: page.wantExpanded
+        content: Rectangle { height: 30; color: "blue" }
+    }
+
     RollView {
         id: roll
         y: 100
@@ -88,6 +99,22 @@ Item {
             compare(shown, "visible");
         }
 
+        // The face is the native ring: its filled part is the elapsed share
+        // of the time, coloured from the style's stops.
+        function test_circleTimerRing() {
+            var ring = findChild(timer, "QmlCircleTimer_ring");
+            verify(ring);
+            timer.reset();
+            compare(ring.percentage, 0);
+            compare(ring.thickness, 10);
+            compare(ring.startAngle, 270);
+            compare(Qt.colorEqual(ring.color, "white"), true);
+            timer.timeLeft = 13;
+            compare(ring.percentage, 52 / 65);
+            compare(Qt.colorEqual(ring.color, "white"), false);
+            timer.reset();
+        }
+
         function test_watcher() {
             page.watched = 3;
             compare(changedSpy.count, 1);
@@ -122,6 +149,15 @@ Item {
             roll.rollUp();
             compare(roll.contentHolderHeight, 0);
             roll.expand();
+        }
+
+        // Rolling up from the title bar keeps the owner's binding on expanded.
+        function test_rollViewKeepsBinding() {
+            boundRoll.rollUp();
+            verify(!boundRoll.expanded);
+            page.wantExpanded = false;
+            page.wantExpanded = true;
+            verify(boundRoll.expanded);
         }
 
         function test_htmlTextFollowsOnlyWebLinks() {

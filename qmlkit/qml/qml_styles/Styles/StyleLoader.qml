@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import Qml.Styles.Files 1.0
+import QmlFile 1.0
 import "qrc:/qml_style_compiler/js/StyleCompiler.js" as StyleCompiler
 import "."
 
@@ -14,7 +14,7 @@ Item {
 
     visible: false
 
-    StyleFileAccess {
+    QmlFile {
         id: styleFile
         property bool styleLoaderIsReady: false
         property bool start: styleLoaderIsReady && root.active
@@ -22,9 +22,8 @@ Item {
             if (start && !root.isLoaded)
                 root._load();
         }
+        Component.onCompleted: styleLoaderIsReady = true
     }
-
-    Component.onCompleted: styleFile.styleLoaderIsReady = true
 
     function _load() {
         var sheet = StyleCompiler.loadCompiledStyles(styleFile, "qrc:/Styles/style.json");

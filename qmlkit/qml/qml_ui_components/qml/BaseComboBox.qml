@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QmlExtentions 1.0
 import "qrc:/qml_styles/Styles"
 import "qrc:/qml_js_tools/js/misc.js" as Misc
 
@@ -9,6 +10,12 @@ MouseArea {
     objectName: "BaseComboBox_root"
 
     property var model: []
+    // Keeps the menu's currentItemIndex and currentIndex equal once a menu
+    // with that property is wired in; the combo box's side wins at the start.
+    property QmlPropertyBridge _indexBridge: QmlPropertyBridge {
+        property1: "currentIndex"
+        property2: "currentItemIndex"
+    }
     property string textKey: "text"
     property string fillTextKey: textKey
     readonly property var currentItem: _currentItem
@@ -118,13 +125,8 @@ MouseArea {
         if (menu.currentItem !== undefined || "currentItem" in menu)
             combo._currentItem = Qt.binding(function () { return menu.currentItem; });
         if (typeof menu.currentItemIndex === "number") {
-            menu.currentItemIndex = combo.currentIndex;
-            menu.currentItemIndexChanged.connect(function () {
-                if (combo.currentIndex !== menu.currentItemIndex) combo.currentIndex = menu.currentItemIndex;
-            });
-            combo.currentIndexChanged.connect(function () {
-                if (menu.currentItemIndex !== combo.currentIndex) menu.currentItemIndex = combo.currentIndex;
-            });
+            combo._indexBridge.target1 = combo;
+            combo._indexBridge.target2 = menu;
         }
         if (typeof menu.isOpened === "boolean")
             combo._menuOpened = Qt.binding(function () { return menu.isOpened; });

@@ -1,22 +1,21 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import QmlExtentions 1.0
 import "qrc:/qml_styles/Styles"
 
 // The text button of every dialog and page, styled by a button record.
 Button {
     id: root
 
-    enum StretchMode { Fixed, VerticalStretchByText, HorizontalStretchByText, StretchByText, WrapWord }
-
-    property var stretchMode: CommonButton.Fixed
+    property var stretchMode: QmlButtonEnums.Fixed
     property var styles: Styles.featchStyle("default_buttons.common_button")
     property var currentStyle: styles ? styles.normalState : undefined
     property int textSize: styles && styles.textSize !== undefined ? styles.textSize : 15
     signal buttonPresed(bool state)
 
-    readonly property bool _wraps: stretchMode === CommonButton.WrapWord || stretchMode === CommonButton.VerticalStretchByText
-    readonly property bool _growsWide: stretchMode === CommonButton.StretchByText || stretchMode === CommonButton.HorizontalStretchByText
-    readonly property bool _growsHigh: stretchMode === CommonButton.StretchByText || stretchMode === CommonButton.VerticalStretchByText
+    readonly property bool _wraps: stretchMode === QmlButtonEnums.WrapWord || stretchMode === QmlButtonEnums.VerticalStretchByText
+    readonly property bool _growsWide: stretchMode === QmlButtonEnums.StretchByText || stretchMode === QmlButtonEnums.HorizontalStretchByText
+    readonly property bool _growsHigh: stretchMode === QmlButtonEnums.StretchByText || stretchMode === QmlButtonEnums.VerticalStretchByText
 
     objectName: "CommonButton"
     height: 48

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QmlExtentions 1.0
 import "qrc:/qml_styles/Styles"
 
 // The countdown circle of the verification pages.
@@ -28,25 +29,10 @@ Item {
     function _pad(n) { return n < 10 ? "0" + n : "" + n; }
     function _colourFrom(value, fallback, at) {
         if (Array.isArray(value))
-            return _interpolate(value, at);
+            return ColorTools.interpolateFromList(value, at);
         if (typeof value === "string")
             return value;
         return fallback;
-    }
-    // Colour of a list of {color, position} stops at a position 0..1.
-    function _interpolate(stops, at) {
-        if (stops.length === 0)
-            return "white";
-        if (at <= stops[0].position)
-            return stops[0].color;
-        for (var i = 1; i < stops.length; ++i) {
-            if (at <= stops[i].position) {
-                var a = Qt.darker(stops[i - 1].color, 1.0), b = Qt.darker(stops[i].color, 1.0);
-                var t = (at - stops[i - 1].position) / (stops[i].position - stops[i - 1].position);
-                return Qt.rgba(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
-            }
-        }
-        return stops[stops.length - 1].color;
     }
 
     function start() { ticker.start(); }
@@ -78,7 +64,7 @@ Item {
     function hide(doneCb) { _goTo("invisible", doneCb); }
     function waiter(doneCb) { _goTo("waiter", doneCb); }
 
-    CircleRing {
+    QmlCircleProgress {
         id: ring
         objectName: "QmlCircleTimer_ring"
         anchors.fill: parent

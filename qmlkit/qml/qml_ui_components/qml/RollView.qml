@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QmlExtentions 1.0
 import "qrc:/qml_styles/Styles"
 
 // A section whose title bar rolls its content up and down.
@@ -22,8 +23,12 @@ FocusScope {
     property alias expandAnimation: heightAnimation
     readonly property real contentHolderHeight: holder.height
 
-    function expand() { expanded = true; }
-    function rollUp() { expanded = false; }
+    // The title bar and the functions write `expanded` through the mirror,
+    // so a binding that the owner put on it stays.
+    function expand() { expandedMirror.value = true; }
+    function rollUp() { expandedMirror.value = false; }
+    function _toggle() { expandedMirror.value = !expanded; }
+    QmlPropertyMirror { id: expandedMirror; target: root; property: "expanded" }
 
     height: frame.height
 
@@ -44,7 +49,7 @@ FocusScope {
             border.width: root.currentStyle ? root.currentStyle.border_width : 1
             MouseArea {
                 anchors.fill: parent
-                onDoubleClicked: if (chevron.enabled) root.expanded = !root.expanded
+                onDoubleClicked: if (chevron.enabled) root._toggle()
             }
             Text {
                 id: titleText
@@ -76,9 +81,9 @@ FocusScope {
                 width: 32
                 height: 32
                 state: root.expanded ? "up" : "down"
-                onClicked: root.expanded = !root.expanded
-                Keys.onReturnPressed: root.expanded = !root.expanded
-                Keys.onEnterPressed: root.expanded = !root.expanded
+                onClicked: root._toggle()
+                Keys.onReturnPressed: root._toggle()
+                Keys.onEnterPressed: root._toggle()
             }
         }
 

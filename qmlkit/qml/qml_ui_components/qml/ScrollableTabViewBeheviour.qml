@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QmlExtentions 1.0
 import "QmlIncubator"
 
 // Tabs created on demand; every change of the tab list is a step run one
@@ -37,7 +38,7 @@ ScrollableTabViewInterface {
     property var _shown: null
     property var _queue: []
 
-    _listModel: ListModel {}
+    _listModel: QmlListModel {}
 
     Component { id: containerComponent; ScrollableTabContainer {} }
 

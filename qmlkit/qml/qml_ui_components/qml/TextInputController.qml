@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QmlExtentions 1.0
 import "qrc:/qml_js_tools/js/misc.js" as Misc
 
 // The six-state look of a text field, derived from its input.
@@ -11,6 +12,8 @@ QtObject {
     property bool activeFocus: false
     property bool hovered: false
     property bool hasError: false
+    // Clears the error flag without breaking a binding that set it.
+    property QmlPropertyMirror hasErrorMirror: QmlPropertyMirror { target: root; property: "hasError" }
     property string hasErrorHoverdState: "has_error_hovered"
     readonly property string state: !enabled || !visible ? "disabled"
                                   : activeFocus ? "focused"
@@ -27,7 +30,7 @@ QtObject {
 
     function onTextChanged() {
         if (hasError && _oldTextInput && _oldTextInput.text !== _oldText)
-            hasError = false;
+            hasErrorMirror.value = false;
     }
 
     function bindTextInput() {

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtGraphicalEffects 1.0
+import QmlExtentions 1.0
 import Qml.Notifications 1.0
 import "qrc:/qml_ui_components/qml"
 import "qrc:/qml_styles/Styles"
@@ -23,6 +24,18 @@ Item {
     property alias closeButtonEnabled: closeButton.visible
     readonly property int actionCount: notificationModel ? notificationModel.actionCount : 0
     signal closeButtonClicked()
+
+    // Rows of the list of the actions after the first one.
+    function _rebuildOtherActions() {
+        otherActions.clear();
+        for (var i = 1; i < actionCount; ++i)
+            otherActions.append({ "notificationActionItem": notificationModel.getActionByIndex(i) });
+    }
+    onActionCountChanged: _rebuildOtherActions()
+    onNotificationModelChanged: _rebuildOtherActions()
+    Component.onCompleted: _rebuildOtherActions()
+
+    QmlSimpleListModel { id: otherActions }
 
     function validateAction(action_object) {
         return Misc.isObject(action_object) && !Misc.isEmpty(action_object);
@@ -141,7 +154,7 @@ Item {
                         width: 112
                         height: parent.height
                         styles: root.styles ? root.styles.firstButton : undefined
-                        stretchMode: CommonButton.HorizontalStretchByText
+                        stretchMode: QmlButtonEnums.HorizontalStretchByText
                         text: noteAction ? noteAction.name : ""
                         visible: root.validateAction(noteAction)
                         onClicked: if (noteAction) noteAction.activate(root.notificationModel.notificationId, NotificationAction.ON_ACTION)
@@ -158,13 +171,13 @@ Item {
                         interactive: false
                         spacing: 16
                         visible: root.actionCount > 1
-                        model: Math.max(0, root.actionCount - 1)
+                        model: otherActions
                         delegate: CommonButton {
-                            readonly property var noteAction: root.notificationModel ? root.notificationModel.getActionByIndex(index + 1) : null
+                            readonly property var noteAction: model.notificationActionItem
                             height: otherButtons.height
                             width: 30
                             styles: root.styles ? root.styles.buttons : undefined
-                            stretchMode: CommonButton.StretchByText
+                            stretchMode: QmlButtonEnums.StretchByText
                             text: noteAction ? noteAction.name : ""
                             visible: root.validateAction(noteAction)
                             onClicked: if (noteAction) noteAction.activate(root.notificationModel.notificationId, NotificationAction.ON_ACTION)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/tasks/TaskController.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace remote::base {
+
+// The running tasks of one provider, by token. Lives on one thread with an
+// event loop; a stopped task stays visible for a while before it is removed.
+class TaskRunner : public QObject, public std::enable_shared_from_this<TaskRunner>
+{
+    Q_OBJECT
+public:
+    using Predicate = std::function<bool(const std::shared_ptr<TaskController>&)>;
+
+    static constexpr int DefaultRemovalDelayMs = 4 * 60 * 60 * 1000;
+
+    explicit TaskRunner(QObject* parent = nullptr);
+
+    void runTask(const std::shared_ptr<TaskController>& controller);
+    std::shared_ptr<TaskController> getTask(const QString& token) const;
+    int filterTasks(const QString& className, const Predicate& predicate) const;
+    int getPreparingTaskCount(const QString& className) const;
+    int getActiveTaskCount(const QString& className) const;
+    bool cancelTask(const QString& token);
+    bool adjustTask(const QString& token, QVariant value);
+    bool pauseTask(const QString& token);
+    bool resumeTask(const QString& token, QVariant value);
+    QVariant reportTask(const QString& token) const;
+    void pauseActiveTasks();
+
+    // How long a stopped task stays registered.
+    void setRemovalDelay(int ms) { m_removalDelayMs = ms; }
+    int taskCount() const { return m_tasks.size(); }
+
+public slots:
+    void onTaskStopped(QString token);
+
+private:
+    bool withTask(const QString& token, const std::function<void(TaskController&)>& command);
+
+    QHash<QString, std::shared_ptr<TaskController>> m_tasks;
+    int m_removalDelayMs = DefaultRemovalDelayMs;
+};
+
+} // namespace remote::base

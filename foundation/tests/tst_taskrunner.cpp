@@ -1,0 +1,276 @@
+#include "foundation/tasks/TaskRunner.h"
+#include "testsupport/TestMain.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+#include <pthread.h>
+
+#include <atomic>
+
+using namespace remote::base;
+using Stage = RunnableTask::Stage;
+
+Q_DECLARE_METATYPE(QList<int>)
+
+namespace {
+
+// Reports the given stages one after the other, then ends unless told to stay.
+class ScriptedTask : public RunnableTask
+{
+    Q_OBJECT
+public:
+    explicit ScriptedTask(QList<int> stages, bool endAfter = true)
+        : m_stages(std::move(stages))
+        , m_endAfter(endAfter)
+    {
+    }
+
+    QString threadName;
+    QByteArray osThreadName;
+    std::atomic_int pauses{0};
+
+    void start() override
+    {
+        threadName = QThread::currentThread()->objectName();
+        char name[32] = {};
+        pthread_getname_np(pthread_self(), name, sizeof(name));
+        osThreadName = name;
+        for (int i = 0; i < m_stages.size(); ++i)
+            setStageProgress(Stage(m_stages.at(i)), i);
+        if (m_endAfter)
+            deleteLater();
+    }
+    void pause() override
+    {
+        RunnableTask::pause();
+        ++pauses;
+    }
+
+private:
+    QList<int> m_stages;
+    bool m_endAfter;
+};
+
+// Works until it is told to abort; nothing else reaches it meanwhile.
+class BusyTask : public RunnableTask
+{
+    Q_OBJECT
+public:
+    std::atomic_bool running{false};
+    void start() override
+    {
+        running = true;
+        while (!isAborted())
+            QThread::msleep(1);
+        deleteLater();
+    }
+};
+
+class CountingController : public TaskController
+{
+    Q_OBJECT
+public:
+    using TaskController::TaskController;
+    int progressCalls = 0;
+    void doProgress(Stage, QVariant) override { ++progressCalls; }
+};
+
+int liveThreads()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+} // namespace
+
+class TestTaskRunner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void progressStrategy_data();
+    void progressStrategy();
+    void countsFollowStages();
+    void stoppedTaskStaysUntilRemoval();
+    void pauseActiveTasksSkipsStopped();
+    void unknownTokens();
+    void threadCarriesClassName();
+    void finishedTasksLeaveNoThread();
+    void destroyingControllerAbortsBusyTask();
+};
+
+void TestTaskRunner::progressStrategy_data()
+{
+    QTest::addColumn<int>("strategy");
+    QTest::addColumn<QList<int>>("reports");
+    QTest::addColumn<QList<int>>("notified");
+
+    QTest::newRow("working, same stage twice") << 2 << QList<int>{3, 3} << QList<int>{3};
+    QTest::newRow("every report, same stage twice") << 4 << QList<int>{3, 3} << QList<int>{3, 3};
+    QTest::newRow("nothing") << 0 << QList<int>{1, 3, 6} << QList<int>{};
+    QTest::newRow("idle not passed") << 3 << QList<int>{0, 3} << QList<int>{3};
+    QTest::newRow("idle with every report") << 4 << QList<int>{0} << QList<int>{0};
+    QTest::newRow("stopped only") << 1 << QList<int>{1, 3, 6} << QList<int>{6};
+    QTest::newRow("working only") << 2 << QList<int>{1, 3, 6} << QList<int>{1, 3};
+    QTest::newRow("all changes") << 3 << QList<int>{1, 1, 3, 7, 7} << QList<int>{1, 3, 7};
+}
+
+void TestTaskRunner::progressStrategy()
+{
+    QFETCH(int, strategy);
+    QFETCH(QList<int>, reports);
+    QFETCH(QList<int>, notified);
+    auto runner = std::make_shared<TaskRunner>();
+    auto* task = new ScriptedTask(reports);
+    auto controller = std::make_shared<CountingController>(QStringLiteral("t"), QStringLiteral("Scripted"),
+                                                           remote::proto::NoImpersonation, task);
+    QList<int> got;
+    controller->subscribeOnProgress(runner.get(), [&got](Stage stage, QVariant) { got << int(stage); },
+                                    TaskController::ProgressStrategy(strategy));
+    QSignalSpy stopped(controller.get(), &TaskController::sig_onStopped);
+    runner->runTask(controller);
+    QVERIFY(stopped.wait(5000));
+    QTRY_COMPARE(controller->progressCalls, reports.size());
+    QCoreApplication::processEvents();
+    QCOMPARE(got, notified);
+    QCOMPARE(controller->report(), QVariant(reports.size() - 1));
+}
+
+void TestTaskRunner::countsFollowStages()
+{
+    TaskRunner runner;
+    const QString kind = QStringLiteral("Upload");
+    auto* idle = new ScriptedTask({}, false);
+    auto* running = new ScriptedTask({int(RunnableTask::Running)}, false);
+    auto* done = new ScriptedTask({int(RunnableTask::Completed)}, false);
+    auto* other = new ScriptedTask({}, false);
+    const auto idleController =
+        std::make_shared<TaskController>("a", kind, remote::proto::NoImpersonation, idle);
+    const auto runningController =
+        std::make_shared<TaskController>("b", kind, remote::proto::NoImpersonation, running);
+    const auto doneController = std::make_shared<TaskController>("c", kind, remote::proto::NoImpersonation, done);
+    QSignalSpy runningReported(running, &RunnableTask::reported);
+    QSignalSpy doneReported(done, &RunnableTask::reported);
+    runner.runTask(idleController);
+    runner.runTask(runningController);
+    runner.runTask(doneController);
+    runner.runTask(std::make_shared<TaskController>("d", QStringLiteral("Download"),
+                                                    remote::proto::NoImpersonation, other));
+    QTRY_COMPARE(runningController->stage(), RunnableTask::Running);
+    QTRY_COMPARE(doneController->stage(), RunnableTask::Completed);
+    QCOMPARE(runner.getPreparingTaskCount(kind), 1);
+    QCOMPARE(runner.getActiveTaskCount(kind), 2);
+    QCOMPARE(runner.getActiveTaskCount(QStringLiteral("Download")), 1);
+    QCOMPARE(runner.filterTasks(kind, [](const std::shared_ptr<TaskController>&) { return true; }), 3);
+}
+
+void TestTaskRunner::stoppedTaskStaysUntilRemoval()
+{
+    TaskRunner runner;
+    runner.setRemovalDelay(200);
+    auto controller = std::make_shared<TaskController>("tok", "Kind", remote::proto::NoImpersonation,
+                                                       new ScriptedTask({int(RunnableTask::Completed)}));
+    QSignalSpy stopped(controller.get(), &TaskController::sig_onStopped);
+    runner.runTask(controller);
+    QVERIFY(stopped.wait(5000));
+    QCOMPARE(stopped.first().first().toString(), QStringLiteral("tok"));
+    QCOMPARE(runner.getTask("tok"), controller);
+    QCOMPARE(runner.reportTask("tok"), QVariant(0));
+
+    auto second = std::make_shared<TaskController>("tok", "Kind", remote::proto::NoImpersonation,
+                                                   new ScriptedTask({}));
+    runner.runTask(second);
+    QCOMPARE(runner.getTask("tok"), controller);
+    QCOMPARE(runner.taskCount(), 1);
+
+    const std::weak_ptr<TaskController> watched = controller;
+    controller.reset();
+    second.reset();
+    QTRY_VERIFY(runner.getTask("tok") == nullptr);
+    QVERIFY(watched.expired());
+}
+
+void TestTaskRunner::pauseActiveTasksSkipsStopped()
+{
+    TaskRunner runner;
+    QList<ScriptedTask*> tasks;
+    QList<std::shared_ptr<TaskController>> controllers;
+    const QList<int> stages{int(RunnableTask::Running), int(RunnableTask::Completed), int(RunnableTask::Failed),
+                            int(RunnableTask::Paused), int(RunnableTask::Starting)};
+    for (int i = 0; i < stages.size(); ++i) {
+        auto* task = new ScriptedTask({stages.at(i)}, false);
+        tasks << task;
+        controllers << std::make_shared<TaskController>(QString::number(i), "Kind", remote::proto::NoImpersonation,
+                                                        task);
+        runner.runTask(controllers.last());
+    }
+    for (int i = 0; i < stages.size(); ++i)
+        QTRY_COMPARE(int(controllers.at(i)->stage()), stages.at(i));
+    runner.pauseActiveTasks();
+    QTRY_COMPARE(tasks.at(0)->pauses.load(), 1);
+    QTRY_COMPARE(tasks.at(4)->pauses.load(), 1);
+    QTest::qWait(30);
+    QCOMPARE(tasks.at(1)->pauses.load(), 0);
+    QCOMPARE(tasks.at(2)->pauses.load(), 0);
+    QCOMPARE(tasks.at(3)->pauses.load(), 0);
+    QVERIFY(tasks.at(0)->isPaused());
+    QVERIFY(runner.resumeTask("0", QVariant()));
+    QTRY_VERIFY(!tasks.at(0)->isPaused());
+}
+
+void TestTaskRunner::unknownTokens()
+{
+    TaskRunner runner;
+    QVERIFY(!runner.cancelTask("none"));
+    QVERIFY(!runner.adjustTask("none", 1));
+    QVERIFY(!runner.pauseTask("none"));
+    QVERIFY(!runner.resumeTask("none", 1));
+    QVERIFY(!runner.reportTask("none").isValid());
+    QVERIFY(runner.getTask("none") == nullptr);
+}
+
+void TestTaskRunner::threadCarriesClassName()
+{
+    TaskRunner runner;
+    auto* task = new ScriptedTask({int(RunnableTask::Running)}, false);
+    auto controller = std::make_shared<TaskController>("t", QStringLiteral("remote::filesys::FileTransferUpload"),
+                                                       remote::proto::NoImpersonation, task);
+    runner.runTask(controller);
+    QTRY_COMPARE(controller->stage(), RunnableTask::Running);
+    QCOMPARE(task->threadName, QStringLiteral("remote::filesys::FileTransferUpload"));
+    // The system keeps the first 15 bytes of a thread's name.
+    QCOMPARE(task->osThreadName, QByteArray("remote::filesys::FileTransferUpload").left(15));
+}
+
+void TestTaskRunner::finishedTasksLeaveNoThread()
+{
+    const int before = liveThreads();
+    TaskRunner runner;
+    int stopped = 0;
+    for (int i = 0; i < 500; ++i) {
+        auto controller = std::make_shared<TaskController>(QString::number(i), "Kind", remote::proto::NoImpersonation,
+                                                           new ScriptedTask({int(RunnableTask::Completed)}));
+        connect(controller.get(), &TaskController::sig_onStopped, this, [&stopped] { ++stopped; });
+        runner.runTask(controller);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(stopped, 500, 30000);
+    QCOMPARE(runner.taskCount(), 500);
+    QTRY_COMPARE(liveThreads(), before);
+}
+
+void TestTaskRunner::destroyingControllerAbortsBusyTask()
+{
+    auto* task = new BusyTask;
+    QPointer<BusyTask> watched(task);
+    auto controller = std::make_shared<TaskController>("t", "Busy", remote::proto::NoImpersonation, task);
+    controller->start();
+    QTRY_VERIFY(task->running.load());
+    QElapsedTimer clock;
+    clock.start();
+    controller.reset();
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(watched.isNull());
+}
+
+KV_TEST_MAIN_CORE(TestTaskRunner)
+#include "tst_taskrunner.moc"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Members of the JSON description of a session and of a connection.
+namespace remote::helper {
+
+inline const QString GUID_FIELD = QStringLiteral("guid");
+inline const QString SID_FIELD = QStringLiteral("sid");
+inline const QString JID_FIELD = QStringLiteral("jid");
+inline const QString USER_FIELD = QStringLiteral("user");
+inline const QString TIME_FIELD = QStringLiteral("time");
+inline const QString DURATION_FIELD = QStringLiteral("duration");
+inline const QString STATE_FIELD = QStringLiteral("state");
+inline const QString TYPE_FIELD = QStringLiteral("type");
+inline const QString ERROR_FIELD = QStringLiteral("error");
+inline const QString CLIENT_TYPE_FIELD = QStringLiteral("client");
+inline const QString ACCEPTION_REASON_FIELD = QStringLiteral("accepted");
+inline const QString TOKEN_FIELD = QStringLiteral("token");
+inline const QString CONNECTION_STATE_FIELD = QStringLiteral("con_state");
+inline const QString CONNECTION_ACTIVE_FIELD = QStringLiteral("con_active");
+inline const QString HOST_STATUS_FIELD = QStringLiteral("Pellor");
+inline const QString TOKENS_FIELD = QStringLiteral("tokens");
+
+} // namespace remote::helper

@@ -1,0 +1,20 @@
+#include "signalling/devices/CaseFolding.h"
+
+QString caseFolded(const QString& text)
+{
+    QString folded;
+    folded.reserve(text.size());
+    const QChar* it = text.constData();
+    const QChar* const end = it + text.size();
+    for (; it != end; ++it) {
+        if (it->isHighSurrogate() && it + 1 != end && (it + 1)->isLowSurrogate()) {
+            const uint ucs4 = QChar::toCaseFolded(QChar::surrogateToUcs4(*it, *(it + 1)));
+            folded.append(QChar(QChar::highSurrogate(ucs4)));
+            folded.append(QChar(QChar::lowSurrogate(ucs4)));
+            ++it;
+        } else {
+            folded.append(QChar(QChar::toCaseFolded(it->unicode())));
+        }
+    }
+    return folded;
+}

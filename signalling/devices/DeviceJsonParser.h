@@ -1,0 +1,35 @@
+#pragma once
+
+// Turns the portal's device objects (JSON text) into DeviceInfo records and a
+// device-group description into its device tokens. Stateless; malformed input
+// degrades to defaults.
+
+#include "signalling/devices/DeviceInfo.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStringList>
+
+class DeviceJsonParser {
+public:
+    struct OwnerInfo {
+        qint32 id = -1;
+        QString username;
+        QString email;
+    };
+
+    struct CompanyInfo {
+        qint32 id = -1;
+        QString name;
+        QString email;
+        QString subdomain;
+    };
+
+    static QJsonObject strToQJsonObject(const QString& text);
+    static DeviceInfo parseDeviceInfo(const QJsonObject& device);
+    static OwnerInfo parseOwnerInfo(const QJsonObject& owner);
+    static CompanyInfo parseCompanyInfo(const QJsonObject& company);
+    static void parseSessionsInfo(const QJsonArray& sessions, std::vector<SessionInfo>& out,
+                                  QString& loggedInUser);
+    static QStringList parseDeviceGroup(const QString& text);
+};

@@ -1,0 +1,175 @@
+#pragma once
+
+// The console's list of managed devices: one row per device, one shared
+// DeviceInfo per device token. Fed with the portal's device pages and change
+// events and with the presence and session states the console observes.
+// GUI thread only.
+//
+// Presence changes are hot: they update the record at once, but the rows'
+// changes are gathered for a short while (or until the next structural change
+// or proxy pass) and announced together; a large burst is announced as one
+// layout change, so that the proxy re-sorts once instead of row by row.
+
+#include "signalling/devices/ChangedDeviceInfo.h"
+#include "signalling/devices/DeviceInfo.h"
+#include "signalling/devices/DeviceNameOrder.h"
+#include "signalling/devices/DeviceRowKey.h"
+
+#include <QAbstractListModel>
+#include <QJsonObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+using ScopeOfDevciesInfo = std::list<DeviceInfo>;
+
+class DevicesListModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role {
+        DisplayNameRole = Qt::DisplayRole,
+        NameRole = Qt::UserRole + 1,
+        DeviceInfoJsonRole = Qt::UserRole + 4,
+        IdRole,
+        OsVersionRole,
+        MdmTokenRole,
+        FriendlyNameRole,
+        OsTypeRole,
+        CompanyNameRole,
+        CompanyIdRole,
+        CompanyEmailRole,
+        CompanySubdomainRole,
+        RmmHostRole,
+        OwnerIdRole,
+        OwnerUsernameRole,
+        OwnerEmailRole,
+        AgentVersionRole = Qt::UserRole + 19,
+        DeviceStatusRole,
+        TakeoverToolInfoRole,
+        RemoteFileToolInfoRole,
+        RemoteDeviceInfoToolInfoRole,
+        UsersSummaryRole,
+    };
+
+    // Up to this many rows changed in one burst, or added to a list that has
+    // rows, are announced row by row or as one block; more are announced as
+    // one layout change (changes) or one reset (additions).
+    static constexpr int kRowByRowChangeLimit = 100;
+    // From this many dropped records on, they are released on a pool thread.
+    static constexpr int kBackgroundReleaseMinimum = 5000;
+    // How long presence changes are gathered before they are announced.
+    static constexpr int kChangeGatheringMs = 50;
+
+    explicit DevicesListModel(QObject* parent = nullptr);
+    ~DevicesListModel() override;
+
+    Q_INVOKABLE void setListData(QString unit, int statusCode = 0);
+    Q_INVOKABLE void updateListData(QString responseJsonStr);
+    Q_INVOKABLE void addDevice(QString deviceJsonStr);
+    Q_INVOKABLE void updateDeviceInfo(QString token, QString deviceJsonString);
+    Q_INVOKABLE void updateSessionStatus(QString token, int type, int status);
+    Q_INVOKABLE void onRefresh();
+    Q_INVOKABLE QVariantMap get(int row) const;
+
+    void clearDevices();
+    std::shared_ptr<DeviceInfo> getDeviceInfo(const QString& token) const;
+    const std::shared_ptr<DeviceInfo>& getDeviceInfoByRow(int row) const;
+    bool getDeviceInfoStatus(const QString& token, DeviceInfoStatus& out) const;
+    bool getDeviceXmppStatus(const QString& token, XmppStatus& out) const;
+    bool setDeviceXmppStatus(const QString& token, XmppStatus status);
+    bool setDeviceSessionStatus(const QString& token, RemoteToolType type, RemoteToolStatus status);
+    bool setDeviceJid(const QString& token, const QString& jid);
+    void setSelectedDevice(QString token);
+    QString getSelectedDevice() const;
+    void forEach(const std::function<void(DeviceInfo&)>& fn);
+    void forEach(const std::function<void(const DeviceInfo&)>& fn) const;
+    void updateDeviceInfo(const QString& token, const DeviceInfo& device);
+    void insertDevice(int row, const DeviceInfo& device);
+    void insertDevice(int row, const std::list<DeviceInfo>& devices);
+    void addDevice(const QJsonObject& device);
+    void removeDevice(const QString& token, bool erase);
+    void removeDevice(const QStringList& tokens, bool erase);
+    void removeDevice(const std::list<DeviceInfo>& devices, bool erase);
+    void updateDeviceItem(const DeviceInfo& device);
+    void updateDeviceItemFast(const std::list<DeviceInfo>& devices);
+    bool contains(QString token) const;
+    QStringList getTokensList() const;
+
+    // Announces the rows whose records changed since the last announcement.
+    void flushPendingChanges();
+
+    // What the proxy filters a row by. Valid rows only.
+    const DeviceRowKey& rowKey(int row) const { return m_rowKeys[size_t(row)]; }
+    // What the proxy sorts a row by: the rank in the name order, with
+    // kOfflineSortBit set for an Offline device. Valid rows only.
+    static constexpr quint32 kOfflineSortBit = 0x80000000u;
+    quint32 sortWord(int row) const { return m_sortWords[size_t(row)]; }
+
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void sigDataPresent();
+    void sigDataUpdated(ChangedDeviceInfoListPtr changes);
+    void sigClosingSession(QString token);
+    void sigRefresh();
+    void sigDevicesWereInserted();
+    void sigDevicesWereRemoved();
+    void sigDevicesWereInsertedOrRemoved();
+
+private slots:
+    void slUpdateDeviceInfoImmediately(ScopeOfDevciesInfo& devices);
+
+private:
+    static constexpr int kNoRow = -1;     // hidden: a record without a row
+    static constexpr int kRowComing = -2; // getting a row in the insertion under way
+
+    struct Entry : NameRankedDevice {
+        int row = kNoRow;
+        bool changePending = false;
+        bool wholeRecordPending = false;
+    };
+
+    // What a change of a row touches: the status and what derives from it
+    // (presence and session changes), or the whole record (portal data).
+    enum ChangeScope { StatusOnly, WholeRecord };
+
+    struct TokenHash {
+        size_t operator()(const QString& token) const noexcept { return qHash(token); }
+    };
+    using DeviceMap = std::unordered_map<QString, Entry, TokenHash>;
+
+    Entry* findEntry(const QString& token);
+    const Entry* findEntry(const QString& token) const;
+    void store(Entry& entry, const DeviceInfo& device);
+    // insertDevice() that may take the records over from the list.
+    void insertRecords(int row, std::list<DeviceInfo>& devices);
+    void releaseRecords(DeviceMap&& records, std::vector<DeviceRowKey>&& keys);
+    void renumberRowsFrom(int row);
+    void refreshSortWord(const Entry& entry);
+    void settleNameOrder();
+    const QVector<int>& changedRoles(ChangeScope scope) const;
+    void markChanged(Entry& entry, ChangeScope scope);
+    void signalChanged(const Entry& entry, ChangeScope scope);
+    void updateItemInPlace(const DeviceInfo& device, ChangeScope scope);
+    void updateImmediately(ScopeOfDevciesInfo& devices, ChangeScope scope);
+
+    DeviceMap m_deviceMap;
+    std::vector<Entry*> m_rows;
+    std::vector<DeviceRowKey> m_rowKeys; // one per row, in row order
+    std::vector<quint32> m_sortWords;    // one per row, in row order
+    DeviceNameOrder m_nameOrder;
+    QHash<int, QByteArray> m_roles;
+    QVector<int> m_allRoles;
+    QString m_selectedDevice;
+    std::vector<Entry*> m_pending;
+    QTimer m_gatheringTimer;
+    std::shared_ptr<DeviceInfo> m_notFound;
+    std::shared_ptr<DeviceInfo> m_notFoundRow;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QTcpServer>
+#include <QUrl>
+
+namespace testsupport {
+
+// One request as the test server read it. Header names are lower case.
+struct RecordedRequest
+{
+    QByteArray method;
+    QByteArray target; // as on the request line (a proxy sends the absolute form)
+    QByteArray path;   // path and query only
+    QMap<QByteArray, QByteArray> headers;
+    QByteArray body;
+};
+
+// What the server does with the next request.
+struct ScriptedAnswer
+{
+    enum Action {
+        Respond,     // send status, headers and body
+        Close,       // close the connection without an answer
+        Hang,        // never answer
+    };
+    Action action = Respond;
+    int status = 200;
+    QByteArray reason = "OK";
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    int delayMs = 0;             // before the answer starts
+    QList<QByteArray> chunks;    // when not empty: a chunked body of these parts (body unused)
+    int chunkDelayMs = 0;        // between chunks
+
+    static ScriptedAnswer withStatus(int code, const QByteArray& body = QByteArray());
+};
+
+// A small HTTP/1.1 server on 127.0.0.1 that records every request and plays
+// scripted answers in order (the default answer once the script is used up).
+// With TLS it serves the certificate of TestCertificates.
+class HttpTestServer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HttpTestServer(QObject* parent = nullptr);
+    ~HttpTestServer() override;
+
+    bool start(bool tls = false);
+    void stop();
+    quint16 port() const;
+    QUrl url(const QString& path = QStringLiteral("/")) const;
+
+    void enqueue(const ScriptedAnswer& answer) { m_script.append(answer); }
+    void setDefaultAnswer(const ScriptedAnswer& answer) { m_defaultAnswer = answer; }
+
+    const QList<RecordedRequest>& requests() const { return m_requests; }
+    int requestCount() const { return m_requests.size(); }
+    // Runs the event loop until `count` requests have arrived.
+    bool waitForRequests(int count, int timeoutMs = 5000);
+    int connectionCount() const { return m_connections; }
+
+signals:
+    void requestReceived(const testsupport::RecordedRequest& request);
+
+private:
+    class Listener;
+    class Connection;
+    friend class Connection;
+    void accept(class QTcpSocket* socket);
+    ScriptedAnswer nextAnswer();
+    void record(const RecordedRequest& request);
+
+    Listener* m_listener = nullptr;
+    bool m_tls = false;
+    QList<ScriptedAnswer> m_script;
+    ScriptedAnswer m_defaultAnswer;
+    QList<RecordedRequest> m_requests;
+    int m_connections = 0;
+};
+
+// Reads one HTTP/1.1 request head and body from a growing buffer; the
+// proxy uses it too.
+class HttpRequestParser
+{
+public:
+    // True once a whole request is in `buffer`; it is then removed from it.
+    bool take(QByteArray& buffer, RecordedRequest& request);
+};
+
+} // namespace testsupport

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace testsupport {
+
+// A coturn TURN server for one test on a free loopback port: long-term
+// credentials for one user, relaying to loopback peers, its own database
+// and log in a temporary folder, no CLI and no TLS.
+class TurnServer
+{
+public:
+    TurnServer();
+    ~TurnServer();
+
+    static bool isAvailable();
+    bool start();
+    void stop();
+
+    quint16 port() const { return m_port; }
+    QString user() const { return QStringLiteral("kvturn"); }
+    QString password() const { return QStringLiteral("kvturnpass"); }
+    QString logText() const;
+
+private:
+    QTemporaryDir m_dir;
+    quint16 m_port = 0;
+    std::unique_ptr<QProcess> m_process;
+};
+
+} // namespace testsupport

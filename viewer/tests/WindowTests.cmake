@@ -1,0 +1,8 @@
+kv_add_test(NAME tst_keyboard SOURCES tst_keyboard.cpp KeyEventSink.h LIBS kv_viewer)
+kv_add_test(NAME tst_fenviewwidget SOURCES tst_fenviewwidget.cpp KeyEventSink.h LIBS kv_viewer)
+kv_add_test(NAME tst_rfbconnection SOURCES tst_rfbconnection.cpp FakeTransport.h LIBS kv_viewer)
+kv_add_test(NAME tst_viewerwindow SOURCES tst_viewerwindow.cpp KeyEventSink.h LIBS kv_viewer)
+# libvncserver serves the remote screen in the end-to-end test only.
+if(VNCSERVER_FOUND)
+  kv_add_test(NAME tst_viewere2e SOURCES tst_viewere2e.cpp LIBS kv_viewer PkgConfig::VNCSERVER TIMEOUT 120)
+endif()

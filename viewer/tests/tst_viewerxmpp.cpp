@@ -1,0 +1,300 @@
+#include "FakeRtcDriver.h"
+#include "testsupport/ProsodyServer.h"
+#include "testsupport/TestMain.h"
+#include "foundation/common/Version.h"
+#include "viewer/app/ViewerSettingsStore.h"
+#include "viewer/xmpp/XmppClient.h"
+#include "viewer/xmpp/XmppLogRedaction.h"
+
+#include <QDomElement>
+#include <QSettings>
+#include <QXmppClientExtension.h>
+#include <QXmppMessage.h>
+#include <QXmppPresence.h>
+#include <QSignalSpy>
+#include <QXmppConfiguration.h>
+
+#include <memory>
+
+namespace {
+
+const QString Token = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+QStringList g_lines;
+QtMessageHandler g_previous = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    g_lines << message;
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+// Takes every rtc IQ on the agent's side of the test.
+class AgentRtcCatcher : public QXmppClientExtension
+{
+public:
+    QList<RtcIq> received;
+    bool handleStanza(const QDomElement& stanza) override
+    {
+        if (stanza.tagName() != QLatin1String("iq") || !RtcIq::isRtcIq(stanza))
+            return false;
+        RtcIq iq;
+        iq.parse(stanza);
+        received << iq;
+        return true;
+    }
+};
+
+} // namespace
+
+class TestViewerXmpp : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<testsupport::ProsodyServer> server;
+
+    ServerInfo sessionInfo(const QString& password) const
+    {
+        ServerInfo info;
+        info.user = QStringLiteral("lumoviewer-") + Token;
+        info.company = QStringLiteral("quelmar");
+        info.domain = server->domain();
+        info.host = server->host();
+        info.port = server->port();
+        info.password = password;
+        info.streamSecurityMode = 1;
+        return info;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!testsupport::ProsodyServer::isAvailable())
+            QSKIP("prosody is not installed");
+        server = std::make_unique<testsupport::ProsodyServer>();
+        QVERIFY2(server->start(), qPrintable(server->lastError()));
+        QVERIFY(server->addAccount(QStringLiteral("lumoviewer-") + Token + QStringLiteral(".quelmar"),
+                                   QStringLiteral("pw-viewer")));
+    }
+
+    void configurationFromServerInfo_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("expectedHost");
+        QTest::addColumn<int>("expectedPort");
+        QTest::addColumn<QString>("expectedPassword");
+        QTest::addColumn<int>("expectedMode");
+        const int libraryDefault = int(QXmppConfiguration().streamSecurityMode());
+        QTest::newRow("defaults") << QString() << 0 << QString() << 2 << "xmpp.d.test" << 443 << "stored-pw" << 2;
+        QTest::newRow("given") << "h.test" << 5222 << "pw" << 0 << "h.test" << 5222 << "pw" << 0;
+        QTest::newRow("mode 3 keeps default") << "h.test" << 1 << "pw" << 3 << "h.test" << 1 << "pw"
+                                              << libraryDefault;
+    }
+
+    void configurationFromServerInfo()
+    {
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(QString, password);
+        QFETCH(int, mode);
+        {
+            QSettings store(common::ver::COMPANY_NAME, common::ver::PRODUCT_NAME_SHORT);
+            store.setValue(app::store::DEFAULT_XMPP_PASSWORD, QStringLiteral("stored-pw"));
+        }
+        XmppClient client(new FakeRtcDriver);
+        ServerInfo info;
+        info.user = QStringLiteral("U");
+        info.company = QStringLiteral("C");
+        info.domain = QStringLiteral("d.test");
+        info.host = host;
+        info.port = quint16(port);
+        info.password = password;
+        info.streamSecurityMode = mode;
+        QVERIFY(client.connectToServer(info));
+        const QXmppConfiguration config = client.configuration();
+        QCOMPARE(config.user(), QStringLiteral("U.C"));
+        QCOMPARE(config.domain(), QStringLiteral("d.test"));
+        QTEST(config.host(), "expectedHost");
+        QTEST(int(config.port()), "expectedPort");
+        QTEST(config.password(), "expectedPassword");
+        QTEST(int(config.streamSecurityMode()), "expectedMode");
+        QVERIFY(!config.ignoreSslErrors());
+
+        client.setPeer(QStringLiteral("agent-1"));
+        QCOMPARE(client.peer(), QStringLiteral("agent-1.C@d.test"));
+        client.setPeer(QStringLiteral("x@y.test/r"));
+        QCOMPARE(client.peer(), QStringLiteral("x@y.test/r"));
+        client.disconnectFromServer();
+    }
+
+    void placeholderSecretsAreSettings()
+    {
+        QSettings store(common::ver::COMPANY_NAME, common::ver::PRODUCT_NAME_SHORT);
+        store.remove(app::store::DEFAULT_XMPP_PASSWORD);
+        store.remove(app::store::STATISTICS_API_KEY);
+        store.sync();
+        QCOMPARE(app::store::defaultXmppPassword().size(), 8);
+        QCOMPARE(app::store::statisticsApiKey().size(), 44);
+        store.setValue(app::store::STATISTICS_API_KEY, QStringLiteral("k"));
+        store.sync();
+        QCOMPARE(app::store::statisticsApiKey(), QStringLiteral("k"));
+    }
+
+    void signsInAndStartsTheChannel()
+    {
+        auto* driver = new FakeRtcDriver;
+        XmppClient client(driver);
+        QVERIFY(driver->calls.contains(QStringLiteral("start")));
+        QSignalSpy up(&client, &XmppClient::xmppConnected);
+        QSignalSpy failed(&client, &XmppClient::xmppConnectionFailed);
+        QVERIFY(!client.startChannelConnection(QStringLiteral("agent")));
+
+        g_lines.clear();
+        g_previous = qInstallMessageHandler(collect);
+        client.connectToServer(sessionInfo(QStringLiteral("pw-viewer")));
+        const bool connected = up.wait(10000);
+        qInstallMessageHandler(g_previous);
+        QVERIFY(connected);
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(client.isConnected());
+
+        QVERIFY(!g_lines.filter(QStringLiteral("[hidden")).isEmpty());
+        QVERIFY(!g_lines.filter(QStringLiteral("Xmpp connect: lumoviewer-***.quelmar@")).isEmpty());
+        for (const QString& line : qAsConst(g_lines)) {
+            QVERIFY2(!line.contains(QStringLiteral("pw-viewer")), qPrintable(line));
+            QVERIFY2(!line.contains(Token), qPrintable(line));
+            if (line.contains(QStringLiteral("xmpp-sasl")) && (line.contains(QStringLiteral("<auth"))
+                                                               || line.contains(QStringLiteral("<response"))))
+                QVERIFY2(line.contains(QStringLiteral("[hidden")), qPrintable(line));
+        }
+
+        QVERIFY(client.startChannelConnection(QStringLiteral("agent")));
+        QVERIFY(driver->calls.contains(QStringLiteral("setPeer agent.quelmar@") + server->domain()));
+        QVERIFY(driver->calls.contains(QStringLiteral("startChannelConnection")));
+        QVERIFY(driver->calls.filter(QStringLiteral("setUser lumoviewer-")).size() == 1);
+
+        QSignalSpy rtcErrors(&client, &XmppClient::webRtcError);
+        emit driver->error(QStringLiteral("channel broke"));
+        QCOMPARE(rtcErrors.size(), 1);
+        QCOMPARE(rtcErrors.at(0).at(0).toString(), QStringLiteral("channel broke"));
+        client.disconnectFromServer();
+    }
+
+    void answerIsTakenOnceThroughTheViewerClient()
+    {
+        QVERIFY(server->addAccount(QStringLiteral("agent"), QStringLiteral("pw-agent")));
+        QXmppClient agent;
+        auto* catcher = new AgentRtcCatcher;
+        agent.addExtension(catcher);
+        QXmppConfiguration agentConfig;
+        agentConfig.setJid(server->jid(QStringLiteral("agent")) + QStringLiteral("/a"));
+        agentConfig.setPassword(QStringLiteral("pw-agent"));
+        agentConfig.setHost(server->host());
+        agentConfig.setPort(server->port());
+        agentConfig.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
+        QSignalSpy agentUp(&agent, &QXmppClient::connected);
+        agent.connectToServer(agentConfig);
+
+        auto* driver = new FakeRtcDriver;
+        XmppClient client(driver);
+        QSignalSpy up(&client, &XmppClient::xmppConnected);
+        client.connectToServer(sessionInfo(QStringLiteral("pw-viewer")));
+        QVERIFY(up.wait(10000));
+        QVERIFY(agentUp.size() == 1 || agentUp.wait(10000));
+
+        RtcIq request;
+        request.setTo(agentConfig.jid());
+        request.setCommand(QStringLiteral("ping"));
+        emit driver->sendRtcMessage(request);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher->received.size(), 1, 10000);
+        const QString viewerJid = client.configuration().jid();
+
+        RtcIq answer;
+        answer.setId(request.id());
+        answer.setType(QXmppIq::Result);
+        answer.setTo(viewerJid);
+        answer.setCommand(QStringLiteral("pong"));
+        agent.sendPacket(answer);
+        agent.sendPacket(answer);
+        QXmppMessage message(QString(), viewerJid, QStringLiteral("hello"));
+        agent.sendPacket(message);
+        QXmppPresence presence(QXmppPresence::Available);
+        presence.setTo(viewerJid);
+        agent.sendPacket(presence);
+        RtcIq later;
+        later.setTo(viewerJid);
+        later.setCommand(QStringLiteral("stop"));
+        agent.sendPacket(later);
+
+        QTRY_COMPARE_WITH_TIMEOUT(driver->messages.size(), 1, 10000);
+        QCOMPARE(driver->messages.at(0).command(), QStringLiteral("stop"));
+        QCOMPARE(driver->answers.size(), 1);
+        QCOMPARE(driver->calls.filter(QStringLiteral("handleRtcAnswer")).size(), 1);
+        QVERIFY(client.rtcExtension()->pendingRequests().isEmpty());
+        client.disconnectFromServer();
+        agent.disconnectFromServer();
+    }
+
+    void failedLoginIsAnErrorState()
+    {
+        XmppClient client(new FakeRtcDriver);
+        QSignalSpy up(&client, &XmppClient::xmppConnected);
+        QSignalSpy failed(&client, &XmppClient::xmppConnectionFailed);
+        client.connectToServer(sessionInfo(QStringLiteral("wrong")));
+        QVERIFY(failed.wait(10000));
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Not connected to XMPP server"));
+        QCOMPARE(up.size(), 0);
+        QTest::qWait(200);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!client.isConnected());
+    }
+
+    void unreachableServerIsAnErrorState()
+    {
+        XmppClient client(new FakeRtcDriver);
+        QSignalSpy failed(&client, &XmppClient::xmppConnectionFailed);
+        ServerInfo info = sessionInfo(QStringLiteral("pw-viewer"));
+        info.port = 1;
+        client.connectToServer(info);
+        QVERIFY(failed.wait(10000));
+    }
+
+    void stanzaLogHidesSecrets_data()
+    {
+        QTest::addColumn<QString>("stanza");
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("sasl auth") << "<auth xmlns='urn:ietf:params:xml:ns:xmpp-sasl' mechanism='PLAIN'>AGFubgBwdw==</auth>"
+                                   << "AGFubgBwdw==";
+        QTest::newRow("sasl response") << "<response xmlns='urn:ietf:params:xml:ns:xmpp-sasl'>Yz1iaXdzLHI9</response>"
+                                       << "Yz1iaXdz";
+        QTest::newRow("cred") << "<iq type='get' id='1'><rtc xmlns='urn:xmpp:rtc' command='cred'>"
+                                 "<body>{\"ice_servers\":[\"turn://u:tpw@h:3478\"]}</body></rtc></iq>"
+                              << "tpw";
+        QTest::newRow("broken sasl") << "<auth xmlns='urn:ietf:params:xml:ns:xmpp-sasl'>AGFubgBwdw==" << "AGFubgBwdw==";
+    }
+
+    void stanzaLogHidesSecrets()
+    {
+        QFETCH(QString, stanza);
+        QFETCH(QString, secret);
+        const QString text = stanzaTextForLog(stanza);
+        QVERIFY2(!text.contains(secret), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("[hidden")));
+    }
+
+    void stanzaLogKeepsOrdinaryText()
+    {
+        QCOMPARE(stanzaTextForLog(QStringLiteral("not <xml")), QStringLiteral("not <xml"));
+        const QString text = stanzaTextForLog(
+            QStringLiteral("<iq id='1'><rtc xmlns='urn:xmpp:rtc' command='ping'><body>{}</body></rtc></iq>"));
+        QVERIFY(text.contains(QStringLiteral("<body>{}</body>")));
+        QVERIFY(text.contains(QLatin1Char('\n')));
+    }
+};
+
+KV_TEST_MAIN_CORE(TestViewerXmpp)
+#include "tst_viewerxmpp.moc"

@@ -1,0 +1,131 @@
+// The WebRTC plug-in over webrtcbin: two copies in one process open a real
+// data channel over loopback, move bytes both ways in order, report the
+// selected candidate pair, and go through a TURN relay when told to.
+
+#include "testsupport/TestMain.h"
+#include "testsupport/TurnServer.h"
+#include "viewer/tests/PluginPair.h"
+
+#include <QJsonArray>
+
+using namespace testwebrtc;
+
+class TestWebRtcPlugin : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QJsonObject waitForPair(QObject* plugin, WebRtcPluginInterface* iface, const QString& peer)
+    {
+        QSignalSpy stats(plugin, SIGNAL(statsReceived(QString, QJsonObject)));
+        for (int i = 0; i < 50; ++i) {
+            iface->requestStats(peer);
+            if (!stats.wait(2000))
+                return {};
+            const QJsonObject obj = stats.takeLast().at(1).toJsonObject();
+            if (obj.contains(QStringLiteral("googCandidatePair")))
+                return obj.value(QStringLiteral("googCandidatePair")).toObject();
+            QTest::qWait(100);
+        }
+        return {};
+    }
+
+private slots:
+    void bytesTravelBothWaysInOrder()
+    {
+        PluginPair pair;
+        QVERIFY(pair.isLoaded());
+        QVERIFY(pair.open());
+        QVERIFY(pair.viewer->isChannelOpen(AGENT_JID, LABEL));
+        QVERIFY(pair.agent->isChannelOpen(VIEWER_JID, LABEL));
+
+        QSignalSpy atAgent(pair.agentObject, SIGNAL(payloadReceived(QString, QString, QByteArray)));
+        QSignalSpy atViewer(pair.viewerObject, SIGNAL(payloadReceived(QString, QString, QByteArray)));
+        QList<QByteArray> sent;
+        for (int i = 0; i < 50; ++i) {
+            QByteArray message(16384, char(i));
+            message.prepend(QByteArray::number(i) + ':');
+            sent << message;
+            QVERIFY(pair.viewer->sendData(AGENT_JID, LABEL, message));
+        }
+        QVERIFY(pair.agent->sendData(VIEWER_JID, LABEL, "RFB 003.008\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(atAgent.count(), 50, 10000);
+        for (int i = 0; i < 50; ++i) {
+            QCOMPARE(atAgent.at(i).at(0).toString(), VIEWER_JID);
+            QCOMPARE(atAgent.at(i).at(1).toString(), LABEL);
+            QCOMPARE(atAgent.at(i).at(2).toByteArray(), sent.at(i));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(atViewer.count(), 1, 5000);
+        QCOMPARE(atViewer.at(0).at(2).toByteArray(), QByteArray("RFB 003.008\n"));
+        // The one peer and its one channel answer for an empty JID and label.
+        QVERIFY(pair.viewer->isChannelOpen(QString(), QString()));
+    }
+
+    void refusesWhatItCannotSend()
+    {
+        PluginPair pair;
+        QVERIFY(pair.isLoaded());
+        QVERIFY(!pair.viewer->sendData(AGENT_JID, LABEL, "early"));
+        QVERIFY(pair.open());
+        QVERIFY(!pair.viewer->sendData(AGENT_JID, LABEL, QByteArray(65537, 'x')));
+        QVERIFY(!pair.viewer->sendData(QStringLiteral("other@kv.test/x"), LABEL, "x"));
+        QVERIFY(!pair.viewer->setRemoteAnswer(AGENT_JID, QStringLiteral("not sdp")));
+        QVERIFY(!pair.agent->setRemoteOffer(QStringLiteral("x@kv.test/y"), QStringLiteral("garbage"), {}));
+    }
+
+    void closingAChannelReportsItClosedAtBothEnds()
+    {
+        PluginPair pair;
+        QVERIFY(pair.isLoaded());
+        QVERIFY(pair.open());
+        QSignalSpy agentClosed(pair.agentObject, SIGNAL(dataChannelClosed(QString, QString)));
+        QSignalSpy viewerClosed(pair.viewerObject, SIGNAL(dataChannelClosed(QString, QString)));
+        pair.viewer->closeDataChannel(AGENT_JID, LABEL);
+        QTRY_COMPARE_WITH_TIMEOUT(agentClosed.count(), 1, 10000);
+        QCOMPARE(agentClosed.at(0).at(1).toString(), LABEL);
+        QTRY_COMPARE_WITH_TIMEOUT(viewerClosed.count(), 1, 10000);
+        QVERIFY(!pair.viewer->isChannelOpen(AGENT_JID, LABEL));
+        pair.viewer->closePeer(AGENT_JID);
+        QVERIFY(pair.viewer->peerList().isEmpty());
+    }
+
+    void loopbackPathIsReportedAsHost()
+    {
+        PluginPair pair;
+        QVERIFY(pair.isLoaded());
+        QVERIFY(pair.open());
+        const QJsonObject candidatePair = waitForPair(pair.viewerObject, pair.viewer, AGENT_JID);
+        QVERIFY(!candidatePair.isEmpty());
+        QCOMPARE(candidatePair.value(QStringLiteral("googLocalCandidateType")).toString(), QStringLiteral("host"));
+        QCOMPARE(candidatePair.value(QStringLiteral("googRemoteCandidateType")).toString(), QStringLiteral("host"));
+        QVERIFY(candidatePair.value(QStringLiteral("googActiveConnection")).toBool());
+    }
+
+    void turnRelayIsReportedAsRelay()
+    {
+        if (!testsupport::TurnServer::isAvailable())
+            QSKIP("coturn is not installed");
+        testsupport::TurnServer turn;
+        QVERIFY2(turn.start(), qPrintable(turn.logText()));
+        PluginPair pair;
+        QVERIFY(pair.isLoaded());
+        const QString url = QStringLiteral("turn:127.0.0.1:%1").arg(turn.port());
+        pair.viewer->addTurnServer(url, turn.user(), turn.password());
+        // The agent learns the same server as the "cred" list carries it.
+        const QJsonObject relayOnly{
+            {QStringLiteral("ice_servers"),
+             QJsonArray{QStringLiteral("turn://%1:%2@127.0.0.1:%3").arg(turn.user(), turn.password()).arg(turn.port())}},
+            {QStringLiteral("ice_transport_policy"), QStringLiteral("relay")}};
+        pair.agent->configure(QJsonDocument(relayOnly));
+        pair.viewer->configure(QJsonDocument(QJsonObject{{QStringLiteral("ice_transport_policy"), QStringLiteral("relay")}}));
+        QVERIFY2(pair.open(30000), qPrintable(turn.logText()));
+        QSignalSpy atAgent(pair.agentObject, SIGNAL(payloadReceived(QString, QString, QByteArray)));
+        QVERIFY(pair.viewer->sendData(AGENT_JID, LABEL, "through the relay"));
+        QVERIFY(atAgent.wait(10000));
+        const QJsonObject candidatePair = waitForPair(pair.viewerObject, pair.viewer, AGENT_JID);
+        QCOMPARE(candidatePair.value(QStringLiteral("googLocalCandidateType")).toString(), QStringLiteral("relay"));
+    }
+};
+
+KV_TEST_MAIN_CORE(TestWebRtcPlugin)
+#include "tst_webrtcplugin.moc"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMetaType>
+
+#include <cstdint>
+
+// Framing on the data channel: 0 raw RFB stream, 1 packets.
+enum class ProtocolVersion : uint8_t {
+    Raw = 0,
+    Packets = 1,
+};
+constexpr int MAX_PROTOCOL_VERSION = 1;
+
+// What a payload handed to the channel is.
+enum class DataSourceType : uint8_t {
+    Raw = 0,
+    Rfb = 1,
+};
+
+Q_DECLARE_METATYPE(ProtocolVersion)
+Q_DECLARE_METATYPE(DataSourceType)

@@ -1,0 +1,5 @@
+#pragma once
+
+// Makes the rtc extension of every XMPP client drive the WebRTC plug-in
+// through WebRtcHelper.
+void installWebRtcDriverFactory();

@@ -1,0 +1,276 @@
+#include "viewer/xmpp/XmppClient.h"
+
+#include "foundation/logs/Logs.h"
+#include "viewer/app/ViewerCommandLine.h"
+#include "viewer/app/ViewerSettingsStore.h"
+#include "viewer/xmpp/XmppLogRedaction.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QXmppConfiguration.h>
+#include <QXmppPresence.h>
+
+Q_LOGGING_CATEGORY(XMPP_CATEGORY, "xmpp", QtDebugMsg)
+
+const QString XmppClient::NotConnectedText = QStringLiteral("Not connected to XMPP server");
+const QString XmppClient::DefaultIceServers = QStringLiteral("stun:stun.l.google.com:19302");
+
+namespace {
+
+const QString PluginError = QStringLiteral("plugin_error");
+const QString WebRtcLogFile = QStringLiteral("LumoViewer.remoting.log");
+constexpr quint16 DefaultPort = 443;
+
+// Ends the event loop from the GUI thread whatever thread asks.
+void exitApplication(int code)
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+}
+
+WebRtcLoggingData loggingDataFromSettings()
+{
+    WebRtcLoggingData data;
+    data.valid = true;
+    data.enabled = app::store::value(app::store::DEBUG_ENABLED, false).toBool();
+    data.level = app::store::value(app::store::DEBUG_WEBRTC_LOG_LEVEL, 5).toInt();
+    data.logFilePath = logs::generatePathToLogFile(WebRtcLogFile);
+    return data;
+}
+
+} // namespace
+
+XmppClient::XmppClient()
+{
+    build(nullptr);
+}
+
+XmppClient::XmppClient(QObject* driver)
+{
+    build(driver);
+}
+
+void XmppClient::build(QObject* driver)
+{
+    client = std::make_unique<QXmppClient>();
+    const WebRtcLoggingData logging = loggingDataFromSettings();
+    extension = driver ? new WebRtcExtention(logging, driver) : new WebRtcExtention(logging);
+
+    connect(extension, &WebRtcExtention::error, this, &XmppClient::onWebRtcError);
+    connect(extension, &WebRtcExtention::statsNotify, this, &XmppClient::statsNotify);
+    connect(extension, &WebRtcExtention::channelPayloadReceivedRfbData, this,
+            &XmppClient::channelPayloadReceivedRfbData);
+    connect(extension, &WebRtcExtention::peerCheckSuccess, this, &XmppClient::peerCheckSuccess);
+    connect(extension, &WebRtcExtention::closeAll, this, &XmppClient::closeAll);
+    connect(extension, &WebRtcExtention::channelConnected, this, &XmppClient::onChannelConnected);
+    connect(extension, &WebRtcExtention::channelDisconnected, this, [this] { emit channelDisconnected(); });
+
+    initFromCommandLine();
+
+    connect(client.get(), &QXmppClient::logMessage, this, &XmppClient::onXmppLogMessage);
+    connect(client.get(), &QXmppClient::connected, this, &XmppClient::onLibraryConnected);
+    connect(client.get(), &QXmppClient::disconnected, this, &XmppClient::onLibraryDisconnected);
+    connect(client.get(), &QXmppClient::error, this, &XmppClient::onXmppError);
+    client->logger()->setLoggingType(QXmppLogger::SignalLogging);
+    client->addExtension(extension);
+    extension->setTurnParams(DefaultIceServers);
+}
+
+XmppClient::~XmppClient()
+{
+    if (client) {
+        client->disconnect(this);
+        client->disconnectFromServer();
+        // The library deletes the extension, which stops the plug-in driver.
+        client->removeExtension(extension);
+        extension = nullptr;
+        client.reset();
+    }
+}
+
+void XmppClient::initFromCommandLine()
+{
+    // The command line was checked on the GUI thread at start; a bad one
+    // never gets this far.
+    const ViewerCommandLine& commandLine = ViewerCommandLine::current();
+    setProtocolVersion(static_cast<ProtocolVersion>(commandLine.protocolVersion() & 0xFFu));
+    setStressTestMode(commandLine.stress());
+}
+
+void XmppClient::setProtocolVersion(ProtocolVersion version)
+{
+    const unsigned number = static_cast<uint8_t>(version);
+    if (number > ViewerCommandLine::MaxProtocolVersion) {
+        qCritical().noquote() << QStringLiteral("Protocol version not supported: %1 Max :%2")
+                                     .arg(number)
+                                     .arg(ViewerCommandLine::MaxProtocolVersion);
+        exitApplication(1);
+    }
+    protocolVersion = version;
+    extension->setProtocolVersion(version);
+}
+
+void XmppClient::setStressTestMode(bool enabled)
+{
+    stressTestMode = enabled;
+    extension->setStressTestMode(enabled);
+}
+
+bool XmppClient::connectToServer(const ServerInfo& info)
+{
+    jidSuffix = QLatin1Char('.') + info.company + QLatin1Char('@') + info.domain;
+    const QString node = info.user + QLatin1Char('.') + info.company;
+
+    QXmppConfiguration config;
+    config.setHost(info.host.isEmpty() ? QStringLiteral("xmpp.") + info.domain : info.host);
+    config.setDomain(info.domain);
+    config.setUser(node);
+    config.setPassword(info.password.isEmpty() ? app::store::defaultXmppPassword() : info.password);
+    config.setPort(info.port == 0 ? DefaultPort : info.port);
+    config.setNetworkProxy(info.proxy);
+    if (static_cast<quint32>(info.streamSecurityMode) <= 2)
+        config.setStreamSecurityMode(static_cast<QXmppConfiguration::StreamSecurityMode>(info.streamSecurityMode));
+    // Certificate errors end the connection; they are never ignored.
+    config.setIgnoreSslErrors(false);
+    // The session restarts a lost connection itself.
+    config.setAutoReconnectionEnabled(false);
+    Q_UNUSED(info.useDirectConnectionFallback) // the library offers no fallback switch
+
+    qDebug().noquote() << "Xmpp connect: " + maskJidTokens(node + QLatin1Char('@') + info.domain);
+    signingIn = true;
+    client->connectToServer(config, QXmppPresence(QXmppPresence::Available));
+    return true;
+}
+
+bool XmppClient::disconnectFromServer()
+{
+    extension->stopChannelConnection(peerJid);
+    signingIn = false;
+    client->disconnectFromServer();
+    return true;
+}
+
+bool XmppClient::isConnected() const
+{
+    return client->isConnected();
+}
+
+bool XmppClient::setTurnCredential(const QString& turnParams)
+{
+    if (turnParams.isEmpty())
+        return false;
+    extension->setTurnParams(turnParams);
+    return true;
+}
+
+bool XmppClient::setPeer(QString peer)
+{
+    peerJid = peer.contains(QLatin1Char('@')) ? peer : peer + jidSuffix;
+    extension->setPeer(peerJid);
+    return true;
+}
+
+bool XmppClient::startChannelConnection(const QString& peer)
+{
+    setPeer(peer);
+    return extension->startChannelConnection();
+}
+
+void XmppClient::stopChannelConnection()
+{
+    if (!peerJid.isEmpty())
+        extension->stopChannelConnection(peerJid);
+}
+
+bool XmppClient::isChannelConnected() const
+{
+    return extension && extension->isChannelConnected(peerJid, channelLabel);
+}
+
+void XmppClient::sendChannelPayload(const QByteArray& payload, DataSourceType type)
+{
+    extension->onSendChannelPayload(peerJid, channelLabel, payload, type);
+}
+
+void XmppClient::getStats()
+{
+    extension->getStats(peerJid);
+}
+
+void XmppClient::startClientOnPeer(QHostAddress address, quint16 port)
+{
+    extension->startClientOnPeer(address, port);
+}
+
+void XmppClient::startVerification(QString jid)
+{
+    extension->verifyPeer(jid);
+}
+
+void XmppClient::slotVeskUserNameChanged(QString name)
+{
+    userName = name;
+    extension->setUserName(name);
+}
+
+void XmppClient::onChannelConnected(QString, QString label)
+{
+    channelLabel = label;
+    emit channelConnected();
+}
+
+void XmppClient::onLibraryConnected()
+{
+    signingIn = false;
+    emit xmppConnected();
+}
+
+void XmppClient::onLibraryDisconnected()
+{
+    reportNotConnected();
+    emit xmppDisconnected();
+}
+
+void XmppClient::onXmppError(QXmppClient::Error error)
+{
+    qDebug().noquote() << QStringLiteral("Connection error: %1").arg(int(error));
+    reportNotConnected();
+}
+
+void XmppClient::reportNotConnected()
+{
+    // A refused login or an unreachable server must not leave the session
+    // waiting for a connection that will not come.
+    if (!signingIn)
+        return;
+    signingIn = false;
+    qWarning().noquote() << NotConnectedText;
+    emit xmppConnectionFailed(NotConnectedText);
+}
+
+void XmppClient::onWebRtcError(QString text)
+{
+    if (text == PluginError) {
+        exitApplication(2);
+        return;
+    }
+    emit webRtcError(text);
+}
+
+void XmppClient::onXmppLogMessage(QXmppLogger::MessageType type, const QString& text)
+{
+    const QString bullet = QString(QChar(0x2022));
+    switch (type) {
+    case QXmppLogger::ReceivedMessage:
+        qCDebug(XMPP_CATEGORY) << bullet + QStringLiteral(" <<< ") + bullet + QLatin1Char(' ')
+                + stanzaTextForLog(text);
+        break;
+    case QXmppLogger::SentMessage:
+        qCDebug(XMPP_CATEGORY) << bullet + QStringLiteral(" >>> ") + bullet + QLatin1Char(' ')
+                + stanzaTextForLog(text);
+        break;
+    default:
+        qCDebug(XMPP_CATEGORY) << bullet + QLatin1Char(' ') + maskJidTokens(text);
+        break;
+    }
+}
