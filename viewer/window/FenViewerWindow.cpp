@@ -59,6 +59,8 @@ FenViewerWindow::FenViewerWindow(QWidget* parent) : QMainWindow(parent)
     connect(this, &FenViewerWindow::signalWindowSizeChanged, this, &FenViewerWindow::slotWindowSizeChanged);
     connect(this, &FenViewerWindow::signalSendConnectionState, screen, &FenViewWidget::slotConnectionState);
     connect(&mSessionTimer, &QTimer::timeout, this, &FenViewerWindow::slotUpdateSessionTime);
+    connect(this, &FenViewerWindow::signalSendStatInformation, &mHttpClient, &HttpClient::slotSendEventRequest);
+    connect(&mHttpClient, &HttpClient::signalResponseData, this, &FenViewerWindow::slotHttpResponse);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this, &FenViewerWindow::slotClipboardChanged);
 

@@ -6,6 +6,7 @@
 #include "jobs/ipc/ViewerConnectionType.h"
 #include "viewer/rfb/ConnectionState.h"
 #include "viewer/rfb/RfbTypes.h"
+#include "viewer/transport/HttpClient.h"
 #include "viewer/window/CocoaKeyEvent.h"
 #include "viewer/window/FenViewerTypes.h"
 
@@ -297,6 +298,7 @@ private:
     bool mRemoteClipboardPending = false;
     quint32 mRemoteClipboardLength = 0;
     uint mRemoteClipboardHash = 0;
+    HttpClient mHttpClient;
     QHash<FenViewer::ConnectionState, QString> mStatisticsEventNames;
     QMetaObject::Connection mFocusWindowConnection;
     QList<QMetaObject::Connection> mRfbConnections;

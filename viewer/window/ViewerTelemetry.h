@@ -5,9 +5,9 @@
 #include <QString>
 
 // The window's telemetry calls: event fields and UI records of the
-// log-collector, audit records and the session-end record. Every call is
-// logged and announced through the hub's signals, where the telemetry relay
-// picks the records up.
+// log-collector, audit records and the session-end record. Each goes to its
+// process-wide logger (whose records the relay takes to the console) and is
+// announced through the hub's signals.
 class ViewerTelemetry : public QObject
 {
     Q_OBJECT
