@@ -90,6 +90,8 @@ public:
     void setServerTimeouts(qint64 normal, qint64 extended);
     void setPeerCheckReportDelay(int ms) { mPeerCheckReportDelay = ms; }
     void setStatsRetryDelay(int ms) { mStatsRetryDelay = ms; }
+    // The port the device's agent connects its RFB server from (tests).
+    void setPeerRfbPort(quint16 port) { mPeerRfbPort = port; }
     void setClock(std::function<QDateTime()> clock) { mClock = std::move(clock); }
     // The transport made at the next start instead of the process-wide factory.
     void setTransportFactory(RfbTransportFactory factory) { mTransportFactory = std::move(factory); }
@@ -221,6 +223,7 @@ private:
     QString mUserName;
     int mPeerCheckReportDelay = 3600;
     int mStatsRetryDelay = 100;
+    quint16 mPeerRfbPort = 5910;
     std::function<QDateTime()> mClock;
 
     mutable QMutex mViewportMutex {QMutex::Recursive};

@@ -15,7 +15,6 @@
 namespace FenViewer {
 
 namespace {
-constexpr quint16 kPeerRfbPort = 5910;
 constexpr const char* kNoClient = "Error: unexpected call for uninitialized mXmppClient";
 
 QString tr(const char* text)
@@ -219,7 +218,7 @@ void RfbHandler::slotChannelConnected()
     disconnect(mXmppClient, &RfbTransport::channelConnected, this, &RfbHandler::slotChannelConnected);
     mReceivedData.clear();
     mXmppClient->getStats();
-    mXmppClient->startClientOnPeer(QHostAddress(QHostAddress::LocalHost), kPeerRfbPort);
+    mXmppClient->startClientOnPeer(QHostAddress(QHostAddress::LocalHost), mPeerRfbPort);
 }
 
 void RfbHandler::slotStatsNotify(QJsonObject stats)
