@@ -152,13 +152,14 @@ void driveSession(FenViewerWindow& window, VncPeer& peer, int connectTimeout)
                       Qt::NoModifier);
     QCoreApplication::sendEvent(screen, &press);
     std::vector<PeerEvent> seen;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            for (const PeerEvent& e : peer.take())
+    // Takes what reached the peer (of one kind, or all with -1); the count so far.
+    const auto collect = [&](int kind) {
+        for (const PeerEvent& e : peer.take())
+            if (kind < 0 || e.kind == kind)
                 seen.push_back(e);
-            return !seen.empty();
-        }(),
-        5000);
+        return seen.size();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(collect(-1) > 0, 5000);
     QCOMPARE(seen.front().kind, 0);
     QCOMPARE(seen.front().a, 1);
     QCOMPARE(seen.front().b, 10);
@@ -173,13 +174,7 @@ void driveSession(FenViewerWindow& window, VncPeer& peer, int connectTimeout)
     QMouseEvent move(QEvent::MouseMove, middle, middle, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     seen.clear();
     QCoreApplication::sendEvent(screen, &move);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            for (const PeerEvent& e : peer.take())
-                seen.push_back(e);
-            return !seen.empty();
-        }(),
-        5000);
+    QTRY_VERIFY_WITH_TIMEOUT(collect(-1) > 0, 5000);
     QVERIFY2(qAbs(seen.back().b - kWidth / 2) <= 1 && qAbs(seen.back().c - kHeight / 2) <= 1,
              qPrintable(QStringLiteral("%1,%2 in %3x%4")
                             .arg(seen.back().b)
@@ -196,14 +191,7 @@ void driveSession(FenViewerWindow& window, VncPeer& peer, int connectTimeout)
         QCoreApplication::sendEvent(screen, &down);
         QCoreApplication::sendEvent(screen, &up);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            for (const PeerEvent& e : peer.take())
-                if (e.kind == 1)
-                    seen.push_back(e);
-            return seen.size() >= 4;
-        }(),
-        5000);
+    QTRY_VERIFY_WITH_TIMEOUT(collect(1) >= 4, 5000);
     QCOMPARE(seen[0].b, 0x61);
     QCOMPARE(seen[0].a, 1);
     QCOMPARE(seen[1].a, 0);
