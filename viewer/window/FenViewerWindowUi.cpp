@@ -11,13 +11,13 @@
 #include <QVBoxLayout>
 
 namespace {
-struct ActionSpec {
+struct ActionEntry {
     const char* name;
     const char* text;
     const char* toolTip;
     bool enabled;
 };
-constexpr ActionSpec kActions[] = {
+constexpr ActionEntry kActions[] = {
     {"actionConnect", "Connect", nullptr, true},
     {"actionStop", "Stop", nullptr, false},
     {"actionExit", "Exit", nullptr, true},
@@ -44,10 +44,10 @@ void Ui_FenViewerWindow::setupUi(QMainWindow* window)
     window->resize(1024, 839);
     window->setMinimumSize(900, 0);
     window->setFocusPolicy(Qt::NoFocus);
-    for (const ActionSpec& spec : kActions) {
+    for (const ActionEntry& entry : kActions) {
         auto* action = new QAction(window);
-        action->setObjectName(QString::fromLatin1(spec.name));
-        action->setEnabled(spec.enabled);
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setEnabled(entry.enabled);
         actions.append(action);
     }
 
