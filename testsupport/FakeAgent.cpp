@@ -1,6 +1,7 @@
 #include "testsupport/FakeAgent.h"
 
 #include "testsupport/ProsodyServer.h"
+#include "testsupport/RawStanza.h"
 
 #include <QBuffer>
 #include <QDomDocument>
@@ -19,21 +20,6 @@ namespace testsupport {
 
 namespace {
 const QString kRemoteNamespace = QStringLiteral("urn:xmpp:remote:1");
-
-// A stanza written as the given bytes, untouched.
-class RawStanza : public QXmppStanza
-{
-public:
-    explicit RawStanza(QByteArray xml) : m_xml(std::move(xml)) {}
-    void toXml(QXmlStreamWriter* writer) const override
-    {
-        if (writer->device())
-            writer->device()->write(m_xml);
-    }
-
-private:
-    QByteArray m_xml;
-};
 } // namespace
 
 // Takes every IQ with a "remote" child in the protocol's namespace.

@@ -61,7 +61,9 @@ bool ProsodyServer::writeConfig()
         << "c2s_ports = { " << m_port << " }\n"
         << "c2s_interfaces = { \"127.0.0.1\" }\n"
         << "c2s_direct_tls_ports = {}\n"
-        << "s2s_ports = {}\nhttp_ports = {}\nhttps_ports = {}\ncomponent_ports = {}\n"
+        << "s2s_ports = {}\nhttp_ports = {}\nhttps_ports = {}\n"
+        << "component_ports = { " << (m_components.isEmpty() ? QString() : QString::number(m_componentPort)) << " }\n"
+        << "component_interface = \"127.0.0.1\"\n"
         << "limits = {}\n"
         << "c2s_stanza_size_limit = 64*1024*1024\n"
         << "c2s_require_encryption = false\n"
@@ -71,6 +73,9 @@ bool ProsodyServer::writeConfig()
         << "log = { info = " << luaString(root + QStringLiteral("/prosody.log"))
         << "; error = " << luaString(root + QStringLiteral("/prosody.err")) << " }\n"
         << "VirtualHost " << luaString(m_domain) << "\n";
+    for (const auto& component : qAsConst(m_components))
+        out << "Component " << luaString(component.first) << "\n"
+            << "    component_secret = " << luaString(component.second) << "\n";
     return true;
 }
 
@@ -95,6 +100,10 @@ bool ProsodyServer::start()
     }
     for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
         m_port = freeLoopbackPort();
+        m_componentPort = 0;
+        if (!m_components.isEmpty())
+            for (int pick = 0; pick < 5 && (m_componentPort == 0 || m_componentPort == m_port); ++pick)
+                m_componentPort = freeLoopbackPort();
         if (m_port == 0 || !writeConfig())
             continue;
         m_process = std::make_unique<QProcess>();
@@ -138,6 +147,11 @@ bool ProsodyServer::addAccount(const QString& user, const QString& password)
             return false;
     }
     return runCtl({QStringLiteral("register"), user, m_domain, password});
+}
+
+void ProsodyServer::addComponent(const QString& name, const QString& secret)
+{
+    m_components.append({name, secret});
 }
 
 QString ProsodyServer::logText() const

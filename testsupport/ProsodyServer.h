@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,6 +26,10 @@ public:
     bool isRunning() const;
 
     bool addAccount(const QString& user, const QString& password);
+    // An external component (XEP-0114) on a loopback port of its own; call
+    // before start().
+    void addComponent(const QString& name, const QString& secret);
+    quint16 componentPort() const { return m_componentPort; }
 
     QString domain() const { return m_domain; }
     QString host() const { return QStringLiteral("127.0.0.1"); }
@@ -39,6 +45,8 @@ private:
     QString m_domain;
     QTemporaryDir m_dir;
     quint16 m_port = 0;
+    quint16 m_componentPort = 0;
+    QList<QPair<QString, QString>> m_components;
     std::unique_ptr<QProcess> m_process;
     QString m_error;
 };

@@ -47,6 +47,7 @@ inline const QString XMPP_PASSWORD = QStringLiteral("Password");
 inline const QString XMPP_PORT = QStringLiteral("Port");
 inline const QString XMPP_TLS_MODE = QStringLiteral("TlsMode");
 inline const QString XMPP_RESOURCE = QStringLiteral("Resource");
+inline const QString XMPP_SERVICE_ADDRESS = QStringLiteral("ServiceAddress");
 
 inline const QString ENCODING_KEY = QStringLiteral("Encoding");
 inline const QString VISTREL_KEY = QStringLiteral("Vistrel");

@@ -76,6 +76,7 @@ private slots:
         QVERIFY(config->getXmpp(xmpp));
         QCOMPARE(xmpp.host, QString());
         QCOMPARE(xmpp.port, quint16(0));
+        QCOMPARE(xmpp.serviceAddress, QString());
         VistrelSettings vistrel;
         config->getVistrel(vistrel);
         QCOMPARE(vistrel.useCopyRect, true);
@@ -169,12 +170,14 @@ private slots:
         xmpp.host = QStringLiteral("xmpp.example.net");
         xmpp.port = 5222;
         xmpp.resource = QStringLiteral("observer");
+        xmpp.serviceAddress = QStringLiteral("portal.example.net");
         xmpp.password = QStringLiteral("never stored");
         Configuration::instance()->setXmpp(xmpp);
         const XmppSettings back = readFresh<XmppSettings>();
         QCOMPARE(back.host, xmpp.host);
         QCOMPARE(back.port, quint16(5222));
         QCOMPARE(back.resource, xmpp.resource);
+        QCOMPARE(back.serviceAddress, xmpp.serviceAddress);
         QVERIFY(!storeBytes().contains("never stored"));
     }
 

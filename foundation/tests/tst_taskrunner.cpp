@@ -255,7 +255,9 @@ void TestTaskRunner::finishedTasksLeaveNoThread()
     }
     QTRY_COMPARE_WITH_TIMEOUT(stopped, 500, 30000);
     QCOMPARE(runner.taskCount(), 500);
-    QTRY_COMPARE(liveThreads(), before);
+    // Other threads of the process (a pool thread from an earlier case) may
+    // end meanwhile: what counts is that no task thread is left over.
+    QTRY_VERIFY(liveThreads() <= before);
 }
 
 void TestTaskRunner::destroyingControllerAbortsBusyTask()

@@ -8,6 +8,7 @@
 #include "jobs/link/LumovLink.h"
 #include "viewer/app/NodePath.h"
 #include "viewer/app/ViewerCommandLine.h"
+#include "viewer/app/ViewerSettingsStore.h"
 #include "viewer/ipc/ConsoleIpcClient.h"
 #include "viewer/telemetry/TelemetryRelay.h"
 #include "viewer/window/FenViewerWindow.h"
@@ -59,6 +60,9 @@ bool MainApplication::init(const QString& link)
         return false;
     }
     ViewerCommandLine::setCurrent(commandLine);
+    // The statistics poster reads its key from the environment; the viewer's
+    // own setting is where that key is configured.
+    CEnvironment::instance()->rmmLoggerToken = app::store::statisticsApiKey();
 
     delete m_window;
     // Every start of the RFB client's thread reaches the device through XMPP.

@@ -15,6 +15,7 @@ bool XmppSettings::read(QSettings& store)
     host = readText(store, XMPP_HOST);
     port = readPort(store, XMPP_PORT, 0);
     resource = readText(store, XMPP_RESOURCE);
+    serviceAddress = readText(store, XMPP_SERVICE_ADDRESS);
     store.endGroup();
     return true;
 }
@@ -25,6 +26,7 @@ bool XmppSettings::write(QSettings& store) const
     writeIfChanged(store, XMPP_HOST, host);
     writeIfChanged(store, XMPP_PORT, int(port));
     writeIfChanged(store, XMPP_RESOURCE, resource);
+    writeIfChanged(store, XMPP_SERVICE_ADDRESS, serviceAddress);
     store.endGroup();
     return true;
 }

@@ -17,9 +17,13 @@ struct XmppOptions
     // The XMPP client's stream security: 0 TLS enabled, 1 disabled, 2 required.
     qint32 tlsMode = 0;
     QString resource;
+    // The only sender whose portal events ("server_event") count; empty
+    // means the bare XMPP domain.
+    QString serviceAddress;
 };
 
-// The "Network/Xmpp" group. Only host, port and resource are stored; the
+// The "Network/Xmpp" group. Only host, port, resource and the service
+// address are stored; the
 // domain, password and security mode come from the portal at run time.
 class XmppSettings : public CfgNode, public XmppOptions, public CfgEvent<EVENT_XMPP>
 {
