@@ -12,6 +12,7 @@
 #include "viewer/ipc/ConsoleIpcClient.h"
 #include "viewer/telemetry/TelemetryRelay.h"
 #include "viewer/window/FenViewerWindow.h"
+#include "viewer/xmpp/XmppRfbTransport.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -64,6 +65,8 @@ bool MainApplication::init(const QString& link)
     CEnvironment::instance()->rmmLoggerToken = app::store::statisticsApiKey();
 
     delete m_window;
+    // Every start of the RFB client's thread reaches the device through XMPP.
+    FenViewer::setRfbTransportFactory(&XmppRfbTransport::create);
     m_window = new FenViewerWindow;
 
     if (link.isEmpty()) {

@@ -36,6 +36,8 @@ RfbHandler::RfbHandler(RfbPixelBuffer* buffer) : QObject(nullptr), mPixelBuffer(
 {
     qRegisterMetaType<FenViewer::RfbServerSettings>("FenViewer::RfbServerSettings");
     qRegisterMetaType<FenViewer::RfbPseudoEncoding>("FenViewer::RfbPseudoEncoding");
+    qRegisterMetaType<FenViewer::ConnectionState>("FenViewer::ConnectionState");
+    
     if (!mPixelBuffer) {
         mOwnBuffer = std::make_unique<RfbPixelBuffer>();
         mPixelBuffer = mOwnBuffer.get();
@@ -46,7 +48,10 @@ RfbHandler::RfbHandler(RfbPixelBuffer* buffer) : QObject(nullptr), mPixelBuffer(
     resetViewportStateToDefault();
 }
 
-RfbHandler::~RfbHandler() = default;
+RfbHandler::~RfbHandler()
+{
+    delete mXmppClient;
+}
 
 QString RfbHandler::RfbStateToString(int state)
 {
@@ -364,7 +369,7 @@ bool RfbHandler::stateStreamingSetup()
     stateSendPixelFormat();
     stateSendStreamingRequest(true);
     stateSendEnumDisplaysRequest();
-    mLastUpdateTime = QDateTime::currentDateTimeUtc();
+    mLastUpdateTime = now();
     mMessageStatus = AwaitingMessage;
     return true;
 }
@@ -450,7 +455,7 @@ void RfbHandler::stateSendStreamingRequest(bool incremental)
     RfbMessages::SendUpdateRequestClientMessage::messageData(asIncremental, mServerSettings.width,
                                                              mServerSettings.height, message);
     sendMessageToVncServer(message);
-    emit signalPauseDisplaying(false);
+    setDisplayPaused(false);
 }
 
 bool RfbHandler::reinitDecoders(const char* failureText)
@@ -473,7 +478,7 @@ void RfbHandler::updateDesktopSize(int w, int h)
     }
     if (w != mServerSettings.width || h != mServerSettings.height) {
         flushDecoders();
-        emit signalPauseDisplaying(true);
+        setDisplayPaused(true);
         mIsThereNewSize = true;
         if (!mPixelBuffer->reAllocate(uint64_t(w), uint64_t(h), mServerSettings.pixelFormat)) {
             fatal(QStringLiteral("Desktop size update buffer re-allocation has failed."));
@@ -484,7 +489,7 @@ void RfbHandler::updateDesktopSize(int w, int h)
         emit signalUpdateRfbData(mServerSettings);
         if (!reinitDecoders("Desktop size update decoder re-initialization is failed, decoderId = %d"))
             return;
-        emit signalPauseDisplaying(false);
+        setDisplayPaused(false);
     }
     emit signalDesktopSizeChanged(w, h);
 }
@@ -492,7 +497,7 @@ void RfbHandler::updateDesktopSize(int w, int h)
 void RfbHandler::updatePixelBuffer()
 {
     flushDecoders();
-    emit signalPauseDisplaying(true);
+    setDisplayPaused(true);
     if (!mPixelBuffer->reAllocate(mServerSettings.width, mServerSettings.height, mServerSettings.pixelFormat)) {
         fatal(QStringLiteral("Buffer reinitialization failed after pixel format change"));
         return;
@@ -501,15 +506,23 @@ void RfbHandler::updatePixelBuffer()
     if (!reinitDecoders("Desktop size update decoder re-initialization failed, decoderId = %d"))
         return;
     stateSendPixelFormat();
-    emit signalPauseDisplaying(false);
+    setDisplayPaused(false);
 }
 
 // ---- server messages --------------------------------------------------------
 
 void RfbHandler::resetSilenceLimit()
 {
-    mCurrentServerTimeout = 5000;
-    mLastUpdateTime = QDateTime::currentDateTimeUtc();
+    mCurrentServerTimeout = mServerTimeout;
+    mLastUpdateTime = now();
+}
+
+void RfbHandler::setDisplayPaused(bool paused)
+{
+    if (paused == mDisplayPaused)
+        return;
+    mDisplayPaused = paused;
+    emit signalPauseDisplaying(paused);
 }
 
 bool RfbHandler::stateOperateServerMessage()
@@ -700,8 +713,16 @@ void RfbHandler::slotSendMessageToVncServer(const QByteArray& message)
 
 void RfbHandler::sendMessageToVncServer(const QByteArray& message)
 {
-    if (!message.isEmpty())
-        emit signalSendRfbData(message);
+    if (message.isEmpty())
+        return;
+    emit signalSendRfbData(message);
+    if (!mXmppClient) {
+        if (mTransportFactory || rfbTransportFactory())
+            qWarning("Error: unexpected call for uninitialized mXmppClient. Fn: sendMessageToVncServer");
+        return;
+    }
+    for (int at = 0; at < message.size(); at += kMaxChannelPiece)
+        mXmppClient->sendChannelPayload(message.mid(at, kMaxChannelPiece), DataSourceType::Rfb);
 }
 
 void RfbHandler::slotUpdateEncoderOptions()
@@ -730,6 +751,14 @@ void RfbHandler::slotSetPseudoEncoding(FenViewer::RfbPseudoEncoding) {}
 
 void RfbHandler::slotChannelDisconnected()
 {
+    if (mXmppClient) {
+        disconnect(mXmppClient, &RfbTransport::webRtcError, this, &RfbHandler::slotWebRtcError);
+        disconnect(mXmppClient, &RfbTransport::channelPayloadReceivedRfbData, this,
+                   &RfbHandler::slotReceiveFromVncServer);
+        disconnect(mXmppClient, &RfbTransport::channelDisconnected, this, &RfbHandler::slotChannelDisconnected);
+    }
+    // Backdated: the watchdog restarts the connection unless the server speaks again.
+    mLastUpdateTime = now().addDays(-1);
     flushDecoders();
     mReceivedData.clear();
     mSkipBytes = 0;
@@ -740,6 +769,13 @@ void RfbHandler::slotChannelDisconnected()
 
 void RfbHandler::slotFinishHandler()
 {
+    qInfo("Enter RfbHandler::slotFinishHandler() ...");
+    emit signalHandlerStoped();
+    if (mXmppClient) {
+        mXmppClient->stopChannelConnection();
+        delete mXmppClient;
+        mXmppClient = nullptr;
+    }
     mDecoderFactory.removeAllFactory();
     mPseudoDecoder.reset();
     mReceivedData.clear();
@@ -747,7 +783,9 @@ void RfbHandler::slotFinishHandler()
     mMessageStatus = AwaitingMessage;
     mSessionFailed = false;
     setRfbState(Start);
-    mCurrentServerTimeout = 5000;
+    mCurrentServerTimeout = mServerTimeout;
+    mDisplayPaused = true;
+    qInfo("Exit RfbHandler::slotFinishHandler() ...");
 }
 
 } // namespace FenViewer

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "foundation/settings/groups/XmppSettings.h"
+#include "viewer/rfb/ConnectionState.h"
 #include "viewer/rfb/DecoderFactory.h"
 #include "viewer/rfb/RfbReceiveBuffer.h"
+#include "viewer/rfb/RfbTransport.h"
 #include "viewer/rfb/RfbTypes.h"
 
 #include <QByteArray>
@@ -11,9 +14,18 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace FenViewer {
+
+// The device a viewer link names.
+struct ConnectData {
+    QString jid;
+    QString domain;
+    QString company;
+    QString errorText = QStringLiteral(" ");
+};
 
 class PseudoDecoder;
 class RfbPixelBuffer;
@@ -66,6 +78,24 @@ public:
     static bool isPseudoEncoder(int encoding);
     static RfbServerSettings readRfbServerSettings(const uint8_t* serverInit);
 
+    // ---- connection side ----
+    static ConnectData parseLumov(const QString& link);
+    static constexpr int kMaxChannelPiece = 16384;
+    RfbTransport* transport() const { return mXmppClient; }
+    const ConnectData& connectData() const { return mConnectData; }
+    QString userName() const { return mUserName; }
+    qint64 currentServerTimeout() const { return mCurrentServerTimeout; }
+    QDateTime lastUpdateTime() const { return mLastUpdateTime; }
+    // Tests shorten the limits and the delays, and give their own clock.
+    void setServerTimeouts(qint64 normal, qint64 extended);
+    void setPeerCheckReportDelay(int ms) { mPeerCheckReportDelay = ms; }
+    void setStatsRetryDelay(int ms) { mStatsRetryDelay = ms; }
+    // The port the device's agent connects its RFB server from (tests).
+    void setPeerRfbPort(quint16 port) { mPeerRfbPort = port; }
+    void setClock(std::function<QDateTime()> clock) { mClock = std::move(clock); }
+    // The transport made at the next start instead of the process-wide factory.
+    void setTransportFactory(RfbTransportFactory factory) { mTransportFactory = std::move(factory); }
+
 signals:
     void signalCheckState();
     void signalSendRfbInitData(FenViewer::RfbServerSettings settings);
@@ -85,6 +115,13 @@ signals:
     // A framebuffer update was decoded completely.
     void signalUpdateCompleted();
 
+    void signalHandlerStarted();
+    void signalHandlerStoped();
+    void signalConnectionStateChanged(FenViewer::ConnectionState state, QString message);
+    void signalConnectionError(QString text);
+    void signalReConnect();
+    void signalCloseAll();
+
 public slots:
     void slotReceiveFromVncServer(const QByteArray& data);
     void slotCheckState();
@@ -100,6 +137,18 @@ public slots:
     void slotChannelDisconnected();
     // The handler thread finished: decoders and buffered bytes go.
     void slotFinishHandler();
+
+    void slotStartHandler();
+    bool slotConnectToServer(QString lumovJid, QString token, QString turnCredential,
+                             const settings::XmppOptions& xmppOptions);
+    void slotCheckClient();
+    void slotClientVerified(QString jid, XmppPingCheckResult status);
+    void slotWebRtcError(QString message);
+    void slotChannelConnected();
+    void slotStatsNotify(QJsonObject stats);
+    void slotCheckServerTimeout();
+    void slotVeskUserNameChanged(QString userName);
+    void slotConnectionStateChanged(FenViewer::ConnectionState, QString) {}
 
 private:
     bool runStep();
@@ -124,6 +173,10 @@ private:
     bool readRefusal(size_t offset, const QString& what);
     void finishUpdate();
     void resetSilenceLimit();
+    void startWebRtcConnection();
+    void reportConnectionState(ConnectionState state, const QString& message);
+    QDateTime now() const { return mClock ? mClock() : QDateTime::currentDateTimeUtc(); }
+    void setDisplayPaused(bool paused);
 
     void setRfbState(RfbState state);
     void stateSetEncoder();
@@ -158,7 +211,20 @@ private:
     bool mChecking = false;
 
     QDateTime mLastUpdateTime;
-    int mCurrentServerTimeout = 5000;
+    qint64 mServerTimeout = 5000;
+    qint64 mServerTimeoutExtended = 7500;
+    qint64 mCurrentServerTimeout = 5000;
+    // The screen is told to resume only after it was paused, not per update.
+    bool mDisplayPaused = true;
+
+    RfbTransport* mXmppClient = nullptr;
+    RfbTransportFactory mTransportFactory;
+    ConnectData mConnectData;
+    QString mUserName;
+    int mPeerCheckReportDelay = 3600;
+    int mStatsRetryDelay = 100;
+    quint16 mPeerRfbPort = 5910;
+    std::function<QDateTime()> mClock;
 
     mutable QMutex mViewportMutex {QMutex::Recursive};
     QVector<DisplayInfo> mDisplays;

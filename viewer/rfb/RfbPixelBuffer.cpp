@@ -22,6 +22,8 @@ uint64_t RfbPixelBuffer::storeSize() const
 
 void RfbPixelBuffer::freeStore()
 {
+    std::lock_guard<std::recursive_mutex> guard(mStoreMutex);
+    ++mGeneration;
     std::free(data);
     data = nullptr;
     allocated = false;
@@ -29,6 +31,7 @@ void RfbPixelBuffer::freeStore()
 
 bool RfbPixelBuffer::init(uint64_t w, uint64_t h, _RFB_PIXEL_FORMAT format)
 {
+    std::lock_guard<std::recursive_mutex> guard(mStoreMutex);
     freeStore();
     width = w;
     height = h;
@@ -43,6 +46,7 @@ bool RfbPixelBuffer::allocate()
         qWarning() << "Pixel Buffer hasn't been initialized";
         return false;
     }
+    std::lock_guard<std::recursive_mutex> guard(mStoreMutex);
     freeStore();
     const uint64_t bytes = storeSize();
     // Sizes beyond the address space or zero-sized stores are not allocatable.
@@ -60,6 +64,7 @@ bool RfbPixelBuffer::reAllocate(uint64_t w, uint64_t h, _RFB_PIXEL_FORMAT format
 
 void RfbPixelBuffer::release()
 {
+    std::lock_guard<std::recursive_mutex> guard(mStoreMutex);
     freeStore();
     initialized = false;
     width = 0;

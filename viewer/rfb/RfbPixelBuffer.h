@@ -3,6 +3,7 @@
 #include "viewer/rfb/RfbTypes.h"
 
 #include <cstdint>
+#include <mutex>
 
 namespace FenViewer {
 
@@ -36,7 +37,16 @@ public:
     _RFB_PIXEL_FORMAT pixelFormat;
     void* data = nullptr;
 
+    // Held while the store is (re)allocated or released; readers on other
+    // threads hold it while they look at the memory. Every change of the
+    // store's address raises the generation, so a reader can tell that an
+    // image it made over the old memory must not be drawn.
+    std::recursive_mutex& storeMutex() const { return mStoreMutex; }
+    uint64_t generation() const { return mGeneration; }
+
 private:
+    mutable std::recursive_mutex mStoreMutex;
+    uint64_t mGeneration = 0;
     void freeStore();
 };
 

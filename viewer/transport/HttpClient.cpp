@@ -28,7 +28,8 @@ void HttpClient::slotSendEventRequest(QJsonObject data)
                          QByteArray(telemetry::keys::JsonContentType.data()));
     request.setRawHeader(QByteArray(telemetry::keys::ApiKeyHeader.data()), env->rmmLoggerToken.toUtf8());
     const QByteArray body = QJsonDocument(data).toJson(QJsonDocument::Indented);
-    qDebug("RMM stats: %s", body.constData());
+    // One log line per record.
+    qDebug("RMM stats: %s", QJsonDocument(data).toJson(QJsonDocument::Compact).constData());
     manager.post(request, body);
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QKeyEvent;
+
+namespace platform {
+
+// One key event as the Mac window system reports it.
+struct MacKeyEvent {
+    enum Type { KeyDown = 10, KeyUp = 11, FlagsChanged = 12 };
+    int type = KeyDown;
+    QString characters;
+    QString charactersIgnoringModifiers;
+    quint32 modifierFlags = 0;
+    quint16 keyCode = 0;
+};
+
+namespace MacModifier {
+constexpr quint32 Shift = 0x20000;
+constexpr quint32 Control = 0x40000;
+constexpr quint32 Option = 0x80000;
+constexpr quint32 Command = 0x100000;
+constexpr quint32 Function = 0x800000;
+} // namespace MacModifier
+
+// The Mac form of a toolkit key event: the virtual key code of the key, the
+// typed characters and the modifier flags. Modifier keys become flag changes
+// whose flags are `previousFlags` with the key's bit set or cleared. A
+// character typed with Control held is given as the key's own character, so
+// that Control+C reaches the remote side as Control and "c". False for keys
+// this keyboard layer does not know.
+bool macKeyEventFromQt(const QKeyEvent& event, quint32 previousFlags, MacKeyEvent& out);
+
+// A native event of the window system, when this platform has them (it has not).
+bool macKeyEventFromNative(void* message, MacKeyEvent& out);
+
+} // namespace platform

@@ -1,0 +1,206 @@
+// The screen widget: pointer and wheel mapping, colours, refresh and scaling.
+#include "testsupport/TestMain.h"
+#include "viewer/rfb/RfbPixelFormats.h"
+#include "viewer/tests/KeyEventSink.h"
+#include "viewer/window/FenViewWidget.h"
+
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace FenViewer;
+Q_DECLARE_METATYPE(SentPointer)
+
+namespace {
+RfbServerSettings desktop(int w, int h, int bpp = 32)
+{
+    RfbServerSettings s;
+    s.pixelFormat = bpp == 8 ? rfbPixelFormat8() : rfbPixelFormat32();
+    s.width = uint16_t(w);
+    s.height = uint16_t(h);
+    return s;
+}
+
+struct Screen {
+    FenViewWidget widget;
+    QList<QByteArray> sent;
+    Screen(int desktopW, int desktopH, int widgetW, int widgetH)
+    {
+        QObject::connect(&widget, &FenViewWidget::sendMessage, [this](const QByteArray& m) { sent.append(m); });
+        widget.slotUpdateRfbData(desktop(desktopW, desktopH));
+        widget.setFixedSize(widgetW, widgetH);
+        widget.slotConnectionState(true);
+    }
+    void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, at, button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &event);
+    }
+    void wheel(QPointF at, QPoint delta, Qt::MouseButtons held = Qt::NoButton)
+    {
+        QWheelEvent event(at, at, QPoint(), delta, held, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&widget, &event);
+    }
+};
+} // namespace
+
+class TstFenViewWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pointerMapping_data()
+    {
+        QTest::addColumn<QSize>("desktop");
+        QTest::addColumn<QSize>("widget");
+        QTest::addColumn<QPointF>("local");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<SentPointer>("expected");
+        QTest::newRow("same size rounds halves up") << QSize(800, 600) << QSize(800, 600) << QPointF(10.5, 20.4)
+                                                    << int(Qt::LeftButton) << SentPointer {1, 11, 20};
+        QTest::newRow("half size doubles") << QSize(1920, 1080) << QSize(960, 540) << QPointF(100, 50)
+                                           << int(Qt::NoButton) << SentPointer {0, 200, 100};
+        QTest::newRow("scaled 1920 into 1000") << QSize(1920, 1080) << QSize(1000, 562) << QPointF(999, 561)
+                                               << int(Qt::NoButton) << SentPointer {0, 1918, 1078};
+        QTest::newRow("left and right") << QSize(100, 100) << QSize(100, 100) << QPointF(1, 1)
+                                        << int(Qt::LeftButton | Qt::RightButton) << SentPointer {5, 1, 1};
+        QTest::newRow("middle") << QSize(100, 100) << QSize(100, 100) << QPointF(1, 1) << int(Qt::MiddleButton)
+                                << SentPointer {2, 1, 1};
+    }
+    void pointerMapping()
+    {
+        QFETCH(QSize, desktop);
+        QFETCH(QSize, widget);
+        QFETCH(QPointF, local);
+        QFETCH(int, buttons);
+        QFETCH(SentPointer, expected);
+        Screen s(desktop.width(), desktop.height(), widget.width(), widget.height());
+        s.mouse(QEvent::MouseMove, local, Qt::NoButton, Qt::MouseButtons(buttons));
+        QCOMPARE(pointersOf(s.sent), QList<SentPointer> {expected});
+    }
+
+    void wheelTruncatesAndSendsPressRelease()
+    {
+        Screen s(1920, 1080, 960, 540);
+        s.wheel(QPointF(100.9, 50.9), QPoint(0, 120));
+        s.wheel(QPointF(100.9, 50.9), QPoint(0, -480));
+        s.wheel(QPointF(10, 10), QPoint(30, 0), Qt::LeftButton); // horizontal: by its sign
+        const QList<SentPointer> expected {{8, 200, 100}, {0, 200, 100}, {16, 200, 100},
+                                           {0, 200, 100}, {9, 20, 20},   {1, 20, 20}};
+        QCOMPARE(pointersOf(s.sent), expected);
+    }
+
+    void focusAndConnectionGates()
+    {
+        Screen s(100, 100, 100, 100);
+        s.widget.slotClearFocus();
+        s.mouse(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(s.sent.isEmpty());
+        s.wheel(QPointF(5, 5), QPoint(0, 120));
+        QCOMPARE(s.sent.size(), 2); // the wheel is not gated by focus
+        s.widget.slotActiveteFocus();
+        s.widget.slotConnectionState(false);
+        s.sent.clear();
+        s.mouse(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton);
+        s.wheel(QPointF(5, 5), QPoint(0, 120));
+        s.widget.onRfbKeySymEvent(0x61, true);
+        QVERIFY(s.sent.isEmpty());
+    }
+
+    void colourTables()
+    {
+        const QVector<QRgb> eight = FenViewWidget::generateColorTable(8);
+        QCOMPARE(eight.size(), 256);
+        QCOMPARE(eight[0xFF], qRgb(255, 255, 255));
+        QCOMPARE(eight[0x07], qRgb(255, 0, 0));
+        QCOMPARE(eight[0x38], qRgb(0, 255, 0));
+        const QVector<QRgb> sixteen = FenViewWidget::generateColorTable(16);
+        QCOMPARE(sixteen.size(), 65536);
+        QCOMPARE(sixteen[0xF800], qRgb(255, 0, 0));
+        QCOMPARE(sixteen[0x001F], qRgb(0, 0, 255));
+        QVERIFY(FenViewWidget::generateColorTable(32).isEmpty());
+    }
+
+    void refreshTimerStartsOnlyWhenStopped()
+    {
+        FenViewWidget w;
+        QVERIFY(!w.isRefreshRunning());
+        int ticks = 0;
+        QTimer counter;
+        connect(&w, &FenViewWidget::signalFramePainted, [&] { ++ticks; });
+        w.pixelBuffer()->init(64, 48, rfbPixelFormat32());
+        w.slotUpdateRfbData(desktop(64, 48));
+        w.resize(64, 48);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // A resume per update arrives every 5 ms, faster than the 25 ms tick:
+        // the picture must still be rebuilt.
+        QTimer resumer;
+        connect(&resumer, &QTimer::timeout, &w, &FenViewWidget::resumeDisplaying);
+        resumer.start(5);
+        w.resumeDisplaying();
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 4, 2000);
+        w.pauseDisplaying();
+        QVERIFY(!w.isRefreshRunning());
+        QVERIFY(w.image().isNull());
+    }
+
+    void indexedRowsArePadded()
+    {
+        FenViewWidget w;
+        w.slotUpdateRfbData(desktop(1366, 4, 8));
+        w.pixelBuffer()->init(1366, 4, rfbPixelFormat8());
+        auto* bytes = static_cast<uint8_t*>(w.pixelBuffer()->data);
+        memset(bytes, 0, 1366 * 4);
+        bytes[1365] = 0xFF;           // last pixel of row 0: white
+        bytes[1366 + 0] = 0x07;       // first pixel of row 1: red
+        w.slotRefreshBuffer();
+        QCOMPARE(w.image().size(), QSize(1366, 4));
+        QCOMPARE(w.image().pixel(1365, 0), qRgb(255, 255, 255));
+        QCOMPARE(w.image().pixel(0, 1), qRgb(255, 0, 0));
+        // A narrower desktop: rows padded to the new width.
+        w.slotUpdateRfbData(desktop(10, 2, 8));
+        w.pixelBuffer()->init(10, 2, rfbPixelFormat8());
+        bytes = static_cast<uint8_t*>(w.pixelBuffer()->data);
+        memset(bytes, 0x07, 20);
+        w.slotRefreshBuffer();
+        QCOMPARE(w.image().size(), QSize(10, 2));
+        QCOMPARE(w.image().pixel(9, 1), qRgb(255, 0, 0));
+    }
+
+    void fitScaleKeepsAspect()
+    {
+        FenViewWidget w;
+        w.slotUpdateRfbData(desktop(1920, 1080));
+        w.pixelBuffer()->init(1920, 1080, rfbPixelFormat32());
+        QSignalSpy fit(&w, &FenViewWidget::signalFitTypeChanged);
+        w.setFitMode(FitScale, QSize(960, 600));
+        QCOMPARE(fit.count(), 1);
+        QCOMPARE(fit.at(0).at(1).value<FenViewerFitType>(), FitOrigin);
+        w.slotRefreshBuffer();
+        QCOMPARE(w.image().size(), QSize(960, 540));
+        w.setFitMode(FitOrigin, QSize(1920, 1080));
+        w.slotRefreshBuffer();
+        QCOMPARE(w.image().size(), QSize(1920, 1080));
+    }
+
+    void reallocatedStoreIsNotPainted()
+    {
+        FenViewWidget w;
+        w.resize(32, 32);
+        w.slotUpdateRfbData(desktop(32, 32));
+        w.pixelBuffer()->init(32, 32, rfbPixelFormat32());
+        w.slotRefreshBuffer();
+        QVERIFY(!w.image().isNull());
+        // The store moves (a new size) before the next refresh: painting the
+        // old picture would read released memory.
+        w.pixelBuffer()->reAllocate(64, 64, rfbPixelFormat32());
+        int painted = 0;
+        connect(&w, &FenViewWidget::signalFramePainted, [&] { ++painted; });
+        w.grab();
+        QCOMPARE(painted, 0);
+    }
+};
+
+KV_TEST_MAIN(TstFenViewWidget)
+#include "tst_fenviewwidget.moc"

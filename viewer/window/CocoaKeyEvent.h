@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+// One native key event, handed from the key-event filter to the window.
+struct CocoaKeyEvent {
+    qint32 type = 10; // 10 key down, 11 key up
+    QString characters;
+    QString charactersIgnoringModifiers;
+    quint32 modifierFlags = 0;
+    quint16 keyCode = 0;
+};
+
+// The receiver of the filter's key events (the viewer window).
+class INativeEventCallback
+{
+public:
+    virtual ~INativeEventCallback() = default;
+    virtual bool nativeEvent(const QByteArray& eventType, void* message, long* result) = 0;
+};
+
+// A sink of RFB key symbols.
+class RfbKeySymListener
+{
+public:
+    virtual ~RfbKeySymListener() = default;
+    virtual void onRfbKeySymEvent(unsigned keysym, bool down) = 0;
+};

@@ -1,0 +1,358 @@
+#include "viewer/window/FenViewWidget.h"
+
+#include "viewer/rfb/RfbKeyMapping.h"
+#include "viewer/rfb/RfbMessages.h"
+#include "viewer/window/FenViewerWindow.h"
+
+#include <QDebug>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <cmath>
+
+using namespace FenViewer;
+
+FenViewWidget* FenViewWidget::s_Instance = nullptr;
+
+namespace {
+// Modifier keysyms released first when the remote keyboard is reset.
+constexpr unsigned kModifierKeySyms[] = {0xFFEB, 0xFFEC, 0xFFE9, 0xFFEA, 0xFFE1, 0xFFE2, 0xFFE3, 0xFFE4};
+} // namespace
+
+FenViewWidget::FenViewWidget(QWidget* parent) : QWidget(parent)
+{
+    qRegisterMetaType<FenViewer::FenViewerFitType>("FenViewer::FenViewerFitType");
+    qRegisterMetaType<FenViewer::RemoteViewSettings>("FenViewer::RemoteViewSettings");
+    s_Instance = this;
+    setAutoFillBackground(false);
+    // The remote pointer follows the local one with and without buttons held.
+    setMouseTracking(true);
+    mRefreshTimer.setInterval(kRefreshInterval);
+    connect(&mRefreshTimer, &QTimer::timeout, this, &FenViewWidget::slotRefreshBuffer);
+}
+
+FenViewWidget::~FenViewWidget()
+{
+    if (s_Instance == this)
+        s_Instance = nullptr;
+}
+
+QVector<QRgb> FenViewWidget::generateColorTable(int bitsPerPixel)
+{
+    QVector<QRgb> table;
+    if (bitsPerPixel == 8) {
+        table.resize(256);
+        for (int b = 0; b < 4; ++b)
+            for (int g = 0; g < 8; ++g)
+                for (int r = 0; r < 8; ++r)
+                    table[b * 64 + g * 8 + r] = qRgb(r * 255 / 7, g * 255 / 7, b * 85);
+    } else if (bitsPerPixel == 16) {
+        table.resize(65536);
+        for (int r = 0; r < 32; ++r)
+            for (int g = 0; g < 64; ++g)
+                for (int b = 0; b < 32; ++b)
+                    table[r * 2048 + g * 32 + b] = qRgb(r * 255 / 31, g * 255 / 63, b * 255 / 31);
+    }
+    return table;
+}
+
+void FenViewWidget::slotUpdateRfbData(RfbServerSettings data)
+{
+    mDesktopWidth = data.width;
+    mDesktopHeight = data.height;
+    switch (data.pixelFormat.bitsPerPixel) {
+    case 8:
+        mImageFormat = QImage::Format_Indexed8;
+        mColorTable = generateColorTable(8);
+        break;
+    case 16:
+        mImageFormat = QImage::Format_RGB16;
+        mColorTable = generateColorTable(16);
+        break;
+    case 32:
+        // The store holds 0x00RRGGBB words: shown as they are, without a copy.
+        mImageFormat = QImage::Format_RGB32;
+        break;
+    default:
+        break;
+    }
+    onClientDesktopSize(data.width, data.height, 0, 0);
+    emit signalRfbSettingsChanged(data);
+}
+
+void FenViewWidget::onClientDesktopSize(uint width, uint height, uint dpiX, uint dpiY)
+{
+    const QString line(80, QLatin1Char('='));
+    qInfo().noquote() << line;
+    qInfo().noquote() << QStringLiteral("DesktopSize changed: %1x%2  dpi: %3:%4").arg(width).arg(height).arg(dpiX).arg(dpiY);
+    qInfo().noquote() << line;
+    mRemoteViewSettings.width = quint16(width);
+    mRemoteViewSettings.height = quint16(height);
+    mRemoteViewSettings.dpiX = dpiX;
+    mRemoteViewSettings.dpiY = dpiY;
+    emit sigRemoteViewSettingsChanged(mRemoteViewSettings);
+}
+
+void FenViewWidget::slotConnectionState(bool isConnected)
+{
+    mConnected = isConnected;
+    if (!isConnected) {
+        mImage = QImage();
+        mImageGeneration = 0;
+    }
+}
+
+void FenViewWidget::pauseDisplaying()
+{
+    mPaused = true;
+    mImage = QImage();
+    mImageGeneration = 0;
+    mRefreshTimer.stop();
+}
+
+void FenViewWidget::resumeDisplaying()
+{
+    mPaused = false;
+    // Restarting a running timer would push its next tick away each time.
+    if (!mRefreshTimer.isActive())
+        mRefreshTimer.start(kRefreshInterval);
+}
+
+void FenViewWidget::setFitMode(FenViewerFitType fit, QSize size)
+{
+    const FenViewerFitType previous = mFitType;
+    mFitSize = size;
+    mFitType = fit;
+    emit signalFitTypeChanged(fit, previous);
+}
+
+void FenViewWidget::slotRefreshBuffer()
+{
+    std::lock_guard<std::recursive_mutex> guard(mPixelBuffer.storeMutex());
+    if (!mPixelBuffer.allocated || !mPixelBuffer.data) {
+        update();
+        return;
+    }
+    const int width = int(mPixelBuffer.width);
+    const int height = int(mPixelBuffer.height);
+    const int bpp = int(mPixelBuffer.bytesPerPixel());
+    QImage::Format format = mImageFormat;
+    // The buffer's own format decides the row length.
+    if (bpp == 1)
+        format = QImage::Format_Indexed8;
+    else if (bpp == 2)
+        format = QImage::Format_RGB16;
+    else if (bpp == 4 && format != QImage::Format_ARGB32)
+        format = QImage::Format_RGB32;
+    else if (bpp != 4) {
+        update();
+        return;
+    }
+    QImage image;
+    if (format == QImage::Format_Indexed8 && width % 4 != 0) {
+        const int padded = width + 4 - width % 4;
+        const quint64 needed = quint64(padded) * quint64(height);
+        if (mScratchCapacity < needed) {
+            mScratch.reset(new uchar[needed]);
+            mScratchCapacity = quint32(needed);
+        }
+        const auto* source = static_cast<const uchar*>(mPixelBuffer.data);
+        for (int row = 0; row < height; ++row)
+            memcpy(mScratch.get() + quint64(row) * padded, source + quint64(row) * width, size_t(width));
+        image = QImage(mScratch.get(), width, height, padded, format);
+    } else {
+        image = QImage(static_cast<const uchar*>(mPixelBuffer.data), width, height, width * bpp, format);
+    }
+    bool wrapsStore = true;
+    if (!mColorTable.isEmpty() && format == QImage::Format_Indexed8)
+        image.setColorTable(mColorTable);
+    if (format != QImage::Format_RGB32 && format != QImage::Format_RGB16) {
+        image = image.convertToFormat(QImage::Format_RGB32, mColorTable, Qt::ColorOnly);
+        wrapsStore = false;
+    }
+    if (mFitType == FitHeight || mFitType == FitWidth || mFitType == FitScale) {
+        image = image.scaled(mFitSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        wrapsStore = false;
+    }
+    mImage = image;
+    mImageGeneration = wrapsStore ? mPixelBuffer.generation() : 0;
+    update();
+}
+
+void FenViewWidget::paintEvent(QPaintEvent*)
+{
+    if (mPaused)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (mImage.isNull())
+        return;
+    if (mImageGeneration != 0) {
+        // The image reads the pixel store: only while it is still that store.
+        std::lock_guard<std::recursive_mutex> guard(mPixelBuffer.storeMutex());
+        if (mPixelBuffer.generation() != mImageGeneration || !mPixelBuffer.allocated)
+            return;
+        painter.drawImage(QPoint(0, 0), mImage);
+    } else {
+        painter.drawImage(QPoint(0, 0), mImage);
+    }
+    emit signalFramePainted();
+}
+
+// ---- pointer ----------------------------------------------------------------
+
+quint8 FenViewWidget::buttonMask(Qt::MouseButtons buttons)
+{
+    quint8 mask = 0;
+    if (buttons & Qt::LeftButton)
+        mask |= 1;
+    if (buttons & Qt::MiddleButton)
+        mask |= 2;
+    if (buttons & Qt::RightButton)
+        mask |= 4;
+    return mask;
+}
+
+QPoint FenViewWidget::toRemote(int x, int y) const
+{
+    const double w = width() > 0 ? width() : 1;
+    const double h = height() > 0 ? height() : 1;
+    return QPoint(int(x * (double(mDesktopWidth) / w)), int(y * (double(mDesktopHeight) / h)));
+}
+
+void FenViewWidget::sendPointer(quint8 mask, const QPoint& remote)
+{
+    if (!mConnected)
+        return;
+    QByteArray message;
+    RfbMessages::PointerEventClientMessage::messageData(mask, remote.x() & 0xFFFF, remote.y() & 0xFFFF, message);
+    emit sendMessage(message);
+}
+
+void FenViewWidget::parseMouseEvent(QMouseEvent* event)
+{
+    if (!mInputFocusActive)
+        return;
+    const QPointF local = event->localPos();
+    const int x = int(std::floor(local.x() + 0.5));
+    const int y = int(std::floor(local.y() + 0.5));
+    sendPointer(buttonMask(event->buttons()), toRemote(x, y));
+}
+
+void FenViewWidget::mousePressEvent(QMouseEvent* event)
+{
+    parseMouseEvent(event);
+}
+
+void FenViewWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    parseMouseEvent(event);
+}
+
+void FenViewWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    parseMouseEvent(event);
+}
+
+void FenViewWidget::wheelEvent(QWheelEvent* event)
+{
+    const QPointF position = event->position();
+    const QPoint remote = toRemote(int(position.x()), int(position.y()));
+    const quint8 mask = buttonMask(event->buttons());
+    const QPoint delta = event->angleDelta();
+    const int along = std::abs(delta.y()) >= std::abs(delta.x()) ? delta.y() : delta.x();
+    const quint8 wheel = along > 0 ? 8 : 16;
+    sendPointer(mask | wheel, remote);
+    sendPointer(mask, remote);
+    event->accept();
+}
+
+void FenViewWidget::focusInEvent(QFocusEvent* event)
+{
+    grabKeyboard();
+    QWidget::focusInEvent(event);
+}
+
+void FenViewWidget::focusOutEvent(QFocusEvent* event)
+{
+    releaseKeyboard();
+    QWidget::focusOutEvent(event);
+}
+
+bool FenViewWidget::focusNextPrevChild(bool)
+{
+    return false;
+}
+
+// ---- keyboard ---------------------------------------------------------------
+
+bool FenViewWidget::isSpecialKeysEnabled() const
+{
+    return mViewerWindow && mViewerWindow->useSpecialKeys();
+}
+
+bool FenViewWidget::isWinKeyScancode(int code)
+{
+    return code == 0x36 || code == 0x37;
+}
+
+bool FenViewWidget::processNativeEvent(CocoaKeyEvent* event)
+{
+    using RfbMessages::SendKeyEventClientMessage::GetMacRfbKeyMapping;
+    const ushort cm = event->charactersIgnoringModifiers.isEmpty() ? 0 : event->charactersIgnoringModifiers.at(0).unicode();
+    const ushort ct = event->characters.isEmpty() ? 0 : event->characters.at(0).unicode();
+    const unsigned k1 = GetMacRfbKeyMapping(event->keyCode, cm);
+    const unsigned k2 = GetMacRfbKeyMapping(event->keyCode, ct);
+    Q_UNUSED(k1)
+    const bool down = event->type == 10;
+    if (k2 == 0)
+        return true;
+    if (mRemoteOsType == Windows && !isSpecialKeysEnabled() && isWinKeyScancode(event->keyCode))
+        return true;
+    onRfbKeySymEvent(k2, down);
+    return true;
+}
+
+void FenViewWidget::onRfbKeySymEvent(unsigned keysym, bool down)
+{
+    if (!mConnected)
+        return;
+    if (down)
+        mPressedKeySyms.insert(keysym);
+    else
+        mPressedKeySyms.remove(keysym);
+    QByteArray message;
+    RfbMessages::SendKeyEventClientMessage::messageData(down, keysym, message);
+    emit sendMessage(message);
+}
+
+void FenViewWidget::regMacKeyCode(unsigned code, bool down)
+{
+    const unsigned keysym = RfbMessages::SendKeyEventClientMessage::GetMacRfbKeyMapping(code, 0);
+    if (keysym == 0)
+        return;
+    if (down)
+        mPressedKeySyms.insert(keysym);
+    else
+        mPressedKeySyms.remove(keysym);
+}
+
+void FenViewWidget::sendVirtualKeyCode(unsigned code, bool down)
+{
+    onRfbKeySymEvent(code, down);
+}
+
+void FenViewWidget::resetRemoteKeyboard()
+{
+    QList<unsigned> order;
+    for (unsigned modifier : kModifierKeySyms)
+        if (mPressedKeySyms.contains(modifier))
+            order.append(modifier);
+    for (unsigned keysym : qAsConst(mPressedKeySyms))
+        if (!order.contains(keysym))
+            order.prepend(keysym); // other keys go up before the modifiers
+    for (unsigned keysym : qAsConst(order))
+        onRfbKeySymEvent(keysym, false);
+    mPressedKeySyms.clear();
+}
