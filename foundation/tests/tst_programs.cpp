@@ -1,3 +1,4 @@
+#include "viewer/tests/LoopbackServices.h"
 #include "foundation/tests/LogFiles.h"
 #include "foundation/environment/CEnvironment.h"
 #include "foundation/ipc/IpcSocketPath.h"
@@ -41,6 +42,7 @@ class TestPrograms : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { testviewer::keepViewerTrafficOnLoopback(); }
     void init()
     {
         QDir(testlogs::logsFolder()).removeRecursively();

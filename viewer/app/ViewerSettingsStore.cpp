@@ -9,6 +9,7 @@ namespace app::store {
 
 namespace {
 const QString PlaceholderXmppPassword = QStringLiteral("xmpp0000");
+const QString BuiltinIceServers = QStringLiteral("stun:stun.l.google.com:19302");
 } // namespace
 
 QVariant value(const QString& key, const QVariant& defaultValue)
@@ -25,6 +26,16 @@ QString defaultXmppPassword()
 QString statisticsApiKey()
 {
     return value(STATISTICS_API_KEY, service::BUILTIN_STATISTICS_CREDENTIAL).toString();
+}
+
+QString statisticsUrl()
+{
+    return value(STATISTICS_URL, QString()).toString();
+}
+
+QString defaultIceServers()
+{
+    return value(DEFAULT_ICE_SERVERS, BuiltinIceServers).toString();
 }
 
 } // namespace app::store

@@ -13,11 +13,19 @@ inline const QString DEBUG_WEBRTC_LOG_LEVEL = QStringLiteral("Debug/WebRtcLogLev
 inline const QString DEFAULT_XMPP_PASSWORD = QStringLiteral("Vistrel/DefaultXmppPassword");
 // The key sent in the header of the statistics endpoint.
 inline const QString STATISTICS_API_KEY = QStringLiteral("Vistrel/StatisticsApiKey");
+// Where session statistics are posted, when not the address the environment
+// derives (an on-premise collector, or a loopback server in tests).
+inline const QString STATISTICS_URL = QStringLiteral("Vistrel/StatisticsUrl");
+// The ICE servers used until a session brings its own.
+inline const QString DEFAULT_ICE_SERVERS = QStringLiteral("Vistrel/DefaultIceServers");
 
 QVariant value(const QString& key, const QVariant& defaultValue);
 
 // Placeholders only: deployments set the real values in the store.
 QString defaultXmppPassword();
 QString statisticsApiKey();
+// Empty when the derived address applies.
+QString statisticsUrl();
+QString defaultIceServers();
 
 } // namespace app::store

@@ -3,6 +3,7 @@
 // real road (prosody, the WebRTC plug-in, the agent's proxy); the window
 // goes Checking, Connecting, Connected (P2P), shows the framebuffer, and its
 // pointer and key events reach the peer.
+#include "viewer/tests/LoopbackServices.h"
 #include "jobs/link/LumovLink.h"
 #include "testsupport/FreePort.h"
 #include "testsupport/ProsodyServer.h"
@@ -208,6 +209,7 @@ class TstViewerEndToEnd : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { testviewer::keepViewerTrafficOnLoopback(); }
     void servedScreenAndInput()
     {
         VncPeer peer;

@@ -1,3 +1,4 @@
+#include "viewer/tests/LoopbackServices.h"
 #include "foundation/environment/CEnvironment.h"
 #include "foundation/ipc/IpcSocketPath.h"
 #include "foundation/tests/LogFiles.h"
@@ -53,7 +54,7 @@ class TestViewerStartup : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testlogs::setLogSwitches(true, 0); }
+    void initTestCase() { testviewer::keepViewerTrafficOnLoopback(); testlogs::setLogSwitches(true, 0); }
 
     void noArgumentExitsWithOne()
     {

@@ -1,5 +1,6 @@
 // The viewer window: form, states and notices, status, key sequences,
 // clipboard, fitting, action bar, display menu and stopping the RFB thread.
+#include "viewer/tests/LoopbackServices.h"
 #include "jobs/link/LumovLink.h"
 #include "platform/AccessibilityChecker.h"
 #include "testsupport/TestMain.h"
@@ -82,6 +83,7 @@ class TstViewerWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { testviewer::keepViewerTrafficOnLoopback(); }
     void cleanup() { common::utility::AccessibilityChecker::clearOverride(); }
 
     void formAndIdentity()

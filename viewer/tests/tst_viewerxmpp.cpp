@@ -1,4 +1,5 @@
 #include "FakeRtcDriver.h"
+#include "testsupport/FreePort.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
 #include "foundation/common/Version.h"
@@ -105,7 +106,6 @@ private slots:
             QSettings store(common::ver::COMPANY_NAME, common::ver::PRODUCT_NAME_SHORT);
             store.setValue(app::store::DEFAULT_XMPP_PASSWORD, QStringLiteral("stored-pw"));
         }
-        XmppClient client(new FakeRtcDriver);
         ServerInfo info;
         info.user = QStringLiteral("U");
         info.company = QStringLiteral("C");
@@ -114,8 +114,8 @@ private slots:
         info.port = quint16(port);
         info.password = password;
         info.streamSecurityMode = mode;
-        QVERIFY(client.connectToServer(info));
-        const QXmppConfiguration config = client.configuration();
+        // Built without connecting: these hosts exist nowhere.
+        const QXmppConfiguration config = XmppClient::makeConfiguration(info);
         QCOMPARE(config.user(), QStringLiteral("U.C"));
         QCOMPARE(config.domain(), QStringLiteral("d.test"));
         QTEST(config.host(), "expectedHost");
@@ -124,6 +124,12 @@ private slots:
         QTEST(int(config.streamSecurityMode()), "expectedMode");
         QVERIFY(!config.ignoreSslErrors());
 
+        // Peers take the company and domain of the last connection; connect
+        // to a closed loopback port so nothing leaves this machine.
+        XmppClient client(new FakeRtcDriver);
+        info.host = QStringLiteral("127.0.0.1");
+        info.port = testsupport::freeLoopbackPort();
+        QVERIFY(client.connectToServer(info));
         client.setPeer(QStringLiteral("agent-1"));
         QCOMPARE(client.peer(), QStringLiteral("agent-1.C@d.test"));
         client.setPeer(QStringLiteral("x@y.test/r"));

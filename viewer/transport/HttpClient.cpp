@@ -1,5 +1,7 @@
 #include "viewer/transport/HttpClient.h"
 
+#include "viewer/app/ViewerSettingsStore.h"
+
 #include "foundation/environment/CEnvironment.h"
 #include "foundation/telemetry/TelemetryKeys.h"
 
@@ -23,7 +25,8 @@ HttpClient::HttpClient()
 void HttpClient::slotSendEventRequest(QJsonObject data)
 {
     const CEnvironment* env = CEnvironment::instance();
-    QNetworkRequest request(QUrl(env->rmmLoggerUrl, QUrl::TolerantMode));
+    const QString configuredUrl = app::store::statisticsUrl();
+    QNetworkRequest request(QUrl(configuredUrl.isEmpty() ? env->rmmLoggerUrl : configuredUrl, QUrl::TolerantMode));
     request.setRawHeader(QByteArray(telemetry::keys::ContentTypeHeader.data()),
                          QByteArray(telemetry::keys::JsonContentType.data()));
     request.setRawHeader(QByteArray(telemetry::keys::ApiKeyHeader.data()), env->rmmLoggerToken.toUtf8());

@@ -13,7 +13,6 @@
 Q_LOGGING_CATEGORY(XMPP_CATEGORY, "xmpp", QtDebugMsg)
 
 const QString XmppClient::NotConnectedText = QStringLiteral("Not connected to XMPP server");
-const QString XmppClient::DefaultIceServers = QStringLiteral("stun:stun.l.google.com:19302");
 
 namespace {
 
@@ -73,7 +72,7 @@ void XmppClient::build(QObject* driver)
     connect(client.get(), &QXmppClient::error, this, &XmppClient::onXmppError);
     client->logger()->setLoggingType(QXmppLogger::SignalLogging);
     client->addExtension(extension);
-    extension->setTurnParams(DefaultIceServers);
+    extension->setTurnParams(app::store::defaultIceServers());
 }
 
 XmppClient::~XmppClient()
@@ -116,15 +115,12 @@ void XmppClient::setStressTestMode(bool enabled)
     extension->setStressTestMode(enabled);
 }
 
-bool XmppClient::connectToServer(const ServerInfo& info)
+QXmppConfiguration XmppClient::makeConfiguration(const ServerInfo& info)
 {
-    jidSuffix = QLatin1Char('.') + info.company + QLatin1Char('@') + info.domain;
-    const QString node = info.user + QLatin1Char('.') + info.company;
-
     QXmppConfiguration config;
     config.setHost(info.host.isEmpty() ? QStringLiteral("xmpp.") + info.domain : info.host);
     config.setDomain(info.domain);
-    config.setUser(node);
+    config.setUser(info.user + QLatin1Char('.') + info.company);
     config.setPassword(info.password.isEmpty() ? app::store::defaultXmppPassword() : info.password);
     config.setPort(info.port == 0 ? DefaultPort : info.port);
     config.setNetworkProxy(info.proxy);
@@ -135,8 +131,14 @@ bool XmppClient::connectToServer(const ServerInfo& info)
     // The session restarts a lost connection itself.
     config.setAutoReconnectionEnabled(false);
     Q_UNUSED(info.useDirectConnectionFallback) // the library offers no fallback switch
+    return config;
+}
 
-    qDebug().noquote() << "Xmpp connect: " + maskJidTokens(node + QLatin1Char('@') + info.domain);
+bool XmppClient::connectToServer(const ServerInfo& info)
+{
+    jidSuffix = QLatin1Char('.') + info.company + QLatin1Char('@') + info.domain;
+    const QXmppConfiguration config = makeConfiguration(info);
+    qDebug().noquote() << "Xmpp connect: " + maskJidTokens(config.user() + QLatin1Char('@') + info.domain);
     signingIn = true;
     client->connectToServer(config, QXmppPresence(QXmppPresence::Available));
     return true;

@@ -21,7 +21,6 @@ class XmppClient : public QObject
 public:
     // The text of the error state when signing in failed.
     static const QString NotConnectedText;
-    static const QString DefaultIceServers;
 
     XmppClient();
     // Tests hand in the plug-in driver (owned from here on; may be null).
@@ -29,6 +28,8 @@ public:
     ~XmppClient() override;
 
     bool connectToServer(const ServerInfo& info);
+    // What connectToServer hands the library for this server.
+    static QXmppConfiguration makeConfiguration(const ServerInfo& info);
     bool disconnectFromServer();
     bool isConnected() const;
     bool setTurnCredential(const QString& turnParams);
