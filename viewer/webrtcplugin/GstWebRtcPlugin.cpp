@@ -192,6 +192,16 @@ void addLocalAddresses(GstElement* webrtc)
     g_object_get(webrtc, "ice-agent", &ice, nullptr);
     if (!ice)
         return;
+    // No UPnP port mapping: it multicasts discovery requests onto the local
+    // network for every session, and the relay covers what it would offer.
+    GObject* agent = nullptr;
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(ice), "agent"))
+        g_object_get(ice, "agent", &agent, nullptr);
+    if (agent) {
+        if (g_object_class_find_property(G_OBJECT_GET_CLASS(agent), "upnp"))
+            g_object_set(agent, "upnp", FALSE, nullptr);
+        g_object_unref(agent);
+    }
     // libnice leaves loopback out unless told; naming every address keeps
     // the real interfaces and adds loopback.
     QStringList addresses{QStringLiteral("127.0.0.1")};
