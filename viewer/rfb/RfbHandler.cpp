@@ -1,8 +1,10 @@
 #include "viewer/rfb/RfbHandler.h"
 
+#include "foundation/settings/Store.h"
+#include "foundation/settings/groups/VistrelSettings.h"
+
 #include "viewer/rfb/CopyRectDecoder.h"
 #include "viewer/rfb/PseudoDecoder.h"
-#include "viewer/rfb/RfbEncodingSettings.h"
 #include "viewer/rfb/RfbEncodings.h"
 #include "viewer/rfb/RfbMessages.h"
 #include "viewer/rfb/RfbPixelBuffer.h"
@@ -15,6 +17,17 @@
 namespace FenViewer {
 
 namespace {
+
+// The encoding options the user chose (group "Vistrel/Encoding"); read anew
+// for every encoder set-up so a change in the options dialog applies. The
+// store is opened here, on the RFB thread: the process-wide one belongs to
+// the GUI thread.
+settings::VistrelSettings encodingOptions()
+{
+    settings::VistrelSettings options;
+    options.read(*settings::openUserStore());
+    return options;
+}
 constexpr size_t kVersionSize = 12;
 constexpr size_t kServerInitSize = 24;
 constexpr size_t kRectHeader = 12;
@@ -394,7 +407,7 @@ void RfbHandler::fatal(const QString& text)
 
 void RfbHandler::applyPixelFormatSetting()
 {
-    mServerSettings.pixelFormat = formatFor(RfbEncodingSettings::read().use256Colors);
+    mServerSettings.pixelFormat = formatFor(encodingOptions().use256Colors);
 }
 
 void RfbHandler::stateSetEncoder()
@@ -415,7 +428,7 @@ void RfbHandler::stateSetEncoder()
 
 void RfbHandler::sendNewEncoderOptions()
 {
-    const RfbEncodingOptions options = RfbEncodingSettings::read();
+    const settings::VistrelSettings options = encodingOptions();
     QVector<uint32_t> encodings;
     encodings << uint32_t(RfbEncoding::Tight);
     if (options.useCopyRect)

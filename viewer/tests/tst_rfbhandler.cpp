@@ -1,4 +1,6 @@
 // The RFB client's handshake, message loop, update accounting and displays.
+#include "foundation/settings/Configuration.h"
+#include "foundation/settings/groups/VistrelSettings.h"
 #include "testsupport/TestMain.h"
 #include "viewer/rfb/RfbEncodings.h"
 #include "viewer/rfb/RfbHandlerThread.h"
@@ -76,6 +78,9 @@ class TstRfbHandler : public QObject
     Q_OBJECT
 
 private slots:
+    // The encoding options come from the settings store, as in the viewer.
+    void initTestCase() { settings::Configuration::instance()->initialize(); }
+
     void answersTheServersVersion_data()
     {
         QTest::addColumn<QByteArray>("server");
@@ -214,12 +219,13 @@ private slots:
     {
         RfbTestClient c;
         startSession(c);
-        QSettings store;
-        store.setValue(QStringLiteral("Vistrel/Encoding/UseCopyRect"), false);
-        store.setValue(QStringLiteral("Vistrel/Encoding/ImageQualityLevel"), 2);
-        store.setValue(QStringLiteral("Vistrel/Encoding/ImageCompLevel"), 1);
-        store.setValue(QStringLiteral("Vistrel/Encoding/Use256Colors"), true);
-        store.sync();
+        // As the options dialog stores them.
+        settings::VistrelSettings options;
+        options.useCopyRect = false;
+        options.imageQualityLevel = 2;
+        options.imageCompLevel = 1;
+        options.use256Colors = true;
+        settings::Configuration::instance()->setVistrel(options);
         c.handler.slotUpdateEncoderOptions();
         QCOMPARE(c.sent.value(0).toHex(),
                  QByteArray("02000006" "00000007" "ffffff18" "ffffff20" "ffffff21" "ffffff01" "ffffffe2"));
@@ -232,7 +238,7 @@ private slots:
         QCOMPARE(c.buffer.pixelFormat.bitsPerPixel, 8u);
         c.feed(updateHeader(1) + rect(0, 0, 2, 2, RfbEncoding::Tight) + QByteArray::fromHex("80C7"), 1 << 20);
         QCOMPARE(c.buffer.getPixel(1, 1), 0xC7u);
-        store.clear();
+        settings::Configuration::instance()->setVistrel(settings::VistrelSettings());
     }
 
     void updateIsDecodedInAnyChunking()
