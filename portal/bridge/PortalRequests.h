@@ -14,9 +14,9 @@ namespace portal {
 // main window.
 //
 // Call on the GUI thread. Every callback runs exactly once, on the GUI
-// thread: with the portal's answer, or with an invalid (empty) one when the
-// portal did not answer in time or the bridge is destroyed first. A
-// callback may call the bridge again.
+// thread and never inside the call that made it: with the portal's answer,
+// or with an invalid (empty) one when the portal did not answer in time or
+// the bridge is destroyed first. A callback may call the bridge again.
 class PortalRequests
 {
 public:
