@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 
 namespace testsupport {
@@ -66,6 +67,17 @@ const TestCertificates& TestCertificates::instance()
 {
     static const TestCertificates certificates = make();
     return certificates;
+}
+
+bool TestCertificates::trustByDefault()
+{
+    const TestCertificates& certificates = instance();
+    if (!certificates.valid())
+        return false;
+    QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    trusted.addCaCertificate(certificates.caCertificate);
+    QSslConfiguration::setDefaultConfiguration(trusted);
+    return true;
 }
 
 } // namespace testsupport

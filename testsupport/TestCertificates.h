@@ -19,6 +19,11 @@ struct TestCertificates
     bool valid() const { return !caCertificate.isNull() && !serverCertificate.isNull() && !serverKey.isNull(); }
 
     static const TestCertificates& instance();
+
+    // Adds the CA to the process's default TLS configuration, so that every
+    // client made afterwards trusts the test servers; false when the
+    // certificates could not be made.
+    static bool trustByDefault();
 };
 
 } // namespace testsupport

@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QSslConfiguration>
 
 using testsupport::HttpTestProxy;
 using testsupport::HttpTestServer;
@@ -300,9 +299,7 @@ void TestHttp::certificateNeedsTrustedAuthority()
         QCOMPARE(finished.first().first().toInt(), 0);
         QCOMPARE(server.requestCount(), 0);
     }
-    QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
-    trusted.addCaCertificate(certificates.caCertificate);
-    QSslConfiguration::setDefaultConfiguration(trusted);
+    QVERIFY(testsupport::TestCertificates::trustByDefault());
     transport::Http http;
     QSignalSpy answers(&http, &transport::Http::onHttpRequestFinished);
     QSignalSpy finished(&http, &transport::Http::sigRequestFinished);

@@ -2,7 +2,7 @@
 // channel diagnostics, over a driver with the recording plug-in.
 
 #include "testsupport/TestMain.h"
-#include "viewer/tests/LogCapture.h"
+#include "testsupport/LogCapture.h"
 #include "viewer/tests/ProbeDriver.h"
 #include "viewer/transport/DataChannelPinger.h"
 #include "viewer/transport/DebugEnvChecker.h"
@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 
 using testwebrtc::Driver;
-using testwebrtc::LogCapture;
+using testsupport::LogCapture;
 
 class TestChannelStats : public QObject
 {

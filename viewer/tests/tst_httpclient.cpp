@@ -3,13 +3,13 @@
 #include "foundation/environment/CEnvironment.h"
 #include "testsupport/HttpTestServer.h"
 #include "testsupport/TestMain.h"
-#include "viewer/tests/LogCapture.h"
+#include "testsupport/LogCapture.h"
 #include "viewer/transport/HttpClient.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
 
-using testwebrtc::LogCapture;
+using testsupport::LogCapture;
 
 class TestHttpClient : public QObject
 {

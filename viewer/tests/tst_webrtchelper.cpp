@@ -5,7 +5,7 @@
 #include "testsupport/TestMain.h"
 #include "viewer/webrtc/RtcCommands.h"
 #include "viewer/xmpp/RtcVocabulary.h"
-#include "viewer/tests/LogCapture.h"
+#include "testsupport/LogCapture.h"
 #include "viewer/tests/ProbeDriver.h"
 #include "viewer/transport/mdmchannel/PingPacket.h"
 #include "viewer/transport/mdmchannel/RfbPacket.h"
@@ -19,7 +19,7 @@
 #include <memory>
 
 using testwebrtc::Driver;
-using testwebrtc::LogCapture;
+using testsupport::LogCapture;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-namespace testwebrtc {
+namespace testsupport {
 
 class LogCapture
 {
@@ -80,4 +80,4 @@ private:
     QStringList mLines;
 };
 
-} // namespace testwebrtc
+} // namespace testsupport
