@@ -7,8 +7,8 @@
 #include "jobs/ipc/IPCCommand.h"
 #include "jobs/link/LumovLink.h"
 #include "viewer/app/NodePath.h"
-#include "viewer/app/ViewerCommandLine.h"
-#include "viewer/app/ViewerSettingsStore.h"
+#include "viewer/common/ViewerCommandLine.h"
+#include "viewer/common/ViewerSettingsStore.h"
 #include "viewer/ipc/ConsoleIpcClient.h"
 #include "viewer/telemetry/TelemetryRelay.h"
 #include "viewer/window/FenViewerWindow.h"
@@ -59,14 +59,13 @@ bool MainApplication::init(const QString& link)
         std::fprintf(stderr, "%s\n", qUtf8Printable(error));
         return false;
     }
-    ViewerCommandLine::setCurrent(commandLine);
     // The statistics poster reads its key from the environment; the viewer's
     // own setting is where that key is configured.
     CEnvironment::instance()->rmmLoggerToken = app::store::statisticsApiKey();
 
     delete m_window;
     // Every start of the RFB client's thread reaches the device through XMPP.
-    FenViewer::setRfbTransportFactory(&XmppRfbTransport::create);
+    FenViewer::setRfbTransportFactory(XmppRfbTransport::factory(commandLine.channelOptions()));
     m_window = new FenViewerWindow;
 
     if (link.isEmpty()) {

@@ -25,8 +25,9 @@ public:
     ~MainApplication() override;
 
     // Launcher hooks; the viewer never checks for another instance.
+    static constexpr const char* P_EXIT_CODE = "P_EXIT_CODE";
     bool isRunning() const { return true; }
-    bool activate(const QString&) { return true; }
+    int activate(const QString&) { return 0; }
     void bringWindowToTop(int) {}
 
     // Checks the command line, makes the hidden window, opens the console

@@ -3,9 +3,10 @@
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
 #include "foundation/common/Version.h"
-#include "viewer/app/ViewerSettingsStore.h"
+#include "foundation/settings/EncryptedSettingsKeys.h"
+#include "viewer/common/ViewerSettingsStore.h"
 #include "viewer/xmpp/XmppClient.h"
-#include "viewer/xmpp/XmppLogRedaction.h"
+#include "signalling/stanzas/SecretRedaction.h"
 
 #include <QDomElement>
 #include <QSettings>
@@ -16,6 +17,8 @@
 #include <QXmppConfiguration.h>
 
 #include <memory>
+
+using signalling::redaction::stanzaTextForLog;
 
 namespace {
 
@@ -142,6 +145,9 @@ private slots:
         QSettings store(common::ver::COMPANY_NAME, common::ver::PRODUCT_NAME_SHORT);
         store.remove(app::store::DEFAULT_XMPP_PASSWORD);
         store.remove(app::store::STATISTICS_API_KEY);
+        // Values the earlier rows took over into the ciphered store.
+        store.remove(settings::keys::KEY_XMPP_DEFAULT_PASSWORD);
+        store.remove(settings::keys::KEY_STATISTICS_API_KEY);
         store.sync();
         QCOMPARE(app::store::defaultXmppPassword().size(), 8);
         QCOMPARE(app::store::statisticsApiKey().size(), 44);

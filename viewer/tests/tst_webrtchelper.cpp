@@ -3,12 +3,12 @@
 // checks, channel set-up, payload routing and the agent-role TCP proxy.
 
 #include "testsupport/TestMain.h"
-#include "viewer/webrtc/RtcCommands.h"
-#include "viewer/xmpp/RtcVocabulary.h"
+#include "signalling/stanzas/RtcCommands.h"
+#include "signalling/stanzas/QadCommandNames.h"
 #include "testsupport/LogCapture.h"
 #include "viewer/tests/ProbeDriver.h"
-#include "viewer/transport/mdmchannel/PingPacket.h"
-#include "viewer/transport/mdmchannel/RfbPacket.h"
+#include "viewer/packets/PingPacket.h"
+#include "viewer/packets/RfbPacket.h"
 #include "viewer/webrtc/WebRtcHelper.h"
 
 #include <QJsonDocument>
