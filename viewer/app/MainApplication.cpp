@@ -35,6 +35,7 @@ constexpr int StatusConnected = 4;
 
 MainApplication::MainApplication(const QString& id, int& argc, char** argv)
     : QApplication(argc, argv)
+    , m_xmppOptions(CEnvironment::instance()->xmppOptions)
 {
     Q_UNUSED(id)
     registerViewerConnectionType();
@@ -164,8 +165,9 @@ void MainApplication::handleStart(const QString& value)
     if (document.isObject()) {
         const QJsonObject start = document.object();
         const LumovLink link(start.value(arg::START_LINK).toString());
-        CEnvironment::setXmppOptionsJson(start.value(arg::START_XMPP).toObject());
-        const settings::XmppOptions& options = CEnvironment::instance()->xmppOptions;
+        // Options the console leaves out keep those of the last start.
+        CEnvironment::readXmppOptionsJson(start.value(arg::START_XMPP).toObject(), m_xmppOptions);
+        const settings::XmppOptions& options = m_xmppOptions;
         m_window->setData(link, options);
         m_window->setUserName(start.value(arg::START_USER).toString());
         m_window->setHostPolicy(start.value(arg::START_POLICY).toInt());

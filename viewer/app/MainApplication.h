@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/settings/groups/XmppSettings.h"
 #include "jobs/ipc/IPCCommands.h"
 #include "jobs/ipc/ViewerConnectionType.h"
 #include "viewer/ipc/IpcState.h"
@@ -61,6 +62,8 @@ private:
     void handleClose();
 
     IpcState m_state = IpcState::Idle;
+    // The console's XMPP options, starting from the environment's defaults.
+    settings::XmppOptions m_xmppOptions;
     ConsoleIpcClient* m_ipcClient = nullptr;
     FenViewerWindow* m_window = nullptr;
     std::shared_ptr<TelemetryRelay> m_telemetry;

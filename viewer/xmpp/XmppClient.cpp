@@ -1,6 +1,7 @@
 #include "viewer/xmpp/XmppClient.h"
 
 #include "foundation/logs/Logs.h"
+#include "signalling/stanzas/RtcCommands.h"
 #include "viewer/common/ViewerSettingsStore.h"
 #include "signalling/stanzas/SecretRedaction.h"
 
@@ -15,7 +16,6 @@ const QString XmppClient::NotConnectedText = QStringLiteral("Not connected to XM
 
 namespace {
 
-const QString PluginError = QStringLiteral("plugin_error");
 const QString WebRtcLogFile = QStringLiteral("LumoViewer.remoting.log");
 constexpr quint16 DefaultPort = 443;
 
@@ -245,7 +245,7 @@ void XmppClient::reportNotConnected()
 
 void XmppClient::onWebRtcError(QString text)
 {
-    if (text == PluginError) {
+    if (text == rtc::PLUGIN_ERROR) {
         exitApplication(2);
         return;
     }
