@@ -1,4 +1,4 @@
-#include "viewer/app/AppLauncher.h"
+#include "foundation/launcher/AppLauncher.h"
 #include "viewer/app/MainApplication.h"
 #include "viewer/webrtc/WebRtcDriverFactory.h"
 

@@ -1,6 +1,7 @@
 // Throughput of the log file handler. Runs in a temporary home, so it never
 // touches the user's settings or logs.
 #include "foundation/logs/Logs.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "foundation/settings/Store.h"
 
 #include <QCoreApplication>
@@ -14,8 +15,8 @@ namespace {
 void useLogging(bool enabled)
 {
     auto store = settings::openUserStore();
-    store->setValue(QStringLiteral("Debug/Enabled"), enabled);
-    store->setValue(QStringLiteral("Debug/Level"), 0);
+    store->setValue(settings::DEBUG_KEY + QLatin1Char('/') + settings::DEBUG_ENABLED, enabled);
+    store->setValue(settings::DEBUG_KEY + QLatin1Char('/') + settings::DEBUG_LEVEL, 0);
     store->sync();
     // A fresh handler reads the switches again.
     logs::initialize(QStringLiteral("Bench"), QStringLiteral("bench_logging"));

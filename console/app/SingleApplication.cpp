@@ -1,6 +1,5 @@
 #include "console/app/SingleApplication.h"
 
-#include "foundation/app/TerminationSignals.h"
 #include "foundation/logs/LinkMask.h"
 
 #include <QDebug>
@@ -31,7 +30,6 @@ int SingleApplication::activate(const QString& link)
 
 bool SingleApplication::init(const QString& link)
 {
-    common::quitOnTerminationSignals();
     connect(this, &QtSingleApplication::fileOpenRequest, this, &SingleApplication::onFileOpenRequest);
     connect(this, &QtSingleApplication::messageReceived, this, &SingleApplication::onMessageReceived);
     if (!link.isEmpty())

@@ -314,9 +314,13 @@ bool CEnvironment::setRmmLoggerOptionsJson(const QJsonObject& json, CEnvironment
 
 bool CEnvironment::setXmppOptionsJson(const QJsonObject& json, CEnvironment* env)
 {
+    return readXmppOptionsJson(json, env->xmppOptions);
+}
+
+bool CEnvironment::readXmppOptionsJson(const QJsonObject& json, settings::XmppOptions& xmpp)
+{
     if (json.isEmpty())
         return false;
-    settings::XmppOptions& xmpp = env->xmppOptions;
     bool changed = false;
     auto text = [&](const QString& key, QString& field) {
         const QJsonValue value = json.value(key);

@@ -45,6 +45,9 @@ public:
     static bool setAuditLoggerOptionsJson(const QJsonObject& json, CEnvironment* env = instance());
     static bool setRmmLoggerOptionsJson(const QJsonObject& json, CEnvironment* env = instance());
     static bool setXmppOptionsJson(const QJsonObject& json, CEnvironment* env = instance());
+    // The same reading into any record: members with a value of the wrong
+    // type or out of range keep theirs. True when one changed.
+    static bool readXmppOptionsJson(const QJsonObject& json, settings::XmppOptions& xmpp);
 
     // --- option records for the loggers and the viewer ---
     static QJsonObject mirvakOptionsJson(const CEnvironment* env = instance());

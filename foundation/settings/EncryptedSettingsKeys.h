@@ -3,8 +3,8 @@
 #include <QString>
 
 // Keys of the ciphered settings access: the login record at the top level
-// and the lower-case groups "proxy", "xmpp" and "installer". Every value
-// under them is cipher text.
+// and the lower-case groups "proxy", "xmpp", "statistics" and "installer".
+// Every value under them is cipher text.
 namespace settings::keys {
 
 inline const QString KEY_AUTH_DATA = QStringLiteral("AuthData");
@@ -25,6 +25,12 @@ inline const QString KEY_XMPP_PASSWORD_VIEWER = QStringLiteral("xmpp/password_vi
 inline const QString KEY_XMPP_PASSWORD_REMOTING = QStringLiteral("xmpp/password_remoting");
 inline const QString KEY_XMPP_TLSMODE = QStringLiteral("xmpp/tls_mode");
 inline const QString KEY_XMPP_RESOURCE = QStringLiteral("xmpp/resource");
+// The password both programs use for XMPP accounts that were given none.
+inline const QString KEY_XMPP_DEFAULT_PASSWORD = QStringLiteral("xmpp/default_password");
+// The Base64 AES-256 key of the one-time XMPP passwords.
+inline const QString KEY_XMPP_OTP_KEY = QStringLiteral("xmpp/otp_key");
+// The key the viewer sends in the statistics endpoint's header.
+inline const QString KEY_STATISTICS_API_KEY = QStringLiteral("statistics/api_key");
 inline const QString KEY_REFRESH_TOKEN = QStringLiteral("refresh_token");
 inline const QString KEY_MACHINE_ID = QStringLiteral("machine_id");
 inline const QString KEY_AUTH_TOKEN = QStringLiteral("auth_token");

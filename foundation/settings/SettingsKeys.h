@@ -50,7 +50,17 @@ inline const QString XMPP_RESOURCE = QStringLiteral("Resource");
 inline const QString XMPP_SERVICE_ADDRESS = QStringLiteral("ServiceAddress");
 
 inline const QString ENCODING_KEY = QStringLiteral("Encoding");
+// The viewer's group "Vistrel": the encoding options below and these.
 inline const QString VISTREL_KEY = QStringLiteral("Vistrel");
+// Where session statistics are posted, when not the address the environment
+// derives (an on-premise collector, or a loopback server in tests).
+inline const QString VISTREL_STATISTICS_URL = QStringLiteral("StatisticsUrl");
+// The ICE servers used until a session brings its own.
+inline const QString VISTREL_DEFAULT_ICE_SERVERS = QStringLiteral("DefaultIceServers");
+// Clear-text secrets earlier viewers kept here; each is taken over once into
+// the ciphered store (settings/Secrets.h) and removed.
+inline const QString VISTREL_OLD_XMPP_PASSWORD = QStringLiteral("DefaultXmppPassword");
+inline const QString VISTREL_OLD_STATISTICS_API_KEY = QStringLiteral("StatisticsApiKey");
 inline const QString USE_COPY_RECT = QStringLiteral("UseCopyRect");
 inline const QString USE_256_COLORS = QStringLiteral("Use256Colors");
 inline const QString IMAGE_QUALITY_LEVEL = QStringLiteral("ImageQualityLevel");
@@ -76,6 +86,8 @@ inline const QString PRINT_PDF = QStringLiteral("pdf");
 inline const QString DEBUG_KEY = QStringLiteral("Debug");
 inline const QString DEBUG_ENABLED = QStringLiteral("Enabled");
 inline const QString DEBUG_LEVEL = QStringLiteral("Level");
+// The WebRTC plug-in's log level, handed to the plug-in and the agent.
+inline const QString DEBUG_WEBRTC_LOG_LEVEL = QStringLiteral("WebRtcLogLevel");
 
 } // namespace settings
 

@@ -4,6 +4,16 @@
 
 #include <memory>
 
+// The settings rule both programs follow:
+// - On the GUI thread, read and write through Configuration (its groups and
+//   its change events).
+// - Off the GUI thread, open the store here, read the group needed and let
+//   the store go (as the RFB client reads its encoding options); never touch
+//   the process-wide objects from another thread, and never open a QSettings
+//   of your own with Qt's fallbacks on.
+// - Secrets are kept only as cipher text (settings/Secrets.h).
+// - Every key and group name is defined once, in SettingsKeys.h or
+//   EncryptedSettingsKeys.h.
 namespace settings {
 
 // The per-user settings store shared by both programs. On Linux the native

@@ -59,6 +59,7 @@ QadXmppClientBase::~QadXmppClientBase()
 void QadXmppClientBase::initClientImpl()
 {
     m_client = std::make_unique<QXmppClient>();
+    m_attempt = std::make_unique<XmppConnectAttempt>(m_client.get(), [this] { return m_connectionState.state == 1; });
 
     if (auto* stock = m_client->findExtension<QXmppRosterManager>())
         m_client->removeExtension(stock);
@@ -104,7 +105,7 @@ bool QadXmppClientBase::connectToServer(const QadXmppClientPointInfo& point)
     m_connectionState.point = point;
     m_connectionState.state = 1;
     m_connectionState.error = 0;
-    startAttempt(makeConnectionConfig(info), info.directFallback);
+    m_attempt->start(makeConnectionConfig(info), info.directFallback);
     return true;
 }
 
@@ -115,7 +116,7 @@ bool QadXmppClientBase::connectToServer(const QadXmppConnectionInfo& info)
     m_connectionState.point = m_point;
     m_connectionState.state = 1;
     m_connectionState.error = 0;
-    startAttempt(config, info.directFallback);
+    m_attempt->start(config, info.directFallback);
     return true;
 }
 
@@ -124,29 +125,6 @@ bool QadXmppClientBase::connectToServer()
     if (m_point.clientType == 0 || m_point.domain.isEmpty())
         return false;
     return connectToServer(QadXmppClientPointInfo(m_point));
-}
-
-void QadXmppClientBase::startAttempt(const QXmppConfiguration& config, bool directFallback)
-{
-    m_attempt = Attempt{config, directFallback, false, false};
-    m_client->connectToServer(config, QXmppPresence(QXmppPresence::Available));
-}
-
-bool QadXmppClientBase::retryWithoutProxy()
-{
-    if (!m_attempt.directFallback || m_attempt.retried ||
-        m_attempt.config.networkProxy().type() == QNetworkProxy::NoProxy)
-        return false;
-    m_attempt.retried = true;
-    m_attempt.config.setNetworkProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-    qWarning("Xmpp connection through the proxy failed; trying a direct connection");
-    // Out of QXmpp's error signal: the failed socket finishes its own teardown first.
-    QTimer::singleShot(0, this, [this] {
-        if (m_connectionState.state != 1)
-            return;
-        m_client->connectToServer(m_attempt.config, QXmppPresence(QXmppPresence::Available));
-    });
-    return true;
 }
 
 QXmppConfiguration QadXmppClientBase::makeConnectionConfig(const QadXmppConnectionInfo& info)
@@ -336,18 +314,18 @@ void QadXmppClientBase::onXmppDisconnected()
     m_connectionState.state = 0;
     // The reason a connection attempt failed (a refused login, say) stays
     // readable until the next attempt.
-    if (!m_attempt.errorSeen)
+    if (!m_attempt->errorSeen())
         m_connectionState.error = 0;
     emit xmppDisconnected();
 }
 
 void QadXmppClientBase::onXmppError(QXmppClient::Error error)
 {
-    if (error == QXmppClient::SocketError && m_connectionState.state == 1 && retryWithoutProxy())
+    if (m_connectionState.state == 1 && m_attempt->retryOnError(error))
         return;
     m_connectionState.state = 0;
     m_connectionState.error = int(error);
-    m_attempt.errorSeen = true;
+    m_attempt->setErrorSeen();
     qWarning().noquote() << QStringLiteral("Xmpp Error: ") + QString::number(int(error)) +
                                 QStringLiteral(" socket error: ") + m_client->socketErrorString();
     emit xmppError(error);
@@ -355,9 +333,6 @@ void QadXmppClientBase::onXmppError(QXmppClient::Error error)
 
 void QadXmppClientBase::onLogMessage(QXmppLogger::MessageType type, QString msg)
 {
-    // The SASL exchange carries credentials (or what they can be derived from).
-    if (signalling::redaction::isSaslText(msg))
-        return;
     const char* prefix = (type & QXmppLogger::ReceivedMessage) ? "xmpp_in: "
                          : (type & QXmppLogger::SentMessage)   ? "xmpp_out: "
                                                                : "xmpp: ";

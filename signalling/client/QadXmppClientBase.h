@@ -1,6 +1,7 @@
 #pragma once
 
 #include "signalling/client/QadXmppHandlers.h"
+#include "signalling/client/XmppConnectAttempt.h"
 #include "signalling/jid/QadXmppConnectionInfo.h"
 #include "signalling/stanzas/QadCommandIq.h"
 
@@ -120,21 +121,10 @@ protected:
     int m_clientType = 0;
 
 private:
-    // QXmpp has no fallback of its own from a failing proxy to a direct
-    // connection: the attempt keeps what it needs for one direct retry.
-    struct Attempt
-    {
-        QXmppConfiguration config;
-        bool directFallback = false;
-        bool retried = false;
-        bool errorSeen = false;
-    };
-
-    void startAttempt(const QXmppConfiguration& config, bool directFallback);
-    bool retryWithoutProxy();
     void baseDisconnectFromServer();
 
-    Attempt m_attempt;
+    // Declared after the client, which it uses.
+    std::unique_ptr<XmppConnectAttempt> m_attempt;
 };
 
 Q_DECLARE_METATYPE(QadXmppClientBase::ConnectionState)

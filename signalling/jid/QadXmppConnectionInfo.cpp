@@ -1,7 +1,7 @@
 #include "signalling/jid/QadXmppConnectionInfo.h"
 
 #include "signalling/jid/ResourceNames.h"
-#include "signalling/jid/SignallingSecrets.h"
+#include "foundation/settings/Secrets.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void QadXmppConnectionInfo::initConnectionInfo(const QString& user, const QStrin
     jidUser = company.isEmpty() ? id : id + QLatin1Char('.') + company;
     fullJid = jidUser + QLatin1Char('@') + domain;
     resource = resourceName.isEmpty() ? defaultResource(type) : resourceName;
-    password = pass.isEmpty() ? signalling::secrets::defaultXmppPassword() : pass;
+    password = pass.isEmpty() ? settings::secrets::defaultXmppPassword() : pass;
     if (!resource.isEmpty())
         fullJid += QLatin1Char('/') + resource;
     proxy = networkProxy;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/settings/EncryptedSettingsKeys.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,12 +10,10 @@
 namespace signalling::secrets {
 
 // Key of the password used for XMPP accounts that were given none.
-extern const QString KEY_XMPP_DEFAULT_PASSWORD;
+using settings::keys::KEY_XMPP_DEFAULT_PASSWORD;
 // Key of the Base64 AES-256 key of the one-time XMPP passwords.
-extern const QString KEY_XMPP_OTP_KEY;
+using settings::keys::KEY_XMPP_OTP_KEY;
 
-// The stored default password, or the built-in one while none is stored.
-QString defaultXmppPassword();
 // The stored one-time password key text; empty while none is stored.
 QString otpKeyBase64();
 

@@ -2,7 +2,7 @@
 
 #include "signalling/jid/QadXmppConnectionInfo.h"
 #include "signalling/jid/ResourceNames.h"
-#include "signalling/jid/SignallingSecrets.h"
+#include "foundation/settings/Secrets.h"
 
 #include <QXmppUtils.h>
 
@@ -31,7 +31,7 @@ void XmppConnectionInfo::init(const QString& jidText, const QString& serverText,
     jidUser = QXmppUtils::jidToUser(jidText);
     jidDomain = QXmppUtils::jidToDomain(jidText);
     resource = resourceName.isEmpty() ? getResourceName(type, os) : resourceName;
-    password = pass.isEmpty() ? signalling::secrets::defaultXmppPassword() : pass;
+    password = pass.isEmpty() ? settings::secrets::defaultXmppPassword() : pass;
     fullJid = jidUser + QLatin1Char('@') + jidDomain;
     if (!resource.isEmpty())
         fullJid += QLatin1Char('/') + resource;

@@ -1,5 +1,6 @@
 #include "signalling/stanzas/QadCommandIq.h"
 
+#include "signalling/stanzas/CommandElement.h"
 #include "signalling/stanzas/QadCommandNames.h"
 #include "signalling/stanzas/QadResponseIq.h"
 #include "signalling/stanzas/SecretRedaction.h"
@@ -26,9 +27,6 @@ const QString QadCommandIq::CMD_START_DIR = QStringLiteral("start_dir");
 
 namespace {
 
-const QString kQadTag = QStringLiteral("qad");
-const QString kBodyTag = QStringLiteral("body");
-const QString kCommandAttribute = QStringLiteral("command");
 
 int numberOrMinusOne(const QString& piece)
 {
@@ -116,7 +114,7 @@ bool QadCommandIq::isCompatibleQadProto(const QString& peerVersion)
 
 bool QadCommandIq::isQadCommandIq(const QDomElement& element)
 {
-    return element.firstChildElement(kQadTag).namespaceURI() == QLatin1String(ns_qad);
+    return qadCommandElement().isIn(element);
 }
 
 void QadCommandIq::setData(const QJsonObject& data)
@@ -151,9 +149,7 @@ QString QadCommandIq::toXmlString() const
 
 void QadCommandIq::parseElementFromChild(const QDomElement& element)
 {
-    const QDomElement qad = element.firstChildElement(kQadTag);
-    m_command = qad.attribute(kCommandAttribute);
-    m_body = qad.firstChildElement(kBodyTag).text();
+    qadCommandElement().read(element, &m_command, &m_body);
 }
 
 void QadCommandIq::toXmlElementFromChild(QXmlStreamWriter* writer) const
@@ -163,15 +159,13 @@ void QadCommandIq::toXmlElementFromChild(QXmlStreamWriter* writer) const
 
 void writeQadElement(QXmlStreamWriter* writer, const QString& command, const QString& body)
 {
-    writer->writeStartElement(kQadTag);
-    writer->writeAttribute(QStringLiteral("xmlns"), QLatin1String(ns_qad));
-    if (!command.isEmpty())
-        writer->writeAttribute(kCommandAttribute, command);
-    if (body.isEmpty())
-        writer->writeEmptyElement(kBodyTag);
-    else
-        writer->writeTextElement(kBodyTag, body);
-    writer->writeEndElement();
+    qadCommandElement().write(writer, command, body);
+}
+
+const CommandElement& qadCommandElement()
+{
+    static const CommandElement element(QStringLiteral("qad"), QLatin1String(ns_qad));
+    return element;
 }
 
 QJsonObject commandBodyToJson(const QadCommandIq& iq)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QXmppIq.h>
 
+class CommandElement;
 class QadResponseIq;
 
 // One signalling command over XMPP: an IQ whose "qad" child names the command
@@ -87,6 +88,9 @@ private:
 // The body of a received command as a JSON object; empty (with a debug line
 // that leaves secrets out) when it is not one.
 QJsonObject commandBodyToJson(const QadCommandIq& iq);
+
+// The "qad" child of commands, their answers and messages.
+const CommandElement& qadCommandElement();
 
 // Writes the "qad" element with its command attribute and body child.
 void writeQadElement(QXmlStreamWriter* writer, const QString& command, const QString& body);

@@ -1,5 +1,6 @@
 #include "signalling/stanzas/QadMessage.h"
 
+#include "signalling/stanzas/CommandElement.h"
 #include "signalling/stanzas/QadCommandIq.h"
 
 #include <QDomElement>
@@ -7,8 +8,6 @@
 
 namespace {
 
-const QString kBodyTag = QStringLiteral("body");
-const QString kQadTag = QStringLiteral("qad");
 
 const char* typeName(QXmppMessage::Type type)
 {
@@ -34,14 +33,15 @@ QadMessage::~QadMessage() = default;
 
 void QadMessage::parse(const QDomElement& element)
 {
-    const QDomElement qad = element.firstChildElement(kBodyTag).firstChildElement(kQadTag);
-    if (qad.namespaceURI() != QLatin1String(ns_qad))
+    const QDomElement body = element.firstChildElement(CommandElement::BODY_TAG);
+    if (!qadCommandElement().isIn(body))
         return;
     m_isQadMessage = true;
     QXmppMessage::parse(element);
-    m_command = qad.attribute(QStringLiteral("command"));
+    QString text;
+    qadCommandElement().read(body, &m_command, &text);
     if (!m_command.isEmpty())
-        m_body = qad.firstChildElement(kBodyTag).text();
+        m_body = text;
 }
 
 void QadMessage::toXml(QXmlStreamWriter* writer) const
@@ -55,7 +55,7 @@ void QadMessage::toXml(QXmlStreamWriter* writer) const
     if (!subject().isEmpty())
         writer->writeTextElement(QStringLiteral("subject"), subject());
     if (!m_command.isEmpty()) {
-        writer->writeStartElement(kBodyTag);
+        writer->writeStartElement(CommandElement::BODY_TAG);
         writeQadElement(writer, m_command, m_body);
         writer->writeEndElement();
     }

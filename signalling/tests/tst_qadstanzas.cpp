@@ -328,6 +328,17 @@ private slots:
         QTest::newRow("settings body in a message")
             << "<message><body><qad xmlns=\"urn:xmpp:qad\" command=\"settings_event\"><body>{\"Debug\":\"v7\"}</body></qad></body></message>"
             << QStringList{"v7"} << QStringList{"</qad></body></message>"};
+        QTest::newRow("rtc cred body")
+            << "<rtc xmlns='urn:xmpp:rtc' command='cred'><body>{\"ice_servers\":[\"turn:h:1+[u5|tpw5]\"]}</body></rtc>"
+            << QStringList{"tpw5", "u5"} << QStringList{"command='cred'", "[hidden"};
+        QTest::newRow("cut cred stanza")
+            << "<rtc xmlns=\"urn:xmpp:rtc\" command=\"cred\"><body>{\"ice_servers\":[\"turn:h:1+[u6|tpw6]"
+            << QStringList{"tpw6"} << QStringList{"[hidden"};
+        QTest::newRow("sasl exchange") << "<auth xmlns='urn:ietf:params:xml:ns:xmpp-sasl'>AGFubgBwdw==</auth>"
+                                       << QStringList{"AGFubgBwdw==", "sasl"} << QStringList{"[hidden"};
+        QTest::newRow("viewer jid token")
+            << "<iq from='lumoviewer-0123456789abcdef0123456789abcdef.acme@x.test/r'/>"
+            << QStringList{"0123456789abcdef0123456789abcdef"} << QStringList{"lumoviewer-***.acme@x.test/r"};
         QTest::newRow("other commands keep their body")
             << "<qad xmlns=\"urn:xmpp:qad\" command=\"host_info\"><body>{\"os\":\"v8\"}</body></qad>" << QStringList{}
             << QStringList{"v8"};

@@ -7,8 +7,8 @@
 #include "jobs/ipc/IPCCommand.h"
 #include "jobs/link/LumovLink.h"
 #include "viewer/app/NodePath.h"
-#include "viewer/app/ViewerCommandLine.h"
-#include "viewer/app/ViewerSettingsStore.h"
+#include "viewer/common/ViewerCommandLine.h"
+#include "viewer/common/ViewerSettingsStore.h"
 #include "viewer/ipc/ConsoleIpcClient.h"
 #include "viewer/telemetry/TelemetryRelay.h"
 #include "viewer/window/FenViewerWindow.h"
@@ -35,6 +35,7 @@ constexpr int StatusConnected = 4;
 
 MainApplication::MainApplication(const QString& id, int& argc, char** argv)
     : QApplication(argc, argv)
+    , m_xmppOptions(CEnvironment::instance()->xmppOptions)
 {
     Q_UNUSED(id)
     registerViewerConnectionType();
@@ -59,14 +60,13 @@ bool MainApplication::init(const QString& link)
         std::fprintf(stderr, "%s\n", qUtf8Printable(error));
         return false;
     }
-    ViewerCommandLine::setCurrent(commandLine);
     // The statistics poster reads its key from the environment; the viewer's
     // own setting is where that key is configured.
     CEnvironment::instance()->rmmLoggerToken = app::store::statisticsApiKey();
 
     delete m_window;
     // Every start of the RFB client's thread reaches the device through XMPP.
-    FenViewer::setRfbTransportFactory(&XmppRfbTransport::create);
+    FenViewer::setRfbTransportFactory(XmppRfbTransport::factory(commandLine.channelOptions()));
     m_window = new FenViewerWindow;
 
     if (link.isEmpty()) {
@@ -165,8 +165,9 @@ void MainApplication::handleStart(const QString& value)
     if (document.isObject()) {
         const QJsonObject start = document.object();
         const LumovLink link(start.value(arg::START_LINK).toString());
-        CEnvironment::setXmppOptionsJson(start.value(arg::START_XMPP).toObject());
-        const settings::XmppOptions& options = CEnvironment::instance()->xmppOptions;
+        // Options the console leaves out keep those of the last start.
+        CEnvironment::readXmppOptionsJson(start.value(arg::START_XMPP).toObject(), m_xmppOptions);
+        const settings::XmppOptions& options = m_xmppOptions;
         m_window->setData(link, options);
         m_window->setUserName(start.value(arg::START_USER).toString());
         m_window->setHostPolicy(start.value(arg::START_POLICY).toInt());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/settings/groups/XmppSettings.h"
 #include "jobs/ipc/IPCCommands.h"
 #include "jobs/ipc/ViewerConnectionType.h"
 #include "viewer/ipc/IpcState.h"
@@ -25,8 +26,9 @@ public:
     ~MainApplication() override;
 
     // Launcher hooks; the viewer never checks for another instance.
+    static constexpr const char* P_EXIT_CODE = "P_EXIT_CODE";
     bool isRunning() const { return true; }
-    bool activate(const QString&) { return true; }
+    int activate(const QString&) { return 0; }
     void bringWindowToTop(int) {}
 
     // Checks the command line, makes the hidden window, opens the console
@@ -60,6 +62,8 @@ private:
     void handleClose();
 
     IpcState m_state = IpcState::Idle;
+    // The console's XMPP options, starting from the environment's defaults.
+    settings::XmppOptions m_xmppOptions;
     ConsoleIpcClient* m_ipcClient = nullptr;
     FenViewerWindow* m_window = nullptr;
     std::shared_ptr<TelemetryRelay> m_telemetry;

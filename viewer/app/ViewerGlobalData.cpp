@@ -2,7 +2,6 @@
 
 #include "foundation/common/Version.h"
 
-#include <QDateTime>
 #include <QUrl>
 
 namespace app {
@@ -69,19 +68,6 @@ void ViewerGlobalData::_updateLumovLinkRelatedData()
     const QUrl url(m_link.lumovJid(), QUrl::TolerantMode);
     m_clientTokenId = url.userName(QUrl::FullyDecoded).split(QLatin1Char('.')).first();
     m_clientSubdomain = url.host().split(QLatin1Char('.')).first();
-}
-
-QString ViewerGlobalData::timeZoneText(int offsetSeconds)
-{
-    const int hours = offsetSeconds / 3600;
-    return hours > 0 ? QStringLiteral("+%1").arg(hours) : QString::number(hours);
-}
-
-void ViewerGlobalData::_getCurrentDateAndZone(QString& date, QString& zone)
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    date = now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-    zone = timeZoneText(now.offsetFromUtc());
 }
 
 QJsonObject ViewerGlobalData::getSessionData(const QString& eventName, int value) const

@@ -4,6 +4,7 @@
 #include "foundation/takeover/RemoteOsType.h"
 #include "jobs/link/LumovLink.h"
 #include "viewer/app/SingletonContainer.h"
+#include "viewer/telemetry/StatisticsTime.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -50,9 +51,9 @@ public:
 
     // One session-statistics record; "eventData" only for a value other than 0.
     QJsonObject getSessionData(const QString& eventName, int value) const;
-    static void _getCurrentDateAndZone(QString& date, QString& zone);
-    // Whole hours of a UTC offset, truncated toward zero, "+" when positive.
-    static QString timeZoneText(int offsetSeconds);
+    // The statistics time helpers, under the names callers know.
+    static constexpr auto _getCurrentDateAndZone = &telemetry::statistics::currentDateAndZone;
+    static constexpr auto timeZoneText = &telemetry::statistics::timeZoneText;
 
 signals:
     void lumovLinkChanged();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "viewer/webrtc/ChannelTypes.h"
-#include "viewer/xmpp/ServerInfo.h"
-#include "viewer/xmpp/WebRtcTypes.h"
+#include "viewer/common/ChannelTypes.h"
+#include "viewer/common/ServerInfo.h"
+#include "viewer/common/WebRtcTypes.h"
 
 #include <QByteArray>
 #include <QHostAddress>

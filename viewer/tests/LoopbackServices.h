@@ -2,7 +2,7 @@
 
 #include "foundation/common/Version.h"
 #include "testsupport/FreePort.h"
-#include "viewer/app/ViewerSettingsStore.h"
+#include "viewer/common/ViewerSettingsStore.h"
 
 #include <QSettings>
 

@@ -7,9 +7,9 @@
 #include "viewer/transport/DataChannelPinger.h"
 #include "viewer/transport/DebugEnvChecker.h"
 #include "viewer/transport/WebRtcTestData.h"
-#include "viewer/transport/mdmchannel/PongPacket.h"
-#include "viewer/transport/mdmchannel/ResultStressPacket.h"
-#include "viewer/transport/mdmchannel/StressPacket.h"
+#include "viewer/packets/PongPacket.h"
+#include "viewer/packets/ResultStressPacket.h"
+#include "viewer/packets/StressPacket.h"
 
 #include <QRegularExpression>
 

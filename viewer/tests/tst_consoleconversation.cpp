@@ -2,7 +2,7 @@
 #include "testsupport/FakeConsole.h"
 #include "testsupport/TestMain.h"
 #include "viewer/app/NodePath.h"
-#include "viewer/app/ViewerCommandLine.h"
+#include "viewer/common/ViewerCommandLine.h"
 #include "viewer/ipc/ConsoleIpcClient.h"
 #include "viewer/ipc/PeerCredentials.h"
 

@@ -2,11 +2,11 @@
 // length, sequence numbering and the digest of stress packets.
 
 #include "testsupport/TestMain.h"
-#include "viewer/transport/mdmchannel/PingPacket.h"
-#include "viewer/transport/mdmchannel/PongPacket.h"
-#include "viewer/transport/mdmchannel/ResultStressPacket.h"
-#include "viewer/transport/mdmchannel/RfbPacket.h"
-#include "viewer/transport/mdmchannel/StressPacket.h"
+#include "viewer/packets/PingPacket.h"
+#include "viewer/packets/PongPacket.h"
+#include "viewer/packets/ResultStressPacket.h"
+#include "viewer/packets/RfbPacket.h"
+#include "viewer/packets/StressPacket.h"
 
 #include <QtEndian>
 

@@ -1,5 +1,7 @@
 // The RFB client's connection side: link parsing, peer check, channel
 // quality, message pieces and the server-silence watchdog.
+#include "foundation/settings/Store.h"
+#include "foundation/settings/groups/ProxySettings.h"
 #include "testsupport/TestMain.h"
 #include "viewer/rfb/RfbHandler.h"
 #include "viewer/rfb/RfbPixelBuffer.h"
@@ -126,6 +128,23 @@ private slots:
         QCOMPARE(c.transport->info.host, options.host);
         QCOMPARE(c.transport->info.port, quint16(5222));
         QCOMPARE(c.transport->info.company, QStringLiteral("acme"));
+    }
+
+    void storedProxyAndFallbackReachTheTransport()
+    {
+        settings::ProxySettings stored;
+        stored.enabled = true;
+        stored.host = QStringLiteral("127.0.0.1");
+        stored.port = 3128;
+        stored.directFallback = true;
+        stored.write(*settings::openUserStore());
+        Connection c;
+        QVERIFY(c.handler.slotConnectToServer(kLink, kToken, {}, settings::XmppOptions()));
+        QCOMPARE(c.transport->info.proxy.type(), QNetworkProxy::HttpProxy);
+        QCOMPARE(c.transport->info.proxy.hostName(), stored.host);
+        QCOMPARE(c.transport->info.proxy.port(), quint16(3128));
+        QVERIFY(c.transport->info.useDirectConnectionFallback);
+        settings::ProxySettings().write(*settings::openUserStore());
     }
 
     void peerCheckResults_data()

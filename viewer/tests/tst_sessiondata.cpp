@@ -118,6 +118,8 @@ private slots:
                  QStringLiteral("7"));
         QCOMPARE(app::ViewerGlobalData::timeZoneText(5 * 3600 + 1800), QStringLiteral("+5"));
         QCOMPARE(app::ViewerGlobalData::timeZoneText(0), QStringLiteral("0"));
+        // Any positive offset is written with "+", as the window writes it.
+        QCOMPARE(app::ViewerGlobalData::timeZoneText(1800), QStringLiteral("+0"));
         QCOMPARE(app::ViewerGlobalData::timeZoneText(-(3 * 3600 + 1800)), QStringLiteral("-3"));
     }
 

@@ -227,6 +227,7 @@ private slots:
         QCOMPARE(FenViewerWindow::timeZoneText(-(3 * 3600 + 1800)), QStringLiteral("-3"));
         QCOMPARE(FenViewerWindow::timeZoneText(0), QStringLiteral("0"));
         QCOMPARE(FenViewerWindow::timeZoneText(3600), QStringLiteral("+1"));
+        QCOMPARE(FenViewerWindow::timeZoneText(1800), QStringLiteral("+0"));
         FenViewerWindow w;
         w.slotRemoteHostNameChanged(QStringLiteral("PC-7"));
         QVERIFY(w.windowTitle().startsWith(QStringLiteral("PC-7 - ")));

@@ -3,11 +3,16 @@
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
 #include "foundation/common/Version.h"
-#include "viewer/app/ViewerSettingsStore.h"
+#include "foundation/settings/EncryptedSettingsKeys.h"
+#include "foundation/settings/GSettings.h"
+#include "foundation/settings/Secrets.h"
+#include "foundation/settings/Store.h"
+#include "viewer/common/ViewerSettingsStore.h"
 #include "viewer/xmpp/XmppClient.h"
-#include "viewer/xmpp/XmppLogRedaction.h"
+#include "signalling/stanzas/SecretRedaction.h"
 
 #include <QDomElement>
+#include <QFile>
 #include <QSettings>
 #include <QXmppClientExtension.h>
 #include <QXmppMessage.h>
@@ -16,6 +21,8 @@
 #include <QXmppConfiguration.h>
 
 #include <memory>
+
+using signalling::redaction::stanzaTextForLog;
 
 namespace {
 
@@ -142,12 +149,101 @@ private slots:
         QSettings store(common::ver::COMPANY_NAME, common::ver::PRODUCT_NAME_SHORT);
         store.remove(app::store::DEFAULT_XMPP_PASSWORD);
         store.remove(app::store::STATISTICS_API_KEY);
+        // Values the earlier rows took over into the ciphered store.
+        store.remove(settings::keys::KEY_XMPP_DEFAULT_PASSWORD);
+        store.remove(settings::keys::KEY_STATISTICS_API_KEY);
         store.sync();
         QCOMPARE(app::store::defaultXmppPassword().size(), 8);
         QCOMPARE(app::store::statisticsApiKey().size(), 44);
         store.setValue(app::store::STATISTICS_API_KEY, QStringLiteral("k"));
         store.sync();
         QCOMPARE(app::store::statisticsApiKey(), QStringLiteral("k"));
+    }
+
+    void secretsAreCipheredAndOldClearValuesTakenOver_data()
+    {
+        QTest::addColumn<QString>("oldKey");
+        QTest::addColumn<QString>("newKey");
+        QTest::newRow("xmpp password") << app::store::DEFAULT_XMPP_PASSWORD << settings::keys::KEY_XMPP_DEFAULT_PASSWORD;
+        QTest::newRow("statistics key") << app::store::STATISTICS_API_KEY << settings::keys::KEY_STATISTICS_API_KEY;
+    }
+
+    void secretsAreCipheredAndOldClearValuesTakenOver()
+    {
+        QFETCH(QString, oldKey);
+        QFETCH(QString, newKey);
+        const auto read = [&newKey] {
+            return newKey == settings::keys::KEY_STATISTICS_API_KEY ? app::store::statisticsApiKey()
+                                                                   : app::store::defaultXmppPassword();
+        };
+        const QString secret = QStringLiteral("clear-secret-41");
+        {
+            QSettings store(common::ver::COMPANY_NAME, common::ver::PRODUCT_NAME_SHORT);
+            store.remove(newKey);
+            store.setValue(oldKey, secret);
+        }
+        QCOMPARE(read(), secret);
+        QFile file(settings::openUserStore()->fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(!text.contains(secret.toUtf8()), text.constData());
+        QVERIFY(!settings::openUserStore()->contains(oldKey));
+        QVERIFY(!settings::openUserStore()->value(newKey).toString().isEmpty());
+        QCOMPARE(read(), secret);
+
+        // A value stored ciphered, as the console stores its settings, is
+        // read as its clear text.
+        GSettings::enc_settings.init();
+        GSettings::enc_settings->setValue(newKey, QStringLiteral("ciphered-42"));
+        QCOMPARE(read(), QStringLiteral("ciphered-42"));
+        QVERIFY(settings::openUserStore()->value(newKey).toString() != QStringLiteral("ciphered-42"));
+        settings::openUserStore()->remove(newKey);
+    }
+
+    void bothProgramsShareTheDefaultPassword()
+    {
+        {
+            QSettings store(common::ver::COMPANY_NAME, common::ver::PRODUCT_NAME_SHORT);
+            store.setValue(app::store::DEFAULT_XMPP_PASSWORD, QStringLiteral("shared-pw"));
+        }
+        ServerInfo info = sessionInfo(QString());
+        QCOMPARE(XmppClient::makeConfiguration(info).password(), QStringLiteral("shared-pw"));
+        // The console reads the same, taken-over setting.
+        QCOMPARE(settings::secrets::defaultXmppPassword(), QStringLiteral("shared-pw"));
+        settings::openUserStore()->remove(settings::keys::KEY_XMPP_DEFAULT_PASSWORD);
+    }
+
+    // A proxy on a closed port: with the fallback the viewer signs in
+    // directly, without it the sign-in fails.
+    void proxyFailureFallsBackToADirectConnection_data()
+    {
+        QTest::addColumn<bool>("fallback");
+        QTest::newRow("fallback") << true;
+        QTest::newRow("no fallback") << false;
+    }
+
+    void proxyFailureFallsBackToADirectConnection()
+    {
+        QFETCH(bool, fallback);
+        const quint16 deadPort = testsupport::freeLoopbackPort();
+        ServerInfo info = sessionInfo(QStringLiteral("pw-viewer"));
+        info.proxy = QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"), deadPort);
+        info.useDirectConnectionFallback = fallback;
+        XmppClient client(new FakeRtcDriver);
+        QSignalSpy up(&client, &XmppClient::xmppConnected);
+        QSignalSpy failed(&client, &XmppClient::xmppConnectionFailed);
+        QVERIFY(client.connectToServer(info));
+        if (fallback) {
+            QVERIFY(up.wait(10000));
+            QVERIFY(client.isConnected());
+            QCOMPARE(client.configuration().networkProxy().type(), QNetworkProxy::NoProxy);
+            QCOMPARE(failed.size(), 0);
+        } else {
+            QVERIFY(failed.wait(10000));
+            QCOMPARE(up.size(), 0);
+            QVERIFY(!client.isConnected());
+        }
+        client.disconnectFromServer();
     }
 
     void signsInAndStartsTheChannel()

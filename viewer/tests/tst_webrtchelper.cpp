@@ -3,12 +3,12 @@
 // checks, channel set-up, payload routing and the agent-role TCP proxy.
 
 #include "testsupport/TestMain.h"
-#include "viewer/webrtc/RtcCommands.h"
-#include "viewer/xmpp/RtcVocabulary.h"
+#include "signalling/stanzas/RtcCommands.h"
+#include "signalling/stanzas/QadCommandNames.h"
 #include "testsupport/LogCapture.h"
 #include "viewer/tests/ProbeDriver.h"
-#include "viewer/transport/mdmchannel/PingPacket.h"
-#include "viewer/transport/mdmchannel/RfbPacket.h"
+#include "viewer/packets/PingPacket.h"
+#include "viewer/packets/RfbPacket.h"
 #include "viewer/webrtc/WebRtcHelper.h"
 
 #include <QJsonDocument>
@@ -222,6 +222,37 @@ private slots:
         d.deliver(request(AGENT, rtc::cmd::SDP3, QStringLiteral("v=0")));
         QCOMPARE(closed.count(), 1);
         QVERIFY(d.calls().contains("closePeer(" + AGENT + ")"));
+    }
+
+    // Every rtc body is logged, and only through the shared redactor: TURN
+    // credentials and secret fields never reach the log.
+    void rtcLogHoldsNoCredentials_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("cred") << rtc::cmd::CRED
+                              << "{\"ice_servers\":[\"turn:relay.test:3478+[tu7|tpw7]\"]}" << "tpw7";
+        QTest::newRow("cred user") << rtc::cmd::CRED << "{\"ice_servers\":[\"turn:relay.test:3478+[tu8|x]\"]}"
+                                   << "tu8";
+        QTest::newRow("password field") << rtc::cmd::SETT << "{\"password\":\"pw9\",\"n\":1}" << "pw9";
+        QTest::newRow("token field") << rtc::cmd::ICE_CAND << "{\"token\":\"tk9\"}" << "tk9";
+    }
+
+    void rtcLogHoldsNoCredentials()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, body);
+        QFETCH(QString, secret);
+        Driver d;
+        d.helper->setUser(VIEWER);
+        d.helper->setPeer(AGENT);
+        LogCapture log;
+        d.deliver(request(AGENT, command, body));
+        QVERIFY(log.contains(QStringLiteral("cmd: ") + command));
+        QVERIFY(log.contains(QStringLiteral(" body:")));
+        for (const QString& line : log.lines())
+            QVERIFY2(!line.contains(secret), qPrintable(line));
     }
 
     void pluginEventsBecomeCommands()

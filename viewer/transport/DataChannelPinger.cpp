@@ -1,7 +1,7 @@
 #include "viewer/transport/DataChannelPinger.h"
 
-#include "viewer/transport/mdmchannel/PingPacket.h"
-#include "viewer/transport/mdmchannel/PongPacket.h"
+#include "viewer/packets/PingPacket.h"
+#include "viewer/packets/PongPacket.h"
 #include "viewer/webrtc/WebRtcHelper.h"
 
 #include <QThread>

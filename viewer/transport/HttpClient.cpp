@@ -1,6 +1,6 @@
 #include "viewer/transport/HttpClient.h"
 
-#include "viewer/app/ViewerSettingsStore.h"
+#include "viewer/common/ViewerSettingsStore.h"
 
 #include "foundation/environment/CEnvironment.h"
 #include "foundation/telemetry/TelemetryKeys.h"

@@ -1,7 +1,7 @@
 #include "viewer/transport/WebRtcTestData.h"
 
-#include "viewer/transport/mdmchannel/ResultStressPacket.h"
-#include "viewer/transport/mdmchannel/StressPacket.h"
+#include "viewer/packets/ResultStressPacket.h"
+#include "viewer/packets/StressPacket.h"
 
 void WebRtcTestData::addStressTestSentToStats(const mdmchannel::StressPacket& packet, bool sent)
 {

@@ -1,7 +1,7 @@
 #include "viewer/webrtc/WebRtcHelper.h"
 
-#include "viewer/webrtc/RtcCommands.h"
-#include "viewer/xmpp/RtcVocabulary.h"
+#include "signalling/stanzas/RtcCommands.h"
+#include "signalling/stanzas/QadCommandNames.h"
 #include "viewer/webrtc/WebRtcPluginInterface.h"
 
 #include <QDir>
@@ -57,27 +57,27 @@ bool WebRtcHelper::runsElsewhere() const
 
 void WebRtcHelper::start()
 {
-    if (!threadStarted.mutex.tryLock())
+    if (!threadStarted.mutex().tryLock())
         return;
     if (!thread.isRunning()) {
         qDebug("WebRtcHelper thread starting...");
         // Moved first, so that "started" reaches the driver on its new thread.
         moveToThread(&thread);
         thread.start(QThread::InheritPriority);
-        threadStarted.condition.wait(&threadStarted.mutex);
+        threadStarted.condition().wait(&threadStarted.mutex());
     }
-    threadStarted.mutex.unlock();
+    threadStarted.mutex().unlock();
 }
 
 void WebRtcHelper::onThreadStarted()
 {
     // Runs on the new thread once the driver lives there; the starter waits
     // on the condition, so taking the mutex orders the wake after its wait.
-    QMutexLocker lock(&threadStarted.mutex);
+    QMutexLocker lock(&threadStarted.mutex());
     qDebug("WebRtcHelper thread started");
     if (!plugin && !loadWebRtcPlugin())
         emit error(rtc::PLUGIN_ERROR);
-    threadStarted.condition.wakeOne();
+    threadStarted.condition().wakeOne();
 }
 
 bool WebRtcHelper::loadWebRtcPlugin()

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "viewer/xmpp/RtcIq.h"
-#include "viewer/webrtc/ChannelTypes.h"
-#include "viewer/xmpp/WebRtcTypes.h"
-#include "viewer/webrtc/WaitCondition.h"
+#include "viewer/common/ChannelTypes.h"
+#include "viewer/common/WebRtcTypes.h"
+#include "foundation/common/WaitCondition.h"
 
+#include <QHash>
 #include <QAbstractSocket>
 #include <QHostAddress>
 #include <QJsonObject>
@@ -130,8 +131,23 @@ private:
     bool runsElsewhere() const;
     QString channelLabel() const;
     QString firstPeer() const;
+    // One handler per rtc command, looked up by name in onRtcMessage. Only
+    // the peer this driver talks to may steer the connection: every command
+    // that acts checks the peers first.
+    using RtcHandler = void (WebRtcHelper::*)(const RtcIq& iq);
+    static const QHash<QString, RtcHandler>& rtcHandlers();
+    void onPing(const RtcIq& iq);
     void onPong(const RtcIq& iq);
+    void onCred(const RtcIq& iq);
+    void onSett(const RtcIq& iq);
+    void onSdpOffer(const RtcIq& iq);
+    void onSdpAnswer(const RtcIq& iq);
+    void onStop(const RtcIq& iq);
     void onStar(const RtcIq& iq);
+    void onBusy(const RtcIq& iq);
+    void onIceCandidate(const RtcIq& iq);
+    void onFenSocketError(const RtcIq& iq);
+    void onIgnored(const RtcIq& iq);
     void onPingTimedOut(const QString& bare);
     void createProxy(const QString& peer, const QString& label);
     void sendStar(const QString& body);

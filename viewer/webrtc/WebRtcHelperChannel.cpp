@@ -2,9 +2,9 @@
 
 #include "viewer/webrtc/WebRtcHelper.h"
 
-#include "viewer/app/ViewerSettingsStore.h"
-#include "viewer/webrtc/RtcCommands.h"
-#include "viewer/xmpp/RtcVocabulary.h"
+#include "viewer/common/ViewerSettingsStore.h"
+#include "signalling/stanzas/RtcCommands.h"
+#include "signalling/stanzas/QadCommandNames.h"
 #include "viewer/webrtc/IceServerText.h"
 #include "viewer/webrtc/WebRtcPluginInterface.h"
 

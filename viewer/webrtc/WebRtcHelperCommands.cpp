@@ -2,8 +2,9 @@
 
 #include "viewer/webrtc/WebRtcHelper.h"
 
-#include "viewer/webrtc/RtcCommands.h"
-#include "viewer/xmpp/RtcVocabulary.h"
+#include "signalling/stanzas/RtcCommands.h"
+#include "signalling/stanzas/QadCommandNames.h"
+#include "signalling/stanzas/SecretRedaction.h"
 #include "viewer/webrtc/WebRtcPluginInterface.h"
 
 #include <QJsonDocument>
@@ -64,72 +65,119 @@ bool WebRtcHelper::isValidPeer(const RtcIq& request)
     return false;
 }
 
-void WebRtcHelper::onRtcMessage(RtcIq iq)
+const QHash<QString, WebRtcHelper::RtcHandler>& WebRtcHelper::rtcHandlers()
 {
     using namespace rtc::cmd;
+    static const QHash<QString, RtcHandler> handlers{
+        {PING, &WebRtcHelper::onPing},
+        {PONG, &WebRtcHelper::onPong},
+        {USR, &WebRtcHelper::onIgnored},
+        {CRED, &WebRtcHelper::onCred},
+        {SETT, &WebRtcHelper::onSett},
+        {SDP2, &WebRtcHelper::onSdpOffer},
+        {SDP3, &WebRtcHelper::onSdpAnswer},
+        {STOP, &WebRtcHelper::onStop},
+        {STAR, &WebRtcHelper::onStar},
+        {BUSY, &WebRtcHelper::onBusy},
+        {ICE_CAND, &WebRtcHelper::onIceCandidate},
+        {FEN_SOCKET_ERROR, &WebRtcHelper::onFenSocketError},
+        {TEST_XMPP, &WebRtcHelper::onIgnored},
+    };
+    return handlers;
+}
+
+void WebRtcHelper::onRtcMessage(RtcIq iq)
+{
     const QString command = iq.command();
-    const QString sender = iq.from();
-    qDebug().noquote() << "cmd:" << command << " m_peer_jid:" << sender << " type:" << iq.typeAsString()
-                       << " body:" << iq.body();
-    // Only the peer this driver talks to may steer the connection: every
-    // command that acts is checked against the peers first.
-    if (command == PING) {
-        if (peers.contains(sender))
-            sendResultRtcAnswer(iq, PONG, QString());
-        else
-            sendErrorRtcAnswer(iq, PING);
-    } else if (command == PONG) {
-        onPong(iq);
-    } else if (command == USR) {
-    } else if (command == CRED) {
-        if (!isValidPeer(iq))
-            return;
-        QJsonParseError parseError;
-        const QJsonDocument doc = QJsonDocument::fromJson(iq.body().toUtf8(), &parseError);
-        if (parseError.error != QJsonParseError::NoError)
-            sendErrorRtcAnswer(iq, CRED);
-        else if (plugin)
-            plugin->configure(doc);
-    } else if (command == SETT) {
-        sendErrorRtcAnswer(iq, SETT);
-    } else if (command == SDP2) {
-        if (isValidPeer(iq) && plugin && !plugin->setRemoteOffer(sender, iq.body(), QJsonObject()))
-            closePeerConnection(sender);
-    } else if (command == SDP3) {
-        if (channelMode != 1) {
-            sendErrorRtcAnswer(iq, SDP3);
-            return;
-        }
-        if (isValidPeer(iq) && plugin && !plugin->setRemoteAnswer(sender, iq.body()))
-            closePeerConnection(sender);
-    } else if (command == STOP) {
-        if (isValidPeer(iq))
-            emit closeAll();
-    } else if (command == STAR) {
-        if (isValidPeer(iq))
-            onStar(iq);
-    } else if (command == BUSY) {
-        if (!isValidPeer(iq))
-            return;
-        emit error(rtc::PEER_IS_BUSY);
-        stopChannelConnection(sender);
-    } else if (command == ICE_CAND) {
-        if (isValidPeer(iq) && plugin)
-            plugin->addRemoteCandidate(sender, iq.body());
-    } else if (command == FEN_SOCKET_ERROR) {
-        if (!isValidPeer(iq))
-            return;
-        qDebug("connection error with Fen server");
-        emit error(rtc::FEN_SOCKET_ERROR);
-    } else if (command == TEST_XMPP) {
-        qDebug("test_xmpp message");
-    } else {
+    // Bodies carry TURN credentials and other secrets: the log shows them
+    // only through the shared redactor.
+    qDebug().noquote() << "cmd:" << command << " m_peer_jid:" << iq.from() << " type:" << iq.typeAsString()
+                       << " body:" << signalling::redaction::redactBody(command, iq.body());
+    const RtcHandler handler = rtcHandlers().value(command);
+    if (!handler) {
         qWarning().noquote() << "Unknwown commad:" << command;
+        return;
     }
+    (this->*handler)(iq);
+}
+
+void WebRtcHelper::onPing(const RtcIq& iq)
+{
+    if (peers.contains(iq.from()))
+        sendResultRtcAnswer(iq, rtc::cmd::PONG, QString());
+    else
+        sendErrorRtcAnswer(iq, rtc::cmd::PING);
+}
+
+void WebRtcHelper::onCred(const RtcIq& iq)
+{
+    if (!isValidPeer(iq))
+        return;
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(iq.body().toUtf8(), &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        sendErrorRtcAnswer(iq, rtc::cmd::CRED);
+    else if (plugin)
+        plugin->configure(doc);
+}
+
+void WebRtcHelper::onSett(const RtcIq& iq)
+{
+    sendErrorRtcAnswer(iq, rtc::cmd::SETT);
+}
+
+void WebRtcHelper::onSdpOffer(const RtcIq& iq)
+{
+    if (isValidPeer(iq) && plugin && !plugin->setRemoteOffer(iq.from(), iq.body(), QJsonObject()))
+        closePeerConnection(iq.from());
+}
+
+void WebRtcHelper::onSdpAnswer(const RtcIq& iq)
+{
+    if (channelMode != 1) {
+        sendErrorRtcAnswer(iq, rtc::cmd::SDP3);
+        return;
+    }
+    if (isValidPeer(iq) && plugin && !plugin->setRemoteAnswer(iq.from(), iq.body()))
+        closePeerConnection(iq.from());
+}
+
+void WebRtcHelper::onStop(const RtcIq& iq)
+{
+    if (isValidPeer(iq))
+        emit closeAll();
+}
+
+void WebRtcHelper::onBusy(const RtcIq& iq)
+{
+    if (!isValidPeer(iq))
+        return;
+    emit error(rtc::PEER_IS_BUSY);
+    stopChannelConnection(iq.from());
+}
+
+void WebRtcHelper::onIceCandidate(const RtcIq& iq)
+{
+    if (isValidPeer(iq) && plugin)
+        plugin->addRemoteCandidate(iq.from(), iq.body());
+}
+
+void WebRtcHelper::onFenSocketError(const RtcIq& iq)
+{
+    if (!isValidPeer(iq))
+        return;
+    qDebug("connection error with Fen server");
+    emit error(rtc::FEN_SOCKET_ERROR);
+}
+
+void WebRtcHelper::onIgnored(const RtcIq&)
+{
 }
 
 void WebRtcHelper::onStar(const RtcIq& iq)
 {
+    if (!isValidPeer(iq))
+        return;
     // The agent's end waits a moment before it connects its local server.
     QThread::msleep(ulong(starPauseMs));
     const QString sender = iq.from();

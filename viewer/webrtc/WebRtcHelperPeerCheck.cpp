@@ -2,8 +2,8 @@
 
 #include "viewer/webrtc/WebRtcHelper.h"
 
-#include "viewer/webrtc/RtcCommands.h"
-#include "viewer/xmpp/RtcVocabulary.h"
+#include "signalling/stanzas/RtcCommands.h"
+#include "signalling/stanzas/QadCommandNames.h"
 #include "foundation/common/Version.h"
 
 #include <QJsonDocument>

@@ -3,9 +3,9 @@
 
 #include "viewer/webrtc/WebRtcHelper.h"
 
-#include "viewer/webrtc/RtcCommands.h"
-#include "viewer/xmpp/RtcVocabulary.h"
-#include "viewer/transport/mdmchannel/RfbPacket.h"
+#include "signalling/stanzas/RtcCommands.h"
+#include "signalling/stanzas/QadCommandNames.h"
+#include "viewer/packets/RfbPacket.h"
 #include "viewer/webrtc/WebRtcPluginInterface.h"
 
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "viewer/webrtcplugin/GstWebRtcPlugin.h"
 
+#include "signalling/stanzas/RtcCommands.h"
 #include "viewer/webrtcplugin/GstPeer.h"
 
 #include <QHostAddress>
@@ -584,7 +585,7 @@ void GstWebRtcPlugin::addTurnServer(const QString& url, const QString& user, con
 void GstWebRtcPlugin::configure(const QJsonDocument& config)
 {
     const QJsonObject obj = config.object();
-    const QJsonArray servers = obj.value(QStringLiteral("ice_servers")).toArray();
+    const QJsonArray servers = obj.value(rtc::key::ICE_SERVERS).toArray();
     for (const auto& s : servers)
         mIceServers.addUrl(s.toString());
     if (obj.contains(QStringLiteral("ice_transport_policy")))

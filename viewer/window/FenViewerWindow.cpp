@@ -22,7 +22,6 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QThread>
-#include <QUrl>
 #include <QWindow>
 
 using namespace FenViewer;
@@ -178,17 +177,18 @@ QString FenViewerWindow::accessibilityNotificationMessage() const
 
 void FenViewerWindow::setData(const LumovLink& link, const settings::XmppOptions& options)
 {
-    mPeerJid = link.scheme() + QStringLiteral("://") + link.address();
+    mPeerJid = link.lumovJid();
     mToken = link.token();
     mTurnParams = link.turnParams();
     mLinkVersion = link.version();
-    ui->fenWidget->setRemoteOsType(link.osType() == QLatin1String("4") ? MacOs : Windows);
+    ui->fenWidget->setRemoteOsType(link.osType() == QString::number(MacOs) ? MacOs : Windows);
     mXmppOptions = options;
     if (link.isValid()) {
         hasNewerVersion();
-        const QUrl url(mPeerJid, QUrl::TolerantMode);
-        mAgentId = url.userName(QUrl::FullyDecoded).split(QLatin1Char('.')).value(0);
-        mSubdomain = url.host(QUrl::FullyDecoded).split(QLatin1Char('.')).value(0);
+        // The link is parsed already: its address is "<agent>.<company>@<subdomain>.<domain>".
+        const QString address = link.address();
+        mAgentId = address.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('.'), 0, 0);
+        mSubdomain = address.section(QLatin1Char('@'), 1).section(QLatin1Char('.'), 0, 0);
         ViewerTelemetry::instance()->setEventField(QStringLiteral("agentId"), mAgentId);
         mActionBar->enableActionMenu(true);
         mActionBar->setRemoteOsType(ui->fenWidget->remoteOsType());

@@ -2,6 +2,7 @@
 
 #include "foundation/settings/groups/XmppSettings.h"
 #include "foundation/takeover/RemoteOsType.h"
+#include "viewer/telemetry/StatisticsTime.h"
 #include "jobs/ipc/IPCCommands.h"
 #include "jobs/ipc/ViewerConnectionType.h"
 #include "viewer/rfb/ConnectionState.h"
@@ -99,8 +100,9 @@ public:
 
     // Statistics and status
     QJsonObject getSessionData(const QString& eventName, qint64 eventData) const;
-    static void getCurrentDateAndZone(QString& date, QString& zone);
-    static QString timeZoneText(int offsetSeconds);
+    // The statistics time helpers, under the names callers know.
+    static constexpr auto getCurrentDateAndZone = &telemetry::statistics::currentDateAndZone;
+    static constexpr auto timeZoneText = &telemetry::statistics::timeZoneText;
     static QString sessionDurationText(qint64 ms);
     void logStopSession(bool);
 

@@ -113,19 +113,6 @@ void FenViewerWindow::slotUpdateSessionTime()
     update();
 }
 
-QString FenViewerWindow::timeZoneText(int offsetSeconds)
-{
-    const int hours = offsetSeconds / 3600;
-    return offsetSeconds > 0 ? QStringLiteral("+%1").arg(hours) : QString::number(hours);
-}
-
-void FenViewerWindow::getCurrentDateAndZone(QString& date, QString& zone)
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    date = now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-    zone = timeZoneText(now.offsetFromUtc());
-}
-
 QJsonObject FenViewerWindow::getSessionData(const QString& eventName, qint64 eventData) const
 {
     QString date, zone;

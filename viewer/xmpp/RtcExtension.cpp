@@ -1,6 +1,6 @@
 #include "viewer/xmpp/RtcExtension.h"
 
-#include "viewer/xmpp/RtcVocabulary.h"
+#include "signalling/stanzas/QadCommandNames.h"
 
 #include <QDomElement>
 #include <QJsonDocument>

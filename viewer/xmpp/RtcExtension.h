@@ -1,7 +1,7 @@
 #pragma once
 
 #include "viewer/xmpp/RtcIq.h"
-#include "viewer/xmpp/WebRtcTypes.h"
+#include "viewer/common/WebRtcTypes.h"
 
 #include <QDebug>
 #include <QHostAddress>

@@ -1,14 +1,22 @@
 #include "viewer/xmpp/RtcIq.h"
 
-#include "viewer/xmpp/RtcNames.h"
+#include "signalling/stanzas/CommandElement.h"
+#include "signalling/stanzas/RtcCommands.h"
 
 #include <QDomElement>
 #include <QXmlStreamWriter>
 
+namespace {
+const CommandElement& rtcElement()
+{
+    static const CommandElement element(rtc::xml::ELEMENT, rtc::xml::NAMESPACE);
+    return element;
+}
+} // namespace
+
 bool RtcIq::isRtcIq(const QDomElement& element)
 {
-    const QDomElement rtc = element.firstChildElement(rtcxml::ELEMENT);
-    return !rtc.isNull() && rtc.namespaceURI() == rtcxml::NAMESPACE;
+    return rtcElement().isIn(element);
 }
 
 QString RtcIq::typeAsString() const
@@ -34,20 +42,10 @@ QString RtcIq::typeAsString(int type)
 
 void RtcIq::parseElementFromChild(const QDomElement& element)
 {
-    const QDomElement rtc = element.firstChildElement(rtcxml::ELEMENT);
-    m_command = rtc.attribute(rtcxml::COMMAND_ATTRIBUTE);
-    m_body = rtc.firstChildElement(rtcxml::BODY_ELEMENT).text();
+    rtcElement().read(element, &m_command, &m_body);
 }
 
 void RtcIq::toXmlElementFromChild(QXmlStreamWriter* writer) const
 {
-    writer->writeStartElement(rtcxml::ELEMENT);
-    writer->writeAttribute(QStringLiteral("xmlns"), rtcxml::NAMESPACE);
-    if (!m_command.isEmpty())
-        writer->writeAttribute(rtcxml::COMMAND_ATTRIBUTE, m_command);
-    if (m_body.isEmpty())
-        writer->writeEmptyElement(rtcxml::BODY_ELEMENT);
-    else
-        writer->writeTextElement(rtcxml::BODY_ELEMENT, m_body);
-    writer->writeEndElement();
+    rtcElement().write(writer, m_command, m_body);
 }

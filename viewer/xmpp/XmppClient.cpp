@@ -1,9 +1,9 @@
 #include "viewer/xmpp/XmppClient.h"
 
 #include "foundation/logs/Logs.h"
-#include "viewer/app/ViewerCommandLine.h"
-#include "viewer/app/ViewerSettingsStore.h"
-#include "viewer/xmpp/XmppLogRedaction.h"
+#include "signalling/stanzas/RtcCommands.h"
+#include "viewer/common/ViewerSettingsStore.h"
+#include "signalling/stanzas/SecretRedaction.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -16,7 +16,6 @@ const QString XmppClient::NotConnectedText = QStringLiteral("Not connected to XM
 
 namespace {
 
-const QString PluginError = QStringLiteral("plugin_error");
 const QString WebRtcLogFile = QStringLiteral("LumoViewer.remoting.log");
 constexpr quint16 DefaultPort = 443;
 
@@ -39,19 +38,20 @@ WebRtcLoggingData loggingDataFromSettings()
 
 } // namespace
 
-XmppClient::XmppClient()
+XmppClient::XmppClient(const ChannelOptions& options)
 {
-    build(nullptr);
+    build(nullptr, options);
 }
 
-XmppClient::XmppClient(QObject* driver)
+XmppClient::XmppClient(QObject* driver, const ChannelOptions& options)
 {
-    build(driver);
+    build(driver, options);
 }
 
-void XmppClient::build(QObject* driver)
+void XmppClient::build(QObject* driver, const ChannelOptions& options)
 {
     client = std::make_unique<QXmppClient>();
+    attempt = std::make_unique<XmppConnectAttempt>(client.get(), [this] { return signingIn; });
     const WebRtcLoggingData logging = loggingDataFromSettings();
     extension = driver ? new WebRtcExtention(logging, driver) : new WebRtcExtention(logging);
 
@@ -64,7 +64,8 @@ void XmppClient::build(QObject* driver)
     connect(extension, &WebRtcExtention::channelConnected, this, &XmppClient::onChannelConnected);
     connect(extension, &WebRtcExtention::channelDisconnected, this, [this] { emit channelDisconnected(); });
 
-    initFromCommandLine();
+    setProtocolVersion(options.protocolVersion);
+    setStressTestMode(options.stress);
 
     connect(client.get(), &QXmppClient::logMessage, this, &XmppClient::onXmppLogMessage);
     connect(client.get(), &QXmppClient::connected, this, &XmppClient::onLibraryConnected);
@@ -87,22 +88,13 @@ XmppClient::~XmppClient()
     }
 }
 
-void XmppClient::initFromCommandLine()
-{
-    // The command line was checked on the GUI thread at start; a bad one
-    // never gets this far.
-    const ViewerCommandLine& commandLine = ViewerCommandLine::current();
-    setProtocolVersion(static_cast<ProtocolVersion>(commandLine.protocolVersion() & 0xFFu));
-    setStressTestMode(commandLine.stress());
-}
-
 void XmppClient::setProtocolVersion(ProtocolVersion version)
 {
     const unsigned number = static_cast<uint8_t>(version);
-    if (number > ViewerCommandLine::MaxProtocolVersion) {
+    if (number > MAX_PROTOCOL_VERSION) {
         qCritical().noquote() << QStringLiteral("Protocol version not supported: %1 Max :%2")
                                      .arg(number)
-                                     .arg(ViewerCommandLine::MaxProtocolVersion);
+                                     .arg(MAX_PROTOCOL_VERSION);
         exitApplication(1);
     }
     protocolVersion = version;
@@ -130,7 +122,6 @@ QXmppConfiguration XmppClient::makeConfiguration(const ServerInfo& info)
     config.setIgnoreSslErrors(false);
     // The session restarts a lost connection itself.
     config.setAutoReconnectionEnabled(false);
-    Q_UNUSED(info.useDirectConnectionFallback) // the library offers no fallback switch
     return config;
 }
 
@@ -138,9 +129,9 @@ bool XmppClient::connectToServer(const ServerInfo& info)
 {
     jidSuffix = QLatin1Char('.') + info.company + QLatin1Char('@') + info.domain;
     const QXmppConfiguration config = makeConfiguration(info);
-    qDebug().noquote() << "Xmpp connect: " + maskJidTokens(config.user() + QLatin1Char('@') + info.domain);
+    qDebug().noquote() << "Xmpp connect: " + signalling::redaction::maskJidTokens(config.user() + QLatin1Char('@') + info.domain);
     signingIn = true;
-    client->connectToServer(config, QXmppPresence(QXmppPresence::Available));
+    attempt->start(config, info.useDirectConnectionFallback);
     return true;
 }
 
@@ -236,6 +227,8 @@ void XmppClient::onLibraryDisconnected()
 void XmppClient::onXmppError(QXmppClient::Error error)
 {
     qDebug().noquote() << QStringLiteral("Connection error: %1").arg(int(error));
+    if (signingIn && attempt->retryOnError(error))
+        return;
     reportNotConnected();
 }
 
@@ -252,7 +245,7 @@ void XmppClient::reportNotConnected()
 
 void XmppClient::onWebRtcError(QString text)
 {
-    if (text == PluginError) {
+    if (text == rtc::PLUGIN_ERROR) {
         exitApplication(2);
         return;
     }
@@ -265,14 +258,14 @@ void XmppClient::onXmppLogMessage(QXmppLogger::MessageType type, const QString& 
     switch (type) {
     case QXmppLogger::ReceivedMessage:
         qCDebug(XMPP_CATEGORY) << bullet + QStringLiteral(" <<< ") + bullet + QLatin1Char(' ')
-                + stanzaTextForLog(text);
+                + signalling::redaction::stanzaTextForLog(text);
         break;
     case QXmppLogger::SentMessage:
         qCDebug(XMPP_CATEGORY) << bullet + QStringLiteral(" >>> ") + bullet + QLatin1Char(' ')
-                + stanzaTextForLog(text);
+                + signalling::redaction::stanzaTextForLog(text);
         break;
     default:
-        qCDebug(XMPP_CATEGORY) << bullet + QLatin1Char(' ') + maskJidTokens(text);
+        qCDebug(XMPP_CATEGORY) << bullet + QLatin1Char(' ') + signalling::redaction::maskJidTokens(text);
         break;
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "signalling/client/XmppConnectAttempt.h"
+#include "viewer/common/ChannelTypes.h"
 #include "viewer/xmpp/RtcExtension.h"
-#include "viewer/xmpp/ServerInfo.h"
+#include "viewer/common/ServerInfo.h"
 
 #include <QHostAddress>
 #include <QJsonObject>
@@ -22,9 +24,10 @@ public:
     // The text of the error state when signing in failed.
     static const QString NotConnectedText;
 
-    XmppClient();
+    // The channel options come from the command line, checked at start.
+    explicit XmppClient(const ChannelOptions& options = ChannelOptions());
     // Tests hand in the plug-in driver (owned from here on; may be null).
-    explicit XmppClient(QObject* driver);
+    explicit XmppClient(QObject* driver, const ChannelOptions& options = ChannelOptions());
     ~XmppClient() override;
 
     bool connectToServer(const ServerInfo& info);
@@ -75,8 +78,7 @@ protected slots:
     void onXmppLogMessage(QXmppLogger::MessageType type, const QString& text);
 
 private:
-    void build(QObject* driver);
-    void initFromCommandLine();
+    void build(QObject* driver, const ChannelOptions& options);
     void onLibraryConnected();
     void onLibraryDisconnected();
     void reportNotConnected();
@@ -86,6 +88,8 @@ private:
     QString channelLabel;
     QString userName;
     std::unique_ptr<QXmppClient> client;
+    // Declared after the client, which it uses.
+    std::unique_ptr<XmppConnectAttempt> attempt;
     WebRtcExtention* extension = nullptr;
     ProtocolVersion protocolVersion{};
     bool stressTestMode = false;

@@ -17,9 +17,9 @@ XmppRfbTransport::XmppRfbTransport(XmppClient* client) : mClient(client ? client
 
 XmppRfbTransport::~XmppRfbTransport() = default;
 
-FenViewer::RfbTransport* XmppRfbTransport::create()
+FenViewer::RfbTransportFactory XmppRfbTransport::factory(const ChannelOptions& options)
 {
-    return new XmppRfbTransport;
+    return [options]() -> FenViewer::RfbTransport* { return new XmppRfbTransport(new XmppClient(options)); };
 }
 
 bool XmppRfbTransport::isConnected() const

@@ -17,7 +17,7 @@ public:
     ~XmppRfbTransport() override;
 
     // The factory the RFB client uses for every start of its thread.
-    static FenViewer::RfbTransport* create();
+    static FenViewer::RfbTransportFactory factory(const ChannelOptions& options);
 
     XmppClient* client() const { return mClient.get(); }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Secrets of the settings store, kept only as cipher text. Each call opens
+// the user store itself, so any thread may read them.
+namespace settings::secrets {
+
+// The clear text of the ciphered value under key, or fallback while none is
+// stored. A clear value an earlier release left under oldClearKey (a full
+// path; empty for none) is read once: ciphered under key and removed.
+QString readCiphered(const QString& key, const QString& oldClearKey, const QString& fallback);
+
+// The password both programs use for XMPP accounts that were given none:
+// the stored one, or the built-in one while none (or an empty one) is stored.
+// Takes over the viewer's old clear-text setting.
+QString defaultXmppPassword();
+
+} // namespace settings::secrets
