@@ -1,20 +1,30 @@
-# kv_add_test(NAME name SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...])
+# kv_add_test(NAME name SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...] [XVFB])
 # One Qt Test executable registered with CTest, run headless and isolated:
 # the test-support main gives every run its own home, config, data and
-# runtime folders.
+# runtime folders. XVFB runs it on its own X server with the xcb platform,
+# for what the offscreen platform lacks (a keyboard layout, real input).
 function(kv_add_test)
-  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "XVFB" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE kv_testsupport Qt5::Test ${T_LIBS})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set(platform offscreen)
+  if(T_XVFB)
+    find_program(KV_XVFB_RUN xvfb-run)
+  endif()
+  if(T_XVFB AND KV_XVFB_RUN)
+    add_test(NAME ${T_NAME} COMMAND ${KV_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${T_NAME}>)
+    set(platform xcb)
+  else()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
   set_tests_properties(${T_NAME} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     LABELS "${T_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};KV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
 
 # kv_add_fuzzer(NAME name SOURCES ... [LIBS ...] CORPUS dir)

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 namespace platform {
@@ -50,8 +52,83 @@ const std::unordered_map<char16_t, quint16>& keypadKeys()
     return keys;
 }
 
-// X keysyms of the right-hand modifiers, as the toolkit reports them natively.
-constexpr quint32 kShiftR = 0xFFE2, kControlR = 0xFFE4, kAltR = 0xFFEA, kSuperR = 0xFFEC;
+// Mac virtual key codes by the Linux input code of the key at the same place
+// (the hardware code of the toolkit's key events is that code plus 8).
+struct PlacePair {
+    quint16 input;
+    quint16 mac;
+};
+constexpr PlacePair kKeyPlaces[] = {
+    {1, 0x35},   {2, 0x12},   {3, 0x13},   {4, 0x14},   {5, 0x15},   {6, 0x17},   {7, 0x16},   {8, 0x1A},
+    {9, 0x1C},   {10, 0x19},  {11, 0x1D},  {12, 0x1B},  {13, 0x18},  {14, 0x33},  {15, 0x30},  {16, 0x0C},
+    {17, 0x0D},  {18, 0x0E},  {19, 0x0F},  {20, 0x11},  {21, 0x10},  {22, 0x20},  {23, 0x22},  {24, 0x1F},
+    {25, 0x23},  {26, 0x21},  {27, 0x1E},  {28, 0x24},  {29, 0x3B},  {30, 0x00},  {31, 0x01},  {32, 0x02},
+    {33, 0x03},  {34, 0x05},  {35, 0x04},  {36, 0x26},  {37, 0x28},  {38, 0x25},  {39, 0x29},  {40, 0x27},
+    {41, 0x32},  {42, 0x38},  {43, 0x2A},  {44, 0x06},  {45, 0x07},  {46, 0x08},  {47, 0x09},  {48, 0x0B},
+    {49, 0x2D},  {50, 0x2E},  {51, 0x2B},  {52, 0x2F},  {53, 0x2C},  {54, 0x3C},  {55, 0x43},  {56, 0x3A},
+    {57, 0x31},  {58, 0x39},  {59, 0x7A},  {60, 0x78},  {61, 0x63},  {62, 0x76},  {63, 0x60},  {64, 0x61},
+    {65, 0x62},  {66, 0x64},  {67, 0x65},  {68, 0x6D},  {69, 0x47},  {71, 0x59},  {72, 0x5B},  {73, 0x5C},
+    {74, 0x4E},  {75, 0x56},  {76, 0x57},  {77, 0x58},  {78, 0x45},  {79, 0x53},  {80, 0x54},  {81, 0x55},
+    {82, 0x52},  {83, 0x41},  {86, 0x0A},  {87, 0x67},  {88, 0x6F},  {89, 0x5E},  {92, 0x68},  {94, 0x66},
+    {96, 0x4C},  {97, 0x3E},  {98, 0x4B},  {100, 0x3D}, {102, 0x73}, {103, 0x7E}, {104, 0x74}, {105, 0x7B},
+    {106, 0x7C}, {107, 0x77}, {108, 0x7D}, {109, 0x79}, {110, 0x72}, {111, 0x75}, {113, 0x4A}, {114, 0x49},
+    {115, 0x48}, {117, 0x51}, {121, 0x5F}, {124, 0x5D}, {125, 0x37}, {126, 0x36}, {127, 0x6E}, {183, 0x69},
+    {184, 0x6B}, {185, 0x71}, {186, 0x6A}, {187, 0x40}, {188, 0x4F}, {189, 0x50}, {190, 0x5A},
+};
+constexpr quint32 kHardwareCodeOffset = 8;
+// Keys the Mac keyboard lacks are numbered above its codes, one per key.
+constexpr quint16 kBeyondMacKeys = 0x100;
+
+quint16 macCodeAt(quint32 hardwareCode)
+{
+    const quint32 input = hardwareCode - kHardwareCodeOffset;
+    const auto end = std::end(kKeyPlaces);
+    const auto at = std::lower_bound(std::begin(kKeyPlaces), end, input,
+                                     [](const PlacePair& pair, quint32 code) { return pair.input < code; });
+    if (hardwareCode >= kHardwareCodeOffset && at != end && at->input == input)
+        return at->mac;
+    return quint16(kBeyondMacKeys + (hardwareCode & 0xFF));
+}
+
+// Keysyms of the modifier keys, as the toolkit reports them natively.
+constexpr quint32 kShiftL = 0xFFE1, kShiftR = 0xFFE2, kControlL = 0xFFE3, kControlR = 0xFFE4;
+constexpr quint32 kMetaL = 0xFFE7, kMetaR = 0xFFE8, kAltL = 0xFFE9, kAltR = 0xFFEA;
+constexpr quint32 kSuperL = 0xFFEB, kSuperR = 0xFFEC, kLevel3Shift = 0xFE03, kModeSwitch = 0xFF7E;
+constexpr quint32 kTab = 0xFF09, kLeftTab = 0xFE20;
+
+// The Mac modifier a layout's modifier keysym acts as; 0 for other keysyms.
+// AltGr and its older form type the third level, as Option does on the Mac.
+quint32 modifierOfKeysym(quint32 keysym)
+{
+    switch (keysym) {
+    case kShiftL:
+    case kShiftR: return MacModifier::Shift;
+    case kControlL:
+    case kControlR: return MacModifier::Control;
+    case kAltL:
+    case kAltR:
+    case kMetaL:
+    case kMetaR:
+    case kLevel3Shift:
+    case kModeSwitch: return MacModifier::Option;
+    case kSuperL:
+    case kSuperR: return MacModifier::Command;
+    default: return 0;
+    }
+}
+
+// The keysym sent for a layout's keysym. Shift turns Tab into a back tab and
+// Alt into Meta; the remote side gets the key with Shift held instead, as it
+// would from the Mac.
+quint32 sentKeysym(quint32 keysym)
+{
+    switch (keysym) {
+    case kLeftTab: return kTab;
+    case kMetaL: return kAltL;
+    case kMetaR: return kAltR;
+    default: return keysym;
+    }
+}
 
 bool modifierKey(const QKeyEvent& event, quint16& code, quint32& bit)
 {
@@ -79,7 +156,8 @@ quint32 flagsOf(Qt::KeyboardModifiers modifiers)
         flags |= MacModifier::Shift;
     if (modifiers & Qt::ControlModifier)
         flags |= MacModifier::Control;
-    if (modifiers & Qt::AltModifier)
+    // AltGr held shows as the group switch.
+    if (modifiers & (Qt::AltModifier | Qt::GroupSwitchModifier))
         flags |= MacModifier::Option;
     if (modifiers & Qt::MetaModifier)
         flags |= MacModifier::Command;
@@ -91,11 +169,18 @@ quint32 flagsOf(Qt::KeyboardModifiers modifiers)
 bool macKeyEventFromQt(const QKeyEvent& event, quint32 previousFlags, MacKeyEvent& out)
 {
     const bool press = event.type() == QEvent::KeyPress;
-    quint32 bit = 0;
+    // Only a key of this machine's keyboard has a hardware code; its native
+    // virtual key is then the keysym of the local layout.
+    const quint32 hardware = event.nativeScanCode();
+    const quint32 layoutKeysym = hardware != 0 ? event.nativeVirtualKey() : 0;
+    out.keysym = sentKeysym(layoutKeysym);
+    quint32 bit = modifierOfKeysym(layoutKeysym);
     quint16 code = 0;
-    if (modifierKey(event, code, bit)) {
-        out.type = MacKeyEvent::FlagsChanged;
-        out.keyCode = code;
+    if (bit != 0 || (layoutKeysym == 0 && modifierKey(event, code, bit))) {
+        // The toolkit tells press from release, which the Mac leaves to the
+        // flags: a flag already set (both Shift keys held) would blur it.
+        out.type = press ? MacKeyEvent::KeyDown : MacKeyEvent::KeyUp;
+        out.keyCode = layoutKeysym != 0 ? macCodeAt(hardware) : code;
         out.modifierFlags = press ? (previousFlags | bit) : (previousFlags & ~bit);
         out.characters.clear();
         out.charactersIgnoringModifiers.clear();
@@ -116,6 +201,10 @@ bool macKeyEventFromQt(const QKeyEvent& event, quint32 previousFlags, MacKeyEven
         text = (event.modifiers() & Qt::ShiftModifier) ? plain.toUpper() : plain;
     out.characters = text;
     out.charactersIgnoringModifiers = plain.isEmpty() ? text : plain;
+    if (layoutKeysym != 0) {
+        out.keyCode = macCodeAt(hardware);
+        return true;
+    }
 
     const auto named = namedKeys().find(key);
     if (event.modifiers() & Qt::KeypadModifier && !text.isEmpty()) {

@@ -15,7 +15,13 @@ struct MacKeyEvent {
     QString charactersIgnoringModifiers;
     quint32 modifierFlags = 0;
     quint16 keyCode = 0;
+    // The keysym the local keyboard layout gave the key, where this platform
+    // reports one; 0 leaves it to the translation of keyCode and characters.
+    quint32 keysym = 0;
 };
+
+// The key code of text that has no key of its own (an input method's commit).
+constexpr quint16 kNoKeyCode = 0xFFFF;
 
 namespace MacModifier {
 constexpr quint32 Shift = 0x20000;
@@ -26,11 +32,14 @@ constexpr quint32 Function = 0x800000;
 } // namespace MacModifier
 
 // The Mac form of a toolkit key event: the virtual key code of the key, the
-// typed characters and the modifier flags. Modifier keys become flag changes
-// whose flags are `previousFlags` with the key's bit set or cleared. A
+// typed characters and the modifier flags. A modifier key's press or release
+// has the flags `previousFlags` with the key's bit set or cleared. A
 // character typed with Control held is given as the key's own character, so
-// that Control+C reaches the remote side as Control and "c". False for keys
-// this keyboard layer does not know.
+// that Control+C reaches the remote side as Control and "c". A key of this
+// machine's keyboard (the event carries its hardware code and keysym) gets the
+// Mac code of the key at its place and the keysym its layout produced; a key
+// the Mac keyboard lacks gets a code above the Mac range, one per key. False
+// for keys this keyboard layer does not know.
 bool macKeyEventFromQt(const QKeyEvent& event, quint32 previousFlags, MacKeyEvent& out);
 
 // A native event of the window system, when this platform has them (it has not).

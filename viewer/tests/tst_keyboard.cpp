@@ -6,6 +6,7 @@
 #include "viewer/window/FenViewWidget.h"
 #include "viewer/window/SpecialKeys.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -13,6 +14,19 @@ using namespace FenViewer::RfbMessages::SendKeyEventClientMessage;
 Q_DECLARE_METATYPE(SentKey)
 
 namespace {
+// One toolkit event: a key press or release, or an input method's commit
+// (InputMethod, with the commit as text). Hardware code and keysym are those
+// of a real key, 0 for a made-up one.
+struct Step {
+    QEvent::Type type;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    quint32 hardware = 0;
+    quint32 keysym = 0;
+};
+using Steps = QList<Step>;
+
 // Hands the filter's events to a screen widget, as the window does.
 struct ScreenReceiver : INativeEventCallback {
     FenViewWidget* screen = nullptr;
@@ -28,7 +42,24 @@ struct ScreenReceiver : INativeEventCallback {
         return true;
     }
 };
+
+// A connected screen fed by a key-event filter, as in the window; `sent`
+// holds the messages the screen sent.
+struct FilteredScreen {
+    FenViewWidget screen;
+    QList<QByteArray> sent;
+    ScreenReceiver receiver;
+    CocoaEventFilter filter {&receiver, &screen};
+    explicit FilteredScreen(RemoteOsType os = Windows)
+    {
+        screen.setRemoteOsType(os);
+        screen.slotConnectionState(true);
+        QObject::connect(&screen, &FenViewWidget::sendMessage, [this](const QByteArray& m) { sent.append(m); });
+        receiver.screen = &screen;
+    }
+};
 } // namespace
+Q_DECLARE_METATYPE(Steps)
 
 class TstKeyboard : public QObject
 {
@@ -115,14 +146,8 @@ private slots:
         QFETCH(int, os);
         QFETCH(bool, specialKeys);
         QFETCH(QList<SentKey>, expected);
-        FenViewWidget screen;
-        screen.setRemoteOsType(RemoteOsType(os));
-        screen.slotConnectionState(true);
-        QList<QByteArray> sent;
-        connect(&screen, &FenViewWidget::sendMessage, [&](const QByteArray& m) { sent.append(m); });
-        ScreenReceiver receiver;
-        receiver.screen = &screen;
-        CocoaEventFilter filter(&receiver, &screen);
+        FilteredScreen rig {RemoteOsType(os)};
+        auto& [screen, sent, receiver, filter] = rig;
         filter.setSpecialKeys(specialKeys);
         QKeyEvent metaDown(QEvent::KeyPress, Qt::Key_Meta, Qt::MetaModifier);
         QKeyEvent aDown(QEvent::KeyPress, Qt::Key_A, Qt::MetaModifier, QStringLiteral("a"));
@@ -136,13 +161,8 @@ private slots:
 
     void latin1AndControlKeys()
     {
-        FenViewWidget screen;
-        screen.slotConnectionState(true);
-        QList<QByteArray> sent;
-        connect(&screen, &FenViewWidget::sendMessage, [&](const QByteArray& m) { sent.append(m); });
-        ScreenReceiver receiver;
-        receiver.screen = &screen;
-        CocoaEventFilter filter(&receiver, &screen);
+        FilteredScreen rig;
+        auto& [screen, sent, receiver, filter] = rig;
         const auto click = [&](int key, Qt::KeyboardModifiers mods, const QString& text) {
             QKeyEvent down(QEvent::KeyPress, key, mods, text);
             QKeyEvent up(QEvent::KeyRelease, key, mods, text);
@@ -157,6 +177,55 @@ private slots:
         const QList<SentKey> expected {{true, 0xE9},   {false, 0xE9},   {true, 0xDF}, {false, 0xDF},
                                        {true, 0xFF0D}, {false, 0xFF0D}, {true, 0x63}, {false, 0x63}};
         QCOMPARE(keysOf(sent), expected);
+    }
+
+    void toolkitSequences_data()
+    {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QList<SentKey>>("expected");
+        const auto down = QEvent::KeyPress;
+        const auto up = QEvent::KeyRelease;
+        const auto shift = Qt::ShiftModifier;
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("a release goes as its press")
+            << Steps {{down, Qt::Key_Shift, shift, {}}, {down, Qt::Key_A, shift, "A"}, {up, Qt::Key_Shift, none, {}},
+                      {up, Qt::Key_A, none, "a"}}
+            << QList<SentKey> {{true, 0xFFE1}, {true, 0x41}, {false, 0xFFE1}, {false, 0x41}};
+        QTest::newRow("a release without its press sends nothing")
+            << Steps {{up, Qt::Key_E, none, "e"}, {up, Qt::Key_Shift, none, {}}} << QList<SentKey> {};
+        QTest::newRow("a commit types each character")
+            << Steps {{QEvent::InputMethod, 0, none, QStringLiteral("\u00EA\u20AC")}}
+            << QList<SentKey> {{true, 0xEA}, {false, 0xEA}, {true, 0x20AC}, {false, 0x20AC}};
+        QTest::newRow("a dead key composes with the next key")
+            << Steps {{down, Qt::Key_Dead_Circumflex, none, {}, 49, 0xFE52},
+                      {up, Qt::Key_Dead_Circumflex, none, {}, 49, 0xFE52},
+                      {down, Qt::Key_E, none, "e", 26, 0x65},
+                      {up, Qt::Key_E, none, "e", 26, 0x65}}
+            << QList<SentKey> {{true, 0xEA}, {false, 0xEA}};
+        QTest::newRow("a lock key sends nothing")
+            << Steps {{down, Qt::Key_NumLock, none, {}, 77, 0xFF7F}, {up, Qt::Key_NumLock, none, {}, 77, 0xFF7F},
+                      {down, Qt::Key_7, Qt::KeypadModifier, "7", 79, 0xFFB7},
+                      {up, Qt::Key_7, Qt::KeypadModifier, "7", 79, 0xFFB7}}
+            << QList<SentKey> {{true, 0xFFB7}, {false, 0xFFB7}};
+    }
+    void toolkitSequences()
+    {
+        QFETCH(Steps, steps);
+        QFETCH(QList<SentKey>, expected);
+        FilteredScreen rig;
+        auto& [screen, sent, receiver, filter] = rig;
+        for (const Step& step : steps) {
+            if (step.type == QEvent::InputMethod) {
+                QInputMethodEvent commit;
+                commit.setCommitString(step.text);
+                QVERIFY(filter.eventFilter(&screen, &commit));
+                continue;
+            }
+            QKeyEvent key(step.type, step.key, step.modifiers, step.hardware, step.keysym, 0, step.text);
+            QVERIFY(filter.eventFilter(&screen, &key));
+        }
+        QCOMPARE(keysOf(sent), expected);
+        QVERIFY(screen.pressedKeySyms().isEmpty());
     }
 
     void resetReleasesPressedKeysyms()
@@ -180,14 +249,8 @@ private slots:
 
     void capturedKeysAndFunctionFlag()
     {
-        FenViewWidget screen;
-        screen.setRemoteOsType(MacOs);
-        screen.slotConnectionState(true);
-        QList<QByteArray> sent;
-        connect(&screen, &FenViewWidget::sendMessage, [&](const QByteArray& m) { sent.append(m); });
-        ScreenReceiver receiver;
-        receiver.screen = &screen;
-        CocoaEventFilter filter(&receiver, &screen);
+        FilteredScreen rig(MacOs);
+        auto& [screen, sent, receiver, filter] = rig;
         // A native Tab while the capture is on is left to the capture.
         filter.setSpecialKeys(true);
         QVERIFY(filter.isInputManagerActive());

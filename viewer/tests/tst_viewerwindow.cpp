@@ -6,6 +6,7 @@
 #include "testsupport/TestMain.h"
 #include "viewer/rfb/RfbHandler.h"
 #include "viewer/tests/KeyEventSink.h"
+#include "viewer/window/CocoaEventFilter.h"
 #include "viewer/window/FenViewWidget.h"
 #include "viewer/window/FenViewerWindow.h"
 #include "viewer/window/HalfTransparentNotificationBox.h"
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -248,6 +250,57 @@ private slots:
         QCOMPARE(keysOf(sentBy(w, [&] { w.slotActionSendWinLock(); })), winLock);
         const QList<SentKey> ctrlEsc {{true, 0xFFE3}, {true, 0xFF1B}, {false, 0xFF1B}, {false, 0xFFE3}};
         QCOMPARE(keysOf(sentBy(w, [&] { w.slotActionSendCtrlEsc(); })), ctrlEsc);
+    }
+
+    // Keys held when the window can no longer see their releases are let go
+    // on the server, other keys before modifiers, each as it was pressed;
+    // the late releases then send nothing.
+    void heldKeysReleased_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::newRow("focus leaves") << "focus";
+        QTest::newRow("full screen") << "fullScreen";
+        QTest::newRow("full screen left by its key") << "exitFullScreen";
+        QTest::newRow("session reconnects") << "reconnect";
+    }
+    void heldKeysReleased()
+    {
+        QFETCH(QString, event);
+        FenViewerWindow w;
+        FenViewWidget* screen = w.screenWidget();
+        RfbServerSettings remote;
+        remote.width = 320;
+        remote.height = 200;
+        w.slotRfbInitData(remote);
+        QList<QByteArray> sent;
+        connect(screen, &FenViewWidget::sendMessage, [&](const QByteArray& m) { sent.append(m); });
+        const auto key = [&](QEvent::Type type, int code, Qt::KeyboardModifiers mods, const QString& text) {
+            QKeyEvent e(type, code, mods, text);
+            w.keyEventFilter()->eventFilter(screen, &e);
+        };
+        key(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, QString());
+        key(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"));
+        sent.clear();
+        if (event == QLatin1String("focus")) {
+            QFocusEvent out(QEvent::FocusOut);
+            QCoreApplication::sendEvent(screen, &out);
+        } else if (event == QLatin1String("fullScreen")) {
+            w.slotActionFullScreen();
+        } else if (event == QLatin1String("exitFullScreen")) {
+            w.setWindowState(Qt::WindowFullScreen);
+            w.slotExitFullScreen();
+        } else {
+            w.slotActionStop();
+            QFocusEvent out(QEvent::FocusOut); // nothing can reach the server now
+            QCoreApplication::sendEvent(screen, &out);
+            QVERIFY(keysOf(sent).isEmpty());
+            w.slotRfbInitData(remote);
+        }
+        QCOMPARE(keysOf(sent), (QList<SentKey> {{false, 0x41}, {false, 0xFFE1}}));
+        key(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        key(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, QString());
+        QCOMPARE(keysOf(sent).size(), 2);
+        QVERIFY(screen->pressedKeySyms().isEmpty());
     }
 
     void clipboardAsKeys_data()

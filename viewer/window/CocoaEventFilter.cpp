@@ -31,15 +31,22 @@ bool CocoaEventFilter::nativeEventFilter(const QByteArray& eventType, void* mess
 
 bool CocoaEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowDeactivate && (!mScope || watched == mScope)) {
+        mToolkitKeyboard.reset();
+        return false;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::InputMethod)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || (mScope && widget->window() != mScope))
         return false;
-    platform::MacKeyEvent mac;
-    if (!platform::macKeyEventFromQt(*static_cast<QKeyEvent*>(event), mModifierFlags, mac))
+    QVector<platform::MacKeyEvent> events;
+    if (!mToolkitKeyboard.translate(*event, mModifierFlags, events))
         return false;
-    return processMacEvent(mac, true);
+    for (const platform::MacKeyEvent& mac : qAsConst(events))
+        processMacEvent(mac, true);
+    return true;
 }
 
 quint32 CocoaEventFilter::conditionMask() const
@@ -93,6 +100,7 @@ bool CocoaEventFilter::processMacEvent(const platform::MacKeyEvent& in, bool fro
     event->charactersIgnoringModifiers = plain;
     event->modifierFlags = in.modifierFlags;
     event->keyCode = in.keyCode;
+    event->keysym = in.keysym;
     if (mHid && special_keys::isKeySpecial(in.keyCode, conditionMask())) {
         if (!fromToolkit) {
             // The low-level capture delivers this key.

@@ -2,6 +2,7 @@
 
 #include "platform/HidKeyboard.h"
 #include "platform/MacKeyEvents.h"
+#include "platform/ToolkitKeyboard.h"
 #include "viewer/window/CocoaKeyEvent.h"
 
 #include <QAbstractNativeEventFilter>
@@ -13,9 +14,10 @@ class QWidget;
 
 // Takes every key event of the viewer's window, packs it into a CocoaKeyEvent
 // and hands it to the window. Native Mac events arrive through the native
-// filter; on this platform the toolkit's key events are turned into the same
-// Mac form first. While special keys are on, the keys of the special-key
-// tables are delivered by the low-level keyboard capture.
+// filter; on this platform the toolkit's key events and input-method commits
+// are turned into the same Mac form first. While special keys are on, the
+// keys of the special-key tables are delivered by the low-level keyboard
+// capture. A window that loses the keyboard forgets a half-typed dead key.
 class CocoaEventFilter : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -52,4 +54,5 @@ private:
     bool mFullScreen = false;
     std::unique_ptr<platform::HidKeyboard> mHid;
     QWidget* mScope;
+    platform::ToolkitKeyboard mToolkitKeyboard;
 };

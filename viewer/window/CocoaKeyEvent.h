@@ -11,6 +11,9 @@ struct CocoaKeyEvent {
     QString charactersIgnoringModifiers;
     quint32 modifierFlags = 0;
     quint16 keyCode = 0;
+    // The keysym the local keyboard layout gave the key, where the platform
+    // reports one; 0 leaves it to the Mac translation of keyCode and characters.
+    quint32 keysym = 0;
 };
 
 // The receiver of the filter's key events (the viewer window).

@@ -16,8 +16,10 @@ using namespace FenViewer;
 FenViewWidget* FenViewWidget::s_Instance = nullptr;
 
 namespace {
-// Modifier keysyms released first when the remote keyboard is reset.
-constexpr unsigned kModifierKeySyms[] = {0xFFEB, 0xFFEC, 0xFFE9, 0xFFEA, 0xFFE1, 0xFFE2, 0xFFE3, 0xFFE4};
+// Modifier keysyms, released after the other keys when the remote keyboard
+// is reset.
+constexpr unsigned kModifierKeySyms[] = {0xFFEB, 0xFFEC, 0xFFE9, 0xFFEA, 0xFE03, 0xFF7E,
+                                         0xFFE1, 0xFFE2, 0xFFE3, 0xFFE4};
 } // namespace
 
 FenViewWidget::FenViewWidget(QWidget* parent) : QWidget(parent)
@@ -28,6 +30,9 @@ FenViewWidget::FenViewWidget(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(false);
     // The remote pointer follows the local one with and without buttons held.
     setMouseTracking(true);
+    // Dead keys and compose sequences reach the screen as the input method's
+    // commits, where an input method composes them.
+    setAttribute(Qt::WA_InputMethodEnabled);
     mRefreshTimer.setInterval(kRefreshInterval);
     connect(&mRefreshTimer, &QTimer::timeout, this, &FenViewWidget::slotRefreshBuffer);
 }
@@ -96,7 +101,11 @@ void FenViewWidget::onClientDesktopSize(uint width, uint height, uint dpiX, uint
 
 void FenViewWidget::slotConnectionState(bool isConnected)
 {
+    const bool reconnected = isConnected && !mConnected;
     mConnected = isConnected;
+    // Keys held when the session went down were never released on its server.
+    if (reconnected && !mPressedKeySyms.isEmpty())
+        resetRemoteKeyboard();
     if (!isConnected) {
         mImage = QImage();
         mImageGeneration = 0;
@@ -276,6 +285,8 @@ void FenViewWidget::focusInEvent(QFocusEvent* event)
 
 void FenViewWidget::focusOutEvent(QFocusEvent* event)
 {
+    // The releases of keys held now go to another window.
+    resetRemoteKeyboard();
     releaseKeyboard();
     QWidget::focusOutEvent(event);
 }
@@ -303,14 +314,30 @@ bool FenViewWidget::processNativeEvent(CocoaKeyEvent* event)
     const ushort cm = event->charactersIgnoringModifiers.isEmpty() ? 0 : event->charactersIgnoringModifiers.at(0).unicode();
     const ushort ct = event->characters.isEmpty() ? 0 : event->characters.at(0).unicode();
     const unsigned k1 = GetMacRfbKeyMapping(event->keyCode, cm);
-    const unsigned k2 = GetMacRfbKeyMapping(event->keyCode, ct);
     Q_UNUSED(k1)
-    const bool down = event->type == 10;
+    const unsigned k2 = event->keysym != 0 ? event->keysym : GetMacRfbKeyMapping(event->keyCode, ct);
+    if (!mConnected)
+        return true;
+    if (event->type != 10) {
+        // The release goes as the keysym its press sent: modifiers let go in
+        // between would make it another (Shift+a pressed, "a" released).
+        const auto held = mHeldKeys.find(event->keyCode);
+        if (held != mHeldKeys.end()) {
+            const unsigned pressed = held.value();
+            mHeldKeys.erase(held);
+            onRfbKeySymEvent(pressed, false);
+        }
+        return true;
+    }
     if (k2 == 0)
         return true;
     if (mRemoteOsType == Windows && !isSpecialKeysEnabled() && isWinKeyScancode(event->keyCode))
         return true;
-    onRfbKeySymEvent(k2, down);
+    const auto held = mHeldKeys.constFind(event->keyCode);
+    if (held != mHeldKeys.constEnd() && held.value() != k2)
+        onRfbKeySymEvent(held.value(), false); // a repeat that now types another keysym
+    mHeldKeys.insert(event->keyCode, k2);
+    onRfbKeySymEvent(k2, true);
     return true;
 }
 
@@ -345,6 +372,8 @@ void FenViewWidget::sendVirtualKeyCode(unsigned code, bool down)
 
 void FenViewWidget::resetRemoteKeyboard()
 {
+    if (!mConnected)
+        return; // the keys stay held until the session is back
     QList<unsigned> order;
     for (unsigned modifier : kModifierKeySyms)
         if (mPressedKeySyms.contains(modifier))
@@ -355,4 +384,5 @@ void FenViewWidget::resetRemoteKeyboard()
     for (unsigned keysym : qAsConst(order))
         onRfbKeySymEvent(keysym, false);
     mPressedKeySyms.clear();
+    mHeldKeys.clear();
 }

@@ -6,6 +6,7 @@
 #include "viewer/window/CocoaKeyEvent.h"
 #include "viewer/window/FenViewerTypes.h"
 
+#include <QHash>
 #include <QImage>
 #include <QSet>
 #include <QTimer>
@@ -54,7 +55,8 @@ public:
     bool isSpecialKeysEnabled() const;
     void regMacKeyCode(unsigned code, bool down);
     void sendVirtualKeyCode(unsigned code, bool down);
-    // Releases every key symbol that was pressed and not yet released.
+    // Releases every key symbol that was pressed and not yet released, other
+    // keys before modifiers; while disconnected, on the next connection.
     void resetRemoteKeyboard();
     static bool isWinKeyScancode(int code);
     QList<unsigned> pressedKeySyms() const { return mPressedKeySyms.values(); }
@@ -116,4 +118,6 @@ private:
     bool mInputFocusActive = true;
     bool mBestFit = false;
     QSet<unsigned> mPressedKeySyms;
+    // Key code of each key held down to the keysym its press sent.
+    QHash<quint32, unsigned> mHeldKeys;
 };

@@ -185,6 +185,8 @@ void FenViewerWindow::chooseBestViewMode(RfbServerSettings settings)
 
 void FenViewerWindow::slotActionFullScreen()
 {
+    // The window is made anew: releases of keys held now would not reach it.
+    ui->fenWidget->resetRemoteKeyboard();
     if (!mDefaultFlagsCaptured) {
         mDefaultWindowFlags = windowFlags();
         mDefaultFlagsCaptured = true;
@@ -218,6 +220,7 @@ void FenViewerWindow::slotExitFullScreen()
 {
     if (windowState() != Qt::WindowFullScreen)
         return;
+    ui->fenWidget->resetRemoteKeyboard();
     statusBar()->show();
     Qt::WindowStates state = windowState() ^ Qt::WindowFullScreen;
     if (mRestoreMaximized)
