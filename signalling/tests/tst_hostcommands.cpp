@@ -2,6 +2,7 @@
 #include "signalling/discovery/QadXmppHuxControlsObserver.h"
 #include "signalling/hostcommands/QadXmppHostCommandReceiverHandler.h"
 #include "signalling/hostcommands/QadXmppHostCommandSenderHandler.h"
+#include "testsupport/StunResponder.h"
 #include "testsupport/TestMain.h"
 
 #include <QHostInfo>
@@ -11,6 +12,7 @@
 using namespace signallingtest;
 using testsupport::ProsodyServer;
 using testsupport::ScriptedDevicePeer;
+using testsupport::StunResponder;
 using Sender = QadXmppHostCommandSenderHandler;
 using Controls = QadXmppHuxControlsObserver;
 
@@ -63,6 +65,8 @@ private slots:
 
     void commandsOfTheOwnCompanyAreAnswered()
     {
+        StunResponder stun;
+        QVERIFY(stun.start(StunResponder::Script::BothAddresses));
         auto foreign = peerOnline(m_server, "dev1.other", "windows");
         auto device = peerOnline(m_server, "dev1.acme", "windows");
         QVERIFY(foreign && device);
@@ -71,7 +75,9 @@ private slots:
         device->sendQadCommand(to, "host_info", "{}", "get", "h1");
         device->sendQadCommand(to, "settings_event", "{\"Debug\":{\"Level\":4}}", "set", "s0");
         device->sendQadCommand(to, "settings_event", "{}", "get", "s1");
-        device->sendQadCommand(to, "check_turn", "{\"type\":\"stun\",\"ip\":\"127.0.0.1\",\"port\":3478}", "get", "c1");
+        device->sendQadCommand(to, "check_turn",
+                               QStringLiteral("{\"type\":\"stun\",\"ip\":\"127.0.0.1\",\"port\":%1}").arg(stun.port()),
+                               "get", "c1");
         device->sendQadCommand(to, "check_turn", "{\"type\":\"STUN\"}", "get", "c2");
         QVERIFY(waitFor([&] { return device->received().size() >= 5; }));
         QVERIFY(foreign->received().isEmpty());
@@ -87,9 +93,43 @@ private slots:
         // The set answers with what was read back, the get with the same.
         QCOMPARE(json(byId.value("s0").body).value("Debug").toObject().value("Level").toInt(), 4);
         QCOMPARE(json(byId.value("s1").body).value("Debug").toObject().value("Level").toInt(), 4);
-        QCOMPARE(json(byId.value("c1").body),
-                 (QJsonObject{{"error", "not supported"}, {"type", "stun"}}));
-        QCOMPARE(json(byId.value("c2").body).value("type").toString(), QStringLiteral("turn"));
+        const QJsonObject resolved = json(byId.value("c1").body);
+        QCOMPARE(resolved.value("type").toString(), QStringLiteral("stun"));
+        QCOMPARE(resolved.value("error").toString(), QString());
+        QCOMPARE(resolved.value("mappedHost").toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(resolved.value("mappedPort").toInt(), int(stun.requests().value(0).clientPort));
+        // Only "stun" in lower case asks for a STUN check.
+        QCOMPARE(json(byId.value("c2").body), (QJsonObject{{"type", "turn"},
+                                                           {"turnHost", ""},
+                                                           {"turnPort", 3478},
+                                                           {"error", "bad ip: "},
+                                                           {"log", ""}}));
+    }
+
+    void checkTurnPortsOutsideSixteenBitsCheckTheStandardPort_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::newRow("65536") << "65536";
+        QTest::newRow("as text") << "\"3478\"";
+        QTest::newRow("missing") << QString();
+    }
+
+    void checkTurnPortsOutsideSixteenBitsCheckTheStandardPort()
+    {
+        QFETCH(QString, port);
+        StunResponder stun;
+        QVERIFY(stun.startOnStandardPort(StunResponder::Script::BothAddresses));
+        auto device = peerOnline(m_server, "dev1.acme", "windows");
+        QVERIFY(device);
+        QString body = QStringLiteral("{\"type\":\"stun\",\"ip\":\"%1\"").arg(stun.address().toString());
+        if (!port.isNull())
+            body += QStringLiteral(",\"port\":") + port;
+        device->sendQadCommand(observerFullJid(m_server), "check_turn", body + QLatin1Char('}'), "get", "p1");
+        QVERIFY(waitFor([&] { return !device->received("check_turn").isEmpty(); }));
+        const QJsonObject result = json(device->received("check_turn").at(0).body);
+        QCOMPARE(result.value("stunPort").toInt(), 3478);
+        QCOMPARE(result.value("error").toString(), QString());
+        QCOMPARE(stun.distinctRequests().size(), 1);
     }
 
     void logEventAnswersOkThenTheErrorNotice()
