@@ -43,7 +43,7 @@ bool TurnServer::start()
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
         m_port = freeUdpPort();
-        const quint16 relayMin = freeUdpPort();
+        m_relayMin = freeUdpPort();
         m_process = std::make_unique<QProcess>();
         m_process->setProcessChannelMode(QProcess::MergedChannels);
         m_process->setStandardOutputFile(m_dir.filePath(QStringLiteral("stdout.log")));
@@ -56,8 +56,8 @@ bool TurnServer::start()
             QStringLiteral("--userdb=%1").arg(m_dir.filePath(QStringLiteral("turndb"))),
             QStringLiteral("--pidfile=%1").arg(m_dir.filePath(QStringLiteral("turn.pid"))),
             QStringLiteral("--log-file=%1").arg(m_dir.filePath(QStringLiteral("turn.log"))),
-            QStringLiteral("--simple-log"), QStringLiteral("--no-rfc5780"),
-            QStringLiteral("--min-port=%1").arg(relayMin), QStringLiteral("--max-port=%1").arg(relayMin + 50),
+            QStringLiteral("--simple-log"), QStringLiteral("--no-rfc5780"), QStringLiteral("--verbose"),
+            QStringLiteral("--min-port=%1").arg(m_relayMin), QStringLiteral("--max-port=%1").arg(relayMaxPort()),
         };
         m_process->start(turnProgram(), args);
         if (!m_process->waitForStarted(5000))
@@ -84,9 +84,13 @@ void TurnServer::stop()
 
 QString TurnServer::logText() const
 {
-    QFile file(m_dir.filePath(QStringLiteral("stdout.log")));
-    file.open(QIODevice::ReadOnly);
-    return QString::fromLocal8Bit(file.readAll());
+    QString text;
+    for (const QString& name : {QStringLiteral("turn.log"), QStringLiteral("stdout.log")}) {
+        QFile file(m_dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromLocal8Bit(file.readAll());
+    }
+    return text;
 }
 
 } // namespace testsupport

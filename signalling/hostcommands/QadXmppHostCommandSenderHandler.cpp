@@ -2,6 +2,7 @@
 
 #include "signalling/client/QadXmppClientBase.h"
 #include "signalling/hostcommands/HostCommandFields.h"
+#include "signalling/stanzas/SecretRedaction.h"
 
 #include <QJsonDocument>
 #include <QtDebug>
@@ -26,7 +27,7 @@ void QadXmppHostCommandSenderHandler::send(const QString& jid, const QString& co
     iq.setData(data);
     QString line = debugLine + jid + QStringLiteral(" id:") + iq.id();
     if (withData)
-        line += QStringLiteral(" data:") + iq.body();
+        line += QStringLiteral(" data:") + signalling::redaction::redactBody(command, iq.body());
     qDebug().noquote() << line;
     if (command == QadCommandIq::CMD_SETTINGS_EVENT && type == QXmppIq::Get)
         m_settingsGetIds.insert(iq.id());
@@ -66,7 +67,7 @@ void QadXmppHostCommandSenderHandler::checkTurn(const QString& jid, const QJsonO
 bool QadXmppHostCommandSenderHandler::handleCommand(const QadCommandIq& iq)
 {
     qDebug().noquote() << QStringLiteral("QadCommand received: ") + iq.command() + QStringLiteral(" iq: ") + iq.id() +
-                              QStringLiteral(" data: ") + iq.body();
+                              QStringLiteral(" data: ") + signalling::redaction::redactBody(iq.command(), iq.body());
     if (iq.command() == QadCommandIq::CMD_LOG_EVENT && iq.type() == QXmppIq::Set) {
         emit errorFileOfferReceived(iq, commandBodyToJson(iq));
         return true;

@@ -5,6 +5,7 @@
 #include "signalling/jid/QadXmppConnectionInfo.h"
 #include "signalling/roster/QadXmppRosterManager.h"
 #include "signalling/stanzas/QadCommandNames.h"
+#include "signalling/stanzas/SecretRedaction.h"
 
 #include <QJsonDocument>
 #include <QMutexLocker>
@@ -258,7 +259,7 @@ void QadXmppClientObserver::processSonarPing(const QadMessage& msg)
 void QadXmppClientObserver::onQadCommand(QadCommandIq iq)
 {
     qDebug().noquote() << QStringLiteral("QadCommand received: ") + iq.command() + QStringLiteral(" iq: ") + iq.id() +
-                              QStringLiteral(" data: ") + iq.body();
+                              QStringLiteral(" data: ") + signalling::redaction::redactBody(iq.command(), iq.body());
     QadXmppClientBase::onQadCommand(iq);
 }
 

@@ -2,7 +2,10 @@
 #include "signalling/discovery/QadXmppHuxControlsObserver.h"
 #include "signalling/hostcommands/QadXmppHostCommandReceiverHandler.h"
 #include "signalling/hostcommands/QadXmppHostCommandSenderHandler.h"
+#include "testsupport/LogCapture.h"
+#include "testsupport/StunResponder.h"
 #include "testsupport/TestMain.h"
+#include "testsupport/TurnServer.h"
 
 #include <QHostInfo>
 #include <QJsonDocument>
@@ -11,6 +14,8 @@
 using namespace signallingtest;
 using testsupport::ProsodyServer;
 using testsupport::ScriptedDevicePeer;
+using testsupport::StunResponder;
+using testsupport::TurnServer;
 using Sender = QadXmppHostCommandSenderHandler;
 using Controls = QadXmppHuxControlsObserver;
 
@@ -34,6 +39,11 @@ bool connectFinder(Controls& finder, const ProsodyServer& server, const QString&
     QSignalSpy up(&finder, &QadXmppClientBase::xmppConnected);
     finder.connectToServer(finderPoint(server, id, company));
     return up.wait(kWaitMs) || finder.isConnected();
+}
+
+QString finderFullJid(const ProsodyServer& server, const QString& id)
+{
+    return server.jid(accountOf(id)) + QStringLiteral("/finder");
 }
 
 } // namespace
@@ -63,6 +73,8 @@ private slots:
 
     void commandsOfTheOwnCompanyAreAnswered()
     {
+        StunResponder stun;
+        QVERIFY(stun.start(StunResponder::Script::BothAddresses));
         auto foreign = peerOnline(m_server, "dev1.other", "windows");
         auto device = peerOnline(m_server, "dev1.acme", "windows");
         QVERIFY(foreign && device);
@@ -71,7 +83,9 @@ private slots:
         device->sendQadCommand(to, "host_info", "{}", "get", "h1");
         device->sendQadCommand(to, "settings_event", "{\"Debug\":{\"Level\":4}}", "set", "s0");
         device->sendQadCommand(to, "settings_event", "{}", "get", "s1");
-        device->sendQadCommand(to, "check_turn", "{\"type\":\"stun\",\"ip\":\"127.0.0.1\",\"port\":3478}", "get", "c1");
+        device->sendQadCommand(to, "check_turn",
+                               QStringLiteral("{\"type\":\"stun\",\"ip\":\"127.0.0.1\",\"port\":%1}").arg(stun.port()),
+                               "get", "c1");
         device->sendQadCommand(to, "check_turn", "{\"type\":\"STUN\"}", "get", "c2");
         QVERIFY(waitFor([&] { return device->received().size() >= 5; }));
         QVERIFY(foreign->received().isEmpty());
@@ -87,9 +101,43 @@ private slots:
         // The set answers with what was read back, the get with the same.
         QCOMPARE(json(byId.value("s0").body).value("Debug").toObject().value("Level").toInt(), 4);
         QCOMPARE(json(byId.value("s1").body).value("Debug").toObject().value("Level").toInt(), 4);
-        QCOMPARE(json(byId.value("c1").body),
-                 (QJsonObject{{"error", "not supported"}, {"type", "stun"}}));
-        QCOMPARE(json(byId.value("c2").body).value("type").toString(), QStringLiteral("turn"));
+        const QJsonObject resolved = json(byId.value("c1").body);
+        QCOMPARE(resolved.value("type").toString(), QStringLiteral("stun"));
+        QCOMPARE(resolved.value("error").toString(), QString());
+        QCOMPARE(resolved.value("mappedHost").toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(resolved.value("mappedPort").toInt(), int(stun.requests().value(0).clientPort));
+        // Only "stun" in lower case asks for a STUN check.
+        QCOMPARE(json(byId.value("c2").body), (QJsonObject{{"type", "turn"},
+                                                           {"turnHost", ""},
+                                                           {"turnPort", 3478},
+                                                           {"error", "bad ip: "},
+                                                           {"log", ""}}));
+    }
+
+    void checkTurnPortsOutsideSixteenBitsCheckTheStandardPort_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::newRow("65536") << "65536";
+        QTest::newRow("as text") << "\"3478\"";
+        QTest::newRow("missing") << QString();
+    }
+
+    void checkTurnPortsOutsideSixteenBitsCheckTheStandardPort()
+    {
+        QFETCH(QString, port);
+        StunResponder stun;
+        QVERIFY(stun.startOnStandardPort(StunResponder::Script::BothAddresses));
+        auto device = peerOnline(m_server, "dev1.acme", "windows");
+        QVERIFY(device);
+        QString body = QStringLiteral("{\"type\":\"stun\",\"ip\":\"%1\"").arg(stun.address().toString());
+        if (!port.isNull())
+            body += QStringLiteral(",\"port\":") + port;
+        device->sendQadCommand(observerFullJid(m_server), "check_turn", body + QLatin1Char('}'), "get", "p1");
+        QVERIFY(waitFor([&] { return !device->received("check_turn").isEmpty(); }));
+        const QJsonObject result = json(device->received("check_turn").at(0).body);
+        QCOMPARE(result.value("stunPort").toInt(), 3478);
+        QCOMPARE(result.value("error").toString(), QString());
+        QCOMPARE(stun.distinctRequests().size(), 1);
     }
 
     void logEventAnswersOkThenTheErrorNotice()
@@ -158,6 +206,68 @@ private slots:
         const QJsonObject error = infos.at(0).at(1).toJsonObject();
         QCOMPARE(infos.at(0).at(2).value<QadCommandResponseStatus>(), QadCommandResponseStatus::Error);
         QCOMPARE(error.keys(), (QStringList{"error", "error_condition", "id"}));
+    }
+
+    void senderChecksARelayThroughTheConsole()
+    {
+        if (!TurnServer::isAvailable())
+            QSKIP("coturn is not installed");
+        TurnServer turn;
+        QVERIFY(turn.start());
+        Controls finder;
+        QVERIFY(connectFinder(finder, m_server, "finder", "acme"));
+        Sender* sender = finder.senderHandler();
+        QSignalSpy turns(sender, &Sender::checkTurnResultReceived);
+        auto log = std::make_unique<testsupport::LogCapture>();
+        sender->checkTurn(observerFullJid(m_server),
+                          {{"type", "turn"}, {"ip", "127.0.0.1"}, {"port", turn.port()}, {"user", turn.user()},
+                           {"password", turn.password()}},
+                          kWaitMs);
+        const bool answered = turns.wait(kWaitMs);
+        const QStringList lines = log->lines();
+        log.reset();
+        QVERIFY(answered);
+
+        QCOMPARE(turns.at(0).at(0).toString(), observerFullJid(m_server));
+        QCOMPARE(turns.at(0).at(2).value<QadCommandResponseStatus>(), QadCommandResponseStatus::Ok);
+        const QJsonObject result = turns.at(0).at(1).toJsonObject();
+        QCOMPARE(result.value("type").toString(), QStringLiteral("turn"));
+        QCOMPARE(result.value("error").toString(), QString());
+        QCOMPARE(result.value("turnRelayedHost").toString(), QStringLiteral("127.0.0.1"));
+        const int relayed = result.value("turnRelayedPort").toInt();
+        QVERIFY(relayed >= turn.relayMinPort() && relayed <= turn.relayMaxPort());
+        const QStringList sent = lines.filter(QStringLiteral("send  checkTurn to: "));
+        QCOMPARE(sent.size(), 1);
+        QVERIFY2(sent.at(0).contains(QStringLiteral("\"password\":\"***\"")), qPrintable(sent.at(0)));
+        QVERIFY(!lines.filter(QStringLiteral("xmpp_in: ")).isEmpty());
+        const QStringList leaks = lines.filter(turn.password());
+        QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QStringLiteral("\n---\n"))));
+    }
+
+    void logEventsReachingTheSender_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("get") << "get" << false;
+        QTest::newRow("set") << "set" << true;
+    }
+
+    void logEventsReachingTheSender()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, notice);
+        Controls finder;
+        QVERIFY(connectFinder(finder, m_server, "finder", "acme"));
+        auto device = peerOnline(m_server, "dev1.acme", "windows");
+        QVERIFY(device);
+        QSignalSpy unhandled(&finder, &QadXmppClientBase::sigQadCommand);
+        QSignalSpy notices(finder.senderHandler(), &Sender::errorFileOfferReceived);
+        device->sendQadCommand(finderFullJid(m_server, "finder"), "log_event",
+                               "{\"type\":\"error\",\"info\":\"file offfer\",\"logEventId\":\"l9\",\"retCode\":3}",
+                               type, "n1");
+        QVERIFY(waitFor([&] { return unhandled.count() + notices.count() > 0; }));
+        QCOMPARE(notices.count(), notice ? 1 : 0);
+        QCOMPARE(unhandled.count(), notice ? 0 : 1);
     }
 
     void senderWhileDisconnectedTimesOutAtOnce()
