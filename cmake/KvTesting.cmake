@@ -48,3 +48,22 @@ function(kv_add_fuzzer)
     set_target_properties(${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   endif()
 endfunction()
+
+# kv_add_screenshot_test(NAME name TARGET program [ARGS ...])
+# A program that shows windows and saves pictures of them, run under a
+# virtual X server (xvfb-run) where there is one, else on the offscreen
+# platform; labelled "screenshot".
+function(kv_add_screenshot_test)
+  cmake_parse_arguments(S "" "NAME;TARGET" "ARGS" ${ARGN})
+  find_program(KV_XVFB_RUN xvfb-run)
+  if(KV_XVFB_RUN)
+    add_test(NAME ${S_NAME}
+             COMMAND ${KV_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${S_TARGET}> ${S_ARGS})
+    set(platform xcb)
+  else()
+    add_test(NAME ${S_NAME} COMMAND ${S_TARGET} ${S_ARGS})
+    set(platform offscreen)
+  endif()
+  set_tests_properties(${S_NAME} PROPERTIES TIMEOUT 120 LABELS screenshot
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};ASAN_OPTIONS=detect_leaks=0:abort_on_error=0")
+endfunction()

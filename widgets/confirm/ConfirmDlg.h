@@ -23,7 +23,7 @@ class ConfirmDlg : public QDialog
 
 public:
     // The codes exec returns.
-    enum Action {
+    enum Action : int {
         ActionPrimary = 11,
         ActionRetry = 12,
         ActionSkip = 13,

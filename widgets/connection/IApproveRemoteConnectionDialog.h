@@ -10,7 +10,7 @@ class IApproveRemoteConnectionDialog : public virtual IBaseDialog
 {
 public:
     // Which decision the countdown reports when it runs out.
-    enum ePolicyModes {
+    enum ePolicyModes : int {
         eAllowByDefault = 0,
         eDenyByDefault = 1, // and every other value
     };

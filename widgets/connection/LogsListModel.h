@@ -14,7 +14,7 @@ class LogsListModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum RemoteTool {
+    enum RemoteTool : int {
         File = 0,
         Process = 1,
         Service = 2,
