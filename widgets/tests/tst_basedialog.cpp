@@ -5,6 +5,8 @@
 #include "testsupport/TestMain.h"
 #include "widgets/base/BaseDialog.h"
 
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -125,6 +127,35 @@ private slots:
         QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
         dialog.setModality(false);
         QCOMPARE(dialog.windowModality(), Qt::NonModal);
+    }
+
+    // The pictures the windows show are in the program and readable.
+    void images_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("product icon") << ":/hux.ico" << QSize(16, 16); // then 32 x 32
+        QTest::newRow("logo") << ":/hux_logo.png" << QSize(386, 64);
+        QTest::newRow("approve icon") << ":/images/hux.png" << QSize(64, 64);
+        QTest::newRow("status close") << ":/images/close_status_window.png" << QSize(12, 12);
+        QTest::newRow("takeover icon") << ":/images/remote-logo.png" << QSize(36, 35);
+        QTest::newRow("tool icon") << ":/images/HUX-File-Transfer-Icon.png" << QSize(36, 35);
+        QTest::newRow("arrow up") << ":/images/remote-connection-arrow-up.png" << QSize(20, 20);
+        QTest::newRow("arrow down") << ":/images/remote-connection-arrow-down.png" << QSize(20, 20);
+        QTest::newRow("overlay close @2x") << ":/global-icons/notification-close-btn@2x.png" << QSize(32, 32);
+        QTest::newRow("overlay close") << ":/global-icons/notification-close-btn.png" << QSize(16, 16);
+    }
+
+    void images()
+    {
+        QFETCH(QString, path);
+        BaseDialog dialog; // registers the images
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QTEST(image.size(), "size");
+        if (path.endsWith(QLatin1String(".ico")))
+            QCOMPARE(QIcon(path).availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
     }
 
     void centredOnThePrimaryScreen()
