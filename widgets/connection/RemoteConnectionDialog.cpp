@@ -199,8 +199,7 @@ void RemoteConnectionDialog::copySelectedLogs()
 
 void RemoteConnectionDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Copy) && ui->logsListView->hasFocus())
-        copySelectedLogs();
+    // No key closes the status window; copying is taken from the log list itself.
     event->accept();
 }
 

@@ -69,31 +69,29 @@ void Gui::insert(const QString& key, QObject* window)
                   }));
 }
 
-template <class T, class... Args>
-T* Gui::getInstanceWithoutDefaultStylesheet(const QString& key, Args&&... args)
+template <class T>
+T* Gui::instance(const QString& key, bool withStyleSheet)
 {
-    const auto cached = mCache.constFind(key);
-    if (cached != mCache.constEnd())
-        if (T* window = qobject_cast<T*>(cached.value().data()))
-            return window;
-    T* window = new T(std::forward<Args>(args)..., nullptr);
+    if (T* window = qobject_cast<T*>(mCache.value(key).data()))
+        return window;
+    T* window = new T(nullptr);
+    if (withStyleSheet)
+        assignStyleSheet(window);
     window->changeRatio(getRatio());
     insert(key, window);
     return window;
 }
 
-template <class T, class... Args>
-T* Gui::getInstance(const QString& key, Args&&... args)
+template <class T>
+T* Gui::getInstance(const QString& key)
 {
-    const auto cached = mCache.constFind(key);
-    if (cached != mCache.constEnd())
-        if (T* window = qobject_cast<T*>(cached.value().data()))
-            return window;
-    T* window = new T(std::forward<Args>(args)..., nullptr);
-    assignStyleSheet(window);
-    window->changeRatio(getRatio());
-    insert(key, window);
-    return window;
+    return instance<T>(key, true);
+}
+
+template <class T>
+T* Gui::getInstanceWithoutDefaultStylesheet(const QString& key)
+{
+    return instance<T>(key, false);
 }
 
 template <class T>

@@ -110,10 +110,13 @@ private:
         std::function<JobWindow(const std::shared_ptr<Job>&)> make;
     };
 
-    template <class T, class... Args>
-    T* getInstance(const QString& key, Args&&... args);
-    template <class T, class... Args>
-    T* getInstanceWithoutDefaultStylesheet(const QString& key, Args&&... args);
+    // The cached window of class T under key, or a new one made without parent.
+    template <class T>
+    T* getInstance(const QString& key);
+    template <class T>
+    T* getInstanceWithoutDefaultStylesheet(const QString& key);
+    template <class T>
+    T* instance(const QString& key, bool withStyleSheet);
     template <class T>
     bool attachInstanceEventHandler(const QObject* handler, const char* method, const QString& key);
 
