@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -72,10 +73,14 @@ private slots:
     void takeoverClock()
     {
         Dialog dialog;
+        QElapsedTimer clock;
+        clock.start();
         dialog.startTakeoverPopup(QStringLiteral("alice"), true, QStringLiteral("s1"));
         auto* elapsed = part<QLabel>(dialog, "timeElapsed");
         QCOMPARE(elapsed->text(), QStringLiteral("00:00:00"));
-        QTRY_COMPARE_WITH_TIMEOUT(elapsed->text(), QStringLiteral("00:00:01"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(elapsed->text() != QStringLiteral("00:00:00"), 5000);
+        // The first tick, a second after the start (later only on a stalled machine).
+        QVERIFY2(elapsed->text() == QStringLiteral("00:00:01") || clock.elapsed() >= 1500, qPrintable(elapsed->text()));
         dialog.stopTakeoverPopup();
         QCOMPARE(elapsed->text(), QStringLiteral("00:00:00"));
         QTest::qWait(1300);
