@@ -3,21 +3,31 @@
 # the test-support main gives every run its own home, config, data and
 # runtime folders. XVFB runs it on its own X server with the xcb platform,
 # for what the offscreen platform lacks (a keyboard layout, real input).
+# kv_register_test(name program xvfb [args...])
+# Registers the program as a test: on its own virtual X server with the xcb
+# platform when xvfb is true and xvfb-run is there, else on offscreen. Sets
+# KV_TEST_PLATFORM in the caller to the platform it runs on.
+function(kv_register_test name program xvfb)
+  set(platform offscreen)
+  if(xvfb)
+    find_program(KV_XVFB_RUN xvfb-run)
+  endif()
+  if(xvfb AND KV_XVFB_RUN)
+    add_test(NAME ${name} COMMAND ${KV_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${program}> ${ARGN})
+    set(platform xcb)
+  else()
+    add_test(NAME ${name} COMMAND ${program} ${ARGN})
+  endif()
+  set(KV_TEST_PLATFORM ${platform} PARENT_SCOPE)
+endfunction()
+
 function(kv_add_test)
   cmake_parse_arguments(T "XVFB" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE kv_testsupport Qt5::Test ${T_LIBS})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  set(platform offscreen)
-  if(T_XVFB)
-    find_program(KV_XVFB_RUN xvfb-run)
-  endif()
-  if(T_XVFB AND KV_XVFB_RUN)
-    add_test(NAME ${T_NAME} COMMAND ${KV_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${T_NAME}>)
-    set(platform xcb)
-  else()
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-  endif()
+  kv_register_test(${T_NAME} ${T_NAME} ${T_XVFB})
+  set(platform ${KV_TEST_PLATFORM})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
@@ -47,4 +57,15 @@ function(kv_add_fuzzer)
     target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
     set_target_properties(${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   endif()
+endfunction()
+
+# kv_add_screenshot_test(NAME name TARGET program [ARGS ...])
+# A program that shows windows and saves pictures of them, run under a
+# virtual X server (xvfb-run) where there is one, else on the offscreen
+# platform; labelled "screenshot".
+function(kv_add_screenshot_test)
+  cmake_parse_arguments(S "" "NAME;TARGET" "ARGS" ${ARGN})
+  kv_register_test(${S_NAME} ${S_TARGET} ON ${S_ARGS})
+  set_tests_properties(${S_NAME} PROPERTIES TIMEOUT 120 LABELS screenshot
+    ENVIRONMENT "QT_QPA_PLATFORM=${KV_TEST_PLATFORM};ASAN_OPTIONS=detect_leaks=0:abort_on_error=0")
 endfunction()

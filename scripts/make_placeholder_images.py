@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the simple placeholder images of the QML components (pure Python,
-no imaging library): close crosses, chevrons, the drop-down arrow, the
-spinner and the notification icons, at 1x, @2x and @3x where needed."""
+"""Draws the simple placeholder images of the QML components and of the widget
+windows (pure Python, no imaging library): close crosses, chevrons, the
+drop-down arrow, the spinner and the notification icons, at 1x, @2x and @3x
+where needed; the product icon and logo, the connection dialogs' icons and the
+notification overlay's close button."""
 import math, os, struct, sys, zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "qmlkit", "qml")
+WIDGETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "widgets")
 
 def png(path, w, h, pixels):
     raw = b"".join(b"\x00" + bytes(pixels[y * w * 4:(y + 1) * w * 4]) for y in range(h))
@@ -86,5 +89,148 @@ def main():
         png(os.path.join(ROOT, notes, "notification-%s-icon@2x.png" % t), 32, 32,
             render(32, [ring(0.5, 0.5, 0.4, 0.08)] + marks[t], col))
 
+class Canvas:
+    """An RGBA picture painted in layers; shapes take coordinates in units of
+    the picture's height, so circles stay round in wide pictures."""
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.px = [[0.0, 0.0, 0.0, 0.0] for _ in range(w * h)]
+
+    def _blend(self, i, color, a):
+        r, g, b = (int(color[k:k + 2], 16) for k in (1, 3, 5))
+        dst = self.px[i]
+        out_a = a + dst[3] * (1 - a)
+        if out_a > 0:
+            for c, v in enumerate((r, g, b)):
+                dst[c] = (v * a + dst[c] * dst[3] * (1 - a)) / out_a
+        dst[3] = out_a
+
+    def fill(self, shapes, color, box=(0.0, 0.0, None, 1.0), ss=4):
+        x0, y0, x1, y1 = box
+        x1 = self.w / self.h if x1 is None else x1
+        for y in range(max(0, int(y0 * self.h)), min(self.h, int(math.ceil(y1 * self.h)))):
+            for x in range(max(0, int(x0 * self.h)), min(self.w, int(math.ceil(x1 * self.h)))):
+                hit = 0
+                for sy in range(ss):
+                    for sx in range(ss):
+                        u, v = (x + (sx + 0.5) / ss) / self.h, (y + (sy + 0.5) / ss) / self.h
+                        if any(f(u, v) for f in shapes):
+                            hit += 1
+                if hit:
+                    self._blend(y * self.w + x, color, hit / (ss * ss))
+
+    def rect(self, x0, y0, x1, y1, color):
+        """An axis-aligned rectangle in pixels, with exact edge coverage."""
+        for y in range(max(0, int(y0)), min(self.h, int(math.ceil(y1)))):
+            cy = min(y + 1, y1) - max(y, y0)
+            for x in range(max(0, int(x0)), min(self.w, int(math.ceil(x1)))):
+                cover = cy * (min(x + 1, x1) - max(x, x0))
+                if cover > 0:
+                    self._blend(y * self.w + x, color, cover)
+
+    def rgba(self):
+        return [int(round(v)) if c < 3 else int(round(v * 255)) for p in self.px for c, v in enumerate(p)]
+
+def rounded_box(x0, y0, x1, y1, rad):
+    def f(u, v):
+        if not (x0 <= u <= x1 and y0 <= v <= y1):
+            return False
+        cx, cy = min(max(u, x0 + rad), x1 - rad), min(max(v, y0 + rad), y1 - rad)
+        return math.hypot(u - cx, v - cy) <= rad
+    return f
+
+def box(x0, y0, x1, y1):
+    return lambda u, v: x0 <= u <= x1 and y0 <= v <= y1
+
+# 5 x 7 capitals for the logo's word mark.
+GLYPHS = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
+    " ": ["00000"] * 7,
+}
+
+def text(canvas, x, y, word, cell, color):
+    for ch in word:
+        for row, bits in enumerate(GLYPHS[ch]):
+            for col, bit in enumerate(bits):
+                if bit == "1":
+                    canvas.rect(x + col * cell, y + row * cell, x + (col + 1) * cell, y + (row + 1) * cell, color)
+        x += 6 * cell
+    return x
+
+def product_mark(canvas, x0=0.0):
+    """The product mark: a blue rounded tile with a white screen and stand."""
+    canvas.fill([rounded_box(x0 + 0.04, 0.04, x0 + 0.96, 0.96, 0.2)], "#167CEA", (x0, 0, x0 + 1, 1))
+    screen = [rounded_box(x0 + 0.22, 0.26, x0 + 0.78, 0.64, 0.05)]
+    canvas.fill(screen, "#FFFFFF", (x0, 0, x0 + 1, 1))
+    canvas.fill([box(x0 + 0.28, 0.32, x0 + 0.72, 0.58)], "#167CEA", (x0, 0, x0 + 1, 1))
+    canvas.fill([box(x0 + 0.46, 0.64, x0 + 0.54, 0.72), rounded_box(x0 + 0.34, 0.71, x0 + 0.66, 0.77, 0.03)],
+                "#FFFFFF", (x0, 0, x0 + 1, 1))
+
+def ico(path, sizes):
+    """A Windows icon of 32-bit BGRA bitmaps with an all-clear AND mask."""
+    images = []
+    for size in sizes:
+        c = Canvas(size, size)
+        product_mark(c)
+        pixels = c.rgba()
+        rows = []
+        for y in reversed(range(size)):
+            row = pixels[y * size * 4:(y + 1) * size * 4]
+            rows.append(b"".join(bytes((row[i + 2], row[i + 1], row[i], row[i + 3])) for i in range(0, len(row), 4)))
+        mask_row = ((size + 31) // 32) * 4
+        data = (struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0) + b"".join(rows)
+                + b"\x00" * (mask_row * size))
+        images.append((size, data))
+    header = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    entries, blobs = b"", b""
+    for size, data in images:
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data), offset + len(blobs))
+        blobs += data
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(header + entries + blobs)
+
+def canvas_png(path, canvas):
+    png(path, canvas.w, canvas.h, canvas.rgba())
+
+def widget_images():
+    images = os.path.join(WIDGETS, "images")
+    ico(os.path.join(images, "hux.ico"), (16, 32))
+    mark = Canvas(64, 64)
+    product_mark(mark)
+    canvas_png(os.path.join(images, "hux.png"), mark)
+    logo = Canvas(386, 64)
+    product_mark(logo)
+    x = text(logo, 80, 6, "ORVANE", 5, "#1D3E61")
+    text(logo, 81, 48, "REMOTE CONTROL", 2, "#4A90E2")
+    canvas_png(os.path.join(images, "hux_logo.png"), logo)
+    png(os.path.join(images, "close_status_window.png"), 12, 12, render(12, cross(0.14), "#A9ADB3"))
+    screen = Canvas(36, 35)
+    screen.fill([rounded_box(0.1, 0.14, 0.93, 0.72, 0.06)], "#FFFFFF")
+    screen.fill([box(0.18, 0.22, 0.85, 0.64)], "#616870")
+    screen.fill([box(0.46, 0.72, 0.57, 0.84), rounded_box(0.3, 0.82, 0.73, 0.9, 0.03)], "#FFFFFF")
+    canvas_png(os.path.join(images, "remote-logo.png"), screen)
+    folder = Canvas(36, 35)
+    folder.fill([rounded_box(0.08, 0.2, 0.45, 0.36, 0.04), rounded_box(0.08, 0.28, 0.95, 0.84, 0.06)], "#FFFFFF")
+    folder.fill([line(0.52, 0.42, 0.52, 0.72, 0.08), line(0.38, 0.54, 0.52, 0.4, 0.08), line(0.66, 0.54, 0.52, 0.4, 0.08)],
+                "#616870")
+    canvas_png(os.path.join(images, "HUX-File-Transfer-Icon.png"), folder)
+    png(os.path.join(images, "remote-connection-arrow-up.png"), 20, 20, render(20, chevron(True, 0.12), "#FFFFFF"))
+    png(os.path.join(images, "remote-connection-arrow-down.png"), 20, 20, render(20, chevron(False, 0.12), "#FFFFFF"))
+    icons = os.path.join(WIDGETS, "confirm", "images")
+    png(os.path.join(icons, "notification-close-btn@2x.png"), 32, 32, render(32, cross(0.1), "#FFFFFF"))
+    png(os.path.join(icons, "notification-close-btn.png"), 16, 16, render(16, cross(0.12), "#FFFFFF"))
+
 if __name__ == "__main__":
     main()
+    widget_images()

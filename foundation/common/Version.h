@@ -7,6 +7,8 @@ namespace common::ver {
 
 inline const QString COMPANY_NAME = QStringLiteral("ORVANE");
 inline const QString COMPANY_NAME_FULL = QStringLiteral("Orvane Software Ltd.");
+// The year of the About dialog's copyright line, beside COMPANY_NAME_FULL.
+inline const QString COPYRIGHT_YEAR = QStringLiteral("2024");
 inline const QString PRODUCT_NAME = QStringLiteral("Orvane Remote Control");
 inline const QString PRODUCT_NAME_SHORT = QStringLiteral("ZevoruRareziz");
 inline const QString PRODUCT_NAME_GAPLESS = QStringLiteral("OrvaneRemoteControl");

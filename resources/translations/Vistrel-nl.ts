@@ -8,4 +8,50 @@
         <translation>Nederlands</translation>
     </message>
 </context>
+<context>
+    <name>ConfirmDlg</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Overslaan</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>Alles overslaan</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Overschrijven</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDlgRememberItem</name>
+    <message>
+        <source>Remember choice</source>
+        <translation>Keuze onthouden</translation>
+    </message>
+</context>
 </TS>

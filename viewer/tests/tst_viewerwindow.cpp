@@ -9,7 +9,7 @@
 #include "viewer/window/CocoaEventFilter.h"
 #include "viewer/window/FenViewWidget.h"
 #include "viewer/window/FenViewerWindow.h"
-#include "viewer/window/HalfTransparentNotificationBox.h"
+#include "widgets/confirm/HalfTransparentNotificationBox.h"
 #include "viewer/window/ViewerTelemetry.h"
 #include "viewer/window/actionbar/ActionBarWidget.h"
 #include "viewer/window/actionbar/ActionsMenu.h"

@@ -7,7 +7,7 @@
 #include "viewer/rfb/RfbHandler.h"
 #include "viewer/window/CocoaEventFilter.h"
 #include "viewer/window/FenViewWidget.h"
-#include "viewer/window/HalfTransparentNotificationBox.h"
+#include "widgets/confirm/HalfTransparentNotificationBox.h"
 #include "viewer/window/ViewerTelemetry.h"
 #include "viewer/window/actionbar/ActionBarWidget.h"
 
@@ -306,6 +306,7 @@ void FenViewerWindow::showEvent(QShowEvent* event)
     qInfo().noquote() << "FenViewerWindow shown";
     QMainWindow::showEvent(event);
     if (!mShownOnce) {
+        mTaskbarProgress.initialize(windowHandle());
         emit signalWindowLoaded();
         mShownOnce = true;
         raise();

@@ -10,6 +10,7 @@
 #include "viewer/transport/HttpClient.h"
 #include "viewer/window/CocoaKeyEvent.h"
 #include "viewer/window/FenViewerTypes.h"
+#include "widgets/confirm/TaskbarProgressView.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -294,6 +295,8 @@ private:
     bool mRfbActive = false;
     bool mFullScreen = false;
     bool mShownOnce = false;
+    // The dock tile's busy indicator; no visible effect on this platform.
+    common::TaskbarProgressView mTaskbarProgress;
     bool mClosedByHandler = false;
     bool mInputMonitoringAllowed = false;
     HalfTransparentNotificationBox* mInputMonitoringNotice = nullptr;

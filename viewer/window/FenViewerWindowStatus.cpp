@@ -73,10 +73,19 @@ void FenViewerWindow::slotUpdateStatus()
     case ConnectionStatus::Connected:
         name = tr("Connected");
         color = QStringLiteral("rgb(33, 132, 0)");
+        mTaskbarProgress.hide();
         break;
     case ConnectionStatus::Connecting:
         name = tr("Connecting");
         color = QStringLiteral("rgb(255, 99, 0)");
+        mTaskbarProgress.setRange(0, 0);
+        mTaskbarProgress.resume();
+        mTaskbarProgress.show();
+        break;
+    case ConnectionStatus::Disconnected:
+        mTaskbarProgress.setRange(0, 0);
+        mTaskbarProgress.stop();
+        mTaskbarProgress.show();
         break;
     default:
         break;
