@@ -1,0 +1,16 @@
+pragma Singleton
+import QtQuick 2.12
+
+// Opens the settings page over the signed-in page. Until the settings pages
+// exist it only notes the calls.
+QtObject {
+    property var appWindow: null
+
+    function init(window) {
+        appWindow = window;
+        console.log("SettingsPagePresentor: init");
+    }
+    function show() {
+        console.log("SettingsPagePresentor: show");
+    }
+}
