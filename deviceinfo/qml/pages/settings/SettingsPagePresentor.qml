@@ -4,10 +4,7 @@ import QtQuick 2.12
 // Opens the settings page over the signed-in page. Until the settings pages
 // exist it only notes the calls.
 QtObject {
-    property var appWindow: null
-
-    function init(window) {
-        appWindow = window;
+    function init(appWindow) {
         console.log("SettingsPagePresentor: init");
     }
     function show() {
