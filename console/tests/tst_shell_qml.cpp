@@ -1,8 +1,9 @@
 // Qt Quick Test cases of the QML shell's script library, components and
-// debug panels, with the QML library installed in each engine, a stand-in
-// for the native bridge `Transport` and a loopback HTTP server.
+// debug panels, with the QML library and the native bridge "Transport"
+// installed in each engine, and a loopback HTTP server.
 
 #include "console/qml/ShellResources.h"
+#include "portal/bridge/JsTransport.h"
 #include "qmlkit/style/QmlComponentLibrary.h"
 #include "testsupport/FreePort.h"
 #include "testsupport/HttpTestServer.h"
@@ -21,36 +22,28 @@ static void initShellSupportResources()
 
 namespace {
 
-// The native bridge as the shell's QML sees it; it records every call.
-class FakeTransport : public QObject
+// What the shell asked of the native side through the bridge "Transport".
+class BridgeCalls : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString strProductName READ productName CONSTANT)
     Q_PROPERTY(QVariantList calls READ calls NOTIFY callsChanged)
 public:
-    using QObject::QObject;
+    explicit BridgeCalls(JsTransport* bridge) : QObject(bridge)
+    {
+        connect(bridge, &JsTransport::onJsEvent, this,
+                [this](const QString& event, const QString& value) { record("jsEvent", {event, value}); });
+        connect(bridge, &JsTransport::logoutRequested, this, [this] { record("jsRequestForLogout", {}); });
+        connect(bridge, &JsTransport::onCloseApplication, this, [this] { record("jsQuitApp", {}); });
+    }
 
-    QString productName() const { return QStringLiteral("Korvinal"); }
     QVariantList calls() const { return m_calls; }
-
-    Q_INVOKABLE void jsEvent(const QString& name, const QVariant& value) { record("jsEvent", {name, value}); }
-    Q_INVOKABLE void jsQuitApp() { record("jsQuitApp", {}); }
-    Q_INVOKABLE void jsRequestForLogout() { record("jsRequestForLogout", {}); }
-    Q_INVOKABLE void setValue(const QString& key, const QString& text) { m_values.insert(key, text); }
-    Q_INVOKABLE QString getValue(const QString& key) const { return m_values.value(key); }
-    Q_INVOKABLE void clearCalls()
+    Q_INVOKABLE void clear()
     {
         m_calls.clear();
         emit callsChanged();
     }
 
 signals:
-    void showWindow();
-    void iconActivated();
-    void logoutApproved();
-    void jsNotifier(QString type, QString msg);
-    void clientSettingsChanged();
-    void xmppStatusChanged(int xmppStatus);
     void callsChanged();
 
 private:
@@ -61,7 +54,6 @@ private:
     }
 
     QVariantList m_calls;
-    QMap<QString, QString> m_values;
 };
 
 // The loopback HTTP server for QML: scripted answers and recorded requests.
@@ -121,7 +113,8 @@ public slots:
         app::initShellResources();
         initShellSupportResources();
         qml::installComponentLibrary(*engine);
-        engine->globalObject().setProperty(QStringLiteral("Transport"), engine->newQObject(new FakeTransport(engine)));
+        JsTransport* bridge = JsTransport::instanceAsJsExtention(*engine, engine, QQmlEngine::CppOwnership);
+        engine->rootContext()->setContextProperty(QStringLiteral("bridgeCalls"), new BridgeCalls(bridge));
         engine->rootContext()->setContextProperty(QStringLiteral("httpServer"), new HttpServerBridge(engine));
     }
 };

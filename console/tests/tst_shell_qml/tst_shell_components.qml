@@ -29,11 +29,11 @@ Item {
         function init() {
             s = createTemporaryObject(standInsComponent, window);
             s.install();
-            Transport.clearCalls();
+            bridgeCalls.clear();
         }
 
         function transportCalls(name) {
-            return Transport.calls.filter(function (call) { return call.name === name; });
+            return bridgeCalls.calls.filter(function (call) { return call.name === name; });
         }
 
         // ---- XDrawer --------------------------------------------------------
@@ -145,7 +145,7 @@ Item {
             mouseClick(entry(button, "MainPopupMenu_About"));
             tryCompare(button.menu, "visible", false);
             compare(transportCalls("jsEvent").length, 1);
-            compare(transportCalls("jsEvent")[0].args, ["ShowAboutDialog", true]);
+            compare(transportCalls("jsEvent")[0].args, ["ShowAboutDialog", "true"]);
 
             openMenu(button);
             mouseClick(entry(button, "MainPopupMenu_Logout"));
@@ -187,7 +187,7 @@ Item {
             verify(reconnect.visible);
             tryCompare(button.menu.contentItem.childrenRect, "height", plainHeight + 48);
             mouseClick(reconnect);
-            compare(transportCalls("jsEvent")[0].args, ["XmppReconnect", true]);
+            compare(transportCalls("jsEvent")[0].args, ["XmppReconnect", "true"]);
         }
 
         // The menu's right edge meets the button's, 5 px below it.
