@@ -3,11 +3,13 @@
 windows (pure Python, no imaging library): close crosses, chevrons, the
 drop-down arrow, the spinner and the notification icons, at 1x, @2x and @3x
 where needed; the product icon and logo, the connection dialogs' icons and the
-notification overlay's close button."""
+notification overlay's close button; and the images of the console's QML shell
+(header, user menu, debug panel)."""
 import math, os, struct, sys, zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "qmlkit", "qml")
 WIDGETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "widgets")
+CONSOLE_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "console", "qml", "img")
 
 def png(path, w, h, pixels):
     raw = b"".join(b"\x00" + bytes(pixels[y * w * 4:(y + 1) * w * 4]) for y in range(h))
@@ -231,6 +233,40 @@ def widget_images():
     png(os.path.join(icons, "notification-close-btn@2x.png"), 32, 32, render(32, cross(0.1), "#FFFFFF"))
     png(os.path.join(icons, "notification-close-btn.png"), 16, 16, render(16, cross(0.12), "#FFFFFF"))
 
+def console_images():
+    def save(name, size, shapes, color):
+        png(os.path.join(CONSOLE_ROOT, name), size, size, render(size, shapes, color))
+    person = [disc(0.5, 0.36, 0.16), ring(0.5, 0.95, 0.36, 0.2, 180, 360)]
+    save("hux-online-user.png", 44, person + [disc(0.8, 0.8, 0.12)], "#66FF80")
+    save("hux-connecting.png", 44, person + [ring(0.8, 0.8, 0.1, 0.06)], "#FFD166")
+    save("hux-offline-user.png", 44, person, "#C8D3E6")
+    save("ui2/logo-48.png", 48, [ring(0.5, 0.5, 0.38, 0.12), disc(0.5, 0.5, 0.14)], "#FFFFFF")
+    save("ui2/more.png", 32, [disc(0.25, 0.5, 0.07), disc(0.5, 0.5, 0.07), disc(0.75, 0.5, 0.07)], "#FFFFFF")
+    menu = "#5A6B85"
+    save("brander/about.png", 48, [ring(0.5, 0.5, 0.22, 0.05), disc(0.5, 0.38, 0.03),
+                                   line(0.5, 0.47, 0.5, 0.63, 0.05)], menu)
+    save("brander/logout.png", 48, [line(0.3, 0.3, 0.3, 0.7, 0.05), line(0.3, 0.3, 0.45, 0.3, 0.05),
+                                    line(0.3, 0.7, 0.45, 0.7, 0.05), line(0.45, 0.5, 0.72, 0.5, 0.05),
+                                    line(0.62, 0.4, 0.72, 0.5, 0.05), line(0.62, 0.6, 0.72, 0.5, 0.05)], menu)
+    save("brander/exit.png", 48, [ring(0.5, 0.53, 0.2, 0.05, 300, 360), ring(0.5, 0.53, 0.2, 0.05, 0, 240),
+                                  line(0.5, 0.28, 0.5, 0.5, 0.05)], menu)
+    teeth = [line(0.5 + 0.3 * math.cos(a), 0.5 + 0.3 * math.sin(a), 0.5 + 0.4 * math.cos(a),
+                  0.5 + 0.4 * math.sin(a), 0.1) for a in [i * math.pi / 4 for i in range(8)]]
+    save("brander/settings-icon-selected@2x.png", 64, [ring(0.5, 0.5, 0.24, 0.12)] + teeth, menu)
+    save("brander/dropdown-arrow_2x.png", 32, [line(0.25, 0.4, 0.5, 0.65, 0.12),
+                                               line(0.5, 0.65, 0.75, 0.4, 0.12)], "#FFFFFF")
+    save("brander/delete_item_btn@2x.png", 32, cross(0.12), "#9E4B4B")
+    dev = "#4A5568"
+    save("dev/group-links-icon-24.png", 24, [ring(0.35, 0.5, 0.16, 0.1), ring(0.65, 0.5, 0.16, 0.1)], dev)
+    save("dev/roles-icon-24.png", 24, person, dev)
+    save("dev/access-icon-24.png", 24, [ring(0.5, 0.38, 0.16, 0.1, 180, 360), box(0.25, 0.45, 0.75, 0.85)], dev)
+    save("dev/company-icon-24.png", 24, [box(0.2, 0.25, 0.55, 0.85), box(0.6, 0.45, 0.8, 0.85)], dev)
+    save("dev/group-icon-24.png", 24, [disc(0.3, 0.35, 0.12), disc(0.7, 0.35, 0.12), disc(0.5, 0.7, 0.12)], dev)
+    save("dev/test-icon-24.png", 24, [line(0.4, 0.2, 0.4, 0.5, 0.1), line(0.6, 0.2, 0.6, 0.5, 0.1),
+                                      line(0.4, 0.5, 0.25, 0.8, 0.1), line(0.6, 0.5, 0.75, 0.8, 0.1),
+                                      line(0.25, 0.8, 0.75, 0.8, 0.1)], "#8A6D00")
+
 if __name__ == "__main__":
     main()
     widget_images()
+    console_images()

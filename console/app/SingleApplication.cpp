@@ -1,5 +1,6 @@
 #include "console/app/SingleApplication.h"
 
+#include "console/qml/ShellResources.h"
 #include "foundation/logs/LinkMask.h"
 
 #include <QDebug>
@@ -30,6 +31,7 @@ int SingleApplication::activate(const QString& link)
 
 bool SingleApplication::init(const QString& link)
 {
+    app::initShellResources();
     connect(this, &QtSingleApplication::fileOpenRequest, this, &SingleApplication::onFileOpenRequest);
     connect(this, &QtSingleApplication::messageReceived, this, &SingleApplication::onMessageReceived);
     if (!link.isEmpty())

@@ -1,0 +1,25 @@
+#include "console/qml/ShellResources.h"
+
+#include "deviceinfo/qml/DeviceInfoResources.h"
+
+#include <QtGlobal>
+
+// Outside any namespace: the macro declares the resource's init function.
+static void initShellResourcesGlobal()
+{
+    Q_INIT_RESOURCE(console_qml);
+}
+
+namespace app {
+
+void initShellResources()
+{
+    static const bool done = [] {
+        initShellResourcesGlobal();
+        deviceinfo::initDeviceInfoResources();
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+} // namespace app

@@ -1,0 +1,83 @@
+#include "widgets/toolkit/UsefulUtilities.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMap>
+#include <QPair>
+
+namespace UsefulUtilities {
+
+namespace {
+
+const char* const kContext = "app::strings";
+
+using UnitNames = QPair<QString, QString>; // byte name, bit name
+
+// Built once, translated at the first call, and kept for the process.
+const QMap<eMetricPrefix, UnitNames>& unitTable()
+{
+    static const QMap<eMetricPrefix, UnitNames> table = {
+        {NONE, {QCoreApplication::translate(kContext, "B"), QCoreApplication::translate(kContext, "bit")}},
+        {KILO, {QCoreApplication::translate(kContext, "KB"), QCoreApplication::translate(kContext, "kbit")}},
+        {MEGA, {QCoreApplication::translate(kContext, "MB"), QCoreApplication::translate(kContext, "Mbit")}},
+        {GIGA, {QCoreApplication::translate(kContext, "GB"), QCoreApplication::translate(kContext, "Gbit")}},
+        {TERA, {QCoreApplication::translate(kContext, "TB"), QCoreApplication::translate(kContext, "Tbit")}},
+        {PETA, {QCoreApplication::translate(kContext, "PB"), QCoreApplication::translate(kContext, "Pbit")}},
+        {EXA, {QCoreApplication::translate(kContext, "EB"), QCoreApplication::translate(kContext, "Ebit")}},
+    };
+    return table;
+}
+
+eMetricPrefix prefixOf(qint64 value)
+{
+    for (eMetricPrefix prefix : {EXA, PETA, TERA, GIGA, MEGA, KILO}) {
+        if (value >= prefix)
+            return prefix;
+    }
+    return NONE;
+}
+
+bool isText(const QVariant& value)
+{
+    const int type = value.userType();
+    return type == QMetaType::QString || type == QMetaType::QByteArray;
+}
+
+QDateTime toDateTime(const QVariant& value, Qt::TimeSpec spec)
+{
+    if (isText(value)) {
+        bool isNumber = false;
+        const qint64 ms = value.toString().trimmed().toLongLong(&isNumber);
+        if (isNumber)
+            return QDateTime::fromMSecsSinceEpoch(ms, spec, 0);
+        // A text that is no number is no time stamp: never read it as 0 ms.
+        return value.toDateTime();
+    }
+    if (value.canConvert<qlonglong>())
+        return QDateTime::fromMSecsSinceEpoch(value.toLongLong(), spec, 0);
+    if (value.canConvert<QDateTime>())
+        return value.toDateTime();
+    return QDateTime();
+}
+
+} // namespace
+
+QString toHumanUsualView(qint64 value, bool bits)
+{
+    const eMetricPrefix prefix = prefixOf(value);
+    const UnitNames& names = unitTable()[prefix];
+    return QString::number(value / prefix) + QLatin1Char(' ') + (bits ? names.second : names.first);
+}
+
+QString dateTimeToHumanUsualView(const QVariant& value, Qt::TimeSpec spec)
+{
+    if (!value.isValid())
+        return QString();
+    const QDateTime dateTime = toDateTime(value, spec);
+    if (!dateTime.isValid())
+        return QString();
+    return QCoreApplication::translate(kContext, "%1 %2")
+        .arg(dateTime.toString(QStringLiteral("yyyy/MM/dd")), dateTime.toString(QStringLiteral("HH:mm:ss")));
+}
+
+} // namespace UsefulUtilities
