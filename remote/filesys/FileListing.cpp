@@ -11,7 +11,9 @@
 #include <atomic>
 #include <vector>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace remote::filesys {
@@ -52,9 +54,27 @@ private:
     QHash<uint, QString> m_names;
 };
 
-qint64 msecs(const QDateTime& time)
+qint64 msecs(const struct statx_timestamp& time)
 {
-    return time.isValid() ? time.toMSecsSinceEpoch() : 0;
+    return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+}
+
+// Birth, modification and access time of the entry (of a link's target, or
+// of the link itself when it leads nowhere). Read straight from the file
+// system: QFileInfo hands times out as local time, and converting each one
+// costs more than reading the entry.
+void readTimes(const QString& path, File& file)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct statx times;
+    const unsigned mask = STATX_ATIME | STATX_MTIME | STATX_BTIME;
+    if (::statx(AT_FDCWD, native.constData(), 0, mask, &times) != 0
+        && ::statx(AT_FDCWD, native.constData(), AT_SYMLINK_NOFOLLOW, mask, &times) != 0)
+        return;
+    if (times.stx_mask & STATX_BTIME)
+        file.timeCreated = msecs(times.stx_btime);
+    file.timeModified = msecs(times.stx_mtime);
+    file.timeAccessed = msecs(times.stx_atime);
 }
 
 File entryOf(const QFileInfo& info, const QString& name, OwnerNames& owners)
@@ -64,9 +84,7 @@ File entryOf(const QFileInfo& info, const QString& name, OwnerNames& owners)
     file.flags = File::getFlags(info);
     file.size = info.size();
     file.owner = owners.nameOf(info.ownerId());
-    file.timeCreated = msecs(info.birthTime());
-    file.timeModified = msecs(info.lastModified());
-    file.timeAccessed = msecs(info.lastRead());
+    readTimes(info.filePath(), file);
     file.permissions = File::getPermissions(info);
     return file;
 }
