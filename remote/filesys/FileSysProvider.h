@@ -64,11 +64,12 @@ public:
     // The decision after a failed item: {"action": "retry" or "skip", "remember": bool}.
     virtual void eraseMultipleAdjust(const QString& token, const QJsonObject& decision) = 0;
 
+    // Both are set by the command handler; a provider that wraps another
+    // passes them on to it.
     proto::ImpersonationType impersonation() const { return m_impersonation; }
-    void setImpersonation(proto::ImpersonationType type) { m_impersonation = type; }
-
-    // The peer: the session transmitter's face, set by the command handler.
-    void setPeer(const std::shared_ptr<FileSysProvider>& peer) { setDelegate(peer); }
+    virtual void setImpersonation(proto::ImpersonationType type) { m_impersonation = type; }
+    // The peer: the session transmitter's face.
+    virtual void setPeer(const std::shared_ptr<FileSysProvider>& peer) { setDelegate(peer); }
     std::shared_ptr<FileSysProvider> peer() const { return delegate(); }
 
     // Listings of empty tokens (one hour, 128 entries) and of tokens (4

@@ -22,7 +22,8 @@ const QString kInvalidToken = QStringLiteral("Invalid token");
 const QString kTooManyErasures = QStringLiteral("No more simultaneous erase tasks can be run");
 
 // Every report of a deletion reaches its subscribers.
-constexpr base::TaskController::ProgressStrategy kEveryReport = base::TaskController::EveryReport;
+const base::TaskController::ProgressStrategy kEveryReport =
+    base::TaskController::StoppedStages | base::TaskController::WorkingStages | base::TaskController::EveryReport;
 
 bool isOk(const base::Error& error)
 {

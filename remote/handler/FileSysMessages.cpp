@@ -12,7 +12,6 @@ namespace remote::handler::filesysmessages {
 
 namespace {
 
-using base::FileFields::NAME;
 using Stage = base::RunnableTask::Stage;
 
 // The count a listing query asks for when it names none.
@@ -384,7 +383,7 @@ MultipleItemsEraseRequest readEraseQuery(const QJsonObject& query)
 QJsonObject writeEraseReply(const MultipleItemsEraseResponse& response)
 {
     return QJsonObject{{CMD_OPT_TOKEN, response.token},
-                       {NAME, base::serialize<QJsonObject>(response.current).first},
+                       {CMD_OPT_NAME, base::serialize<QJsonObject>(response.current).first},
                        {CMD_OPT_PROGRESS_STAGE, int(response.progressStage)}};
 }
 
@@ -394,7 +393,7 @@ MultipleItemsEraseResponse readEraseReply(const QJsonObject& reply)
     if (reply.isEmpty())
         return response;
     response.token = reply.value(CMD_OPT_TOKEN).toString();
-    response.current = base::deserialize<ItemEraseResult>(reply.value(NAME).toObject()).first;
+    response.current = base::deserialize<ItemEraseResult>(reply.value(CMD_OPT_NAME).toObject()).first;
     const qint32 stage = json::readInt32(reply.value(CMD_OPT_PROGRESS_STAGE), 0);
     response.progressStage = validStage(stage) ? Stage(stage) : base::RunnableTask::Idle;
     return response;
@@ -417,7 +416,7 @@ bool readEraseNotice(const QJsonObject& query, MultipleItemsEraseResponse& respo
     if (stage.isDouble() && !validStage(json::readInt64(stage)))
         return false;
     response.token = query.value(CMD_OPT_TOKEN).toString();
-    response.current = base::deserialize<ItemEraseResult>(query.value(NAME).toObject()).first;
+    response.current = base::deserialize<ItemEraseResult>(query.value(CMD_OPT_NAME).toObject()).first;
     response.progressStage = stage.isDouble() ? Stage(json::readInt64(stage)) : base::RunnableTask::Idle;
     for (const QJsonValue& item : query.value(CMD_ERASE_MULTIPLE_ITEMS_PROGRESS).toArray())
         response.items.append(base::deserialize<ItemEraseResult>(item.toObject()).first);
