@@ -66,13 +66,7 @@ FakeAgent::~FakeAgent() = default;
 bool FakeAgent::connectTo(const ProsodyServer& server, const QString& user, const QString& password, int timeoutMs,
                           const QString& resource)
 {
-    QXmppConfiguration config;
-    config.setJid(server.jid(user));
-    config.setPassword(password);
-    config.setHost(server.host());
-    config.setPort(server.port());
-    config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
-    config.setResource(resource);
+    const QXmppConfiguration config = server.clientConfiguration(user, password, resource);
     QEventLoop loop;
     connect(m_client.get(), &QXmppClient::connected, &loop, &QEventLoop::quit);
     connect(m_client.get(), &QXmppClient::error, &loop, &QEventLoop::quit);
