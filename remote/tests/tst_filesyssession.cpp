@@ -254,24 +254,32 @@ private slots:
         while (longPath.toUtf8().size() <= 4096)
             longPath += QStringLiteral("/") + QString(200, QLatin1Char('d'));
 
-        auto listed = ResultRecorder<FileListResult>::make();
-        m_files->fetchFiles(QString(), listed->callback());
-        m_files->fetchFiles(QStringLiteral("Photos"), listed->callback());
-        auto operations = ResultRecorder<FileOperationResult>::make();
-        m_files->erase(withNul, operations->callback());
-        m_files->erase(QStringLiteral("report.txt"), operations->callback());
-        m_files->makeDir(MakeDirRequest{longName, 0, 0}, operations->callback());
-        m_files->makeDir(MakeDirRequest{longPath, 0, 0}, operations->callback());
-        m_files->rename(m_device->path("report.txt"), withNul, true, operations->callback());
-        QTRY_COMPARE_WITH_TIMEOUT(listed->count() + operations->count(), 7, kWaitMs);
-        QCOMPARE(int(listed->results[0].second.errorCode()), 3);
-        QCOMPARE(int(listed->results[1].second.errorCode()), 1013);
-        QList<int> codes;
-        for (const auto& result : qAsConst(operations->results))
-            codes << int(result.second.errorCode());
-        // Answers come in the order the device finished them.
-        std::sort(codes.begin(), codes.end());
-        QCOMPARE(codes, (QList<int>{1003, 1003, 1013, 1013, 1013}));
+        // One recorder per call: the device answers in the order it finishes.
+        QList<std::pair<std::shared_ptr<ResultRecorder<FileListResult>>, int>> listings;
+        QList<std::pair<std::shared_ptr<ResultRecorder<FileOperationResult>>, int>> operations;
+        const auto listing = [&](int expected) {
+            listings.append({ResultRecorder<FileListResult>::make(), expected});
+            return listings.last().first->callback();
+        };
+        const auto operation = [&](int expected) {
+            operations.append({ResultRecorder<FileOperationResult>::make(), expected});
+            return operations.last().first->callback();
+        };
+        m_files->fetchFiles(QString(), listing(3));
+        m_files->fetchFiles(QStringLiteral("Photos"), listing(1013));
+        m_files->erase(withNul, operation(1013));
+        m_files->erase(QStringLiteral("report.txt"), operation(1013));
+        m_files->makeDir(MakeDirRequest{longName, 0, 0}, operation(1003));
+        m_files->makeDir(MakeDirRequest{longPath, 0, 0}, operation(1003));
+        m_files->rename(m_device->path("report.txt"), withNul, true, operation(1013));
+        for (const auto& [recorder, expected] : qAsConst(listings)) {
+            QTRY_COMPARE_WITH_TIMEOUT(recorder->count(), 1, kWaitMs);
+            QCOMPARE(int(recorder->last().second.errorCode()), expected);
+        }
+        for (const auto& [recorder, expected] : qAsConst(operations)) {
+            QTRY_COMPARE_WITH_TIMEOUT(recorder->count(), 1, kWaitMs);
+            QCOMPARE(int(recorder->last().second.errorCode()), expected);
+        }
         QCOMPARE(treeOf(m_device->root()), before);
     }
 };
