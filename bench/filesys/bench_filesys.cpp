@@ -62,8 +62,10 @@ bool makeEntries(const QString& folder, int entries)
     return true;
 }
 
-// The floor: every entry with the attributes a listing carries.
-double bareWalk(const QString& folder, int& counted)
+// The floor: every entry with the attributes a listing carries. QFileInfo
+// gives times as local time, and that conversion is most of the walk's cost:
+// the second floor leaves the times out.
+double bareWalk(const QString& folder, int& counted, bool withTimes = true)
 {
     QElapsedTimer timer;
     timer.start();
@@ -73,9 +75,12 @@ double bareWalk(const QString& folder, int& counted)
     while (walk.hasNext()) {
         walk.next();
         const QFileInfo info = walk.fileInfo();
-        sum += info.size() + info.lastModified().toMSecsSinceEpoch() + info.birthTime().toMSecsSinceEpoch()
-            + info.lastRead().toMSecsSinceEpoch() + int(info.permissions()) + info.ownerId() + info.isDir()
+        sum += info.size() + int(info.permissions()) + info.ownerId() + info.isDir() + info.isExecutable()
             + info.fileName().size();
+        if (withTimes) {
+            sum += info.lastModified().toMSecsSinceEpoch() + info.birthTime().toMSecsSinceEpoch()
+                + info.lastRead().toMSecsSinceEpoch();
+        }
         ++counted;
     }
     const double ms = timer.nsecsElapsed() / 1e6;
@@ -169,12 +174,13 @@ int main(int argc, char** argv)
         folder = made->path();
     }
 
-    std::vector<double> walks, firsts, others;
+    std::vector<double> walks, timelessWalks, firsts, others;
     int counted = 0;
     ProviderRun last;
     bareWalk(folder, counted); // warm the caches of the kernel for both
     for (int run = 0; run < runs; ++run) {
         walks.push_back(bareWalk(folder, counted));
+        timelessWalks.push_back(bareWalk(folder, counted, false));
         last = providerRun(folder);
         if (!last.ok) {
             std::fprintf(stderr, "the provider's listing failed\n");
@@ -184,12 +190,15 @@ int main(int argc, char** argv)
         others.push_back(last.otherPagesMs);
     }
     const double walk = median(walks);
+    const double timeless = median(timelessWalks);
     const double first = median(firsts);
     const double other = median(others);
     std::printf("folder: %s, %d entries, %d runs (medians)\n", qPrintable(folder), counted, runs);
     std::printf("%-44s %10s %10s %8s\n", "", "ms", "walk ms", "ratio");
     std::printf("%-44s %10.1f %10.1f %8.2f   (goal <= 2.00)\n", "first page of 500 (miss: list, sort, cache)", first,
                 walk, first / walk);
+    std::printf("%-44s %10.1f %10.1f %8.2f   (against the walk without times)\n", "first page of 500", first,
+                timeless, first / timeless);
     std::printf("%-44s %10.1f %10.1f %8.3f   (goal < 0.100)\n",
                 qPrintable(QStringLiteral("the other %1 pages (from the cache)").arg(last.pages)), other, walk,
                 other / walk);
