@@ -5,7 +5,6 @@
 #include <QtDebug>
 
 #include <algorithm>
-#include <limits>
 
 namespace remote::filesys {
 
@@ -113,7 +112,8 @@ std::pair<FileListResponse, bool> Cache::applyRequestParametersToCacheEntry(quin
     page.separator = cached.separator;
     page.sortFlags = cached.sortFlags;
     page.total = cached.total;
-    page.requestedCount = cached.requestedCount;
+    // The count this request asked for, as a freshly listed page says.
+    page.requestedCount = count;
     page.filesSize = cached.filesSize;
     page.caseSensitive = cached.caseSensitive;
     page.offset = offset;

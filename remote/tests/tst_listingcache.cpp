@@ -94,6 +94,7 @@ private slots:
         }
         const FileListResponse& page = found.second.first;
         QCOMPARE(page.offset, offset);
+        QCOMPARE(page.requestedCount, count);
         QCOMPARE(page.total, 250u);
         QCOMPARE(page.filesSize, qint64(77));
         QCOMPARE(int(page.list.size()), size);

@@ -112,6 +112,8 @@ private slots:
         m_provider->fetchFilesEx(page(five(), 2, 2), second->callback());
         QCOMPARE(second->count(), 1);
         QCOMPARE(second->last().first.total, 5u);
+        QCOMPARE(second->last().first.requestedCount, 2u);
+        QCOMPARE(second->last().first.offset, 2u);
         QCOMPARE(second->last().first.list.front().name, QStringLiteral("b"));
         QCOMPARE(second->last().first.caseSensitive, first->last().first.caseSensitive);
 

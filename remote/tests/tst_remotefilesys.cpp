@@ -24,7 +24,7 @@ FileListResponse peerListing(const QString& path, int entries)
     response.path = path;
     response.separator = "/";
     response.total = quint32(entries);
-    response.requestedCount = quint32(entries);
+    response.requestedCount = 10; // what listing() asks for
     response.caseSensitive = true;
     for (int i = 0; i < entries; ++i) {
         File file;
