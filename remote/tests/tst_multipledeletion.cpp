@@ -4,6 +4,7 @@
 #include "testsupport/TestMain.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -104,6 +105,33 @@ private slots:
         QVERIFY(done.items[0].isDir);
         QVERIFY(!done.items[1].isDir);
         QVERIFY(QDir(m_dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    void removalFollowsTheListingOrder()
+    {
+        for (const char* name : {"A/one", "A/two", "A/three"})
+            QVERIFY(write(at(name)));
+        QStringList order;
+        QDirIterator entries(at("A"), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (entries.hasNext())
+            order << entries.next();
+        QCOMPARE(order.size(), 3);
+        // Waiting at the missing "X", the middle entry becomes one that a
+        // file's removal cannot take.
+        QString token;
+        const auto reports = start({"X", "A"}, &token);
+        QTRY_COMPARE_WITH_TIMEOUT(reports->count(), 2, kWaitMs);
+        QVERIFY(QFile::remove(order[1]));
+        QVERIFY(write(order[1] + "/blocker"));
+        decide(token, "skip");
+        QTRY_COMPARE_WITH_TIMEOUT(reports->count(), 3, kWaitMs);
+        QCOMPARE(reports->last().first.current.path, order[1]);
+        QVERIFY(!QFileInfo::exists(order[0]));
+        QVERIFY(QFileInfo::exists(order[2]));
+        m_provider->eraseMultipleCancel(token);
+        QTRY_COMPARE_WITH_TIMEOUT(reports->count(), 4, kWaitMs);
+        QCOMPARE(stageOf(reports->last()), 7);
+        QCOMPARE(outcomes(reports->last().first.items, m_dir.path()), QStringList{"X:1"});
     }
 
     void emptyListEndsAtOnce()
