@@ -66,13 +66,7 @@ FakeAgent::~FakeAgent() = default;
 bool FakeAgent::connectTo(const ProsodyServer& server, const QString& user, const QString& password, int timeoutMs,
                           const QString& resource)
 {
-    QXmppConfiguration config;
-    config.setJid(server.jid(user));
-    config.setPassword(password);
-    config.setHost(server.host());
-    config.setPort(server.port());
-    config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
-    config.setResource(resource);
+    const QXmppConfiguration config = server.clientConfiguration(user, password, resource);
     QEventLoop loop;
     connect(m_client.get(), &QXmppClient::connected, &loop, &QEventLoop::quit);
     connect(m_client.get(), &QXmppClient::error, &loop, &QEventLoop::quit);
@@ -249,6 +243,15 @@ QByteArray FakeAgent::fill(QByteArray xml, const Request& request) const
 
 QByteArray FakeAgent::resultXml(const Request& request, bool withData) const
 {
+    if (!withData)
+        return resultXml(request, QByteArray());
+    QJsonObject json = m_dataJson;
+    json.insert(QStringLiteral("echo"), request.id);
+    return resultXml(request, bodyXml(QStringLiteral("data"), json, m_dataFormat, m_dataName));
+}
+
+QByteArray FakeAgent::resultXml(const Request& request, const QByteArray& inner)
+{
     QByteArray xml;
     QXmlStreamWriter writer(&xml);
     writer.writeStartElement(QStringLiteral("iq"));
@@ -259,21 +262,17 @@ QByteArray FakeAgent::resultXml(const Request& request, bool withData) const
     writer.writeDefaultNamespace(kRemoteNamespace);
     writer.writeAttribute(QStringLiteral("action"), request.action);
     writer.writeAttribute(QStringLiteral("sid"), request.sid);
-    if (withData) {
-        QJsonObject json = m_dataJson;
-        json.insert(QStringLiteral("echo"), request.id);
-        const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Compact);
-        const bool deflate = m_dataFormat == QLatin1String("json-deflate");
-        writer.writeStartElement(QStringLiteral("data"));
-        writer.writeAttribute(QStringLiteral("name"), m_dataName);
-        writer.writeAttribute(QStringLiteral("format"), m_dataFormat);
-        writer.writeAttribute(QStringLiteral("encoding"), deflate ? QStringLiteral("base64") : QStringLiteral("plain"));
-        writer.writeCharacters(deflate ? QString::fromLatin1(qCompress(text).toBase64()) : QString::fromUtf8(text));
-        writer.writeEndElement();
-    }
+    writer.writeCharacters(QString());
     writer.writeEndElement();
     writer.writeEndElement();
+    xml.insert(xml.lastIndexOf("</remote>"), inner);
     return xml;
+}
+
+void FakeAgent::sendDataResult(const Request& request, const QJsonObject& json, const QString& format,
+                               const QString& name)
+{
+    sendRaw(resultXml(request, bodyXml(QStringLiteral("data"), json, format, name)));
 }
 
 void FakeAgent::sendTerminate(const QString& to, const QString& sid, const QString& reason, const QString& errorCode)

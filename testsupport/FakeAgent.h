@@ -67,6 +67,9 @@ public:
     // Sends a result for a request as if it were late or came from elsewhere.
     void sendResult(const Request& request);
     void sendTerminate(const QString& to, const QString& sid, const QString& reason, const QString& errorCode);
+    // Answers a request with a result carrying `json` as its data body.
+    void sendDataResult(const Request& request, const QJsonObject& json, const QString& format = QStringLiteral("json"),
+                        const QString& name = QString());
     // Sends text as it is; it must be a well-formed stanza.
     void sendRaw(const QByteArray& xml);
 
@@ -98,6 +101,8 @@ private:
     void onRemoteIq(const Request& request);
     QByteArray fill(QByteArray xml, const Request& request) const;
     QByteArray resultXml(const Request& request, bool withData) const;
+    // A result for the request with `inner` inside its "remote" element.
+    static QByteArray resultXml(const Request& request, const QByteArray& inner);
 
     std::unique_ptr<QXmppClient> m_client;
     FakeAgentExtension* m_extension = nullptr;

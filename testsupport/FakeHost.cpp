@@ -1,18 +1,40 @@
 #include "testsupport/FakeHost.h"
 
-#include <QXmlStreamWriter>
-
 namespace testsupport {
-
-namespace {
-const QString kRemoteNamespace = QStringLiteral("urn:xmpp:remote:1");
-}
 
 FakeHost::FakeHost(FakeAgent& agent)
     : m_agent(agent)
+    , m_context(std::make_unique<QObject>())
+    , m_alive(std::make_shared<bool>(true))
 {
     m_agent.setAnswer(QStringLiteral("session-data"), FakeAgent::Answer::Silence);
     m_agent.setRequestHook([this](const FakeAgent::Request& request) { onRequest(request); });
+    QObject::connect(&m_agent, &FakeAgent::sigRequestReceived, m_context.get(),
+                     [this](const QString& id) { onAnswerArrived(id); });
+}
+
+QString FakeHost::pushData(const QJsonObject& json, DataAnswer onAnswer)
+{
+    const QString id = m_agent.sendRemote(m_console, QStringLiteral("session-data"), m_sid,
+                                          FakeAgent::bodyXml(QStringLiteral("data"), json, QStringLiteral("json-deflate"),
+                                                             QStringLiteral("file-transfer")));
+    if (onAnswer)
+        m_pushed.insert(id, std::move(onAnswer));
+    return id;
+}
+
+void FakeHost::onAnswerArrived(const QString& id)
+{
+    if (!m_pushed.contains(id))
+        return;
+    const QList<FakeAgent::Request> all = m_agent.requests();
+    for (auto request = all.crbegin(); request != all.crend(); ++request) {
+        if (request->id != id || request->type == QLatin1String("set"))
+            continue;
+        const DataAnswer answer = m_pushed.take(id);
+        answer(FakeAgent::bodyJson(*request, QStringLiteral("data")));
+        return;
+    }
 }
 
 QByteArray FakeHost::authBody(const QJsonObject& json) const
@@ -75,26 +97,24 @@ void FakeHost::onRequest(const FakeAgent::Request& request)
             m_unanswered.append(request);
             return;
         }
-        const auto attributes = FakeAgent::bodyAttributes(request, QStringLiteral("data"));
         const QJsonObject query = FakeAgent::bodyJson(request, QStringLiteral("data"));
-        QByteArray xml;
-        QXmlStreamWriter writer(&xml);
-        writer.writeStartElement(QStringLiteral("iq"));
-        writer.writeAttribute(QStringLiteral("id"), request.id);
-        writer.writeAttribute(QStringLiteral("to"), request.from);
-        writer.writeAttribute(QStringLiteral("type"), QStringLiteral("result"));
-        writer.writeStartElement(QStringLiteral("remote"));
-        writer.writeDefaultNamespace(kRemoteNamespace);
-        writer.writeAttribute(QStringLiteral("action"), request.action);
-        writer.writeAttribute(QStringLiteral("sid"), request.sid);
-        writer.writeCharacters(QString());
-        writer.writeEndElement();
-        writer.writeEndElement();
-        xml.insert(xml.lastIndexOf("</remote>"),
-                   FakeAgent::bodyXml(QStringLiteral("data"), echoReply(query), attributes.value(QStringLiteral("format")),
-                                      attributes.value(QStringLiteral("name"))));
-        m_agent.sendRaw(xml);
+        if (!m_dataHook) {
+            sendDataAnswer(request, echoReply(query));
+            return;
+        }
+        const std::weak_ptr<bool> alive = m_alive;
+        m_dataHook(query, [this, alive, request](const QJsonObject& answer) {
+            if (alive.lock())
+                sendDataAnswer(request, answer);
+        });
     }
+}
+
+void FakeHost::sendDataAnswer(const FakeAgent::Request& request, const QJsonObject& answer)
+{
+    const auto attributes = FakeAgent::bodyAttributes(request, QStringLiteral("data"));
+    m_agent.sendDataResult(request, answer, attributes.value(QStringLiteral("format")),
+                           attributes.value(QStringLiteral("name")));
 }
 
 } // namespace testsupport

@@ -4,7 +4,11 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QObject>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 namespace testsupport {
 
@@ -45,8 +49,23 @@ public:
     // The answer to a data query: {"cmd": its cmd, "reply": {"echo": its query}}.
     static QJsonObject echoReply(const QJsonObject& query);
 
+    // Serves data queries in place of the echo: the hook gets each decoded
+    // "session-data" body and a function that answers it (at once or later,
+    // at most once) in the request's format and data name.
+    using DataAnswer = std::function<void(const QJsonObject& answer)>;
+    using DataHook = std::function<void(const QJsonObject& body, DataAnswer answer)>;
+    void setDataHook(DataHook hook) { m_dataHook = std::move(hook); }
+
+    // Sends a "session-data" request to the console of the last session, as a
+    // "file-transfer" body in json-deflate/base64; `onAnswer` gets the decoded
+    // body of the console's answer (empty for an answer without one). Returns
+    // the request id.
+    QString pushData(const QJsonObject& json, DataAnswer onAnswer = {});
+
 private:
     void onRequest(const FakeAgent::Request& request);
+    void sendDataAnswer(const FakeAgent::Request& request, const QJsonObject& answer);
+    void onAnswerArrived(const QString& id);
     void sendDecision(const FakeAgent::Request& request);
     QByteArray authBody(const QJsonObject& json) const;
 
@@ -56,6 +75,12 @@ private:
     int m_turnsLeft = 0;
     int m_dataQueries = 0;
     QList<FakeAgent::Request> m_unanswered;
+    DataHook m_dataHook;
+    QMap<QString, DataAnswer> m_pushed;
+    // Context of the connections to the agent, and the mark that answers
+    // handed to a hook check: both end with this object.
+    std::unique_ptr<QObject> m_context;
+    std::shared_ptr<bool> m_alive;
 };
 
 } // namespace testsupport

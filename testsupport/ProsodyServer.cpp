@@ -165,4 +165,17 @@ QString ProsodyServer::logText() const
     return text;
 }
 
+QXmppConfiguration ProsodyServer::clientConfiguration(const QString& user, const QString& password,
+                                                     const QString& resource) const
+{
+    QXmppConfiguration config;
+    config.setJid(jid(user));
+    config.setPassword(password);
+    config.setHost(host());
+    config.setPort(port());
+    config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
+    config.setResource(resource);
+    return config;
+}
+
 } // namespace testsupport

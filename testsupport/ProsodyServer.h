@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <QXmppConfiguration.h>
 
 #include <memory>
 
@@ -35,6 +36,9 @@ public:
     QString host() const { return QStringLiteral("127.0.0.1"); }
     quint16 port() const { return m_port; }
     QString jid(const QString& user) const { return user + QLatin1Char('@') + m_domain; }
+    // A client configuration for one of its accounts: loopback, no TLS.
+    QXmppConfiguration clientConfiguration(const QString& user, const QString& password,
+                                           const QString& resource) const;
     QString logText() const;
     QString lastError() const { return m_error; }
 

@@ -2,6 +2,7 @@
 
 #include "remote/client/RemoteConnectionToHost.h"
 #include "remote/client/TakeoverConnectionToHost.h"
+#include "remote/handler/FileSysContent.h"
 #include "remote/helper/Configurator.h"
 #include "remote/helper/SessionFields.h"
 #include "remote/host/RemoteClientMonitor.h"
@@ -37,6 +38,7 @@ void RemotingClient::initialize(ClientType clientType, const QString& userName)
     m_userName = userName;
     m_monitor = std::make_shared<host::RemoteClientMonitor>();
     helper::Configurator::instance();
+    handler::registerFileSysContent();
     setInitialized(true);
 }
 

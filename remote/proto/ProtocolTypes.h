@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/tasks/ImpersonationType.h"
+
 // The enumerations of the remote-session protocol; their wire names are in
 // ProtocolTables.h.
 namespace remote::proto {
@@ -83,12 +85,8 @@ enum DescriptionType : int {
     DESCRIPTION_PRINT = 6,
 };
 
-// The account a handler runs its work under.
-enum ImpersonationType : int {
-    IMPERSONATION_NONE = 0,
-    IMPERSONATION_SYSTEM = 1,
-    IMPERSONATION_USER = 2,
-};
+// The account a handler runs its work under: ImpersonationType, shared with
+// the task framework (foundation/tasks/ImpersonationType.h).
 
 // Protocol version; 0 means not stated, sessions send 2.
 enum Version : int {

@@ -103,15 +103,8 @@ private:
 
     bool connectConsole()
     {
-        QXmppConfiguration config;
-        config.setJid(m_server.jid(QStringLiteral("console")));
-        config.setPassword(QStringLiteral("pw-console"));
-        config.setHost(m_server.host());
-        config.setPort(m_server.port());
-        config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
-        config.setResource(QStringLiteral("console"));
         QSignalSpy up(m_console.get(), &QXmppClient::connected);
-        m_console->connectToServer(config);
+        m_console->connectToServer(m_server.clientConfiguration("console", "pw-console", "console"));
         return up.wait(kWaitMs) || m_console->isConnected();
     }
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "remote/filesys/FileSysProvider.h"
+
+#include <memory>
+
+namespace remote::base {
+class TaskRunner;
+}
+
+namespace remote::filesys {
+
+// This computer's file system. Short operations run on the global thread
+// pool and answer on the calling thread after the call has returned; a
+// listing is read and sorted whole once, kept in a listing cache, and paged
+// from there (a page found in the cache is answered inside the call). Long
+// work (multi-item deletions, and the relay transfers) runs as tasks of the
+// provider's own task runner, one thread each, addressed by token; their
+// progress goes to the peer (the session's transmitter, when a command
+// handler serves this provider) and to the caller's progress callback.
+// Made, called and destroyed on the GUI thread, always in a shared pointer.
+class LocalFileSysProvider : public FileSysProvider
+{
+public:
+    LocalFileSysProvider();
+    ~LocalFileSysProvider() override;
+
+    // Pauses every active task.
+    void freezeProvider() override;
+
+    void fetchFiles(const QString& path, FileListCallback cb) override;
+    void fetchFilesEx(const FileListRequest& request, FileListCallback cb) override;
+    void fetchVolumes(VolumeListCallback cb) override;
+    void canonicalizePath(const QString& path, PathCallback cb) override;
+    void erase(const QString& path, FileOperationCallback cb) override;
+    void rename(const QString& path, const QString& newPath, bool overwrite, FileOperationCallback cb) override;
+    void copy(const QString& path, const QString& newPath, bool overwrite, FileOperationCallback cb) override;
+    void makeDir(const MakeDirRequest& request, FileOperationCallback cb) override;
+    // Relay transfers are not built in yet: refused with NOT_SUPPORTED on the
+    // next turn of the event loop.
+    void upload(const FileTransferRequest& request, FileTransferCallback resultCb,
+                FileTransferCallback progressCb) override;
+    void download(const FileTransferRequest& request, FileTransferCallback resultCb,
+                  FileTransferCallback progressCb) override;
+    // The last report of the task of the token, inside the call; NOT_FOUND
+    // with the token when there is no such task.
+    void transferStatus(const QString& token, FileTransferCallback cb) override;
+    void transferCancel(const QString& token, FileTransferCallback cb) override;
+    void transferProgress(const FileTransferResponseResult& progress) override;
+    void transferAdjust(const FileTransferResponseResult& adjustment) override;
+    void transferPause(const FileTransferPauseRequest& request) override;
+    void transferResume(const FileTransferResumeRequest& request) override;
+    // One deletion at a time; a token must be new (also to deletions that
+    // ended less than four hours ago).
+    void eraseMultiple(const MultipleItemsEraseRequest& request, MultipleItemsEraseCallback resultCb,
+                       MultipleItemsEraseCallback progressCb) override;
+    void eraseMultipleCancel(const QString& token) override;
+    void eraseMultipleProgress(const MultipleItemsEraseResponseResult& progress) override;
+    void eraseMultipleAdjust(const QString& token, const QJsonObject& decision) override;
+
+    const std::shared_ptr<base::TaskRunner>& taskRunner() const { return m_taskRunner; }
+
+private:
+    // Runs `work` on the pool under the current impersonation and hands its
+    // pair to `cb` on this thread.
+    template <typename Result, typename Work>
+    void runInBackground(CallbackPtr<Result> cb, Work work);
+    // Answers `cb` with an empty record and `error` on the next turn, unless
+    // the provider is gone by then.
+    template <typename Result>
+    void refuseLater(CallbackPtr<Result> cb, const base::Error& error);
+    base::Error admitDeletion(const QString& token) const;
+
+    std::shared_ptr<base::TaskRunner> m_taskRunner;
+};
+
+} // namespace remote::filesys

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "remote/base/Error.h"
+#include "remote/filesys/EraseRecords.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+#include <deque>
+#include <utility>
+
+namespace remote::filesys {
+
+// Deletes a list of files and folders, each folder with everything below it
+// (links are removed as links, never followed). It stops at the first item it
+// cannot remove and waits for a decision: retry, or skip (optionally every
+// later failure too). Lives on the thread of its task; `cancelled` may be set
+// from any thread and ends every loop.
+class MultipleItemsDeleter : public QObject
+{
+    Q_OBJECT
+public:
+    enum State : qint32 {
+        Idle = 0,
+        Preparing = 1,
+        Prepared = 2,
+        Removing = 3,
+        WaitingForDecision = 4,
+        Cancelled = 5,
+        Finished = 6,
+    };
+
+    // (path, is-folder)
+    using Item = std::pair<QString, bool>;
+
+    explicit MultipleItemsDeleter(const QStringList& paths);
+    ~MultipleItemsDeleter() override;
+
+    // Idle only: builds the removal lists, then sigPrepared.
+    void prepareEntries();
+    // Prepared only: removes until done (sigFinished) or a failure (sigFailed).
+    void startRemoving();
+    // The decision after a failure; ignored unless waiting for one.
+    void resumeRemoving(bool skip, bool remember);
+    void cancel();   // final, with sigCancelled
+    void doCancel(); // final, without a signal
+
+    State state() const { return m_state; }
+    bool skipsFailures() const { return m_skipFailures; }
+    // The failed item while waiting for a decision; empty otherwise.
+    Item currentItem() const;
+    // The results of the top-level paths once cancelled or finished.
+    QList<ItemEraseResult> topLevelDeletionResults() const;
+
+signals:
+    void sigPrepared();
+    void sigFinished();
+    void sigFailed(remote::base::Error error);
+    void sigCancelled();
+
+private:
+    using RemovalList = std::deque<Item>;
+
+    void doPrepareEntries(const QStringList& paths);
+    // Every item below a folder before the folder; the path itself last.
+    RemovalList postorderList(const QString& path) const;
+    base::Error doStartRemoving();
+    base::Error removeItem(const Item& item) const;
+
+    std::atomic_bool m_cancelled{false};
+    QStringList m_topLevelPaths;
+    QList<ItemEraseResult> m_topLevelResults;
+    std::deque<RemovalList> m_removalGroups;
+    base::Error m_lastError;
+    State m_state = Idle;
+    bool m_skipFailures = false;
+};
+
+} // namespace remote::filesys

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/tasks/TaskController.h"
+#include "remote/filesys/FileSysResults.h"
+
+#include <memory>
+
+namespace remote::filesys {
+
+class MultipleItemsDeleterTask;
+
+// Runs a MultipleItemsDeleterTask on a thread of its own and hands the task's
+// first report to the result callback, once. Later reports reach callers
+// through the progress subscription.
+class MultipleItemsDeleterController : public base::TaskController
+{
+    Q_OBJECT
+public:
+    static std::shared_ptr<MultipleItemsDeleterController> runDeletion(const MultipleItemsEraseRequest& request,
+                                                                       proto::ImpersonationType impersonation,
+                                                                       MultipleItemsEraseCallback resultCb);
+    // The class name under which deletion tasks are counted.
+    static QString taskClassName();
+
+    MultipleItemsDeleterController(const QString& token, MultipleItemsDeleterTask* task,
+                                   proto::ImpersonationType impersonation, MultipleItemsEraseCallback resultCb);
+
+public slots:
+    void doProgress(remote::base::RunnableTask::Stage stage, QVariant progress) override;
+
+private:
+    MultipleItemsEraseCallback m_resultCb;
+};
+
+} // namespace remote::filesys

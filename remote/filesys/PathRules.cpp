@@ -1,0 +1,49 @@
+#include "remote/filesys/PathRules.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace remote::filesys {
+
+base::Error checkPath(const QString& path)
+{
+    if (path.isEmpty())
+        return base::Error(base::INVALID_ARG);
+    if (path.contains(QChar(0)) || !QDir::isAbsolutePath(path))
+        return base::Error(kInvalidObjectName);
+    const QByteArray bytes = path.toUtf8();
+    if (bytes.size() > kMaxPathBytes)
+        return base::Error(base::NAME_TOO_LONG);
+    int start = 0;
+    while (start <= bytes.size()) {
+        int end = bytes.indexOf('/', start);
+        if (end < 0)
+            end = bytes.size();
+        if (end - start > kMaxComponentBytes)
+            return base::Error(base::NAME_TOO_LONG);
+        start = end + 1;
+    }
+    return base::Error();
+}
+
+std::pair<QString, base::Error> canonicalizePath(const QString& path)
+{
+    const base::Error malformed = checkPath(path);
+    if (malformed.errorCode() != base::OK)
+        return {QString(), malformed};
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty())
+        return {QString(), base::Error(base::NOT_FOUND, QString(), -1)};
+    return {QDir::toNativeSeparators(canonical), base::Error()};
+}
+
+std::pair<QString, base::Error> toPlatformSeparatorPath(const QString& path, const QString& putIn,
+                                                        const QString& takeOut)
+{
+    QString result = path;
+    if (!takeOut.isEmpty())
+        result.replace(takeOut, putIn, Qt::CaseSensitive);
+    return {result, base::Error()};
+}
+
+} // namespace remote::filesys

@@ -1,0 +1,471 @@
+#include "remote/filesys/FileListing.h"
+#include "remote/filesys/FileOperations.h"
+#include "remote/filesys/PathRules.h"
+#include "remote/filesys/Volumes.h"
+#include "testsupport/TestMain.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace remote;
+using namespace remote::filesys;
+
+namespace {
+
+bool write(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList names(const FileList& list)
+{
+    QStringList result;
+    for (const File& file : list)
+        result << file.name;
+    return result;
+}
+
+// Every entry below a folder with its content, to tell that nothing changed.
+QMap<QString, QByteArray> snapshot(const QString& root)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator walk(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        walk.next();
+        entries.insert(walk.filePath(), walk.fileInfo().isFile() ? read(walk.filePath()) : QByteArray("<dir>"));
+    }
+    return entries;
+}
+
+// An absolute path of short names, exactly `bytes` long.
+QString pathOfBytes(int bytes)
+{
+    QString path = QStringLiteral("/");
+    while (path.size() + 101 < bytes)
+        path += QString(100, QLatin1Char('d')) + QLatin1Char('/');
+    return path + QString(bytes - path.size(), QLatin1Char('f'));
+}
+
+int code(const base::Error& error)
+{
+    return int(error.errorCode());
+}
+
+} // namespace
+
+class TestFileOperations : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString at(const QString& relative) const { return QDir(m_dir.path()).filePath(relative); }
+
+private slots:
+    void init()
+    {
+        QDir(m_dir.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(m_dir.path()));
+    }
+
+    void emptyFolderListsNothing()
+    {
+        QVERIFY(QDir().mkdir(at("empty")));
+        const auto [listing, error] = getFiles(at("empty"), DEFAULT_SORT_FLAGS, false);
+        QCOMPARE(code(error), 0);
+        QVERIFY(listing.list.empty());
+        QCOMPARE(listing.total, 0u);
+        QCOMPARE(listing.filesSize, qint64(0));
+        QCOMPARE(listing.path, QFileInfo(at("empty")).canonicalFilePath());
+        QCOMPARE(listing.separator, QStringLiteral("/"));
+    }
+
+    void flatListingHoldsEveryKindOfEntry()
+    {
+        QVERIFY(write(at("box/.hidden"), "hh"));
+        QVERIFY(write(at("box/plain.txt"), "12345"));
+        QVERIFY(QDir().mkpath(at("box/sub/inner")));
+        QVERIFY(write(at("box/sub/inner/deep.bin"), "x"));
+        QVERIFY(QFile::link(at("box/plain.txt"), at("box/link")));
+        QVERIFY(QFile::link(at("box/gone"), at("box/dangling")));
+        // A socket is listed too and never read.
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketPath = QFile::encodeName(at("box/sock"));
+        QVERIFY(socketPath.size() < int(sizeof(address.sun_path)));
+        qstrncpy(address.sun_path, socketPath.constData(), sizeof(address.sun_path));
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+
+        const auto [listing, error] = getFiles(at("box/./sub/.."), SORT_BY_NAME, false);
+        ::close(fd);
+        QCOMPARE(code(error), 0);
+        QCOMPARE(names(listing.list), (QStringList{".hidden", "dangling", "link", "plain.txt", "sock", "sub"}));
+        // Regular files only: the link to plain.txt counts as its target does.
+        QCOMPARE(listing.filesSize, qint64(2 + 5 + 5));
+        QCOMPARE(listing.total, 6u);
+        const File& link = listing.list[2];
+        QCOMPARE(link.size, qint64(5));
+        QCOMPARE(listing.list[0].flags, quint32(File::FLAG_HIDDEN));
+        QVERIFY(listing.list[5].flags & File::FLAG_DIRECTORY);
+        QVERIFY(!listing.list[5].owner.isEmpty());
+        QVERIFY(listing.list[3].timeModified > 0);
+
+        const auto [tree, treeError] = getFiles(at("box//sub"), SORT_BY_NAME, true);
+        QCOMPARE(code(treeError), 0);
+        QCOMPARE(names(tree.list), (QStringList{at("box/sub/inner"), at("box/sub/inner/deep.bin")}));
+        QCOMPARE(tree.path, at("box/sub"));
+        QCOMPARE(tree.filesSize, qint64(1));
+    }
+
+    void recursiveListingEndsLinkCycles()
+    {
+        QVERIFY(write(at("loop/a/file"), "1"));
+        QVERIFY(QFile::link(at("loop"), at("loop/a/back")));
+        const auto [tree, error] = getFiles(at("loop"), SORT_NONE, true);
+        QCOMPARE(code(error), 0);
+        QVERIFY(tree.list.size() < 10);
+        QVERIFY(names(tree.list).contains(at("loop/a/file")));
+    }
+
+    void listingErrors_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<int>("error");
+        QTest::newRow("a file") << "file" << 1014;
+        QTest::newRow("missing") << "missing" << 1000;
+    }
+
+    void listingErrors()
+    {
+        QVERIFY(write(at("file"), "x"));
+        QFETCH(QString, relative);
+        QFETCH(int, error);
+        const auto [listing, result] = getFiles(at(relative), DEFAULT_SORT_FLAGS, false);
+        QCOMPARE(code(result), error);
+        QVERIFY(listing == FileListResponse());
+        if (error == 1000)
+            QCOMPARE(result.platformErrorCode(), -1);
+    }
+
+    void malformedPathsTouchNothing_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("error");
+        QTest::newRow("empty") << QString() << 3;
+        QTest::newRow("relative") << QStringLiteral("victim") << 1013;
+        QTest::newRow("dot relative") << QStringLiteral("./victim/inner") << 1013;
+        QTest::newRow("NUL inside") << QStringLiteral("/tmp/x") + QChar(0) + QStringLiteral("/victim") << 1013;
+        QTest::newRow("name of 256 bytes") << QStringLiteral("/tmp/") + QString(256, QLatin1Char('n')) << 1003;
+        QTest::newRow("name of 128 two-byte letters")
+            << QStringLiteral("/tmp/") + QString(128, QChar(0x00e9)) << 1003;
+        QTest::newRow("path of 4097 bytes") << pathOfBytes(4097) << 1003;
+    }
+
+    void malformedPathsTouchNothing()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, error);
+        // The working folder holds what a relative path would name.
+        QVERIFY(write(at("victim/inner/data"), "keep"));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        const auto before = snapshot(m_dir.path());
+        const QString valid = at("victim/inner/data");
+
+        QCOMPARE(code(checkPath(path)), error);
+        QCOMPARE(code(getFiles(path, SORT_NONE, false).second), error);
+        QCOMPARE(code(canonicalizePath(path).second), error);
+        QCOMPARE(code(filesys::erase(path).second), error);
+        QCOMPARE(code(makeDir(path, 0, 0).second), error);
+        QCOMPARE(code(filesys::rename(path, at("elsewhere"), true).second), error);
+        QCOMPARE(code(filesys::rename(valid, path, true).second), error);
+        QCOMPARE(code(filesys::copy(path, at("elsewhere"), true).second), error);
+        QCOMPARE(code(filesys::copy(valid, path, true).second), error);
+        QDir::setCurrent(previous);
+        QCOMPARE(snapshot(m_dir.path()), before);
+    }
+
+    void pathLimitsAreInclusive()
+    {
+        QCOMPARE(code(checkPath(QStringLiteral("/") + QString(255, 'n'))), 0);
+        QCOMPARE(pathOfBytes(kMaxPathBytes).toUtf8().size(), kMaxPathBytes);
+        QCOMPARE(code(checkPath(pathOfBytes(kMaxPathBytes))), 0);
+        QCOMPARE(code(checkPath(pathOfBytes(kMaxPathBytes + 1))), 1003);
+    }
+
+    void sorting_data()
+    {
+        QTest::addColumn<quint32>("flags");
+        QTest::addColumn<QStringList>("order");
+        // Walk order: B, a, dirBig, dirSmall, big, small.
+        QTest::newRow("no sorting keeps the walk") << 0u << QStringList{"B", "a", "dirBig", "dirSmall", "big", "small"};
+        QTest::newRow("any flag without a key sorts by name")
+            << quint32(SORT_BY_NAME) << QStringList{"B", "a", "big", "dirBig", "dirSmall", "small"};
+        QTest::newRow("case ignored") << quint32(SORT_BY_NAME | IGNORE_CASE)
+                                      << QStringList{"a", "B", "big", "dirBig", "dirSmall", "small"};
+        QTest::newRow("size descending, folders first")
+            << quint32(SORT_BY_SIZE | ORDER_DESC | DIRS_FIRST)
+            << QStringList{"dirBig", "dirSmall", "big", "small", "a", "B"};
+        QTest::newRow("folders last wins only without first")
+            << quint32(SORT_BY_NAME | DIRS_LAST) << QStringList{"B", "a", "big", "small", "dirBig", "dirSmall"};
+        QTest::newRow("both: first wins") << quint32(SORT_BY_NAME | DIRS_LAST | DIRS_FIRST)
+                                          << QStringList{"dirBig", "dirSmall", "B", "a", "big", "small"};
+        QTest::newRow("owner, then name descending") << quint32(SORT_BY_OWNER | ORDER_DESC)
+                                                     << QStringList{"small", "dirSmall", "dirBig", "big", "a", "B"};
+    }
+
+    void sorting()
+    {
+        auto entry = [](const char* name, qint64 size, bool dir) {
+            File file;
+            file.name = QString::fromLatin1(name);
+            file.size = size;
+            file.flags = dir ? File::Flags(File::FLAG_DIRECTORY) : File::Flags(0);
+            file.owner = QStringLiteral("same");
+            return file;
+        };
+        FileList files{entry("B", 1, false),     entry("a", 1, false),  entry("dirBig", 4096, true),
+                       entry("dirSmall", 10, true), entry("big", 900, false), entry("small", 20, false)};
+        QFETCH(quint32, flags);
+        QFETCH(QStringList, order);
+        sort(files, flags);
+        QCOMPARE(names(files), order);
+    }
+
+    void sortIsStableForEqualEntries()
+    {
+        FileList files;
+        for (int i = 0; i < 50; ++i) {
+            File file;
+            file.name = QStringLiteral("same");
+            file.timeCreated = i;
+            files.push_back(file);
+        }
+        sort(files, SORT_BY_SIZE | ORDER_DESC);
+        for (int i = 0; i < 50; ++i)
+            QCOMPARE(files[i].timeCreated, qint64(i));
+    }
+
+    void listingCaseSensitivityCanBePlayed()
+    {
+        QVERIFY(QDir().mkdir(at("Mixed")));
+        QVERIFY(getFiles(at("Mixed"), SORT_NONE, false).first.caseSensitive);
+        setListingCaseSensitivityForTesting(false);
+        QVERIFY(!getFiles(at("Mixed"), SORT_NONE, false).first.caseSensitive);
+        setListingCaseSensitivityForTesting(std::nullopt);
+        QVERIFY(getFiles(at("Mixed"), SORT_NONE, false).first.caseSensitive);
+    }
+
+    void renameOntoAnExistingFile()
+    {
+        QVERIFY(write(at("a.txt"), "source"));
+        QVERIFY(write(at("b.txt"), "old destination"));
+        const auto [refused, error] = filesys::rename(at("a.txt"), at("b.txt"), false);
+        QCOMPARE(code(error), 9);
+        QCOMPARE(refused.path, at("a.txt"));
+        QCOMPARE(read(at("a.txt")), QByteArray("source"));
+        QCOMPARE(read(at("b.txt")), QByteArray("old destination"));
+
+        const auto [done, result] = filesys::rename(at("a.txt"), at("b.txt"), true);
+        QCOMPARE(code(result), 0);
+        QCOMPARE(done.newPath, QFileInfo(at("b.txt")).canonicalFilePath());
+        QVERIFY(!QFile::exists(at("a.txt")));
+        QCOMPARE(read(at("b.txt")), QByteArray("source"));
+        // Nothing parked is left behind.
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"b.txt"});
+    }
+
+    void renameAcrossKinds_data()
+    {
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("without overwrite") << false;
+        QTest::newRow("with overwrite") << true;
+    }
+
+    void renameAcrossKinds()
+    {
+        QFETCH(bool, overwrite);
+        QVERIFY(write(at("file"), "f"));
+        QVERIFY(write(at("folder/inside"), "i"));
+        const auto before = snapshot(m_dir.path());
+        QCOMPARE(code(filesys::rename(at("file"), at("folder"), overwrite).second), 1013);
+        QCOMPARE(code(filesys::rename(at("folder"), at("file"), overwrite).second), 1013);
+        QCOMPARE(snapshot(m_dir.path()), before);
+    }
+
+    void renameAFolderOverAFolder()
+    {
+        QVERIFY(write(at("new/n.txt"), "new"));
+        QVERIFY(write(at("old/deep/o.txt"), "old"));
+        const auto [done, result] = filesys::rename(at("new"), at("old"), true);
+        QCOMPARE(code(result), 0);
+        QVERIFY(done.isDir);
+        QCOMPARE(read(at("old/n.txt")), QByteArray("new"));
+        QVERIFY(!QFile::exists(at("old/deep")));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"old"});
+    }
+
+    void renameMovesALinkNotItsTarget()
+    {
+        QVERIFY(write(at("target/t.txt"), "t"));
+        QVERIFY(QFile::link(at("target"), at("shortcut")));
+        const auto [done, result] = filesys::rename(at("shortcut"), at("renamed"), false);
+        QCOMPARE(code(result), 0);
+        QCOMPARE(done.path, at("shortcut"));
+        QVERIFY(QFileInfo(at("renamed")).isSymLink());
+        QCOMPARE(read(at("target/t.txt")), QByteArray("t"));
+    }
+
+    void failedCopyRestoresTheDestination()
+    {
+        QVERIFY(write(at("folder/x"), "x"));
+        QVERIFY(write(at("dest.txt"), "precious"));
+        // Copying works on files only: the step fails after the old file was parked.
+        const auto [response, error] = filesys::copy(at("folder"), at("dest.txt"), true);
+        QCOMPARE(code(error), 1);
+        QVERIFY(response.isDir);
+        QCOMPARE(read(at("dest.txt")), QByteArray("precious"));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"dest.txt", "folder"}));
+    }
+
+    void copyOverwritesOnlyWhenAsked()
+    {
+        QVERIFY(write(at("src.txt"), "fresh"));
+        QVERIFY(write(at("dst.txt"), "stale"));
+        QCOMPARE(code(filesys::copy(at("src.txt"), at("dst.txt"), false).second), 9);
+        QCOMPARE(read(at("dst.txt")), QByteArray("stale"));
+        const auto [done, error] = filesys::copy(at("src.txt"), at("dst.txt"), true);
+        QCOMPARE(code(error), 0);
+        QCOMPARE(done.newPath, at("dst.txt"));
+        QCOMPARE(read(at("dst.txt")), QByteArray("fresh"));
+        QCOMPARE(read(at("src.txt")), QByteArray("fresh"));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"dst.txt", "src.txt"}));
+    }
+
+    void eraseRemovesFoldersAndLinksOnly()
+    {
+        QVERIFY(write(at("tree/a/b/c.txt"), "c"));
+        QVERIFY(write(at("kept/k.txt"), "k"));
+        QVERIFY(QFile::link(at("kept"), at("tree/link")));
+        QVERIFY(QFile::link(at("kept"), at("alias")));
+        const auto [linkGone, linkError] = filesys::erase(at("alias"));
+        QCOMPARE(code(linkError), 0);
+        QVERIFY(!QFileInfo(at("alias")).isSymLink());
+        QCOMPARE(read(at("kept/k.txt")), QByteArray("k"));
+
+        const auto [treeGone, treeError] = filesys::erase(at("tree"));
+        QCOMPARE(code(treeError), 0);
+        QVERIFY(treeGone.isDir);
+        QVERIFY(!QFile::exists(at("tree")));
+        QCOMPARE(read(at("kept/k.txt")), QByteArray("k"));
+        QCOMPARE(code(filesys::erase(at("tree")).second), 1000);
+    }
+
+    void makeDirCases()
+    {
+        const auto [made, error] = makeDir(at("x/y/z"), File::FLAG_NOT_SET, File::PERMISSIONS_NOT_SET);
+        QCOMPARE(code(error), 0);
+        QVERIFY(made.isDir);
+        QCOMPARE(made.path, at("x/y/z"));
+        const auto [again, exists] = makeDir(at("x/y/../y"), 0, 0);
+        QCOMPARE(code(exists), 9);
+        QCOMPARE(again.path, at("x/y"));
+        QVERIFY(write(at("occupied"), "file"));
+        const auto [blocked, failed] = makeDir(at("occupied"), 0, 0);
+        QCOMPARE(code(failed), 1);
+        QCOMPARE(blocked.path, QString());
+    }
+
+    void availableVersions_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("free");
+        QTest::newRow("first version") << "docs/report.pdf" << QStringList{"docs/report.pdf"} << "docs/report(1).pdf";
+        QTest::newRow("counts on") << "docs/report(3).pdf" << QStringList{"docs/report(3).pdf"}
+                                   << "docs/report(4).pdf";
+        QTest::newRow("last suffix only") << "docs/archive.tar.gz" << QStringList{} << "docs/archive.tar(1).gz";
+        QTest::newRow("bare name") << "notes" << QStringList{} << "./notes(1)";
+        QTest::newRow("skips taken names") << "a(9).txt" << QStringList{"a(9).txt", "a(10).txt"} << "./a(11).txt";
+        QTest::newRow("number beyond 64 bits starts at 1")
+            << "n(99999999999999999999).txt" << QStringList{} << "./n(1).txt";
+    }
+
+    void availableVersions()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, existing);
+        QFETCH(QString, free);
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        for (const QString& name : existing)
+            QVERIFY(write(at(name), "x"));
+        const QString found = getAvailableVersion(path);
+        QDir::setCurrent(previous);
+        QCOMPARE(found, free);
+    }
+
+    void temporaryNamesAndSeparators()
+    {
+        const QString pattern = QDir::tempPath() + QStringLiteral("/rtools.XXXXXX");
+        const QString name = getTempFileName(pattern);
+        QCOMPARE(name.size(), pattern.size());
+        QVERIFY(name.startsWith(QDir::tempPath() + QStringLiteral("/rtools.")));
+        QVERIFY(!name.endsWith(QStringLiteral("XXXXXX")));
+        QVERIFY(!QFileInfo::exists(name));
+        QVERIFY(getTempFileName(QStringLiteral("/tmp/no-placeholder")).isEmpty());
+        QCOMPARE(toPlatformSeparatorPath(QStringLiteral("C:\\dir\\file"), "/", "\\").first,
+                 QStringLiteral("C:/dir/file"));
+    }
+
+    void fileTimes()
+    {
+        QVERIFY(write(at("stamped"), "s"));
+        const QDateTime when = QDateTime::fromMSecsSinceEpoch(1600000000789, Qt::UTC);
+        QVERIFY(setFileTime(at("stamped"), when));
+        QCOMPARE(QFileInfo(at("stamped")).lastModified().toMSecsSinceEpoch(), when.toMSecsSinceEpoch());
+        QVERIFY(!setFileTime(at("missing"), when));
+    }
+
+    void volumesHoldTheRootAndNoKernelInterfaces()
+    {
+        const auto [volumes, error] = getVolumes();
+        QCOMPARE(code(error), 0);
+        bool root = false;
+        for (const Volume& volume : volumes) {
+            QCOMPARE(volume.separator, QStringLiteral("/"));
+            QVERIFY2(!volume.name.startsWith(QStringLiteral("/proc")) && !volume.name.startsWith(QStringLiteral("/sys")),
+                     qPrintable(volume.name));
+            if (volume.flags & Volume::VOLUME_ROOT) {
+                QCOMPARE(volume.name, QStringLiteral("/"));
+                root = true;
+            }
+        }
+        QVERIFY(root);
+    }
+};
+
+KV_TEST_MAIN_CORE(TestFileOperations)
+#include "tst_fileoperations.moc"
