@@ -114,7 +114,7 @@ void AssistantVesk::startDataJob(const std::shared_ptr<RemoteDataJob>& job, cons
         client = m_clients.clientFor(*xmpp, xmpp->getObserverKey(jid), user);
     }
     job->setHost(m_host);
-    job->init(token, QString(), client, m_host->portal());
+    job->init(token, QString(), client, m_host->portal().lock());
     const ConnectionJob::_ptr running = m_executor->execute(job);
     if (running && running != job)
         running->raiseWindow();

@@ -25,7 +25,7 @@ RemoteDataJob::RemoteDataJob(QObject* parent)
 }
 
 void RemoteDataJob::init(const QString& deviceToken, const QString& linkText, RemotingClient::_ptr client,
-                         std::weak_ptr<portal::PortalRequests> portal)
+                         const std::shared_ptr<portal::PortalRequests>& portal)
 {
     const DeviceInfo device = host() ? host()->deviceInfo(deviceToken) : DeviceInfo();
     setDevice(deviceToken, device.name, device.id);
@@ -33,7 +33,7 @@ void RemoteDataJob::init(const QString& deviceToken, const QString& linkText, Re
     if (link.isValid())
         m_linkToken = link.token();
     m_client = std::move(client);
-    m_portal = std::move(portal);
+    m_portal = portal;
 }
 
 std::shared_ptr<remote::client::RemoteConnectionToHost> RemoteDataJob::connection() const

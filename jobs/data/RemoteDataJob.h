@@ -35,9 +35,9 @@ class RemoteDataJob : public ConnectionJob, public RemoteJobPolicy
 public:
     // `linkText`: a session link whose token opens the session; without a
     // valid one the job asks the portal. Without a client the job has no
-    // connection.
+    // connection. The job keeps the portal only weakly.
     void init(const QString& deviceToken, const QString& linkText, remote::client::RemotingClient::_ptr client,
-              std::weak_ptr<portal::PortalRequests> portal);
+              const std::shared_ptr<portal::PortalRequests>& portal);
 
     // The session's connection; empty while there is none.
     std::shared_ptr<remote::client::RemoteConnectionToHost> connection() const;

@@ -4,6 +4,7 @@
 #include "jobs/core/ConnectionJob.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <optional>
 
@@ -34,7 +35,7 @@ private:
     void report(const ConnectionJob& job, RemoteToolStatus status);
 
     JobHost* m_host;
-    JobExecutor* m_executor = nullptr;
+    QPointer<JobExecutor> m_executor;
 };
 
 } // namespace jobs

@@ -5,6 +5,7 @@
 #include "jobs/core/ConnectionJob.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace app {
 class UserAccount;
@@ -45,8 +46,8 @@ private:
     void writeFileSessionRecord(const ConnectionJob& job, app::audit::ActionType action);
     void writeAccountRecord(app::audit::ActionType action);
 
-    JobExecutor* m_executor = nullptr;
-    app::UserAccount* m_account = nullptr;
+    QPointer<JobExecutor> m_executor;
+    QPointer<app::UserAccount> m_account;
 };
 
 } // namespace jobs

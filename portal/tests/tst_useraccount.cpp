@@ -273,7 +273,13 @@ private slots:
         account.logIn(environment("EUC1"));
         QVERIFY(!CEnvironment::instance()->auditLoggerUrl.isEmpty());
         QSignalSpy logouts(&account, &app::UserAccount::sig_onUserLogout);
+        // Announced while the session and its audit address still stand.
+        QList<bool> sessionAtLoggingOut;
+        connect(&account, &app::UserAccount::sig_onUserLoggingOut, &account, [&] {
+            sessionAtLoggingOut << (account.isLoggedIn() && !CEnvironment::instance()->auditLoggerUrl.isEmpty());
+        });
         account.logOut();
+        QCOMPARE(sessionAtLoggingOut, QList<bool>{true});
         QCOMPARE(logouts.count(), 1);
         QVERIFY(!account.isLoggedIn());
         QVERIFY(CEnvironment::instance()->auditLoggerUrl.isEmpty());
@@ -291,6 +297,7 @@ private slots:
 
         account.logOut();
         QCOMPARE(logouts.count(), 1);
+        QCOMPARE(sessionAtLoggingOut.size(), 1);
     }
 
     // --- lookups ---
