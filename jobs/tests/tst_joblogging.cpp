@@ -1,15 +1,13 @@
 #include "FakeConnection.h"
 #include "RecordingJobHost.h"
 #include "TestPortal.h"
-#include "foundation/environment/RemoteControlConfigurator.h"
 #include "foundation/settings/ConfigData.h"
 #include "foundation/telemetry/AuditLogger.h"
-#include "foundation/telemetry/MirvakLogger.h"
-#include "foundation/telemetry/NetworkLogSender.h"
 #include "jobs/coordinator/AssistantVesk.h"
 #include "jobs/executor/JobExecutor.h"
 #include "jobs/logging/JobLogger.h"
 #include "portal/account/UserAccount.h"
+#include "testsupport/ConsoleLoggers.h"
 #include "testsupport/HttpTestServer.h"
 #include "testsupport/TestCertificates.h"
 #include "testsupport/TestMain.h"
@@ -22,7 +20,6 @@
 
 using jobstest::ProbeJob;
 using telemetry::audit::AuditLogger;
-using telemetry::mirvak::MirvakLogger;
 using testsupport::HttpTestServer;
 using testsupport::RecordedRequest;
 
@@ -30,8 +27,8 @@ Q_DECLARE_METATYPE(RemoteToolType)
 
 namespace {
 
-const QString AUDIT_PATH = QStringLiteral("/v1/add");
-const QString COLLECTOR_PATH = QStringLiteral("/eventlogcollector/insert");
+const QString AUDIT_PATH = testsupport::ConsoleLoggers::AuditPath;
+const QString COLLECTOR_PATH = testsupport::ConsoleLoggers::CollectorPath;
 const QString TOKEN = QStringLiteral("tok-secret-4410");
 
 QJsonArray bodyOf(const RecordedRequest& request)
@@ -54,7 +51,7 @@ class TestJobLogging : public QObject
     Q_OBJECT
 
     HttpTestServer m_server;
-    std::unique_ptr<telemetry::NetworkLogSender> m_sender;
+    std::unique_ptr<testsupport::ConsoleLoggers> m_loggers;
     std::unique_ptr<jobs::JobExecutor> m_executor;
     std::unique_ptr<jobs::JobLogger> m_logger;
 
@@ -116,25 +113,10 @@ private slots:
         QVERIFY2(testsupport::TestCertificates::trustByDefault(),
                  qPrintable(testsupport::TestCertificates::instance().error));
         QVERIFY(m_server.start(true));
-        m_sender = std::make_unique<telemetry::NetworkLogSender>();
-        m_sender->registerProvider(AuditLogger::instance());
-        m_sender->registerProvider(MirvakLogger::instance());
-        AuditLogger::instance().initialize();
-        MirvakLogger::instance().initialize(
-            {"ORVANE", "Orvane Remote Control", "ZevoruRareziz", "1.0.0.1", "user", "host-1", ""},
-            {{"enabled", true}, {"url", m_server.url(COLLECTOR_PATH).toString()}, {"token", "collector-token"}});
-        RemoteControlConfigurator::instance()->setOptionsReceiver(
-            RemoteControlConfigurator::AUDIT_LOGGER,
-            [](const QJsonObject& options) { AuditLogger::instance().setOptions(options); });
+        m_loggers = std::make_unique<testsupport::ConsoleLoggers>(m_server);
     }
 
-    void cleanupTestCase()
-    {
-        RemoteControlConfigurator::instance()->setOptionsReceiver(RemoteControlConfigurator::AUDIT_LOGGER, {});
-        AuditLogger::instance().shutdown();
-        MirvakLogger::instance().shutdown();
-        m_sender->shutdownAndWait();
-    }
+    void cleanupTestCase() { m_loggers.reset(); }
 
     void init()
     {
