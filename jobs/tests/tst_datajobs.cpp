@@ -1,11 +1,14 @@
 #include "RecordingJobHost.h"
 #include "TestPortal.h"
 #include "foundation/common/Identifiers.h"
+#include "foundation/settings/Configuration.h"
+#include "foundation/settings/groups/ProxySettings.h"
 #include "jobs/coordinator/AssistantVesk.h"
 #include "jobs/data/RemoteDeviceInfoJob.h"
 #include "jobs/data/RemoteFileJob.h"
 #include "jobs/executor/JobExecutor.h"
 #include "remote/client/RemoteConnectionToHost.h"
+#include "remote/helper/Configurator.h"
 #include "remote/proto/RemoteConfig.h"
 #include "signalling/manager/XmppClientManager.h"
 #include "testsupport/FakeAgent.h"
@@ -357,6 +360,34 @@ private slots:
         QString url = QStringLiteral("unset");
         job.getRelayUrl([&](const QString& relay) { url = relay; });
         QCOMPARE(url, QString());
+    }
+
+    void sessionSideProxyFollowsTheSettings()
+    {
+        settings::Configuration::instance()->initialize();
+        settings::ProxySettings proxy;
+        proxy.enabled = true;
+        proxy.host = QStringLiteral("proxy.kv.test");
+        proxy.port = 3128;
+        proxy.directFallback = true;
+        proxy.directFallbackTimeout = 45000;
+        settings::Configuration::instance()->setProxy(proxy);
+        auto* configurator = remote::helper::Configurator::instance();
+        QCOMPARE(configurator->getNetworkProxy().hostName(), QStringLiteral("proxy.kv.test"));
+        QCOMPARE(configurator->getNetworkProxy().port(), quint16(3128));
+        QVERIFY(configurator->networkProxyFallback());
+        QCOMPARE(configurator->networkProxyFallbackTimeout(), 45000);
+
+        settings::Configuration::instance()->setProxy(settings::ProxySettings());
+        QCOMPARE(configurator->getNetworkProxy().type(), QNetworkProxy::NoProxy);
+        QVERIFY(!configurator->networkProxyFallback());
+        QCOMPARE(configurator->networkProxyFallbackTimeout(), remote::helper::Configurator::kDefaultFallbackTimeoutMs);
+
+        // After the end the settings no longer reach it.
+        m_assistant->shutdown();
+        settings::Configuration::instance()->setProxy(proxy);
+        QCOMPARE(configurator->getNetworkProxy().type(), QNetworkProxy::NoProxy);
+        settings::Configuration::instance()->setProxy(settings::ProxySettings());
     }
 
     void shutdownEndsTheSessions()
