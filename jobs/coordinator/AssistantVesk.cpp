@@ -14,7 +14,6 @@
 #include "signalling/manager/XmppClientManager.h"
 
 #include <QCoreApplication>
-#include <QtDebug>
 
 using jobs::JobError;
 

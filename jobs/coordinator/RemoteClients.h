@@ -32,7 +32,6 @@ public:
     remote::client::RemotingClient::_ptr clientFor(XmppClientManager& xmpp, const QString& key, const QString& userName);
     // Ends every session of every client and lets the clients go.
     void shutdown();
-    int count() const { return int(m_clients.size()); }
 
     // What the console's sessions offer: remote-info, remote-file and
     // remote-takeover with every right and item version it knows.

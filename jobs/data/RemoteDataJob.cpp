@@ -3,6 +3,7 @@
 #include "jobs/host/JobHost.h"
 #include "jobs/host/JobWindow.h"
 #include "jobs/link/LumovLink.h"
+#include "portal/bridge/PortalAnswerKeys.h"
 #include "portal/bridge/PortalRequests.h"
 #include "remote/client/RemoteConnectionToHost.h"
 #include "remote/helper/SessionFields.h"
@@ -14,10 +15,6 @@
 
 using remote::client::RemotingClient;
 using namespace remote::proto;
-
-namespace {
-const QString LINK_FIELD = QStringLiteral("link");
-}
 
 RemoteDataJob::RemoteDataJob(QObject* parent)
     : ConnectionJob(parent)
@@ -46,7 +43,7 @@ QString RemoteDataJob::linkToken(const qmltransport::QmlResponse& answer)
     if (!answer.isValid())
         return QString();
     const QJsonValue data = answer.data();
-    const QString text = data.isObject() ? data.toObject().value(LINK_FIELD).toString() : data.toString();
+    const QString text = data.isObject() ? data.toObject().value(qmltransport::keys::Link).toString() : data.toString();
     const LumovLink link(text);
     return link.isValid() ? link.token() : QString();
 }

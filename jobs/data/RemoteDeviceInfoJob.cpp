@@ -4,7 +4,6 @@
 #include "jobs/host/JobWindow.h"
 #include "portal/bridge/PortalRequests.h"
 
-
 RemoteDeviceInfoJob::RemoteDeviceInfoJob() = default;
 
 void RemoteDeviceInfoJob::getDeviceDataFromPortal(const DeviceDataCallback& callback) const
