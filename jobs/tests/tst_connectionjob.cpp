@@ -110,6 +110,27 @@ private slots:
         QCOMPARE(m_executor->count(), 0);
     }
 
+    void jobInfoTravelsQueued()
+    {
+        const ConnectionJob::ConnectionJobInfo none;
+        QCOMPARE(none.jobId, 0u);
+        QCOMPARE(none.deviceId, -1);
+        QVERIFY(none.deviceName.isEmpty() && none.fileSessionId.isEmpty());
+
+        auto job = started(QStringLiteral("t1"));
+        QList<ConnectionJob::ConnectionJobInfo> received;
+        QObject receiver;
+        connect(job.get(), &ConnectionJob::sig_onConnectionProgress, &receiver,
+                [&](const ConnectionJob::ConnectionJobInfo& info) { received.append(info); }, Qt::QueuedConnection);
+        job->fake()->drive(ConnectionToHost::CONNECTING);
+        QVERIFY(received.isEmpty());
+        QTRY_COMPARE(received.size(), 1);
+        QCOMPARE(received.first().jobId, job->id());
+        QCOMPARE(received.first().deviceName, QStringLiteral("Device t1"));
+        QCOMPARE(received.first().deviceId, 7);
+        QCOMPARE(received.first().fileSessionId, job->sessionId());
+    }
+
     // --- finish and stop ---
 
     void finishRunsItsStepOnceAndLogs()

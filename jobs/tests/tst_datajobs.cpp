@@ -93,20 +93,9 @@ class TestDataJobs : public QObject
         return job;
     }
 
-private slots:
-    void initTestCase()
+    // The console observes company "acme" with a new observer.
+    bool observe()
     {
-        if (!ProsodyServer::isAvailable())
-            QSKIP("prosody is not installed");
-        QVERIFY2(m_server.start(), qPrintable(m_server.lastError()));
-        QVERIFY(m_server.addAccount("observer.acme", kPassword));
-        QVERIFY(m_server.addAccount("dev1.acme", kPassword));
-
-        m_xmpp = std::make_shared<XmppClientManager>();
-        QadXmppClientObserver::SyncTimings timings;
-        timings.afterObserving = 60000;
-        timings.afterRosterBase = 60000;
-        m_xmpp->setObserverTimings(timings);
         QadXmppClientPointInfo point;
         point.id = QStringLiteral("observer");
         point.domain = m_server.domain();
@@ -124,14 +113,37 @@ private slots:
                               std::make_shared<QList<XmppClientManager::CompanyPoint>>(
                                   QList{XmppClientManager::CompanyPoint{"acme", QString()}}),
                               point, XmppClientManager::CompanyPoint{"acme", m_server.domain()});
-        QVERIFY(connected.wait(kWaitMs));
+        return connected.wait(kWaitMs);
+    }
+
+    // The agent shows itself to the observer.
+    bool announceAgent()
+    {
+        m_agent->sendRaw("<presence to=\"" + m_server.jid("observer.acme").toUtf8() + "/console\"/>");
+        return QTest::qWaitFor([&] { return m_xmpp->getDevicePresense(kDevice).agentResource == "windows"; }, kWaitMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!ProsodyServer::isAvailable())
+            QSKIP("prosody is not installed");
+        QVERIFY2(m_server.start(), qPrintable(m_server.lastError()));
+        QVERIFY(m_server.addAccount("observer.acme", kPassword));
+        QVERIFY(m_server.addAccount("dev1.acme", kPassword));
+
+        m_xmpp = std::make_shared<XmppClientManager>();
+        QadXmppClientObserver::SyncTimings timings;
+        timings.afterObserving = 60000;
+        timings.afterRosterBase = 60000;
+        m_xmpp->setObserverTimings(timings);
+        QVERIFY(observe());
 
         m_agent = std::make_unique<FakeAgent>();
         QVERIFY(m_agent->connectTo(m_server, "dev1.acme", kPassword, kWaitMs, "windows"));
         m_fakeHost = std::make_unique<FakeHost>(*m_agent);
         m_defaultContents = m_fakeHost->acceptContents;
-        m_agent->sendRaw("<presence to=\"" + m_server.jid("observer.acme").toUtf8() + "/console\"/>");
-        QTRY_COMPARE_WITH_TIMEOUT(m_xmpp->getDevicePresense(kDevice).agentResource, QStringLiteral("windows"), kWaitMs);
+        QVERIFY(announceAgent());
     }
 
     void init()
@@ -388,6 +400,21 @@ private slots:
         settings::Configuration::instance()->setProxy(proxy);
         QCOMPARE(configurator->getNetworkProxy().type(), QNetworkProxy::NoProxy);
         settings::Configuration::instance()->setProxy(settings::ProxySettings());
+    }
+
+    void replacedObserverStillCarriesTheSessions()
+    {
+        QVERIFY(connectedFileJob());
+        m_assistant->abortRemoteControl(kDevice);
+        // The observers are made anew, as after signing in again.
+        QPointer<QadXmppClientObserver> first = m_xmpp->getObserverByKey("acme");
+        m_xmpp->finishObservering();
+        QVERIFY(observe());
+        QVERIFY(announceAgent());
+        QVERIFY(m_xmpp->getObserverByKey("acme") != first.data() || first.isNull());
+        const auto job = connectedFileJob();
+        QVERIFY(job);
+        QCOMPARE(job->state(), ConnectionJob::LINKED);
     }
 
     void shutdownEndsTheSessions()
