@@ -5,7 +5,9 @@
 namespace app::internal {
 
 // What the account tells the rest of the console: a user signed in or out.
-// Both signals come after the change, on the GUI thread.
+// sig_onUserLogin and sig_onUserLogout come after the change;
+// sig_onUserLoggingOut comes before the session ends, while audit records
+// still go out under its headers and user ids. GUI thread.
 class AccountPublisher : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,7 @@ public:
 
 signals:
     void sig_onUserLogin();
+    void sig_onUserLoggingOut();
     void sig_onUserLogout();
 };
 

@@ -30,6 +30,8 @@ void UserAccount::init()
 
 void UserAccount::shutdown()
 {
+    if (m_session)
+        emit sig_onUserLoggingOut();
     const bool ended = endSession();
     keepOnlyRememberedRecord();
     Initializer::shutdown();
@@ -70,6 +72,8 @@ void UserAccount::logIn(const QJsonObject& environment)
 
 void UserAccount::logOut()
 {
+    if (m_session)
+        emit sig_onUserLoggingOut();
     const bool ended = endSession();
     LoginRecord::wipe();
     if (ended)

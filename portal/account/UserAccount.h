@@ -43,7 +43,8 @@ public:
     // "configuration"}), reads the stored record, starts the user session
     // and emits sig_onUserLogin.
     void logIn(const QJsonObject& environment);
-    // Ends the session, drops the stored record and emits sig_onUserLogout.
+    // Emits sig_onUserLoggingOut, ends the session, drops the stored record
+    // and emits sig_onUserLogout.
     void logOut();
 
 private:

@@ -10,6 +10,8 @@ namespace qmltransport::keys {
 inline const QLatin1String Status("status");
 inline const QLatin1String Code("code");
 inline const QLatin1String Data("data");
+// The session link in the data of a link answer.
+inline const QLatin1String Link("link");
 
 constexpr int StatusSuccess = 1;
 constexpr int CodeDefault = 1;

@@ -1,11 +1,10 @@
 #include "foundation/environment/CEnvironment.h"
-#include "foundation/environment/RemoteControlConfigurator.h"
 #include "foundation/settings/ConfigData.h"
 #include "foundation/settings/Store.h"
 #include "foundation/telemetry/AuditLogger.h"
 #include "foundation/telemetry/MirvakLogger.h"
-#include "foundation/telemetry/NetworkLogSender.h"
 #include "portal/account/UserAccount.h"
+#include "testsupport/ConsoleLoggers.h"
 #include "testsupport/HttpTestServer.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestCertificates.h"
@@ -25,8 +24,8 @@ using testsupport::RecordedRequest;
 
 namespace {
 
-const QString AUDIT_PATH = QStringLiteral("/v1/add");
-const QString COLLECTOR_PATH = QStringLiteral("/eventlogcollector/insert");
+const QString AUDIT_PATH = testsupport::ConsoleLoggers::AuditPath;
+const QString COLLECTOR_PATH = testsupport::ConsoleLoggers::CollectorPath;
 const QString TOKEN = QStringLiteral("tok-secret-4410");
 
 QJsonObject rememberedRecord()
@@ -65,7 +64,7 @@ class TestUserAccount : public QObject
     Q_OBJECT
 
     HttpTestServer m_server;
-    std::unique_ptr<telemetry::NetworkLogSender> m_sender;
+    std::unique_ptr<testsupport::ConsoleLoggers> m_loggers;
 
     QJsonObject environment(const QString& location) const
     {
@@ -122,25 +121,10 @@ private slots:
         QVERIFY(m_server.start(true));
 
         // The loggers as the console starts them.
-        m_sender = std::make_unique<telemetry::NetworkLogSender>();
-        m_sender->registerProvider(AuditLogger::instance());
-        m_sender->registerProvider(MirvakLogger::instance());
-        AuditLogger::instance().initialize();
-        MirvakLogger::instance().initialize(
-            {"ORVANE", "Orvane Remote Control", "ZevoruRareziz", "1.0.0.1", "user", "host-1", ""},
-            {{"enabled", true}, {"url", m_server.url(COLLECTOR_PATH).toString()}, {"token", "collector-token"}});
-        RemoteControlConfigurator::instance()->setOptionsReceiver(
-            RemoteControlConfigurator::AUDIT_LOGGER,
-            [](const QJsonObject& options) { AuditLogger::instance().setOptions(options); });
+        m_loggers = std::make_unique<testsupport::ConsoleLoggers>(m_server);
     }
 
-    void cleanupTestCase()
-    {
-        RemoteControlConfigurator::instance()->setOptionsReceiver(RemoteControlConfigurator::AUDIT_LOGGER, {});
-        AuditLogger::instance().shutdown();
-        MirvakLogger::instance().shutdown();
-        m_sender->shutdownAndWait();
-    }
+    void cleanupTestCase() { m_loggers.reset(); }
 
     void init() { removeStoredRecord(); }
 
@@ -273,7 +257,13 @@ private slots:
         account.logIn(environment("EUC1"));
         QVERIFY(!CEnvironment::instance()->auditLoggerUrl.isEmpty());
         QSignalSpy logouts(&account, &app::UserAccount::sig_onUserLogout);
+        // Announced while the session and its audit address still stand.
+        QList<bool> sessionAtLoggingOut;
+        connect(&account, &app::UserAccount::sig_onUserLoggingOut, &account, [&] {
+            sessionAtLoggingOut << (account.isLoggedIn() && !CEnvironment::instance()->auditLoggerUrl.isEmpty());
+        });
         account.logOut();
+        QCOMPARE(sessionAtLoggingOut, QList<bool>{true});
         QCOMPARE(logouts.count(), 1);
         QVERIFY(!account.isLoggedIn());
         QVERIFY(CEnvironment::instance()->auditLoggerUrl.isEmpty());
@@ -291,6 +281,7 @@ private slots:
 
         account.logOut();
         QCOMPARE(logouts.count(), 1);
+        QCOMPARE(sessionAtLoggingOut.size(), 1);
     }
 
     // --- lookups ---

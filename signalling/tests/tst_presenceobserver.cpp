@@ -74,6 +74,7 @@ private slots:
         QVERIFY(waitFor([&] { return lastInfoFor(changes, device).clientTypes == 1; }));
         QCOMPARE(lastInfoFor(changes, device).osType, 1);
         QCOMPARE(lastInfoFor(changes, device).id, QStringLiteral("dev1"));
+        QCOMPARE(lastInfoFor(changes, device).agentResource, QStringLiteral("windows"));
         remoting->sendDirectedPresence(observerFullJid(m_server), true);
         QVERIFY(waitFor([&] { return lastInfoFor(changes, device).clientTypes == 9; }));
         QCOMPARE(lastInfoFor(changes, device).osType, 1);
@@ -82,6 +83,8 @@ private slots:
         agent->sendDirectedPresence(observerFullJid(m_server), false);
         QVERIFY(waitFor([&] { return lastInfoFor(changes, device).clientTypes == 8; }));
         QCOMPARE(lastInfoFor(changes, device).osType, 1);
+        // Only an agent's resource is one to connect to.
+        QCOMPARE(lastInfoFor(changes, device).agentResource, QString());
         QCOMPARE(observer.getDevicesPresences(QStringList{device, bare("nobody.acme")})->size(), 1);
     }
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "foundation/common/Initializer.h"
+#include "jobs/core/ConnectionJob.h"
+#include "jobs/core/TakeoverType.h"
+#include "jobs/coordinator/RemoteClients.h"
+
+#include <QMetaObject>
+#include <QObject>
+
+namespace jobs {
+class JobExecutor;
+class JobHost;
+class JobLogger;
+class JobMonitor;
+} // namespace jobs
+
+class RemoteDataJob;
+
+// The job coordinator: starts and raises the jobs of the devices' tools,
+// one job per tool and device, aborts them and ends them all at shutdown.
+// GUI thread.
+class AssistantVesk : public QObject, public common::Initializer
+{
+    Q_OBJECT
+
+public:
+    explicit AssistantVesk(QObject* parent);
+    ~AssistantVesk() override;
+
+    // Before init; the host outlives the coordinator.
+    void setHost(jobs::JobHost* host) { m_host = host; }
+    // Starts job logging and monitoring and keeps the session-side network
+    // settings in step with the proxy settings.
+    void init();
+    // In this order: monitoring stops, every job ends (and its end records
+    // are written), the remote clients close, job logging ends.
+    void shutdown() override;
+
+    // Raises the device's job of that tool, or starts one: tool 1 a file
+    // transfer, tool 2 device information. Failures reach the user as a
+    // notice.
+    void connectRemoteControl(const QString& token, RemoteToolType tool, TakeoverType type);
+    // Aborts the device's jobs (every job for an empty token) and tells the
+    // user when a device's job was aborted.
+    void abortRemoteControl(const QString& token);
+    bool hasActiveClients() const;
+
+    jobs::JobExecutor* executor() const { return m_executor; }
+
+private:
+    ConnectionJob::_ptr findJob(const QString& token, RemoteToolType tool) const;
+    void startDataJob(const std::shared_ptr<RemoteDataJob>& job, const QString& token);
+    void showStartFailure(RemoteToolType tool, const QString& reason) const;
+    void applyProxySettings();
+
+    jobs::JobHost* m_host = nullptr;
+    jobs::JobExecutor* m_executor;
+    jobs::JobMonitor* m_monitor = nullptr;
+    jobs::JobLogger* m_logger = nullptr;
+    jobs::RemoteClients m_clients;
+    QMetaObject::Connection m_proxyChanges;
+};

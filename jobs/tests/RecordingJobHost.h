@@ -1,0 +1,137 @@
+#pragma once
+
+#include "jobs/host/JobHost.h"
+#include "jobs/host/JobWindow.h"
+#include "signalling/manager/XmppClientManager.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+
+namespace jobstest {
+
+// A window that remembers what the job did with it.
+class RecordingWindow : public jobs::JobWindow
+{
+public:
+    void setServiceUrl(const QString& url) override { serviceUrl = url; }
+    void show() override { ++shown; }
+    void raise() override { ++raised; }
+
+    QString serviceUrl;
+    int shown = 0;
+    int raised = 0;
+};
+
+struct RecordedStatus
+{
+    QString token;
+    QString className;
+    RemoteToolStatus status;
+};
+
+// The application as the jobs see it, recording every call. Windows are
+// kept per job id like the window host keeps them; a closed one moves to
+// `closed`.
+class RecordingJobHost : public jobs::JobHost
+{
+public:
+    void showError(const QString& text) override { errors.append(text); }
+    void showAbout() override { ++abouts; }
+    void startTakeover(const QString& token, TakeoverType) override { takeovers.append(token); }
+    void updateDeviceStatus(const QString& token, const QString& jobClassName, RemoteToolStatus status) override
+    {
+        statuses.append({token, jobClassName, status});
+    }
+
+    DeviceInfo deviceInfo(const QString& token) const override { return devices.value(token); }
+    std::shared_ptr<XmppClientManager> xmppClient() const override { return xmpp; }
+    std::weak_ptr<portal::PortalRequests> portal() const override { return portalRequests; }
+    app::UserAccount* account() const override { return userAccount; }
+
+    jobs::JobWindow* createFileManager(const std::shared_ptr<RemoteFileJob>&, quint64 id) override
+    {
+        return windowOf(fileManagers, id, fileManagersMade);
+    }
+    jobs::JobWindow* getFileManager(quint64 id) override { return find(fileManagers, id); }
+    bool closeFileManager(quint64 id) override
+    {
+        const auto window = fileManagers.find(id);
+        if (window == fileManagers.end())
+            return false;
+        closed.push_back(std::move(window->second));
+        fileManagers.erase(window);
+        return true;
+    }
+    jobs::JobWindow* createDeviceInfo(const std::shared_ptr<RemoteDeviceInfoJob>&, quint64 id) override
+    {
+        return windowOf(deviceViews, id, deviceViewsMade);
+    }
+    jobs::JobWindow* getDeviceInfo(quint64 id) override { return find(deviceViews, id); }
+    void printFile(PrintFormat, const QString&, const QString&, const QString& filePath, bool) override
+    {
+        printed.append(filePath);
+    }
+
+    void addDevice(const QString& token, qint32 id, const QString& name, const QString& jid)
+    {
+        DeviceInfo device;
+        device.id = id;
+        device.name = name;
+        device.mdmToken = token;
+        device.jid = jid;
+        devices.insert(token, device);
+    }
+
+    QList<RemoteToolStatus> statusesOf(const QString& token, const QString& className) const
+    {
+        QList<RemoteToolStatus> found;
+        for (const RecordedStatus& status : statuses) {
+            if (status.token == token && status.className == className)
+                found.append(status.status);
+        }
+        return found;
+    }
+
+    RecordingWindow* fileManager(quint64 id) { return find(fileManagers, id); }
+    RecordingWindow* deviceView(quint64 id) { return find(deviceViews, id); }
+
+    QStringList errors;
+    QList<RecordedStatus> statuses;
+    QStringList takeovers;
+    QStringList printed;
+    int abouts = 0;
+    QMap<QString, DeviceInfo> devices;
+    std::shared_ptr<XmppClientManager> xmpp;
+    std::weak_ptr<portal::PortalRequests> portalRequests;
+    app::UserAccount* userAccount = nullptr;
+    std::map<quint64, std::unique_ptr<RecordingWindow>> fileManagers;
+    std::map<quint64, std::unique_ptr<RecordingWindow>> deviceViews;
+    std::vector<std::unique_ptr<RecordingWindow>> closed;
+    int fileManagersMade = 0;
+    int deviceViewsMade = 0;
+
+private:
+    using Windows = std::map<quint64, std::unique_ptr<RecordingWindow>>;
+
+    static RecordingWindow* find(Windows& windows, quint64 id)
+    {
+        const auto window = windows.find(id);
+        return window == windows.end() ? nullptr : window->second.get();
+    }
+
+    static RecordingWindow* windowOf(Windows& windows, quint64 id, int& made)
+    {
+        auto& window = windows[id];
+        if (!window) {
+            window = std::make_unique<RecordingWindow>();
+            ++made;
+        }
+        return window.get();
+    }
+};
+
+} // namespace jobstest

@@ -1,0 +1,436 @@
+#include "RecordingJobHost.h"
+#include "TestPortal.h"
+#include "foundation/common/Identifiers.h"
+#include "foundation/settings/Configuration.h"
+#include "foundation/settings/groups/ProxySettings.h"
+#include "jobs/coordinator/AssistantVesk.h"
+#include "jobs/data/RemoteDeviceInfoJob.h"
+#include "jobs/data/RemoteFileJob.h"
+#include "jobs/executor/JobExecutor.h"
+#include "remote/client/RemoteConnectionToHost.h"
+#include "remote/helper/Configurator.h"
+#include "remote/proto/RemoteConfig.h"
+#include "signalling/manager/XmppClientManager.h"
+#include "testsupport/FakeAgent.h"
+#include "testsupport/FakeHost.h"
+#include "testsupport/ProsodyServer.h"
+#include "testsupport/TestMain.h"
+
+#include <QtTest>
+
+using jobstest::RecordingJobHost;
+using jobstest::TestPortal;
+using testsupport::FakeAgent;
+using testsupport::FakeHost;
+using testsupport::ProsodyServer;
+
+Q_DECLARE_METATYPE(RemoteToolType)
+
+namespace {
+
+const QString kPassword = QStringLiteral("pw-dev");
+const QString kDevice = QStringLiteral("tok-dev1");
+const QString kOfflineDevice = QStringLiteral("tok-dev2");
+const QString kUnenrolled =
+    QStringLiteral("Session has been terminated. The device either got unenrolled or its access settings were changed.");
+const QByteArray kInfoOnly =
+    QByteArrayLiteral("<content name=\"remote-info\"><description xmlns=\"scheme\"><list/></description></content>");
+constexpr int kWaitMs = 15000;
+
+} // namespace
+
+// The jobs against a real XMPP server: the console observes company
+// "acme", whose device "dev1" is a fake agent that plays the host side.
+class TestDataJobs : public QObject
+{
+    Q_OBJECT
+
+    ProsodyServer m_server;
+    std::shared_ptr<XmppClientManager> m_xmpp;
+    std::unique_ptr<FakeAgent> m_agent;
+    std::unique_ptr<FakeHost> m_fakeHost;
+    QByteArray m_defaultContents;
+
+    std::shared_ptr<TestPortal> m_portal;
+    std::unique_ptr<RecordingJobHost> m_host;
+    std::unique_ptr<AssistantVesk> m_assistant;
+
+    QString agentJid() const { return m_server.jid("dev1.acme") + QStringLiteral("/windows"); }
+
+    QList<FakeAgent::Request> requestsOf(const QString& action) const
+    {
+        QList<FakeAgent::Request> found;
+        for (const auto& request : m_agent->requests()) {
+            if (request.action == action && request.type == QLatin1String("set"))
+                found.append(request);
+        }
+        return found;
+    }
+
+    // Whether the device was told to end the session (an earlier test's
+    // ends may still arrive).
+    bool terminated(const QString& sid) const
+    {
+        const auto terminates = requestsOf("session-terminate");
+        return std::any_of(terminates.cbegin(), terminates.cend(),
+                           [&](const FakeAgent::Request& request) { return request.sid == sid; });
+    }
+
+    template <typename Job>
+    std::shared_ptr<Job> onlyJob() const
+    {
+        const auto& jobs = m_assistant->executor()->jobs();
+        return jobs.size() == 1 ? std::dynamic_pointer_cast<Job>(jobs.first()) : nullptr;
+    }
+
+    // Starts the file job and waits until its session is connected.
+    std::shared_ptr<RemoteFileJob> connectedFileJob()
+    {
+        m_assistant->connectRemoteControl(kDevice, RemoteToolType::RemoteFile, TakeoverType::Default);
+        const auto job = onlyJob<RemoteFileJob>();
+        if (job && !QTest::qWaitFor([&] { return job->progress() == ConnectionJob::PROGRESS_CONNECTED; }, kWaitMs))
+            return nullptr;
+        return job;
+    }
+
+    // The console observes company "acme" with a new observer.
+    bool observe()
+    {
+        QadXmppClientPointInfo point;
+        point.id = QStringLiteral("observer");
+        point.domain = m_server.domain();
+        point.host = m_server.host();
+        point.port = m_server.port();
+        point.password = kPassword;
+        point.resource = QStringLiteral("console");
+        point.clientType = XmppClientConsoleObserver;
+        point.tlsMode = 1;
+        XmppClientManager::DeviceAddress device;
+        device.token = kDevice;
+        device.jid = m_server.jid("dev1.acme");
+        QSignalSpy connected(m_xmpp.get(), &XmppClientManager::xmppConnected);
+        m_xmpp->doObservering(std::make_shared<QList<XmppClientManager::DeviceAddress>>(QList{device}),
+                              std::make_shared<QList<XmppClientManager::CompanyPoint>>(
+                                  QList{XmppClientManager::CompanyPoint{"acme", QString()}}),
+                              point, XmppClientManager::CompanyPoint{"acme", m_server.domain()});
+        return connected.wait(kWaitMs);
+    }
+
+    // The agent shows itself to the observer.
+    bool announceAgent()
+    {
+        m_agent->sendRaw("<presence to=\"" + m_server.jid("observer.acme").toUtf8() + "/console\"/>");
+        return QTest::qWaitFor([&] { return m_xmpp->getDevicePresense(kDevice).agentResource == "windows"; }, kWaitMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!ProsodyServer::isAvailable())
+            QSKIP("prosody is not installed");
+        QVERIFY2(m_server.start(), qPrintable(m_server.lastError()));
+        QVERIFY(m_server.addAccount("observer.acme", kPassword));
+        QVERIFY(m_server.addAccount("dev1.acme", kPassword));
+
+        m_xmpp = std::make_shared<XmppClientManager>();
+        QadXmppClientObserver::SyncTimings timings;
+        timings.afterObserving = 60000;
+        timings.afterRosterBase = 60000;
+        m_xmpp->setObserverTimings(timings);
+        QVERIFY(observe());
+
+        m_agent = std::make_unique<FakeAgent>();
+        QVERIFY(m_agent->connectTo(m_server, "dev1.acme", kPassword, kWaitMs, "windows"));
+        m_fakeHost = std::make_unique<FakeHost>(*m_agent);
+        m_defaultContents = m_fakeHost->acceptContents;
+        QVERIFY(announceAgent());
+    }
+
+    void init()
+    {
+        m_fakeHost->acceptContents = m_defaultContents;
+        m_agent->clearRequests();
+        m_portal = std::make_shared<TestPortal>();
+        m_host = std::make_unique<RecordingJobHost>();
+        m_host->addDevice(kDevice, 41, "dev1", m_server.jid("dev1.acme"));
+        m_host->addDevice(kOfflineDevice, 42, "dev2", m_server.jid("dev2.acme"));
+        m_host->xmpp = m_xmpp;
+        m_host->portalRequests = m_portal;
+        m_assistant = std::make_unique<AssistantVesk>(nullptr);
+        m_assistant->setHost(m_host.get());
+        m_assistant->init();
+    }
+
+    void cleanup()
+    {
+        if (m_assistant)
+            m_assistant->shutdown();
+        m_assistant.reset();
+        m_host.reset();
+        m_portal.reset();
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_xmpp)
+            m_xmpp->finishObservering();
+    }
+
+    // --- the file-transfer job ---
+
+    void fileJobReachesTheDeviceWithTheLinksToken()
+    {
+        QList<QPair<int, int>> windowsAtProgress;
+        QObject scope;
+        connect(m_assistant->executor(), &jobs::JobExecutor::sig_onJobProgress, &scope,
+                [&](const ConnectionJob::_ptr&, ConnectionJob::ConnectionJobProgress, ConnectionJob::ConnectionJobProgress now) {
+                    windowsAtProgress.append({now, m_host->fileManagersMade});
+                });
+        const auto job = connectedFileJob();
+        QVERIFY(job);
+        QCOMPARE(m_portal->linkRequests, (QList<QPair<QString, int>>{{kDevice, 1}}));
+        QCOMPARE(m_portal->relayRequests, 1);
+
+        // The device-list JID with the presence's resource; the link's own
+        // host and JID are not used.
+        const auto initiates = requestsOf("session-initiate");
+        QCOMPARE(initiates.size(), 1);
+        QCOMPARE(initiates.first().to, agentJid());
+        QCOMPARE(FakeAgent::bodyJson(initiates.first(), "authentication").value("user-token").toString(),
+                 common::getSha1String("tok-1"));
+
+        // The window comes with the first progress, once, after its signal.
+        QCOMPARE(windowsAtProgress.first(), qMakePair(int(ConnectionJob::PROGRESS_CONNECTING), 0));
+        QCOMPARE(windowsAtProgress.last(), qMakePair(int(ConnectionJob::PROGRESS_CONNECTED), 1));
+        QCOMPARE(m_host->fileManagersMade, 1);
+        jobstest::RecordingWindow* window = m_host->fileManager(job->id());
+        QVERIFY(window);
+        QCOMPARE(window->serviceUrl, m_portal->relay);
+        QCOMPARE(window->shown, 1);
+        QCOMPARE(job->state(), ConnectionJob::LINKED);
+        QCOMPARE(job->relayUrl(), m_portal->relay);
+        QVERIFY(job->connection());
+        QVERIFY(job->config()->contains(remote::proto::REMOTE_FILE));
+        QCOMPARE(job->deviceToken(), kDevice);
+        QCOMPARE(job->deviceId(), 41);
+
+        const auto statuses = m_host->statusesOf(kDevice, "RemoteFileJob");
+        QVERIFY(statuses.size() >= 2);
+        QCOMPARE(statuses.first(), RemoteToolStatus::Connecting);
+        QCOMPARE(statuses.last(), RemoteToolStatus::Connected);
+        QVERIFY(m_host->errors.isEmpty());
+    }
+
+    void secondRequestRaisesTheWindow()
+    {
+        const auto job = connectedFileJob();
+        QVERIFY(job);
+        m_assistant->connectRemoteControl(kDevice, RemoteToolType::RemoteFile, TakeoverType::Default);
+        QCOMPARE(m_host->fileManager(job->id())->raised, 1);
+        QCOMPARE(m_assistant->executor()->count(), 1);
+        QCOMPARE(m_portal->linkRequests.size(), 1);
+        QCOMPARE(m_host->fileManagersMade, 1);
+        QCOMPARE(requestsOf("session-initiate").size(), 1);
+    }
+
+    void abortEndsTheSessionAndClosesTheWindow()
+    {
+        const auto job = connectedFileJob();
+        QVERIFY(job);
+        QVERIFY(m_assistant->hasActiveClients());
+        m_assistant->abortRemoteControl(kDevice);
+        QCOMPARE(m_host->errors, QStringList{kUnenrolled});
+        QCOMPARE(job->error(), ConnectionJob::ABORTED);
+        QCOMPARE(m_host->closed.size(), 1u);
+        QVERIFY(!m_host->fileManager(job->id()));
+        QCOMPARE(m_host->statusesOf(kDevice, "RemoteFileJob").last(), RemoteToolStatus::Ready);
+        QVERIFY(!m_assistant->hasActiveClients());
+        QTRY_VERIFY_WITH_TIMEOUT(terminated(m_fakeHost->lastSid()), kWaitMs);
+
+        // Nothing left to abort: nothing to tell.
+        m_assistant->abortRemoteControl(kDevice);
+        m_assistant->abortRemoteControl(QString());
+        QCOMPARE(m_host->errors.size(), 1);
+    }
+
+    void deviceWithoutRemoteFileRefusesTheJob()
+    {
+        m_fakeHost->acceptContents = kInfoOnly;
+        m_assistant->connectRemoteControl(kDevice, RemoteToolType::RemoteFile, TakeoverType::Default);
+        const auto job = onlyJob<RemoteFileJob>();
+        QVERIFY(job);
+        QTRY_COMPARE_WITH_TIMEOUT(job->state(), ConnectionJob::FINISHED, kWaitMs);
+        QCOMPARE(job->error(), ConnectionJob::FILE_TRANSFER_FORBIDDEN);
+        QCOMPARE(m_host->fileManagersMade, 0);
+        QCOMPARE(m_host->errors,
+                 QStringList{"File transfer failed to start. File transfer is not allowed on this device."});
+        QCOMPARE(m_host->statusesOf(kDevice, "RemoteFileJob").last(), RemoteToolStatus::Ready);
+    }
+
+    // --- failures to start ---
+
+    void failuresToStartTellTheReason_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<RemoteToolType>("tool");
+        QTest::addColumn<bool>("linkGiven");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unknown device, file")
+            << "tok-none" << RemoteToolType::RemoteFile << true
+            << "File transfer failed to start. The customer doesn't have the specified device.";
+        QTest::newRow("unknown device, info")
+            << "tok-none" << RemoteToolType::RemoteDeviceInfo << true
+            << "Device info failed to start. The customer doesn't have the specified device.";
+        QTest::newRow("unknown device, takeover")
+            << "tok-none" << RemoteToolType::Takeover << true
+            << "Takeover failed to start. The customer doesn't have the specified device.";
+        QTest::newRow("takeover") << kDevice << RemoteToolType::Takeover << true << "Takeover failed to start.";
+        QTest::newRow("device off line") << kOfflineDevice << RemoteToolType::RemoteFile << true
+                                         << "File transfer failed to start. The device is offline.";
+        QTest::newRow("portal gives no link") << kDevice << RemoteToolType::RemoteDeviceInfo << false
+                                              << "Device info failed to start. The portal did not give the connection data.";
+    }
+
+    void failuresToStartTellTheReason()
+    {
+        QFETCH(QString, token);
+        QFETCH(RemoteToolType, tool);
+        QFETCH(bool, linkGiven);
+        QFETCH(QString, text);
+        if (!linkGiven)
+            m_portal->linkAnswer = TestPortal::success(QJsonObject{{"link", "not a link"}});
+        m_assistant->connectRemoteControl(token, tool, TakeoverType::Default);
+        QTRY_COMPARE_WITH_TIMEOUT(m_host->errors, QStringList{text}, kWaitMs);
+        QTRY_VERIFY(!m_assistant->hasActiveClients());
+        QVERIFY(requestsOf("session-initiate").isEmpty());
+    }
+
+    // --- the device-information job ---
+
+    void deviceInfoJobShowsItsViewWhenConnected()
+    {
+        QList<QPair<int, int>> viewsAtProgress;
+        QObject scope;
+        connect(m_assistant->executor(), &jobs::JobExecutor::sig_onJobProgress, &scope,
+                [&](const ConnectionJob::_ptr&, ConnectionJob::ConnectionJobProgress, ConnectionJob::ConnectionJobProgress now) {
+                    viewsAtProgress.append({now, m_host->deviceViewsMade});
+                });
+        m_assistant->connectRemoteControl(kDevice, RemoteToolType::RemoteDeviceInfo, TakeoverType::Default);
+        const auto job = onlyJob<RemoteDeviceInfoJob>();
+        QVERIFY(job);
+        QTRY_COMPARE_WITH_TIMEOUT(job->state(), ConnectionJob::LINKED, kWaitMs);
+        QCOMPARE(m_portal->linkRequests, (QList<QPair<QString, int>>{{kDevice, 2}}));
+        QCOMPARE(m_portal->relayRequests, 0);
+        const auto initiates = requestsOf("session-initiate");
+        QCOMPARE(initiates.size(), 1);
+        QVERIFY(initiates.first().xml.contains("remote-info"));
+        QVERIFY(!initiates.first().xml.contains("remote-file"));
+        QCOMPARE(viewsAtProgress.last(), qMakePair(int(ConnectionJob::PROGRESS_CONNECTED), 0));
+        QCOMPARE(m_host->deviceViewsMade, 1);
+        QCOMPARE(m_host->deviceView(job->id())->shown, 1);
+
+        m_assistant->connectRemoteControl(kDevice, RemoteToolType::RemoteDeviceInfo, TakeoverType::Default);
+        QCOMPARE(m_host->deviceView(job->id())->raised, 1);
+
+        bool answered = false;
+        job->getDeviceDataFromPortal([&](qmltransport::DeviceDetailDataResponse& response) {
+            answered = true;
+            QVERIFY(response.isValid());
+            QVERIFY(response.record() && response.record()->valid);
+            QCOMPARE(response.record()->name, QStringLiteral("dev1"));
+        });
+        QVERIFY(!answered);
+        QTRY_VERIFY(answered);
+        QCOMPARE(m_portal->detailTokens, QStringList{kDevice});
+
+        // A job that got its view reports nothing more when it ends.
+        job->finish(ConnectionJob::SESSION_FAILED);
+        QVERIFY(m_host->errors.isEmpty());
+    }
+
+    void deviceDataWithoutPortalIsInvalidAtOnce()
+    {
+        RemoteDeviceInfoJob job;
+        job.init(kDevice, QString(), nullptr, nullptr);
+        bool answered = false;
+        job.getDeviceDataFromPortal([&](qmltransport::DeviceDetailDataResponse& response) {
+            answered = true;
+            QVERIFY(!response.isValid());
+            QVERIFY(!response.record() || !response.record()->valid);
+        });
+        QVERIFY(answered);
+    }
+
+    void fileJobOfTheTestModeHasNoConnection()
+    {
+        RemoteFileJob job;
+        job.init("fake", "fake", nullptr, nullptr);
+        QVERIFY(!job.connection());
+        QVERIFY(!job.config());
+        QCOMPARE(job.deviceToken(), QStringLiteral("fake"));
+        QCOMPARE(job.deviceId(), -1);
+        QString url = QStringLiteral("unset");
+        job.getRelayUrl([&](const QString& relay) { url = relay; });
+        QCOMPARE(url, QString());
+    }
+
+    void sessionSideProxyFollowsTheSettings()
+    {
+        settings::Configuration::instance()->initialize();
+        settings::ProxySettings proxy;
+        proxy.enabled = true;
+        proxy.host = QStringLiteral("proxy.kv.test");
+        proxy.port = 3128;
+        proxy.directFallback = true;
+        proxy.directFallbackTimeout = 45000;
+        settings::Configuration::instance()->setProxy(proxy);
+        auto* configurator = remote::helper::Configurator::instance();
+        QCOMPARE(configurator->getNetworkProxy().hostName(), QStringLiteral("proxy.kv.test"));
+        QCOMPARE(configurator->getNetworkProxy().port(), quint16(3128));
+        QVERIFY(configurator->networkProxyFallback());
+        QCOMPARE(configurator->networkProxyFallbackTimeout(), 45000);
+
+        settings::Configuration::instance()->setProxy(settings::ProxySettings());
+        QCOMPARE(configurator->getNetworkProxy().type(), QNetworkProxy::NoProxy);
+        QVERIFY(!configurator->networkProxyFallback());
+        QCOMPARE(configurator->networkProxyFallbackTimeout(), remote::helper::Configurator::kDefaultFallbackTimeoutMs);
+
+        // After the end the settings no longer reach it.
+        m_assistant->shutdown();
+        settings::Configuration::instance()->setProxy(proxy);
+        QCOMPARE(configurator->getNetworkProxy().type(), QNetworkProxy::NoProxy);
+        settings::Configuration::instance()->setProxy(settings::ProxySettings());
+    }
+
+    void replacedObserverStillCarriesTheSessions()
+    {
+        QVERIFY(connectedFileJob());
+        m_assistant->abortRemoteControl(kDevice);
+        // The observers are made anew, as after signing in again.
+        QPointer<QadXmppClientObserver> first = m_xmpp->getObserverByKey("acme");
+        m_xmpp->finishObservering();
+        QVERIFY(observe());
+        QVERIFY(announceAgent());
+        QVERIFY(m_xmpp->getObserverByKey("acme") != first.data() || first.isNull());
+        const auto job = connectedFileJob();
+        QVERIFY(job);
+        QCOMPARE(job->state(), ConnectionJob::LINKED);
+    }
+
+    void shutdownEndsTheSessions()
+    {
+        const auto job = connectedFileJob();
+        QVERIFY(job);
+        m_assistant->shutdown();
+        QCOMPARE(job->state(), ConnectionJob::FINISHED);
+        QCOMPARE(m_host->closed.size(), 1u);
+        QVERIFY(m_host->errors.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(terminated(m_fakeHost->lastSid()), kWaitMs);
+        // A request after the end starts nothing.
+        m_assistant->connectRemoteControl(kDevice, RemoteToolType::RemoteFile, TakeoverType::Default);
+        QVERIFY(!m_assistant->hasActiveClients());
+    }
+};
+
+KV_TEST_MAIN_CORE(TestDataJobs)
+#include "tst_datajobs.moc"
