@@ -413,7 +413,10 @@ void RfbHandler::applyPixelFormatSetting()
 void RfbHandler::stateSetEncoder()
 {
     // A second handshake replaces the decoders; the pixel buffer stays with its owner.
-    mDecoderFactory.addDecoder(new TightDecoder, RfbEncoding::Tight);
+    auto* tight = new TightDecoder;
+    if (mDecodeWorkers >= 0)
+        tight->setJpegWorkers(mDecodeWorkers);
+    mDecoderFactory.addDecoder(tight, RfbEncoding::Tight);
     mDecoderFactory.decoder(RfbEncoding::Tight)->init(&mServerSettings, mPixelBuffer);
     if (!mDecoderIds.contains(RfbEncoding::Tight))
         mDecoderIds.append(RfbEncoding::Tight);

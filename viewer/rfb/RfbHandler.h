@@ -71,6 +71,10 @@ public:
     void sendMessageToVncServer(const QByteArray& message);
     // Feeds server bytes without a QByteArray copy (same as the slot).
     void receive(const char* bytes, size_t size);
+    // Threads that decode rectangles beside the handler's own (-1: what the
+    // machine offers, 0: everything on the handler thread); applies to the
+    // decoders of the next streaming set-up.
+    void setDecodeWorkers(int workers) { mDecodeWorkers = workers; }
 
     static QString RfbStateToString(int state);
     static bool isRfbProtocolMessageCorrect(const uint8_t* bytes);
@@ -209,6 +213,7 @@ private:
     std::atomic_bool mExtendedProtocol {false};
     bool mSessionFailed = false;
     bool mChecking = false;
+    int mDecodeWorkers = -1;
 
     QDateTime mLastUpdateTime;
     qint64 mServerTimeout = 5000;
