@@ -52,7 +52,9 @@ bool RfbPixelBuffer::allocate()
     // Sizes beyond the address space or zero-sized stores are not allocatable.
     if (bytes == 0 || bytes > SIZE_MAX / 2)
         return false;
-    data = std::malloc(static_cast<size_t>(bytes));
+    // Cleared: an area no rectangle painted yet shows black, never old heap
+    // memory (large stores come as zero pages, so this costs nothing there).
+    data = std::calloc(static_cast<size_t>(bytes), 1);
     allocated = data != nullptr;
     return allocated;
 }
