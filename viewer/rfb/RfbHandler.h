@@ -28,6 +28,7 @@ struct ConnectData {
 };
 
 class PseudoDecoder;
+class RectDecodeQueue;
 class RfbPixelBuffer;
 
 // The viewer's RFB client. Lives on "rfb_handler_thread": server bytes come in
@@ -114,7 +115,8 @@ signals:
     void signalDisplaysEnumerated();
     // Transport seam: one complete client message for the server.
     void signalSendRfbData(const QByteArray& message);
-    // The session cannot go on (refused handshake, unusable server init).
+    // The session cannot go on (refused handshake, unusable server init, a
+    // rectangle whose end cannot be found).
     void signalProtocolError(const QString& text);
     // A framebuffer update was decoded completely.
     void signalUpdateCompleted();
@@ -174,6 +176,7 @@ private:
     void sendClientInit();
     void refuse(const QString& text);
     void fatal(const QString& text);
+    void streamLost(const QString& text);
     bool readRefusal(size_t offset, const QString& what);
     void finishUpdate();
     void resetSilenceLimit();
@@ -196,6 +199,8 @@ private:
     RfbReceiveBuffer mReceivedData;
     uint64_t mSkipBytes = 0; // bytes of an oversized message still to drop
     RfbServerSettings mServerSettings;
+    // Outlives the decoders, which wait there for their rectangles.
+    std::unique_ptr<RectDecodeQueue> mDecodeQueue;
     DecoderFactory mDecoderFactory;
     QVector<int32_t> mDecoderIds;
     std::unique_ptr<PseudoDecoder> mPseudoDecoder;

@@ -11,14 +11,67 @@ namespace FenViewer {
 
 namespace {
 constexpr size_t kRectHeader = 12;
+constexpr size_t kMaxSpareBuffers = 16;
+
+// Below these a rectangle costs less than handing it to a worker (tens of
+// microseconds): it is decoded at once when nothing pending stands in its way.
+constexpr int64_t kInlineInflateBytes = 8192;
+constexpr int64_t kInlineJpegPixels = 4096;
+constexpr int64_t kInlineFillPixels = 65536;
+
+bool worthQueueing(const td_rect& r)
+{
+    const int64_t pixels = int64_t(r.w) * r.h;
+    switch (r.body) {
+    case TD_BODY_FILL: return pixels > kInlineFillPixels;
+    case TD_BODY_COMPRESSED: return r.jpeg_flag ? pixels > kInlineJpegPixels : r.raw_data_size > kInlineInflateBytes;
+    default: return false;
+    }
 }
+
+// The lanes of a rectangle: the stream it inflates with and those it ends.
+uint32_t lanesOf(const td_rect& r)
+{
+    return uint32_t(r.zlib_reset_mask) | (r.zlib_stream_id >= 0 ? 1u << r.zlib_stream_id : 0u);
+}
+
+// Decoding tools of each worker thread, made on its first rectangle.
+struct ThreadTools {
+    td_worker worker {};
+    bool ready = false;
+    ~ThreadTools()
+    {
+        if (ready)
+            td_worker_cleanup(&worker);
+    }
+    td_worker* get()
+    {
+        if (!ready) {
+            td_worker_init(&worker); // without a JPEG decompressor its JPEG rectangles fail
+            ready = true;
+        }
+        return &worker;
+    }
+};
+thread_local ThreadTools tThreadTools;
+} // namespace
 
 TightDecoder::~TightDecoder()
 {
+    // Queued rectangles use the streams and the framebuffer: they finish first.
+    flushPending();
+    mOwnQueue.reset();
     // The pixel buffer belongs to the screen; only the decoder's own state goes.
-    mJpegPool.reset();
     if (mReady)
         tight_decode_cleanup(&mState);
+}
+
+void TightDecoder::setDecodeQueue(RectDecodeQueue* queue)
+{
+    flushPending();
+    mSharedQueue = queue;
+    if (queue)
+        mOwnQueue.reset();
 }
 
 bool TightDecoder::init(const RfbServerSettings*, RfbPixelBuffer* buffer)
@@ -27,14 +80,12 @@ bool TightDecoder::init(const RfbServerSettings*, RfbPixelBuffer* buffer)
     mPixelBuffer = buffer;
     if (!buffer || !buffer->initialized)
         return false;
-    if (!mReady)
+    if (!mReady) {
         tight_decode_init(&mState);
-    if (mJpegWorkers > 0 && !mJpegPool)
-        mJpegPool = std::make_unique<TightJpegPool>(mJpegWorkers);
-    if (mJpegWorkers <= 0)
-        mJpegPool.reset();
-    mState.jpeg_sink = mJpegPool ? &TightDecoder::jpegSink : nullptr;
-    mState.jpeg_sink_context = this;
+        tight_decode_set_read_only(&mState, 1);
+    }
+    if (!mSharedQueue && (!mOwnQueue || mOwnQueue->workers() != mWorkers))
+        mOwnQueue = mWorkers > 0 ? std::make_unique<RectDecodeQueue>(mWorkers) : nullptr;
     const bool fits = buffer->width <= uint64_t(INT32_MAX) && buffer->height <= uint64_t(INT32_MAX);
     if (fits
         && tight_decode_set_framebuffer(&mState, buffer->allocated ? buffer->data : nullptr, int(buffer->width),
@@ -54,51 +105,88 @@ bool TightDecoder::init(const RfbServerSettings*, RfbPixelBuffer* buffer)
     return false;
 }
 
-int TightDecoder::jpegSink(void* context, const uint8_t* jpeg, int length, uint8_t* destination, int width,
-                           int height, int pitch, int pixelFormat, int x, int y)
-{
-    auto* self = static_cast<TightDecoder*>(context);
-    if (self->mJpegPool->overlapsPending(x, y, width, height))
-        self->flushPending();
-    self->mJpegPool->submit(jpeg, length, destination, width, height, pitch, pixelFormat, x, y);
-    return 0;
-}
-
 bool TightDecoder::flushPending()
 {
-    if (!mJpegPool || !mJpegPool->hasPending())
+    RectDecodeQueue* q = queue();
+    if (!q)
         return true;
     std::string error;
-    if (mJpegPool->wait(&error))
+    if (q->waitAll(&error))
         return true;
-    qWarning() << "JPEG rectangle failed:" << error.c_str();
+    qWarning().noquote() << QString::fromStdString(error);
     return false;
 }
 
 int TightDecoder::processRect(RfbReceiveBuffer& data, RfbRect* rect)
 {
+    mFailedLength = -1;
     if (!mReady)
         return Error;
-    // Only JPEG rectangles may be drawn while others are still in the workers.
-    constexpr uint8_t kJpegKind = 9;
-    if (mJpegPool && mJpegPool->hasPending() && data.size() > kRectHeader
-        && (data.data()[kRectHeader] >> 4) != kJpegKind)
-        flushPending();
+    // Read the rectangle up to its data without drawing: a partial rectangle
+    // is read again from its start when more bytes have come.
     int result = tight_decode_start(&mState, rect->x, rect->y, rect->width, rect->height);
     size_t position = kRectHeader;
+    size_t bodyAt = position;
     while (result > 0) {
         if (data.size() < position + size_t(result))
             return NeedMoreData;
         const int asked = result;
         result = tight_decode_continue(&mState, data.data() + position);
-        if (result < 0)
-            return Error;
+        bodyAt = position;
         position += size_t(asked);
     }
     if (result < 0)
+        return Error; // the rest of the rectangle cannot be found
+    const td_rect& r = mState.rect;
+    const uint8_t* body = data.data() + bodyAt;
+    const RectDecodeQueue::Area area {r.x, r.y, r.w, r.h};
+    const uint32_t lanes = lanesOf(r);
+    RectDecodeQueue* q = queue();
+    if (q && q->workers() > 0 && (worthQueueing(r) || !q->isClear(area, lanes))) {
+        queueRect(q, area, lanes, body, position - bodyAt);
+    } else if (tight_decode_body(&mState, &r, body, &mState.own) != 0) {
+        mFailedLength = int64_t(position);
         return Error;
+    }
     data.consume(position);
     return Done;
+}
+
+void TightDecoder::queueRect(RectDecodeQueue* q, const RectDecodeQueue::Area& area, uint32_t lanes,
+                             const uint8_t* body, size_t length)
+{
+    std::vector<uint8_t> bytes = takeBuffer(length);
+    std::memcpy(bytes.data(), body, length);
+    q->submit(area, lanes, length, [this, rect = mState.rect, bytes = std::move(bytes)](std::string* error) mutable {
+        td_worker* tools = tThreadTools.get();
+        const bool ok = tight_decode_body(&mState, &rect, bytes.data(), tools) == 0;
+        if (!ok)
+            *error = std::string(rect.jpeg_flag ? "JPEG rectangle failed: " : "zlib rectangle failed: ")
+                     + tools->error;
+        giveBack(std::move(bytes));
+        return ok;
+    });
+}
+
+std::vector<uint8_t> TightDecoder::takeBuffer(size_t length)
+{
+    std::vector<uint8_t> buffer;
+    {
+        std::lock_guard<std::mutex> lock(mSpareLock);
+        if (!mSpare.empty()) {
+            buffer = std::move(mSpare.back());
+            mSpare.pop_back();
+        }
+    }
+    buffer.resize(length);
+    return buffer;
+}
+
+void TightDecoder::giveBack(std::vector<uint8_t> buffer)
+{
+    std::lock_guard<std::mutex> lock(mSpareLock);
+    if (mSpare.size() < kMaxSpareBuffers)
+        mSpare.push_back(std::move(buffer));
 }
 
 bool TightDecoder::copyRect(RfbRect* rect, RfbPixelBuffer* target)

@@ -8,7 +8,8 @@
 //   fb_<n>.raw   the server framebuffer after update n (32-bit words 0x00RRGGBB)
 //   info.txt     width height (at the start)
 // Usage: rfb_stream_generator OUTDIR [WIDTH HEIGHT [REPEATS [SUITE]]]
-// SUITE "classic" (default) is a short tour of scene kinds; "classes" is one
+// SUITE "classic" (default) is a short tour of scene kinds; "level0" the same
+// kinds at compression level 0 (Tight without zlib); "classes" is one
 // scene per class of screen the benchmark times (mixed desktops, full-colour
 // zlib at several levels, JPEG beside text, scattered cells, terminal
 // scrolling, window drags, a resize).
@@ -678,6 +679,17 @@ int main(int argc, char** argv)
             takeUpdate("new_size", true, false);
             scene.desktop();
             takeUpdate("resize", true);
+        }
+    } else if (suite == "level0") {
+        // Compression level 0: the server sends Tight data without zlib.
+        setEncodings(0, -1);
+        for (int round = 0; round < repeats; ++round) {
+            scene.text();
+            whole("text");
+            scene.photo();
+            whole("photo");
+            scene.ui();
+            whole("ui");
         }
     } else {
         for (int round = 0; round < repeats; ++round) {

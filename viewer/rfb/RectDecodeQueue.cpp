@@ -1,0 +1,135 @@
+#include "viewer/rfb/RectDecodeQueue.h"
+
+#include <algorithm>
+
+namespace FenViewer {
+
+namespace {
+constexpr int kMaxWorkers = 4;
+// Bounds of what waits in memory; the decoding thread blocks beyond them.
+constexpr size_t kMaxEntries = 256;
+constexpr size_t kMaxQueuedBytes = size_t(64) << 20;
+} // namespace
+
+RectDecodeQueue::RectDecodeQueue(int workers)
+{
+    for (int i = 0; i < workers; ++i)
+        mThreads.emplace_back([this] { work(); });
+}
+
+RectDecodeQueue::~RectDecodeQueue()
+{
+    waitAll();
+    {
+        std::lock_guard<std::mutex> lock(mLock);
+        mStop = true;
+    }
+    mWake.notify_all();
+    for (auto& t : mThreads)
+        t.join();
+}
+
+int RectDecodeQueue::defaultWorkers()
+{
+    const int cores = int(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 0, kMaxWorkers);
+}
+
+bool RectDecodeQueue::conflicts(const Entry& earlier, const Area& area, uint32_t lanes)
+{
+    return !earlier.done && ((earlier.lanes & lanes) != 0 || earlier.area.overlaps(area));
+}
+
+bool RectDecodeQueue::conflictsWithPending(const Area& area, uint32_t lanes) const
+{
+    return std::any_of(mEntries.begin(), mEntries.end(),
+                       [&](const Entry& e) { return conflicts(e, area, lanes); });
+}
+
+void RectDecodeQueue::submit(const Area& area, uint32_t lanes, size_t bytes, Work work)
+{
+    std::unique_lock<std::mutex> lock(mLock);
+    mProgress.wait(lock, [this] { return mEntries.size() < kMaxEntries && mQueuedBytes < kMaxQueuedBytes; });
+    mEntries.push_back(Entry {area, lanes, bytes, std::move(work)});
+    mQueuedBytes += bytes;
+    ++mPending;
+    lock.unlock();
+    mWake.notify_one();
+}
+
+void RectDecodeQueue::waitFor(const Area& area, uint32_t lanes)
+{
+    if (idle())
+        return;
+    std::unique_lock<std::mutex> lock(mLock);
+    mProgress.wait(lock, [&] { return !conflictsWithPending(area, lanes); });
+}
+
+bool RectDecodeQueue::isClear(const Area& area, uint32_t lanes) const
+{
+    if (idle())
+        return true;
+    std::lock_guard<std::mutex> lock(mLock);
+    return !conflictsWithPending(area, lanes);
+}
+
+bool RectDecodeQueue::waitAll(std::string* error)
+{
+    std::unique_lock<std::mutex> lock(mLock);
+    mProgress.wait(lock, [this] { return mPending == 0; });
+    const bool ok = mError.empty();
+    if (!ok && error)
+        *error = mError;
+    mError.clear();
+    return ok;
+}
+
+// The first rectangle in stream order that no earlier unfinished one blocks.
+RectDecodeQueue::Entry* RectDecodeQueue::nextReady()
+{
+    for (auto it = mEntries.begin(); it != mEntries.end(); ++it) {
+        if (it->running || it->done)
+            continue;
+        const bool blocked = std::any_of(mEntries.begin(), it, [&](const Entry& e) {
+            return conflicts(e, it->area, it->lanes);
+        });
+        if (!blocked)
+            return &*it;
+    }
+    return nullptr;
+}
+
+void RectDecodeQueue::dropFinished()
+{
+    while (!mEntries.empty() && mEntries.front().done)
+        mEntries.pop_front();
+}
+
+void RectDecodeQueue::work()
+{
+    std::unique_lock<std::mutex> lock(mLock);
+    for (;;) {
+        Entry* entry = nullptr;
+        mWake.wait(lock, [&] { return mStop || (entry = nextReady()) != nullptr; });
+        if (!entry)
+            break;
+        entry->running = true;
+        Work job = std::move(entry->work);
+        lock.unlock();
+        std::string error;
+        const bool ok = job(&error);
+        job = nullptr; // the rectangle's bytes go before the lock is taken
+        lock.lock();
+        if (!ok && mError.empty())
+            mError = error.empty() ? std::string("a rectangle could not be decoded") : error;
+        entry->done = true;
+        mQueuedBytes -= entry->bytes;
+        --mPending;
+        dropFinished();
+        // Finishing may unblock later rectangles and a waiting decoding thread.
+        mWake.notify_all();
+        mProgress.notify_all();
+    }
+}
+
+} // namespace FenViewer
