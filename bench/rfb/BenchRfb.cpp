@@ -3,7 +3,8 @@
 //   (b)  our whole client fed 16 KiB pieces, with its decoding threads
 //   (b1) the same on the handler thread alone
 //   (c)  libvncclient reading the stream from a socketpair
-// and JPEG against bare tjDecompress2 on the same data. Every run checks the
+// and JPEG against bare tjDecompress2 on the same data, and the two inflate
+// engines (zlib, ISA-L) on the recorded zlib data. Every run checks the
 // decoded pictures against the server's framebuffer (lossless updates bit for
 // bit, JPEG within tolerance) and JPEG updates against libvncclient's.
 // Usage: bench_rfb [DATA_DIR] [PASSES]
@@ -12,6 +13,8 @@
 #include "testsupport/RfbRecording.h"
 #include "viewer/rfb/RfbHandler.h"
 #include "viewer/rfb/RfbPixelBuffer.h"
+#include "viewer/rfb/RfbPixelFormats.h"
+#include "viewer/rfb/TightDecode.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -239,6 +242,112 @@ struct Row {
     double b = 0, b1 = 0, c = 0, tj = 0;
 };
 
+// The zlib data of every Tight rectangle, in stream order, read with the
+// decoder's own steps.
+struct ZlibBlock {
+    int update, stream, resets, length;
+    int64_t raw;
+    const uint8_t* data;
+};
+
+QVector<ZlibBlock> zlibBlocks(const Recording& rec)
+{
+    QVector<ZlibBlock> blocks;
+    tight_decode_state s;
+    tight_decode_init(&s);
+    tight_decode_set_read_only(&s, 1);
+    const _RFB_PIXEL_FORMAT format = FenViewer::rfbPixelFormat32();
+    tight_decode_set_framebuffer(&s, nullptr, 65535, 65535, 65535, &format);
+    const auto* stream = reinterpret_cast<const uint8_t*>(rec.stream.constData());
+    for (const auto& r : rec.rects) {
+        if (r.encoding != 7)
+            continue;
+        int64_t at = r.offset + 12;
+        const uint8_t* last = nullptr;
+        int asked = tight_decode_start(&s, r.x, r.y, r.w, r.h);
+        while (asked > 0) {
+            last = stream + at;
+            at += asked;
+            asked = tight_decode_continue(&s, last);
+        }
+        const td_rect& t = s.rect;
+        if (asked == 0 && t.body == TD_BODY_COMPRESSED && !t.jpeg_flag)
+            blocks.append({r.update, t.zlib_stream_id, t.zlib_reset_mask, t.compact_length, t.raw_data_size, last});
+        else if (asked == 0 && t.zlib_reset_mask)
+            blocks.append({r.update, -1, t.zlib_reset_mask, 0, 0, nullptr});
+    }
+    tight_decode_cleanup(&s);
+    return blocks;
+}
+
+// Seconds per update of one engine over the blocks, and a digest of its output.
+QVector<double> runInflate(const Recording& rec, const QVector<ZlibBlock>& blocks, td_inflate_engine engine,
+                           QVector<uint64_t>* digests)
+{
+    QVector<double> times(rec.updates.size(), 0.0);
+    td_inflater* streams[4] = {};
+    std::vector<uint8_t> out;
+    char error[256];
+    digests->clear();
+    for (const ZlibBlock& b : blocks) {
+        for (int i = 0; i < 4; ++i) {
+            if (b.resets & (1 << i)) {
+                td_inflater_free(streams[i]);
+                streams[i] = nullptr;
+            }
+        }
+        if (b.stream < 0)
+            continue;
+        out.resize(size_t(b.raw));
+        const auto t0 = Clock::now();
+        if (!streams[b.stream])
+            streams[b.stream] = td_inflater_new(engine, error);
+        const int result = td_inflater_run(streams[b.stream], b.data, b.length, out.data(), b.raw, error);
+        times[b.update] += seconds(t0, Clock::now());
+        uint64_t digest = 1469598103934665603ull;
+        for (uint8_t v : out)
+            digest = (digest ^ v) * 1099511628211ull;
+        digests->append(result == 0 ? digest : 0);
+    }
+    for (td_inflater* z : streams)
+        td_inflater_free(z);
+    return times;
+}
+
+void benchInflate(const Recording& rec, int passes)
+{
+    if (!td_inflate_engine_available(TD_INFLATE_ISAL)) {
+        std::printf("inflate: this build has no ISA-L\n");
+        return;
+    }
+    const QVector<ZlibBlock> blocks = zlibBlocks(rec);
+    QVector<double> zlib, isal;
+    QVector<uint64_t> zlibDigests, isalDigests;
+    for (int pass = 0; pass < passes; ++pass) {
+        keepMin(zlib, runInflate(rec, blocks, TD_INFLATE_ZLIB, &zlibDigests));
+        keepMin(isal, runInflate(rec, blocks, TD_INFLATE_ISAL, &isalDigests));
+    }
+    const bool exact = zlibDigests == isalDigests && !zlibDigests.contains(0);
+    QMap<QString, QPair<double, double>> rows;
+    QMap<QString, int> counts;
+    QStringList order;
+    for (int u = 0; u < rec.updates.size(); ++u) {
+        const QString scene = rec.updates[u].scene;
+        if (zlib[u] <= 0)
+            continue;
+        if (!order.contains(scene))
+            order << scene;
+        rows[scene].first += zlib[u];
+        rows[scene].second += isal[u];
+        ++counts[scene];
+    }
+    std::printf("inflate of the zlib data (%d blocks), ms per update: zlib | ISA-L | zlib/ISA-L; output %s\n",
+                blocks.size(), exact ? "bit-exact" : "DIFFERS");
+    for (const QString& scene : qAsConst(order))
+        std::printf("  %-14s %8.3f | %8.3f | %5.2fx\n", qPrintable(scene), rows[scene].first * 1000 / counts[scene],
+                    rows[scene].second * 1000 / counts[scene], rows[scene].first / rows[scene].second);
+}
+
 bool loadOrRecord(const QString& folder, const Source& source, Recording& rec)
 {
     QString error;
@@ -363,6 +472,7 @@ int main(int argc, char** argv)
         if (!loadOrRecord(folder, source, rec))
             return 1;
         ok = bench(rec, passes, &worstRatio) && ok;
+        benchInflate(rec, passes);
     }
     std::printf("\nworst ratio libvncclient / ours (16 KiB pieces) per class over all recordings:\n");
     for (const auto& entry : worstRatio)

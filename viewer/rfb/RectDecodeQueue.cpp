@@ -1,14 +1,28 @@
 #include "viewer/rfb/RectDecodeQueue.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace FenViewer {
 
 namespace {
 constexpr int kMaxWorkers = 4;
 // Bounds of what waits in memory; the decoding thread blocks beyond them.
-constexpr size_t kMaxEntries = 256;
+constexpr size_t kMaxEntries = 64; // also bounds the order checks, quadratic in it
 constexpr size_t kMaxQueuedBytes = size_t(64) << 20;
+// An idle worker looks for new rectangles this long before it sleeps: the
+// rectangles of an update come in bursts, and waking a sleeping thread costs
+// more than the smaller ones take to decode.
+constexpr auto kSpin = std::chrono::microseconds(30);
+
+inline void pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
 } // namespace
 
 RectDecodeQueue::RectDecodeQueue(int workers)
@@ -23,6 +37,7 @@ RectDecodeQueue::~RectDecodeQueue()
     {
         std::lock_guard<std::mutex> lock(mLock);
         mStop = true;
+        ++mEvents;
     }
     mWake.notify_all();
     for (auto& t : mThreads)
@@ -53,16 +68,26 @@ void RectDecodeQueue::submit(const Area& area, uint32_t lanes, size_t bytes, Wor
     mEntries.push_back(Entry {area, lanes, bytes, std::move(work)});
     mQueuedBytes += bytes;
     ++mPending;
+    ++mEvents;
+    const bool sleeping = mSleeping > 0;
     lock.unlock();
-    mWake.notify_one();
+    if (sleeping)
+        mWake.notify_one();
 }
 
+// A waiting decoding thread decodes ready rectangles itself rather than wait
+// for a worker to wake.
 void RectDecodeQueue::waitFor(const Area& area, uint32_t lanes)
 {
     if (idle())
         return;
     std::unique_lock<std::mutex> lock(mLock);
-    mProgress.wait(lock, [&] { return !conflictsWithPending(area, lanes); });
+    while (conflictsWithPending(area, lanes)) {
+        if (Entry* entry = nextReady())
+            run(entry, lock);
+        else
+            mProgress.wait(lock);
+    }
 }
 
 bool RectDecodeQueue::isClear(const Area& area, uint32_t lanes) const
@@ -76,7 +101,12 @@ bool RectDecodeQueue::isClear(const Area& area, uint32_t lanes) const
 bool RectDecodeQueue::waitAll(std::string* error)
 {
     std::unique_lock<std::mutex> lock(mLock);
-    mProgress.wait(lock, [this] { return mPending == 0; });
+    while (mPending != 0) {
+        if (Entry* entry = nextReady())
+            run(entry, lock);
+        else
+            mProgress.wait(lock);
+    }
     const bool ok = mError.empty();
     if (!ok && error)
         *error = mError;
@@ -105,30 +135,50 @@ void RectDecodeQueue::dropFinished()
         mEntries.pop_front();
 }
 
+// Runs one ready rectangle with the lock released meanwhile.
+void RectDecodeQueue::run(Entry* entry, std::unique_lock<std::mutex>& lock)
+{
+    entry->running = true;
+    Work job = std::move(entry->work);
+    lock.unlock();
+    std::string error;
+    const bool ok = job(&error);
+    job = nullptr; // the rectangle's bytes go before the lock is taken
+    lock.lock();
+    if (!ok && mError.empty())
+        mError = error.empty() ? std::string("a rectangle could not be decoded") : error;
+    entry->done = true;
+    mQueuedBytes -= entry->bytes;
+    --mPending;
+    dropFinished();
+    ++mEvents;
+    // Finishing may unblock later rectangles and a waiting decoding thread.
+    if (mSleeping > 0)
+        mWake.notify_all();
+    mProgress.notify_all();
+}
+
 void RectDecodeQueue::work()
 {
     std::unique_lock<std::mutex> lock(mLock);
     for (;;) {
-        Entry* entry = nullptr;
-        mWake.wait(lock, [&] { return mStop || (entry = nextReady()) != nullptr; });
-        if (!entry)
+        if (Entry* entry = nextReady()) {
+            run(entry, lock);
+            continue;
+        }
+        if (mStop)
             break;
-        entry->running = true;
-        Work job = std::move(entry->work);
+        const uint64_t seen = mEvents;
         lock.unlock();
-        std::string error;
-        const bool ok = job(&error);
-        job = nullptr; // the rectangle's bytes go before the lock is taken
+        const auto until = std::chrono::steady_clock::now() + kSpin;
+        while (mEvents == seen && std::chrono::steady_clock::now() < until)
+            pause();
         lock.lock();
-        if (!ok && mError.empty())
-            mError = error.empty() ? std::string("a rectangle could not be decoded") : error;
-        entry->done = true;
-        mQueuedBytes -= entry->bytes;
-        --mPending;
-        dropFinished();
-        // Finishing may unblock later rectangles and a waiting decoding thread.
-        mWake.notify_all();
-        mProgress.notify_all();
+        if (mEvents != seen)
+            continue;
+        ++mSleeping;
+        mWake.wait(lock, [&] { return mStop || mEvents != seen; });
+        --mSleeping;
     }
 }
 

@@ -67,6 +67,7 @@ private:
     static bool conflicts(const Entry& earlier, const Area& area, uint32_t lanes);
     bool conflictsWithPending(const Area& area, uint32_t lanes) const;
     Entry* nextReady();
+    void run(Entry* entry, std::unique_lock<std::mutex>& lock);
     void work();
     void dropFinished();
 
@@ -76,6 +77,8 @@ private:
     std::deque<Entry> mEntries;        // in stream order, until finished
     size_t mQueuedBytes = 0;
     std::atomic<size_t> mPending {0}; // entries not yet finished
+    std::atomic<uint64_t> mEvents {0}; // submits and finishes, for idle workers
+    int mSleeping = 0;                 // workers waiting on mWake
     bool mStop = false;
     std::string mError;
     std::vector<std::thread> mThreads;

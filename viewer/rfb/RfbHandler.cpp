@@ -670,7 +670,9 @@ bool RfbHandler::serverFramebufferUpdateMessage()
             ++mRectsDone;
             continue;
         }
-        const auto decoder = mDecoderFactory.decoder(encoding);
+        // Looked up without taking a share: this runs for every rectangle.
+        const auto found = mDecoderFactory.decoders.constFind(encoding);
+        DecoderInterface* decoder = found == mDecoderFactory.decoders.cend() ? nullptr : found->get();
         const int result = decoder ? decoder->processRect(mReceivedData, &mCurrentRect) : DecoderInterface::Error;
         if (result == DecoderInterface::NeedMoreData)
             return false;

@@ -410,69 +410,31 @@ int td_jpeg_decompress(const tight_decode_state* s, const td_rect* r, const uint
 
 // ---- zlib -----------------------------------------------------------------
 
-int endStreams(tight_decode_state* s, int mask, td_worker* w)
+void endStreams(tight_decode_state* s, int mask)
 {
     for (int i = 0; i < 4; ++i) {
         if ((mask & (1 << i)) && s->zstream_initialized[i]) {
-            const int r = inflateEnd(&s->zstreams[i]);
+            td_inflater_free(s->zstreams[i]);
+            s->zstreams[i] = nullptr;
             s->zstream_initialized[i] = 0;
-            if (r != Z_OK) {
-                if (s->zstreams[i].msg)
-                    return failWorker(w, "inflateEnd() failed: %s", s->zstreams[i].msg);
-                return failWorker(w, "inflateEnd() failed");
-            }
         }
     }
-    return 0;
 }
 
 int inflateInto(tight_decode_state* s, const td_rect* r, const uint8_t* in, td_worker* w)
 {
     const int id = r->zlib_stream_id;
-    z_stream* zs = &s->zstreams[id];
     if (!s->zstream_initialized[id]) {
-        std::memset(zs, 0, sizeof *zs);
-        const int result = inflateInit2(zs, -MAX_WBITS);
-        if (result != Z_OK) {
-            if (zs->msg)
-                return failWorker(w, "inflateInit() failed: %s", zs->msg);
-            return failWorker(w, "inflateInit() failed");
-        }
+        const td_inflate_engine engine =
+            s->inflate_engine == TD_INFLATE_DEFAULT ? td_inflate_engine_for_stream(id) : s->inflate_engine;
+        s->zstreams[id] = td_inflater_new(engine, w->error);
+        if (!s->zstreams[id])
+            return -1;
         s->zstream_initialized[id] = 1;
-        s->zstream_header_left[id] = 2;
     }
-    int skip = 0;
-    while (s->zstream_header_left[id] > 0 && skip < r->compact_length) {
-        s->zstream_header[id][2 - s->zstream_header_left[id]] = in[skip++];
-        if (--s->zstream_header_left[id] == 0) {
-            const unsigned cmf = s->zstream_header[id][0], flg = s->zstream_header[id][1];
-            if ((cmf & 0x0F) != Z_DEFLATED || (cmf * 256 + flg) % 31 != 0 || (flg & 0x20))
-                return failWorker(w, "inflate() failed: %s", "incorrect header check");
-        }
-    }
-    if (!ensureScratch(w, size_t(r->raw_data_size)))
+    if (!ensureScratch(w, size_t(r->raw_data_size) + TD_INFLATE_SLACK))
         return failWorker(w, "Error allocating memory");
-    zs->next_in = const_cast<Bytef*>(in + skip);
-    zs->avail_in = static_cast<uInt>(r->compact_length - skip);
-    zs->next_out = w->scratch;
-    zs->avail_out = static_cast<uInt>(r->raw_data_size);
-    int result = inflate(zs, Z_SYNC_FLUSH);
-    if (result != Z_OK && result != Z_STREAM_END) {
-        if (zs->msg)
-            return failWorker(w, "inflate() failed: %s", zs->msg);
-        return failWorker(w, "inflate() failed: %d", result);
-    }
-    if (zs->avail_out != 0)
-        return failWorker(w, "Decompressed data size is less than expected");
-    // A full output can leave the flush marker unread; reading it keeps the
-    // stream aligned for the next rectangle.
-    if (zs->avail_in > 0 && result == Z_OK) {
-        uint8_t sink;
-        zs->next_out = &sink;
-        zs->avail_out = 0;
-        inflate(zs, Z_SYNC_FLUSH);
-    }
-    return 0;
+    return td_inflater_run(s->zstreams[id], in, r->compact_length, w->scratch, r->raw_data_size, w->error);
 }
 
 // ---- steps ----------------------------------------------------------------
@@ -482,10 +444,8 @@ int td_func_compctl(tight_decode_state* s, const uint8_t* in)
     const uint8_t c = in[0];
     s->rect.zlib_reset_mask = c & 0x0F;
     // In read-only mode the streams end when the rectangle is decoded.
-    if (!s->read_only && endStreams(s, c & 0x0F, &s->own) != 0) {
-        s->step = nullptr;
-        return -1;
-    }
+    if (!s->read_only)
+        endStreams(s, c & 0x0F);
     s->rect.compact_length = 0;
     s->rect.zlib_stream_id = -1;
     s->rect.jpeg_flag = 0;
@@ -614,8 +574,7 @@ int td_func_rawdata(tight_decode_state* s, const uint8_t* in)
 
 int tight_decode_body(tight_decode_state* s, const td_rect* r, const uint8_t* data, td_worker* w)
 {
-    if (endStreams(s, r->zlib_reset_mask, w) != 0)
-        return -1;
+    endStreams(s, r->zlib_reset_mask);
     switch (r->body) {
     case TD_BODY_NONE:
         return 0;
@@ -657,8 +616,14 @@ void td_worker_cleanup(td_worker* w)
 int tight_decode_init(tight_decode_state* s)
 {
     *s = tight_decode_state {};
+    s->inflate_engine = TD_INFLATE_DEFAULT;
     td_jpeg_decomp_init(s);
     return 1;
+}
+
+void tight_decode_set_inflate_engine(tight_decode_state* s, td_inflate_engine engine)
+{
+    s->inflate_engine = engine;
 }
 
 int tight_decode_set_framebuffer(tight_decode_state* s, void* memory, int width, int height, int stride,
@@ -729,12 +694,7 @@ void tight_decode_set_read_only(tight_decode_state* s, int readOnly)
 
 void tight_decode_cleanup(tight_decode_state* s)
 {
-    for (int i = 0; i < 4; ++i) {
-        if (s->zstream_initialized[i]) {
-            inflateEnd(&s->zstreams[i]);
-            s->zstream_initialized[i] = 0;
-        }
-    }
+    endStreams(s, 0x0F);
     td_jpeg_decomp_cleanup(s);
 }
 

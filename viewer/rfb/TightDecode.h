@@ -10,8 +10,7 @@
 // in an order that keeps each zlib stream's rectangles in stream order.
 
 #include "viewer/rfb/RfbTypes.h"
-
-#include <zlib.h>
+#include "viewer/rfb/TightInflate.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -52,12 +51,9 @@ struct td_worker {
 
 struct tight_decode_state {
     td_step_func step;
-    z_stream zstreams[4];
+    td_inflater* zstreams[4];
     int32_t zstream_initialized[4];
-    // Bytes of each stream's 2-byte zlib header not yet read: the streams are
-    // inflated raw, since they never end and their checksum is never checked.
-    int32_t zstream_header_left[4];
-    uint8_t zstream_header[4][2];
+    td_inflate_engine inflate_engine; // of streams made from now on
     uint8_t* fb;
     int32_t fb_width;
     int32_t fb_height;
@@ -72,6 +68,8 @@ struct tight_decode_state {
 };
 
 int tight_decode_init(tight_decode_state* s);
+// zlib or ISA-L for the streams made from now on (ISA-L where built with it).
+void tight_decode_set_inflate_engine(tight_decode_state* s, td_inflate_engine engine);
 int tight_decode_set_framebuffer(tight_decode_state* s, void* memory, int width, int height, int stride,
                                  const _RFB_PIXEL_FORMAT* format);
 int tight_decode_start(tight_decode_state* s, int x, int y, int width, int height);

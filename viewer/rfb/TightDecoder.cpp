@@ -13,20 +13,17 @@ namespace {
 constexpr size_t kRectHeader = 12;
 constexpr size_t kMaxSpareBuffers = 16;
 
-// Below these a rectangle costs less than handing it to a worker (tens of
-// microseconds): it is decoded at once when nothing pending stands in its way.
-constexpr int64_t kInlineInflateBytes = 8192;
-constexpr int64_t kInlineJpegPixels = 4096;
-constexpr int64_t kInlineFillPixels = 65536;
+// Only JPEG rectangles go to the workers on their own: a worker's wake-up
+// costs about what a fill or a small JPEG takes, and a zlib stream's
+// rectangles inflate one after the other wherever they run, so the decoding
+// thread inflates them itself while the workers decompress JPEG. Any
+// rectangle whose area or stream is still busy is queued behind what it
+// waits for.
+constexpr int64_t kInlineJpegPixels = 2048;
 
 bool worthQueueing(const td_rect& r)
 {
-    const int64_t pixels = int64_t(r.w) * r.h;
-    switch (r.body) {
-    case TD_BODY_FILL: return pixels > kInlineFillPixels;
-    case TD_BODY_COMPRESSED: return r.jpeg_flag ? pixels > kInlineJpegPixels : r.raw_data_size > kInlineInflateBytes;
-    default: return false;
-    }
+    return r.body == TD_BODY_COMPRESSED && r.jpeg_flag && int64_t(r.w) * r.h > kInlineJpegPixels;
 }
 
 // The lanes of a rectangle: the stream it inflates with and those it ends.
