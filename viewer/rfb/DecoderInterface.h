@@ -30,6 +30,9 @@ public:
     // one of them failed. Called before the pixel buffer changes and at the
     // end of every update.
     virtual bool flushPending() { return true; }
+    // Draws rectangles read but held back to be decoded together; the client
+    // calls it before a rectangle of another decoder. False when one failed.
+    virtual bool drawHeldBack() { return true; }
     // After an error: the bytes the failed rectangle takes, header included,
     // when they are known (a corrupt body of known length), so the client can
     // step over it; -1 when the stream can no longer be followed.

@@ -69,9 +69,11 @@ void RectDecodeQueue::submit(const Area& area, uint32_t lanes, size_t bytes, Wor
     mQueuedBytes += bytes;
     ++mPending;
     ++mEvents;
-    const bool sleeping = mSleeping > 0;
+    // A lone rectangle is left to the decoding thread, which takes it when it
+    // waits for the update; a sleeping worker wakes only for a second one.
+    const bool wake = mSleeping > 0 && mPending >= 2;
     lock.unlock();
-    if (sleeping)
+    if (wake)
         mWake.notify_one();
 }
 
@@ -86,7 +88,7 @@ void RectDecodeQueue::waitFor(const Area& area, uint32_t lanes)
         if (Entry* entry = nextReady())
             run(entry, lock);
         else
-            mProgress.wait(lock);
+            awaitProgress(lock);
     }
 }
 
@@ -105,7 +107,7 @@ bool RectDecodeQueue::waitAll(std::string* error)
         if (Entry* entry = nextReady())
             run(entry, lock);
         else
-            mProgress.wait(lock);
+            awaitProgress(lock);
     }
     const bool ok = mError.empty();
     if (!ok && error)
@@ -133,6 +135,28 @@ void RectDecodeQueue::dropFinished()
 {
     while (!mEntries.empty() && mEntries.front().done)
         mEntries.pop_front();
+}
+
+// Waits for a rectangle to finish: briefly awake first, since the last
+// rectangles of an update finish soon and waking up again costs more.
+void RectDecodeQueue::awaitProgress(std::unique_lock<std::mutex>& lock)
+{
+    const uint64_t seen = mEvents;
+    if (spinUntilEvent(lock, seen))
+        return;
+    mProgress.wait(lock, [&] { return mEvents != seen; });
+}
+
+// Spins with the lock released until mEvents moves on from seen or the spin
+// time is over; true when it moved on. Returns with the lock held.
+bool RectDecodeQueue::spinUntilEvent(std::unique_lock<std::mutex>& lock, uint64_t seen)
+{
+    lock.unlock();
+    const auto until = std::chrono::steady_clock::now() + kSpin;
+    while (mEvents == seen && std::chrono::steady_clock::now() < until)
+        pause();
+    lock.lock();
+    return mEvents != seen;
 }
 
 // Runs one ready rectangle with the lock released meanwhile.
@@ -169,12 +193,7 @@ void RectDecodeQueue::work()
         if (mStop)
             break;
         const uint64_t seen = mEvents;
-        lock.unlock();
-        const auto until = std::chrono::steady_clock::now() + kSpin;
-        while (mEvents == seen && std::chrono::steady_clock::now() < until)
-            pause();
-        lock.lock();
-        if (mEvents != seen)
+        if (spinUntilEvent(lock, seen))
             continue;
         ++mSleeping;
         mWake.wait(lock, [&] { return mStop || mEvents != seen; });

@@ -68,6 +68,8 @@ private:
     bool conflictsWithPending(const Area& area, uint32_t lanes) const;
     Entry* nextReady();
     void run(Entry* entry, std::unique_lock<std::mutex>& lock);
+    void awaitProgress(std::unique_lock<std::mutex>& lock);
+    bool spinUntilEvent(std::unique_lock<std::mutex>& lock, uint64_t seen);
     void work();
     void dropFinished();
 

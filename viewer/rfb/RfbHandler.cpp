@@ -426,12 +426,14 @@ void RfbHandler::stateSetEncoder()
 {
     // A second handshake replaces the decoders (the old ones finish their
     // rectangles first); the pixel buffer stays with its owner.
+    mLastDecoder = nullptr;
     mDecoderFactory.removeAllFactory();
     const int workers = mDecodeWorkers >= 0 ? mDecodeWorkers : RectDecodeQueue::defaultWorkers();
     if (!mDecodeQueue || mDecodeQueue->workers() != workers)
         mDecodeQueue = std::make_unique<RectDecodeQueue>(workers);
     auto* tight = new TightDecoder;
     tight->setDecodeQueue(mDecodeQueue.get());
+    tight->setHoldBack(true);
     mDecoderFactory.addDecoder(tight, RfbEncoding::Tight);
     mDecoderFactory.decoder(RfbEncoding::Tight)->init(&mServerSettings, mPixelBuffer);
     if (!mDecoderIds.contains(RfbEncoding::Tight))
@@ -637,6 +639,7 @@ bool RfbHandler::serverFramebufferUpdateMessage()
     }
     if (mMessageStatus == AwaitingMessage) {
         mRectsDone = 0;
+        mLastDecoder = nullptr;
         mRectsTotal = wire::u16(mReceivedData.data() + 2);
         mReceivedData.consume(4);
         mMessageStatus = InProgress;
@@ -673,6 +676,9 @@ bool RfbHandler::serverFramebufferUpdateMessage()
         // Looked up without taking a share: this runs for every rectangle.
         const auto found = mDecoderFactory.decoders.constFind(encoding);
         DecoderInterface* decoder = found == mDecoderFactory.decoders.cend() ? nullptr : found->get();
+        if (mLastDecoder && mLastDecoder != decoder)
+            mLastDecoder->drawHeldBack();
+        mLastDecoder = decoder;
         const int result = decoder ? decoder->processRect(mReceivedData, &mCurrentRect) : DecoderInterface::Error;
         if (result == DecoderInterface::NeedMoreData)
             return false;
@@ -817,6 +823,7 @@ void RfbHandler::slotFinishHandler()
         delete mXmppClient;
         mXmppClient = nullptr;
     }
+    mLastDecoder = nullptr;
     mDecoderFactory.removeAllFactory();
     mPseudoDecoder.reset();
     mReceivedData.clear();

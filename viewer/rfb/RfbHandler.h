@@ -202,6 +202,9 @@ private:
     // Outlives the decoders, which wait there for their rectangles.
     std::unique_ptr<RectDecodeQueue> mDecodeQueue;
     DecoderFactory mDecoderFactory;
+    // Decoder of the update's previous rectangle, which draws what it held
+    // back before another decoder draws.
+    DecoderInterface* mLastDecoder = nullptr;
     QVector<int32_t> mDecoderIds;
     std::unique_ptr<PseudoDecoder> mPseudoDecoder;
     MessageStatus mMessageStatus = AwaitingMessage;

@@ -423,18 +423,7 @@ void endStreams(tight_decode_state* s, int mask)
 
 int inflateInto(tight_decode_state* s, const td_rect* r, const uint8_t* in, td_worker* w)
 {
-    const int id = r->zlib_stream_id;
-    if (!s->zstream_initialized[id]) {
-        const td_inflate_engine engine =
-            s->inflate_engine == TD_INFLATE_DEFAULT ? td_inflate_engine_for_stream(id) : s->inflate_engine;
-        s->zstreams[id] = td_inflater_new(engine, w->error);
-        if (!s->zstreams[id])
-            return -1;
-        s->zstream_initialized[id] = 1;
-    }
-    if (!ensureScratch(w, size_t(r->raw_data_size) + TD_INFLATE_SLACK))
-        return failWorker(w, "Error allocating memory");
-    return td_inflater_run(s->zstreams[id], in, r->compact_length, w->scratch, r->raw_data_size, w->error);
+    return tight_decode_inflate(s, r->zlib_stream_id, in, r->compact_length, r->raw_data_size, w);
 }
 
 // ---- steps ----------------------------------------------------------------
@@ -571,6 +560,27 @@ int td_func_rawdata(tight_decode_state* s, const uint8_t* in)
 }
 
 } // namespace
+
+int tight_decode_inflate(tight_decode_state* s, int id, const uint8_t* data, int length, int64_t outLength,
+                         td_worker* w)
+{
+    if (!s->zstream_initialized[id]) {
+        const td_inflate_engine engine =
+            s->inflate_engine == TD_INFLATE_DEFAULT ? td_inflate_engine_for_stream(id) : s->inflate_engine;
+        s->zstreams[id] = td_inflater_new(engine, w->error);
+        if (!s->zstreams[id])
+            return -1;
+        s->zstream_initialized[id] = 1;
+    }
+    if (!ensureScratch(w, size_t(outLength) + TD_INFLATE_SLACK))
+        return failWorker(w, "Error allocating memory");
+    return td_inflater_run(s->zstreams[id], data, length, w->scratch, outLength, w->error);
+}
+
+void tight_decode_draw(const tight_decode_state* s, const td_rect* r, const uint8_t* filterData)
+{
+    td_draw_pixels(s, r, filterData);
+}
 
 int tight_decode_body(tight_decode_state* s, const td_rect* r, const uint8_t* data, td_worker* w)
 {

@@ -85,6 +85,14 @@ void tight_decode_set_read_only(tight_decode_state* s, int readOnly);
 // worker's error text. Rectangles sharing a stream must come in stream order.
 int tight_decode_body(tight_decode_state* s, const td_rect* rect, const uint8_t* data, td_worker* worker);
 
+// The parts of tight_decode_body for rectangles of one stream decoded
+// together: inflates the stream's next length bytes into exactly outLength
+// bytes of the worker's scratch (0, or -1 with the worker's error text), then
+// each rectangle is drawn from its own filter data.
+int tight_decode_inflate(tight_decode_state* s, int stream, const uint8_t* data, int length, int64_t outLength,
+                         td_worker* worker);
+void tight_decode_draw(const tight_decode_state* s, const td_rect* rect, const uint8_t* filterData);
+
 int td_worker_init(td_worker* w);
 void td_worker_cleanup(td_worker* w);
 

@@ -26,6 +26,17 @@ bool worthQueueing(const td_rect& r)
     return r.body == TD_BODY_COMPRESSED && r.jpeg_flag && int64_t(r.w) * r.h > kInlineJpegPixels;
 }
 
+// Held back rectangles: a few hundred bytes of pixels each, up to a batch
+// whose data stays in the cache.
+constexpr int64_t kHoldRawBytes = 1024;
+constexpr size_t kHoldRects = 128;
+constexpr size_t kHoldData = 16384;
+
+bool holdable(const td_rect& r)
+{
+    return r.body == TD_BODY_COMPRESSED && !r.jpeg_flag && r.zlib_reset_mask == 0 && r.raw_data_size <= kHoldRawBytes;
+}
+
 // The lanes of a rectangle: the stream it inflates with and those it ends.
 uint32_t lanesOf(const td_rect& r)
 {
@@ -104,12 +115,13 @@ bool TightDecoder::init(const RfbServerSettings*, RfbPixelBuffer* buffer)
 
 bool TightDecoder::flushPending()
 {
+    const bool held = drawHeldBack();
     RectDecodeQueue* q = queue();
     if (!q)
-        return true;
+        return held;
     std::string error;
     if (q->waitAll(&error))
-        return true;
+        return held;
     qWarning().noquote() << QString::fromStdString(error);
     return false;
 }
@@ -139,7 +151,13 @@ int TightDecoder::processRect(RfbReceiveBuffer& data, RfbRect* rect)
     const RectDecodeQueue::Area area {r.x, r.y, r.w, r.h};
     const uint32_t lanes = lanesOf(r);
     RectDecodeQueue* q = queue();
-    if (q && q->workers() > 0 && (worthQueueing(r) || !q->isClear(area, lanes))) {
+    const bool queued = q && q->workers() > 0 && (worthQueueing(r) || !q->isClear(area, lanes));
+    if (!queued && mHoldBack && holdable(r) && holdBack(r, body, position - bodyAt)) {
+        data.consume(position);
+        return Done;
+    }
+    drawHeldBack(); // everything read earlier is drawn first
+    if (queued) {
         queueRect(q, area, lanes, body, position - bodyAt);
     } else if (tight_decode_body(&mState, &r, body, &mState.own) != 0) {
         mFailedLength = int64_t(position);
@@ -147,6 +165,41 @@ int TightDecoder::processRect(RfbReceiveBuffer& data, RfbRect* rect)
     }
     data.consume(position);
     return Done;
+}
+
+bool TightDecoder::holdBack(const td_rect& r, const uint8_t* body, size_t length)
+{
+    if (!mHeld.rects.empty() && mHeld.stream != r.zlib_stream_id)
+        drawHeldBack();
+    mHeld.stream = r.zlib_stream_id;
+    mHeld.rects.push_back(r);
+    mHeld.data.insert(mHeld.data.end(), body, body + length);
+    mHeld.raw += r.raw_data_size;
+    if (mHeld.rects.size() >= kHoldRects || mHeld.data.size() >= kHoldData)
+        drawHeldBack();
+    return true;
+}
+
+bool TightDecoder::drawHeldBack()
+{
+    if (mHeld.rects.empty())
+        return true;
+    const bool ok = tight_decode_inflate(&mState, mHeld.stream, mHeld.data.data(), int(mHeld.data.size()), mHeld.raw,
+                                         &mState.own)
+                    == 0;
+    if (ok) {
+        const uint8_t* raw = mState.own.scratch;
+        for (const td_rect& r : mHeld.rects) {
+            tight_decode_draw(&mState, &r, raw);
+            raw += r.raw_data_size;
+        }
+    } else {
+        qWarning() << mHeld.rects.size() << "small zlib rectangles failed:" << mState.own.error;
+    }
+    mHeld.rects.clear();
+    mHeld.data.clear();
+    mHeld.raw = 0;
+    return ok;
 }
 
 void TightDecoder::queueRect(RectDecodeQueue* q, const RectDecodeQueue::Area& area, uint32_t lanes,

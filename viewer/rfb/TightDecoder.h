@@ -26,6 +26,7 @@ public:
     int processRect(RfbReceiveBuffer& data, RfbRect* rect) override;
     bool copyRect(RfbRect* rect, RfbPixelBuffer* target) override;
     bool flushPending() override;
+    bool drawHeldBack() override;
     int64_t failedRectLength() const override { return mFailedLength; }
     void setDecodeQueue(RectDecodeQueue* queue) override;
     void copyAll(RfbPixelBuffer*) {}
@@ -34,6 +35,11 @@ public:
     // everything inline); takes effect at the next init. Defaults to what the
     // machine offers.
     void setDecodeWorkers(int workers) { mWorkers = workers; }
+    // Small zlib rectangles of one stream are held back and inflated with one
+    // call (the cost of a call outweighs their data) before anything else the
+    // decoder draws, or when the caller asks (drawHeldBack, flushPending). A
+    // failure then loses the held rectangles together. Off by default.
+    void setHoldBack(bool holdBack) { mHoldBack = holdBack; }
 
     QString lastError() const { return QString::fromLatin1(tight_decode_get_error(&mState)); }
 
@@ -44,7 +50,17 @@ private:
     std::vector<uint8_t> takeBuffer(size_t length);
     void giveBack(std::vector<uint8_t> buffer);
 
+    struct HeldBack {
+        int stream = -1;
+        std::vector<td_rect> rects;
+        std::vector<uint8_t> data;
+        int64_t raw = 0;
+    };
+    bool holdBack(const td_rect& r, const uint8_t* body, size_t length);
+
     bool mReady = false;
+    bool mHoldBack = false;
+    HeldBack mHeld;
     int mWorkers = RectDecodeQueue::defaultWorkers();
     std::unique_ptr<RectDecodeQueue> mOwnQueue;
     RectDecodeQueue* mSharedQueue = nullptr;

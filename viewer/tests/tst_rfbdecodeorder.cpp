@@ -2,6 +2,10 @@
 // stream order gives: overlapping rectangles, a zlib stream's rectangles and
 // CopyRect sources keep their order.
 #include "testsupport/TestMain.h"
+#include "viewer/rfb/CopyRectDecoder.h"
+#include "viewer/rfb/RfbPixelFormats.h"
+#include "viewer/rfb/RfbReceiveBuffer.h"
+#include "viewer/rfb/TightDecoder.h"
 #include "viewer/tests/RfbTestClient.h"
 #include "viewer/tests/TightRects.h"
 
@@ -67,12 +71,59 @@ QByteArray overlappingUpdates()
     add(w.fullColour(310, 210, 80, 80, noisyRgb(80, 80, 6)));                      // a new stream 0
     add(w.palette(330, 0, 64, 130, 2, colours(200), indices(64, 130, 200, 3)));   // stream 2, 200 colours
     QByteArray second;
-    second += w.fill(0, 0, 380, 280, 0x336699); // large enough for a worker
+    second += w.fill(0, 0, 380, 280, 0x336699);
     second += w.fullColour(10, 10, 120, 90, noisyRgb(120, 90, 7));
     second += copyRect(150, 150, 120, 90, 10, 10); // reads what the zlib rectangle wrote
     second += w.jpeg(200, 180, 120, 90, jpegOfPixels(noisyRgb(120, 90, 8), 120, 90));
     second += w.fill(210, 190, 10, 10, 0x00FF00);
-    return updateHeader(n) + first + updateHeader(5) + second;
+    // Small character cells, as a terminal sends them, among other rectangles.
+    QByteArray third;
+    int cells = 0;
+    const auto cell = [&](int x, int y, int stream, int colourCount, int seed) {
+        third += w.palette(x, y, 8, 16, stream, colours(colourCount), indices(8, 16, colourCount, seed));
+        ++cells;
+    };
+    for (int i = 0; i < 40; ++i)
+        cell((i * 56) % 392, (i * 37) % 284, 1, 2, i);
+    third += copyRect(300, 10, 8, 16, 56, 37);   // from a cell
+    cell(16, 16, 2, 6, 1);                       // another stream
+    third += w.fill(18, 18, 4, 4, 0xFFFF00);     // over a cell
+    for (int i = 0; i < 30; ++i)
+        cell((i * 24 + 4) % 392, (i * 53) % 284, i % 3 == 0 ? 2 : 1, i % 3 == 0 ? 5 : 2, i + 50);
+    third += w.jpeg(0, 0, 200, 100, jpegOfPixels(noisyRgb(200, 100, 9), 200, 100)); // over cells
+    cell(50, 50, 1, 2, 99);
+    return updateHeader(n) + first + updateHeader(5) + second + updateHeader(cells + 3) + third;
+}
+
+// The updates decoded rectangle after rectangle by the decoders alone, on
+// this thread: the picture after each update.
+QVector<QByteArray> decodeInStreamOrder(const QByteArray& updates)
+{
+    FenViewer::RfbPixelBuffer buffer;
+    buffer.init(kWidth, kHeight, FenViewer::rfbPixelFormat32());
+    FenViewer::TightDecoder tight;
+    tight.setDecodeWorkers(0);
+    tight.init(nullptr, &buffer);
+    FenViewer::CopyRectDecoder copy;
+    copy.init(nullptr, &buffer);
+    FenViewer::RfbReceiveBuffer input;
+    input.append(updates);
+    QVector<QByteArray> pictures;
+    while (input.size() >= 4) {
+        int rects = FenViewer::wire::u16(input.data() + 2);
+        input.consume(4);
+        for (; rects > 0; --rects) {
+            FenViewer::RfbRect rect = FenViewer::rfbRectFromHeader(input.data());
+            const int32_t encoding = int32_t(FenViewer::wire::u32(input.data() + 8));
+            FenViewer::DecoderInterface& decoder = encoding == FenViewer::RfbEncoding::CopyRect
+                                                       ? static_cast<FenViewer::DecoderInterface&>(copy)
+                                                       : tight;
+            if (decoder.processRect(input, &rect) != FenViewer::DecoderInterface::Done)
+                return {};
+        }
+        pictures.append(QByteArray(static_cast<const char*>(buffer.data), int(buffer.width * buffer.height * 4)));
+    }
+    return pictures;
 }
 
 } // namespace
@@ -121,21 +172,17 @@ private slots:
         QFETCH(int, workers);
         QFETCH(int, chunk);
         const QByteArray stream = overlappingUpdates();
-        RfbTestClient reference;
-        reference.handler.setDecodeWorkers(0);
-        reference.startSession(kWidth, kHeight);
-        reference.feed(stream, 1 << 20);
-        QCOMPARE(reference.snapshots.size(), 2);
-        QVERIFY(reference.errors.isEmpty());
+        const QVector<QByteArray> expected = decodeInStreamOrder(stream);
+        QCOMPARE(expected.size(), 3);
         for (int round = 0; round < 8; ++round) {
             RfbTestClient c;
-            c.handler.setDecodeWorkers(workers);
+            c.handler.setDecodeWorkers(round == 0 ? 0 : workers); // the first round on the handler thread alone
             c.startSession(kWidth, kHeight);
             c.feed(stream, chunk);
             QVERIFY(c.errors.isEmpty());
-            QCOMPARE(c.snapshots.size(), 2);
-            for (int u = 0; u < 2; ++u)
-                QVERIFY2(c.snapshots[u] == reference.snapshots[u],
+            QCOMPARE(c.snapshots.size(), 3);
+            for (int u = 0; u < 3; ++u)
+                QVERIFY2(c.snapshots[u] == expected[u],
                          qPrintable(QStringLiteral("update %1 differs in round %2").arg(u).arg(round)));
         }
     }
