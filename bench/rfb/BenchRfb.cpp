@@ -25,6 +25,7 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -321,31 +322,35 @@ void benchInflate(const Recording& rec, int passes)
         return;
     }
     const QVector<ZlibBlock> blocks = zlibBlocks(rec);
-    QVector<double> zlib, isal;
-    QVector<uint64_t> zlibDigests, isalDigests;
-    for (int pass = 0; pass < passes; ++pass) {
-        keepMin(zlib, runInflate(rec, blocks, TD_INFLATE_ZLIB, &zlibDigests));
-        keepMin(isal, runInflate(rec, blocks, TD_INFLATE_ISAL, &isalDigests));
-    }
-    const bool exact = zlibDigests == isalDigests && !zlibDigests.contains(0);
-    QMap<QString, QPair<double, double>> rows;
+    const td_inflate_engine engines[3] = {TD_INFLATE_ZLIB, TD_INFLATE_ISAL, TD_INFLATE_ADAPTIVE};
+    QVector<double> times[3];
+    QVector<uint64_t> digests[3];
+    for (int pass = 0; pass < passes; ++pass)
+        for (int e = 0; e < 3; ++e)
+            keepMin(times[e], runInflate(rec, blocks, engines[e], &digests[e]));
+    const bool exact = digests[1] == digests[0] && digests[2] == digests[0] && !digests[0].contains(0);
+    QMap<QString, std::array<double, 3>> rows;
     QMap<QString, int> counts;
     QStringList order;
     for (int u = 0; u < rec.updates.size(); ++u) {
         const QString scene = rec.updates[u].scene;
-        if (zlib[u] <= 0)
+        if (times[0][u] <= 0)
             continue;
         if (!order.contains(scene))
             order << scene;
-        rows[scene].first += zlib[u];
-        rows[scene].second += isal[u];
+        for (int e = 0; e < 3; ++e)
+            rows[scene][size_t(e)] += times[e][u];
         ++counts[scene];
     }
-    std::printf("inflate of the zlib data (%d blocks), ms per update: zlib | ISA-L | zlib/ISA-L; output %s\n",
+    std::printf("inflate of the zlib data (%d blocks), ms per update: zlib | ISA-L | adaptive (the decoder's) | "
+                "zlib/adaptive; output %s\n",
                 blocks.size(), exact ? "bit-exact" : "DIFFERS");
-    for (const QString& scene : qAsConst(order))
-        std::printf("  %-14s %8.3f | %8.3f | %5.2fx\n", qPrintable(scene), rows[scene].first * 1000 / counts[scene],
-                    rows[scene].second * 1000 / counts[scene], rows[scene].first / rows[scene].second);
+    for (const QString& scene : qAsConst(order)) {
+        const auto& r = rows[scene];
+        const double n = counts[scene];
+        std::printf("  %-14s %8.3f | %8.3f | %8.3f | %5.2fx\n", qPrintable(scene), r[0] * 1000 / n, r[1] * 1000 / n,
+                    r[2] * 1000 / n, r[0] / r[2]);
+    }
 }
 
 bool loadOrRecord(const QString& folder, const Source& source, Recording& rec)

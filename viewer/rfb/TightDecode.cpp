@@ -565,9 +565,7 @@ int tight_decode_inflate(tight_decode_state* s, int id, const uint8_t* data, int
                          td_worker* w)
 {
     if (!s->zstream_initialized[id]) {
-        const td_inflate_engine engine =
-            s->inflate_engine == TD_INFLATE_DEFAULT ? td_inflate_engine_for_stream(id) : s->inflate_engine;
-        s->zstreams[id] = td_inflater_new(engine, w->error);
+        s->zstreams[id] = td_inflater_new(s->inflate_engine, w->error);
         if (!s->zstreams[id])
             return -1;
         s->zstream_initialized[id] = 1;
@@ -626,7 +624,7 @@ void td_worker_cleanup(td_worker* w)
 int tight_decode_init(tight_decode_state* s)
 {
     *s = tight_decode_state {};
-    s->inflate_engine = TD_INFLATE_DEFAULT;
+    s->inflate_engine = TD_INFLATE_ADAPTIVE;
     td_jpeg_decomp_init(s);
     return 1;
 }

@@ -68,7 +68,7 @@ struct tight_decode_state {
 };
 
 int tight_decode_init(tight_decode_state* s);
-// zlib or ISA-L for the streams made from now on (ISA-L where built with it).
+// The inflate engine of the streams made from now on (adaptive by default).
 void tight_decode_set_inflate_engine(tight_decode_state* s, td_inflate_engine engine);
 int tight_decode_set_framebuffer(tight_decode_state* s, void* memory, int width, int height, int stride,
                                  const _RFB_PIXEL_FORMAT* format);

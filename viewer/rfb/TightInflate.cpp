@@ -5,20 +5,35 @@
 #include <isa-l/igzip_lib.h>
 #endif
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <vector>
+
+namespace {
+constexpr size_t kWindow = 32768;
+// Rectangles with at least this much data go to ISA-L (measured on recorded
+// streams: below it zlib is faster).
+constexpr int64_t kIsalMinOutput = 4096;
+} // namespace
 
 struct td_inflater {
-    td_inflate_engine engine = TD_INFLATE_ZLIB;
+    td_inflate_engine engine = TD_INFLATE_ZLIB; // as asked
+    td_inflate_engine current = TD_INFLATE_ZLIB; // the one holding the stream now
     // The streams are inflated raw: they never end and their checksum is
     // never checked, so only the 2-byte zlib header is read here.
     int header_left = 2;
     uint8_t header[2] = {0, 0};
+    bool zlib_ready = false;
     z_stream zs {};
 #ifdef KV_HAVE_ISAL
     inflate_state isal {};
+    // The last 32 KiB of output, in a ring, for handing the stream over.
+    std::vector<uint8_t> ring;
+    size_t ring_at = 0;
+    size_t ring_filled = 0;
 #endif
 };
 
@@ -33,9 +48,9 @@ int failText(char* error, const char* fmt, ...)
     return -1;
 }
 
-// The output buffer holds kSlack bytes beyond the expected size, so one call
-// also reads the flush marker that ends a rectangle's data; more output than
-// expected means the data is not what the rectangle says.
+// The output buffer holds TD_INFLATE_SLACK bytes beyond the expected size, so
+// one call also reads the flush marker that ends a rectangle's data; more
+// output than expected means the data is not what the rectangle says.
 int checkOutput(int64_t produced, int64_t expected, char* error)
 {
     if (produced < expected)
@@ -74,6 +89,48 @@ int inflateIsal(td_inflater* z, const uint8_t* in, int length, uint8_t* out, int
         return failText(error, "inflate() failed: %d", result);
     return checkOutput(outLength + TD_INFLATE_SLACK - st->avail_out, outLength, error);
 }
+
+void remember(td_inflater* z, const uint8_t* out, size_t length)
+{
+    if (length >= kWindow) {
+        std::memcpy(z->ring.data(), out + length - kWindow, kWindow);
+        z->ring_at = 0;
+        z->ring_filled = kWindow;
+        return;
+    }
+    const size_t first = std::min(length, kWindow - z->ring_at);
+    std::memcpy(z->ring.data() + z->ring_at, out, first);
+    if (length > first)
+        std::memcpy(z->ring.data(), out + first, length - first);
+    z->ring_at = (z->ring_at + length) % kWindow;
+    z->ring_filled = std::min(kWindow, z->ring_filled + length);
+}
+
+// Hands the stream to the other engine: it starts afresh on a block boundary
+// with the window the stream has so far.
+int switchTo(td_inflater* z, td_inflate_engine engine, char* error)
+{
+    std::vector<uint8_t> window(z->ring_filled);
+    if (z->ring_filled > 0) {
+        const size_t start = (z->ring_at + kWindow - z->ring_filled) % kWindow;
+        const size_t first = std::min(z->ring_filled, kWindow - start);
+        std::memcpy(window.data(), z->ring.data() + start, first);
+        std::memcpy(window.data() + first, z->ring.data(), z->ring_filled - first);
+    }
+    const auto dictionary = static_cast<uInt>(window.size());
+    if (engine == TD_INFLATE_ISAL) {
+        isal_inflate_reset(&z->isal);
+        z->isal.crc_flag = ISAL_DEFLATE;
+        if (dictionary > 0 && isal_inflate_set_dict(&z->isal, window.data(), dictionary) != COMP_OK)
+            return failText(error, "inflate() failed: %s", "window not taken");
+    } else {
+        if (inflateReset(&z->zs) != Z_OK
+            || (dictionary > 0 && inflateSetDictionary(&z->zs, window.data(), dictionary) != Z_OK))
+            return failText(error, "inflate() failed: %s", "window not taken");
+    }
+    z->current = engine;
+    return 0;
+}
 #endif
 
 } // namespace
@@ -81,16 +138,11 @@ int inflateIsal(td_inflater* z, const uint8_t* in, int length, uint8_t* out, int
 int td_inflate_engine_available(td_inflate_engine engine)
 {
 #ifdef KV_HAVE_ISAL
+    (void)engine;
     return 1;
 #else
     return engine != TD_INFLATE_ISAL;
 #endif
-}
-
-td_inflate_engine td_inflate_engine_for_stream(int stream)
-{
-    return (stream == 0 || stream == 3) && td_inflate_engine_available(TD_INFLATE_ISAL) ? TD_INFLATE_ISAL
-                                                                                         : TD_INFLATE_ZLIB;
 }
 
 td_inflater* td_inflater_new(td_inflate_engine engine, char* error)
@@ -101,12 +153,16 @@ td_inflater* td_inflater_new(td_inflate_engine engine, char* error)
         return nullptr;
     }
 #ifdef KV_HAVE_ISAL
+    z->engine = engine;
     if (engine != TD_INFLATE_ZLIB) {
-        z->engine = TD_INFLATE_ISAL;
         isal_inflate_init(&z->isal);
         z->isal.crc_flag = ISAL_DEFLATE;
-        return z;
+        z->current = TD_INFLATE_ISAL;
     }
+    if (engine == TD_INFLATE_ISAL)
+        return z;
+    if (engine == TD_INFLATE_ADAPTIVE)
+        z->ring.resize(kWindow);
 #else
     (void)engine;
 #endif
@@ -119,6 +175,7 @@ td_inflater* td_inflater_new(td_inflate_engine engine, char* error)
         delete z;
         return nullptr;
     }
+    z->zlib_ready = true;
     return z;
 }
 
@@ -134,7 +191,17 @@ int td_inflater_run(td_inflater* z, const uint8_t* data, int length, uint8_t* ou
         }
     }
 #ifdef KV_HAVE_ISAL
-    if (z->engine == TD_INFLATE_ISAL)
+    if (z->engine == TD_INFLATE_ADAPTIVE) {
+        const td_inflate_engine wanted = outLength >= kIsalMinOutput ? TD_INFLATE_ISAL : TD_INFLATE_ZLIB;
+        if (wanted != z->current && switchTo(z, wanted, error) != 0)
+            return -1;
+        const int result = z->current == TD_INFLATE_ISAL ? inflateIsal(z, data + skip, length - skip, out, outLength, error)
+                                                         : inflateZlib(z, data + skip, length - skip, out, outLength, error);
+        if (result == 0)
+            remember(z, out, size_t(outLength));
+        return result;
+    }
+    if (z->current == TD_INFLATE_ISAL)
         return inflateIsal(z, data + skip, length - skip, out, outLength, error);
 #endif
     return inflateZlib(z, data + skip, length - skip, out, outLength, error);
@@ -144,7 +211,7 @@ void td_inflater_free(td_inflater* z)
 {
     if (!z)
         return;
-    if (z->engine == TD_INFLATE_ZLIB)
+    if (z->zlib_ready)
         inflateEnd(&z->zs);
     delete z;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 // One Tight zlib stream: its 2-byte zlib header, then raw deflate data that
-// never ends, one sync-flushed block per rectangle. Inflated with Intel ISA-L
-// where the build has it (faster, the same bytes), else with zlib.
+// never ends, one sync-flushed block run per rectangle. Inflated with zlib or
+// with Intel ISA-L where the build has it: ISA-L is faster on large blocks
+// and slower on small ones (it prepares large tables for every block), so the
+// adaptive engine takes each rectangle's data to the one that suits its size,
+// handing the stream's window over when it changes. Every rectangle's data
+// starts on a block boundary, so both give the same bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,18 +16,14 @@ struct td_inflater;
 enum td_inflate_engine : int32_t {
     TD_INFLATE_ZLIB = 0,
     TD_INFLATE_ISAL = 1,
-    TD_INFLATE_DEFAULT = 2, // ISA-L when built with it; a decoder picks by stream
+    TD_INFLATE_ADAPTIVE = 2, // by the size of each rectangle's data; zlib without ISA-L
 };
 
 // Whether the engine can be had in this build.
 int td_inflate_engine_available(td_inflate_engine engine);
-// The engine for a Tight stream by what servers send on it: ISA-L for the
-// full-colour streams (0, and 3 of the gradient filter), whose large blocks it
-// inflates faster; zlib for the palette streams (1 and 2), mostly small
-// blocks of text, where ISA-L's cost per call outweighs its speed.
-td_inflate_engine td_inflate_engine_for_stream(int stream);
 // A new stream; null with the reason in error (256 bytes) when it cannot be made.
 td_inflater* td_inflater_new(td_inflate_engine engine, char* error);
+
 // Bytes the output buffer of td_inflater_run holds beyond outLength.
 constexpr int TD_INFLATE_SLACK = 64;
 

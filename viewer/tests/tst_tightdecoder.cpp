@@ -207,6 +207,62 @@ private slots:
         tight_decode_cleanup(&s);
     }
 
+    // Every engine gives back what was deflated, across blocks that refer to
+    // earlier ones; the adaptive engine hands the stream between zlib and
+    // ISA-L as the block sizes change.
+    void inflateEnginesGiveTheSameBytes_data()
+    {
+        QTest::addColumn<int>("engine");
+        QTest::newRow("zlib") << int(TD_INFLATE_ZLIB);
+        if (td_inflate_engine_available(TD_INFLATE_ISAL))
+            QTest::newRow("ISA-L") << int(TD_INFLATE_ISAL);
+        QTest::newRow("adaptive") << int(TD_INFLATE_ADAPTIVE);
+    }
+    void inflateEnginesGiveTheSameBytes()
+    {
+        QFETCH(int, engine);
+        z_stream deflater {};
+        deflateInit(&deflater, 6);
+        char error[256] = {};
+        td_inflater* z = td_inflater_new(td_inflate_engine(engine), error);
+        QVERIFY2(z, error);
+        const QByteArray text = noisyRgb(64, 64, 3); // repeated below, so later blocks refer back
+        const int sizes[] = {16, 20000, 40, 9000, 3, 70000, 100, 5000, 5000, 12};
+        for (int i = 0; i < int(sizeof sizes / sizeof *sizes); ++i) {
+            QByteArray raw;
+            while (raw.size() < sizes[i])
+                raw += text.mid((i * 977) % text.size(), sizes[i] - raw.size());
+            QByteArray packed(raw.size() + raw.size() / 8 + 64, '\0');
+            deflater.next_in = reinterpret_cast<Bytef*>(raw.data());
+            deflater.avail_in = uInt(raw.size());
+            deflater.next_out = reinterpret_cast<Bytef*>(packed.data());
+            deflater.avail_out = uInt(packed.size());
+            deflate(&deflater, Z_SYNC_FLUSH);
+            packed.resize(packed.size() - int(deflater.avail_out));
+            QByteArray out(raw.size() + TD_INFLATE_SLACK, '\0');
+            QCOMPARE(td_inflater_run(z, reinterpret_cast<const uint8_t*>(packed.constData()), packed.size(),
+                                     reinterpret_cast<uint8_t*>(out.data()), raw.size(), error),
+                     0);
+            QVERIFY2(out.left(raw.size()) == raw, qPrintable(QStringLiteral("block %1 differs").arg(i)));
+        }
+        // Data that inflates to more than its rectangle says is refused.
+        QByteArray raw(64, 'x');
+        QByteArray packed(256, '\0');
+        deflater.next_in = reinterpret_cast<Bytef*>(raw.data());
+        deflater.avail_in = uInt(raw.size());
+        deflater.next_out = reinterpret_cast<Bytef*>(packed.data());
+        deflater.avail_out = uInt(packed.size());
+        deflate(&deflater, Z_SYNC_FLUSH);
+        packed.resize(packed.size() - int(deflater.avail_out));
+        QByteArray out(64 + TD_INFLATE_SLACK, '\0');
+        QCOMPARE(td_inflater_run(z, reinterpret_cast<const uint8_t*>(packed.constData()), packed.size(),
+                                 reinterpret_cast<uint8_t*>(out.data()), 32, error),
+                 -1);
+        QVERIFY(QByteArray(error).contains("more than expected"));
+        td_inflater_free(z);
+        deflateEnd(&deflater);
+    }
+
     void compactLengthsOfOneToThreeBytes()
     {
         QCOMPARE(testSize(QByteArray::fromHex("90808001")), 16384);
