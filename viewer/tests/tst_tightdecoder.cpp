@@ -221,8 +221,7 @@ private slots:
     void inflateEnginesGiveTheSameBytes()
     {
         QFETCH(int, engine);
-        z_stream deflater {};
-        deflateInit(&deflater, 6);
+        Deflater deflater;
         char error[256] = {};
         td_inflater* z = td_inflater_new(td_inflate_engine(engine), error);
         QVERIFY2(z, error);
@@ -232,13 +231,7 @@ private slots:
             QByteArray raw;
             while (raw.size() < sizes[i])
                 raw += text.mid((i * 977) % text.size(), sizes[i] - raw.size());
-            QByteArray packed(raw.size() + raw.size() / 8 + 64, '\0');
-            deflater.next_in = reinterpret_cast<Bytef*>(raw.data());
-            deflater.avail_in = uInt(raw.size());
-            deflater.next_out = reinterpret_cast<Bytef*>(packed.data());
-            deflater.avail_out = uInt(packed.size());
-            deflate(&deflater, Z_SYNC_FLUSH);
-            packed.resize(packed.size() - int(deflater.avail_out));
+            const QByteArray packed = deflater(raw);
             QByteArray out(raw.size() + TD_INFLATE_SLACK, '\0');
             QCOMPARE(td_inflater_run(z, reinterpret_cast<const uint8_t*>(packed.constData()), packed.size(),
                                      reinterpret_cast<uint8_t*>(out.data()), raw.size(), error),
@@ -246,21 +239,13 @@ private slots:
             QVERIFY2(out.left(raw.size()) == raw, qPrintable(QStringLiteral("block %1 differs").arg(i)));
         }
         // Data that inflates to more than its rectangle says is refused.
-        QByteArray raw(64, 'x');
-        QByteArray packed(256, '\0');
-        deflater.next_in = reinterpret_cast<Bytef*>(raw.data());
-        deflater.avail_in = uInt(raw.size());
-        deflater.next_out = reinterpret_cast<Bytef*>(packed.data());
-        deflater.avail_out = uInt(packed.size());
-        deflate(&deflater, Z_SYNC_FLUSH);
-        packed.resize(packed.size() - int(deflater.avail_out));
+        const QByteArray packed = deflater(QByteArray(64, 'x'));
         QByteArray out(64 + TD_INFLATE_SLACK, '\0');
         QCOMPARE(td_inflater_run(z, reinterpret_cast<const uint8_t*>(packed.constData()), packed.size(),
                                  reinterpret_cast<uint8_t*>(out.data()), 32, error),
                  -1);
         QVERIFY(QByteArray(error).contains("more than expected"));
         td_inflater_free(z);
-        deflateEnd(&deflater);
     }
 
     void compactLengthsOfOneToThreeBytes()
