@@ -5,6 +5,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstring>
 
 namespace FenViewer {
@@ -172,7 +173,9 @@ bool TightDecoder::holdBack(const td_rect& r, const uint8_t* body, size_t length
     if (!mHeld.rects.empty() && mHeld.stream != r.zlib_stream_id)
         drawHeldBack();
     mHeld.stream = r.zlib_stream_id;
-    mHeld.rects.push_back(r);
+    const int colours = r.filter_id == 1 ? r.num_colors : 0;
+    mHeld.rects.push_back({r.x, r.y, r.w, r.h, r.filter_id, r.num_colors, r.raw_data_size});
+    mHeld.colours.insert(mHeld.colours.end(), r.palette, r.palette + colours);
     mHeld.data.insert(mHeld.data.end(), body, body + length);
     mHeld.raw += r.raw_data_size;
     if (mHeld.rects.size() >= kHoldRects || mHeld.data.size() >= kHoldData)
@@ -189,14 +192,28 @@ bool TightDecoder::drawHeldBack()
                     == 0;
     if (ok) {
         const uint8_t* raw = mState.own.scratch;
-        for (const td_rect& r : mHeld.rects) {
+        const uint32_t* colours = mHeld.colours.data();
+        td_rect& r = mDrawRect;
+        for (const HeldRect& h : mHeld.rects) {
+            r.x = h.x;
+            r.y = h.y;
+            r.w = h.w;
+            r.h = h.h;
+            r.filter_id = h.filterId;
+            r.num_colors = h.numColors;
+            r.raw_data_size = h.raw;
+            if (h.filterId == 1) {
+                std::copy(colours, colours + h.numColors, r.palette);
+                colours += h.numColors;
+            }
             tight_decode_draw(&mState, &r, raw);
-            raw += r.raw_data_size;
+            raw += h.raw;
         }
     } else {
         qWarning() << mHeld.rects.size() << "small zlib rectangles failed:" << mState.own.error;
     }
     mHeld.rects.clear();
+    mHeld.colours.clear();
     mHeld.data.clear();
     mHeld.raw = 0;
     return ok;

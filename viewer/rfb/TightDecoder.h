@@ -50,9 +50,15 @@ private:
     std::vector<uint8_t> takeBuffer(size_t length);
     void giveBack(std::vector<uint8_t> buffer);
 
+    // A held rectangle without its palette, which lies in HeldBack::colours.
+    struct HeldRect {
+        int32_t x, y, w, h, filterId, numColors;
+        int64_t raw;
+    };
     struct HeldBack {
         int stream = -1;
-        std::vector<td_rect> rects;
+        std::vector<HeldRect> rects;
+        std::vector<uint32_t> colours;
         std::vector<uint8_t> data;
         int64_t raw = 0;
     };
@@ -61,6 +67,7 @@ private:
     bool mReady = false;
     bool mHoldBack = false;
     HeldBack mHeld;
+    td_rect mDrawRect {}; // a held rectangle being drawn
     int mWorkers = RectDecodeQueue::defaultWorkers();
     std::unique_ptr<RectDecodeQueue> mOwnQueue;
     RectDecodeQueue* mSharedQueue = nullptr;
