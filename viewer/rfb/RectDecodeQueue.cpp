@@ -85,7 +85,7 @@ void RectDecodeQueue::waitFor(const Area& area, uint32_t lanes)
         return;
     std::unique_lock<std::mutex> lock(mLock);
     while (conflictsWithPending(area, lanes)) {
-        if (Entry* entry = nextReady())
+        if (Entry* entry = nextReady(false))
             run(entry, lock);
         else
             awaitProgress(lock);
@@ -104,7 +104,7 @@ bool RectDecodeQueue::waitAll(std::string* error)
 {
     std::unique_lock<std::mutex> lock(mLock);
     while (mPending != 0) {
-        if (Entry* entry = nextReady())
+        if (Entry* entry = nextReady(false))
             run(entry, lock);
         else
             awaitProgress(lock);
@@ -116,18 +116,28 @@ bool RectDecodeQueue::waitAll(std::string* error)
     return ok;
 }
 
-// The first rectangle in stream order that no earlier unfinished one blocks.
-RectDecodeQueue::Entry* RectDecodeQueue::nextReady()
+// A rectangle no earlier unfinished one blocks: the first in stream order
+// for the decoding thread, the last for a worker. When the decoding thread
+// waits for the update it starts on the oldest (often the largest) while a
+// worker that just woke takes the newest.
+RectDecodeQueue::Entry* RectDecodeQueue::nextReady(bool newest)
 {
-    for (auto it = mEntries.begin(); it != mEntries.end(); ++it) {
-        if (it->running || it->done)
-            continue;
-        const bool blocked = std::any_of(mEntries.begin(), it, [&](const Entry& e) {
+    const auto free = [&](std::deque<Entry>::iterator it) {
+        return !it->running && !it->done && std::none_of(mEntries.begin(), it, [&](const Entry& e) {
             return conflicts(e, it->area, it->lanes);
         });
-        if (!blocked)
-            return &*it;
+    };
+    if (newest) {
+        for (auto it = mEntries.end(); it != mEntries.begin();) {
+            --it;
+            if (free(it))
+                return &*it;
+        }
+        return nullptr;
     }
+    for (auto it = mEntries.begin(); it != mEntries.end(); ++it)
+        if (free(it))
+            return &*it;
     return nullptr;
 }
 
@@ -186,7 +196,7 @@ void RectDecodeQueue::work()
 {
     std::unique_lock<std::mutex> lock(mLock);
     for (;;) {
-        if (Entry* entry = nextReady()) {
+        if (Entry* entry = nextReady(true)) {
             run(entry, lock);
             continue;
         }

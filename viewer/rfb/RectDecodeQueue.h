@@ -66,7 +66,7 @@ private:
     };
     static bool conflicts(const Entry& earlier, const Area& area, uint32_t lanes);
     bool conflictsWithPending(const Area& area, uint32_t lanes) const;
-    Entry* nextReady();
+    Entry* nextReady(bool newest);
     void run(Entry* entry, std::unique_lock<std::mutex>& lock);
     void awaitProgress(std::unique_lock<std::mutex>& lock);
     bool spinUntilEvent(std::unique_lock<std::mutex>& lock, uint64_t seen);
