@@ -18,8 +18,8 @@ namespace FenViewer {
 // overlaps and for earlier ones of the same lane (a lane is state two
 // rectangles share, such as one of the Tight zlib streams), so the picture is
 // always the one a decode in stream order gives.
-// submit, waitFor, isClear, waitAll and idle belong to the decoding thread; the work
-// runs on the workers.
+// submit, waitFor, isClear, waitAll and idle belong to the decoding thread;
+// the work runs on the workers, or on the decoding thread while it waits.
 class RectDecodeQueue
 {
 public:
