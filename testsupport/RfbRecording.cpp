@@ -37,7 +37,12 @@ bool RfbRecording::load(const QString& folder, QString* error)
         const QList<QByteArray> f = line.split('\t');
         if (f.size() < 5)
             continue;
-        updates.append({QString::fromLatin1(f[1]), f[2].toLongLong(), f[3].toLongLong(), f[4].toInt()});
+        Update u {QString::fromLatin1(f[1]), f[2].toLongLong(), f[3].toLongLong(), f[4].toInt(), width, height};
+        if (f.size() >= 7) {
+            u.width = f[5].toInt();
+            u.height = f[6].toInt();
+        }
+        updates.append(u);
     }
     rects.clear();
     for (const QByteArray& line : rectsText.split('\n')) {
@@ -72,12 +77,13 @@ QByteArray RfbRecording::framebuffer(int update) const
 }
 
 bool RfbRecording::generate(const QString& generator, const QString& folder, int width, int height, int repeats,
-                            QString* error)
+                            QString* error, const QString& suite)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(generator, {folder, QString::number(width), QString::number(height), QString::number(repeats)});
-    const bool ok = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit
+    process.start(generator,
+                  {folder, QString::number(width), QString::number(height), QString::number(repeats), suite});
+    const bool ok = process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit
                     && process.exitCode() == 0;
     if (!ok && error)
         *error = QStringLiteral("generator failed: ") + QString::fromLocal8Bit(process.readAll());

@@ -16,6 +16,8 @@ struct RfbRecording {
         qint64 offset = 0;
         qint64 length = 0;
         int rects = 0;
+        int width = 0; // framebuffer size after the update (it changes with a resize)
+        int height = 0;
     };
     struct Rect {
         int update = 0;
@@ -34,14 +36,16 @@ struct RfbRecording {
 
     // Loads a folder written by the generator; false with a reason on failure.
     bool load(const QString& folder, QString* error = nullptr);
-    // The server framebuffer after update n (32-bit words 0x00RRGGBB).
+    // The server framebuffer after update n (32-bit words 0x00RRGGBB), of
+    // that update's size.
     QByteArray framebuffer(int update) const;
     // Bytes before the first update: version, security and server init.
     qint64 handshakeLength() const { return updates.isEmpty() ? stream.size() : updates.first().offset; }
 
-    // Runs the generator into folder; false with its output on failure.
+    // Runs the generator into folder with one of its scene suites ("classic"
+    // or "classes"); false with its output on failure.
     static bool generate(const QString& generator, const QString& folder, int width, int height, int repeats,
-                         QString* error = nullptr);
+                         QString* error = nullptr, const QString& suite = QStringLiteral("classic"));
 
 private:
     QString mFolder;

@@ -1,22 +1,20 @@
-// Decoding speed of the viewer's RFB client on a recorded 1080p libvncserver
-// stream, per scene class, side by side with libvncclient on the same bytes:
-//   (a) our decoders alone, rectangle by rectangle from one buffer
-//   (b) our whole client fed 16 KiB chunks
-//   (c) libvncclient reading the stream from a socketpair
-// and JPEG against bare tjDecompress2 on the same data. Every run also checks
-// the decoded pictures against the server's framebuffer.
-// Usage: bench_rfb [RECORDING_DIR] [PASSES]
+// Decoding speed of the viewer's RFB client on recorded libvncserver streams,
+// per class of screen, side by side with libvncclient on the same bytes:
+//   (b)  our whole client fed 16 KiB pieces, with its decoding threads
+//   (b1) the same on the handler thread alone
+//   (c)  libvncclient reading the stream from a socketpair
+// and JPEG against bare tjDecompress2 on the same data, and the two inflate
+// engines (zlib, ISA-L) on the recorded zlib data. Every run checks the
+// decoded pictures against the server's framebuffer (lossless updates bit for
+// bit, JPEG within tolerance) and JPEG updates against libvncclient's.
+// Usage: bench_rfb [DATA_DIR] [PASSES]
 
 #include "LibVncClientRun.h"
 #include "testsupport/RfbRecording.h"
-#include "viewer/rfb/CopyRectDecoder.h"
-#include "viewer/rfb/RfbEncodings.h"
 #include "viewer/rfb/RfbHandler.h"
 #include "viewer/rfb/RfbPixelBuffer.h"
 #include "viewer/rfb/RfbPixelFormats.h"
-#include "viewer/rfb/RfbReceiveBuffer.h"
-#include "viewer/rfb/RfbWire.h"
-#include "viewer/rfb/TightDecoder.h"
+#include "viewer/rfb/TightDecode.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,10 +25,11 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <limits>
+#include <map>
 
 using testsupport::RfbRecording;
 using Clock = std::chrono::steady_clock;
@@ -38,7 +37,6 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr size_t kChunk = 16384;
-constexpr double k1080p = 1920.0 * 1080.0;
 
 void quiet(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
@@ -48,88 +46,118 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& text)
 
 double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
-bool isLossy(const QString& scene) { return scene.endsWith(QLatin1String("jpeg")); }
+// One recording the benchmark makes and times.
+struct Source {
+    const char* suite;
+    int width, height, repeats;
+};
+const Source kSources[] = {
+    {"classic", 1920, 1080, 3},
+    {"classes", 1920, 1080, 2},
+    {"classes", 1277, 719, 2},
+};
 
+struct Recording : RfbRecording {
+    QString title;
+    QVector<bool> lossy;       // the update holds JPEG rectangles
+    QVector<double> jpegShare; // share of the update's pixels that are JPEG
+    QVector<double> pixels;    // pixels the update's rectangles cover
+
+    void index()
+    {
+        lossy = QVector<bool>(updates.size(), false);
+        jpegShare = QVector<double>(updates.size(), 0.0);
+        pixels = QVector<double>(updates.size(), 0.0);
+        QVector<double> jpegPixels(updates.size(), 0.0);
+        for (const auto& r : qAsConst(rects)) {
+            if (r.kind == QLatin1String("desktopsize") || r.kind == QLatin1String("lastrect"))
+                continue;
+            pixels[r.update] += double(r.w) * r.h;
+            if (r.kind == QLatin1String("jpeg")) {
+                lossy[r.update] = true;
+                jpegPixels[r.update] += double(r.w) * r.h;
+            }
+        }
+        for (int u = 0; u < updates.size(); ++u)
+            jpegShare[u] = pixels[u] > 0 ? jpegPixels[u] / pixels[u] : 0;
+    }
+};
+
+// Compares a client's picture with the server's after every update. Pixels
+// last written by a JPEG rectangle (or copied from one) are compared within
+// tolerance, every other pixel bit for bit.
 struct Check {
     int failures = 0;
     double worstJpegMean = 0;
-    int worstJpegMax = 0;
-    void compare(const RfbRecording& rec, int u, const uint32_t* pixels, const char* who)
+    int worstVsLibvnc = 0;
+    QMap<int, QByteArray> ours; // our pictures after JPEG updates, for the comparison with libvncclient
+    std::vector<uint8_t> lossyPixel;
+    int width = 0;
+
+    void track(const Recording& rec, int u)
     {
-        const QByteArray server = rec.framebuffer(u);
-        const auto d = testsupport::comparePixels(pixels, reinterpret_cast<const uint32_t*>(server.constData()),
-                                                  qint64(rec.width) * rec.height);
-        if (isLossy(rec.updates[u].scene)) {
-            worstJpegMean = std::max(worstJpegMean, d.meanChannel);
-            worstJpegMax = std::max(worstJpegMax, d.maxChannel);
-            if (d.meanChannel > 4.0) {
-                ++failures;
-                std::printf("MISMATCH %s update %d (%s): mean channel error %.2f\n", who, u,
-                            qPrintable(rec.updates[u].scene), d.meanChannel);
+        const auto& update = rec.updates[u];
+        if (update.width != width || lossyPixel.size() != size_t(update.width) * update.height) {
+            width = update.width;
+            lossyPixel.assign(size_t(update.width) * update.height, 0);
+        }
+        for (const auto& r : rec.rects) {
+            if (r.update != u || r.kind == QLatin1String("desktopsize") || r.kind == QLatin1String("lastrect"))
+                continue;
+            if (r.kind == QLatin1String("copyrect")) {
+                const auto* p = reinterpret_cast<const uint8_t*>(rec.stream.constData()) + r.offset + 12;
+                const int sx = (p[0] << 8) | p[1], sy = (p[2] << 8) | p[3];
+                std::vector<uint8_t> block(size_t(r.w) * r.h);
+                for (int y = 0; y < r.h; ++y)
+                    std::memcpy(&block[size_t(y) * r.w], &lossyPixel[size_t(sy + y) * width + sx], size_t(r.w));
+                for (int y = 0; y < r.h; ++y)
+                    std::memcpy(&lossyPixel[size_t(r.y + y) * width + r.x], &block[size_t(y) * r.w], size_t(r.w));
+                continue;
             }
-        } else if (d.differentPixels != 0) {
+            const uint8_t lossy = r.kind == QLatin1String("jpeg") ? 1 : 0;
+            for (int y = 0; y < r.h; ++y)
+                std::memset(&lossyPixel[size_t(r.y + y) * width + r.x], lossy, size_t(r.w));
+        }
+    }
+
+    void againstServer(const Recording& rec, int u, const uint32_t* pixels, const char* who)
+    {
+        track(rec, u);
+        const QByteArray serverBytes = rec.framebuffer(u);
+        const size_t count = size_t(rec.updates[u].width) * rec.updates[u].height;
+        if (size_t(serverBytes.size()) != count * 4) {
             ++failures;
-            std::printf("MISMATCH %s update %d (%s): %lld pixels differ\n", who, u, qPrintable(rec.updates[u].scene),
-                        static_cast<long long>(d.differentPixels));
+            std::printf("MISMATCH %s update %d: no framebuffer of the recorded size\n", who, u);
+            return;
+        }
+        const auto* server = reinterpret_cast<const uint32_t*>(serverBytes.constData());
+        qint64 exactDiffer = 0, lossyCount = 0, lossySum = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const uint32_t a = pixels[i] & 0xFFFFFF, b = server[i] & 0xFFFFFF;
+            if (!lossyPixel[i]) {
+                exactDiffer += a != b;
+                continue;
+            }
+            ++lossyCount;
+            for (int shift = 0; shift < 24; shift += 8)
+                lossySum += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
+        }
+        const double mean = lossyCount ? double(lossySum) / double(lossyCount * 3) : 0;
+        worstJpegMean = std::max(worstJpegMean, mean);
+        if (exactDiffer != 0 || mean > 4.0) {
+            ++failures;
+            std::printf("MISMATCH %s update %d (%s): %lld lossless pixels differ, JPEG mean channel error %.2f\n", who,
+                        u, qPrintable(rec.updates[u].scene), static_cast<long long>(exactDiffer), mean);
         }
     }
 };
 
-// (a) our decoders over the updates, each rectangle straight from one buffer.
-QVector<double> runDecoders(const RfbRecording& rec, FenViewer::RfbPixelBuffer& buffer, QMap<QString, double>* kindSeconds,
-                            int jpegWorkers)
-{
-    buffer.init(uint64_t(rec.width), uint64_t(rec.height), FenViewer::rfbPixelFormat32());
-    std::memset(buffer.data, 0, size_t(buffer.storeSize()));
-    FenViewer::TightDecoder tight;
-    if (jpegWorkers >= 0)
-        tight.setJpegWorkers(jpegWorkers);
-    FenViewer::CopyRectDecoder copy;
-    tight.init(nullptr, &buffer);
-    copy.init(nullptr, &buffer);
-    FenViewer::RfbReceiveBuffer input;
-    const qint64 start = rec.handshakeLength();
-    input.append(rec.stream.constData() + start, size_t(rec.stream.size() - start));
-    QVector<double> times;
-    int rectIndex = 0;
-    for (int u = 0; u < rec.updates.size(); ++u) {
-        const int rects = rec.updates[u].rects;
-        double total = 0;
-        input.consume(4);
-        for (int r = 0; r < rects; ++r, ++rectIndex) {
-            const uint8_t* h = input.data();
-            FenViewer::RfbRect rect = FenViewer::rfbRectFromHeader(h);
-            const int32_t encoding = int32_t(FenViewer::wire::u32(h + 8));
-            const auto t0 = Clock::now();
-            int result = 0;
-            if (encoding == FenViewer::RfbEncoding::Tight)
-                result = tight.processRect(input, &rect);
-            else if (encoding == FenViewer::RfbEncoding::CopyRect)
-                result = copy.processRect(input, &rect);
-            else
-                input.consume(12);
-            const double t = seconds(t0, Clock::now());
-            total += t;
-            if (kindSeconds)
-                (*kindSeconds)[rec.rects[rectIndex].kind] += t;
-            if (result != 0) {
-                std::printf("decoder error in update %d rect %d\n", u, r);
-                return {};
-            }
-        }
-        const auto t0 = Clock::now();
-        tight.flushPending();
-        total += seconds(t0, Clock::now());
-        times.append(total);
-    }
-    return times;
-}
-
-// (b) our whole client, fed the stream in 16 KiB pieces.
-QVector<double> runClient(const RfbRecording& rec, Check* check)
+// Our whole client, fed the stream in 16 KiB pieces.
+QVector<double> runClient(const Recording& rec, int workers, Check* check)
 {
     FenViewer::RfbPixelBuffer buffer;
     FenViewer::RfbHandler handler(&buffer);
+    handler.setDecodeWorkers(workers);
     int completed = 0;
     QObject::connect(&handler, &FenViewer::RfbHandler::signalUpdateCompleted, [&] { ++completed; });
     const qint64 handshake = rec.handshakeLength();
@@ -149,35 +177,50 @@ QVector<double> runClient(const RfbRecording& rec, Check* check)
             std::printf("client did not complete update %d\n", u);
             return {};
         }
-        if (check)
-            check->compare(rec, u, static_cast<const uint32_t*>(buffer.data), "ours");
+        if (check) {
+            const auto* pixels = static_cast<const uint32_t*>(buffer.data);
+            check->againstServer(rec, u, pixels, "ours");
+            if (rec.lossy[u] && check->ours.size() < 8)
+                check->ours[u] = QByteArray(static_cast<const char*>(buffer.data),
+                                            int(buffer.width * buffer.height * 4));
+        }
     }
     return times;
 }
 
+int compactLength(const uint8_t* p, int* used)
+{
+    int length = p[0] & 0x7F;
+    *used = 1;
+    if (p[0] & 0x80) {
+        length |= (p[1] & 0x7F) << 7;
+        *used = 2;
+        if (p[1] & 0x80) {
+            length |= int(p[2]) << 14;
+            *used = 3;
+        }
+    }
+    return length;
+}
+
 // Bare tjDecompress2 over the JPEG rectangles of each update.
-QVector<double> runBareJpeg(const RfbRecording& rec)
+QVector<double> runBareJpeg(const Recording& rec)
 {
     QVector<double> times(rec.updates.size(), 0.0);
-    std::vector<uint32_t> out(size_t(rec.width) * rec.height);
+    std::vector<uint32_t> out;
     tjhandle tj = tjInitDecompress();
     for (const auto& r : rec.rects) {
         if (r.kind != QLatin1String("jpeg"))
             continue;
+        const int width = rec.updates[r.update].width;
+        out.resize(size_t(width) * rec.updates[r.update].height);
         const auto* p = reinterpret_cast<const uint8_t*>(rec.stream.constData()) + r.offset + 13;
-        int length = p[0] & 0x7F, used = 1;
-        if (p[0] & 0x80) {
-            length |= (p[1] & 0x7F) << 7;
-            used = 2;
-            if (p[1] & 0x80) {
-                length |= int(p[2]) << 14;
-                used = 3;
-            }
-        }
+        int used = 0;
+        const int length = compactLength(p, &used);
         const auto t0 = Clock::now();
         tjDecompress2(tj, p + used, static_cast<unsigned long>(length),
-                      reinterpret_cast<unsigned char*>(out.data() + size_t(r.y) * rec.width + r.x), r.w, rec.width * 4,
-                      r.h, TJPF_BGRX, 0);
+                      reinterpret_cast<unsigned char*>(out.data() + size_t(r.y) * width + r.x), r.w, width * 4, r.h,
+                      TJPF_BGRX, 0);
         times[r.update] += seconds(t0, Clock::now());
     }
     tjDestroy(tj);
@@ -196,61 +239,175 @@ void keepMin(QVector<double>& best, const QVector<double>& run)
 
 struct Row {
     int updates = 0;
-    double pixels = 0, bytes = 0;
-    double a = 0, b = 0, c = 0, tj = 0, serial = 0;
+    double pixels = 0, bytes = 0, jpegShare = 0;
+    double b = 0, b1 = 0, c = 0, tj = 0;
 };
 
-} // namespace
+// The zlib data of every Tight rectangle, in stream order, read with the
+// decoder's own steps.
+struct ZlibBlock {
+    int update, stream, resets, length;
+    int64_t raw;
+    const uint8_t* data;
+};
 
-int main(int argc, char** argv)
+QVector<ZlibBlock> zlibBlocks(const Recording& rec)
 {
-    QCoreApplication app(argc, argv);
-    qInstallMessageHandler(quiet);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(RFB_BENCH_DATA);
-    const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    QVector<ZlibBlock> blocks;
+    tight_decode_state s;
+    tight_decode_init(&s);
+    tight_decode_set_read_only(&s, 1);
+    const _RFB_PIXEL_FORMAT format = FenViewer::rfbPixelFormat32();
+    tight_decode_set_framebuffer(&s, nullptr, 65535, 65535, 65535, &format);
+    const auto* stream = reinterpret_cast<const uint8_t*>(rec.stream.constData());
+    for (const auto& r : rec.rects) {
+        if (r.encoding != 7)
+            continue;
+        int64_t at = r.offset + 12;
+        const uint8_t* last = nullptr;
+        int asked = tight_decode_start(&s, r.x, r.y, r.w, r.h);
+        while (asked > 0) {
+            last = stream + at;
+            at += asked;
+            asked = tight_decode_continue(&s, last);
+        }
+        const td_rect& t = s.rect;
+        if (asked == 0 && t.body == TD_BODY_COMPRESSED && !t.jpeg_flag)
+            blocks.append({r.update, t.zlib_stream_id, t.zlib_reset_mask, t.compact_length, t.raw_data_size, last});
+        else if (asked == 0 && t.zlib_reset_mask)
+            blocks.append({r.update, -1, t.zlib_reset_mask, 0, 0, nullptr});
+    }
+    tight_decode_cleanup(&s);
+    return blocks;
+}
+
+// Seconds per update of one engine over the blocks, and a digest of its output.
+QVector<double> runInflate(const Recording& rec, const QVector<ZlibBlock>& blocks, td_inflate_engine engine,
+                           QVector<uint64_t>* digests)
+{
+    QVector<double> times(rec.updates.size(), 0.0);
+    td_inflater* streams[4] = {};
+    std::vector<uint8_t> out;
+    char error[256];
+    digests->clear();
+    for (const ZlibBlock& b : blocks) {
+        for (int i = 0; i < 4; ++i) {
+            if (b.resets & (1 << i)) {
+                td_inflater_free(streams[i]);
+                streams[i] = nullptr;
+            }
+        }
+        if (b.stream < 0)
+            continue;
+        out.resize(size_t(b.raw));
+        const auto t0 = Clock::now();
+        if (!streams[b.stream])
+            streams[b.stream] = td_inflater_new(engine, error);
+        const int result = td_inflater_run(streams[b.stream], b.data, b.length, out.data(), b.raw, error);
+        times[b.update] += seconds(t0, Clock::now());
+        uint64_t digest = 1469598103934665603ull;
+        for (uint8_t v : out)
+            digest = (digest ^ v) * 1099511628211ull;
+        digests->append(result == 0 ? digest : 0);
+    }
+    for (td_inflater* z : streams)
+        td_inflater_free(z);
+    return times;
+}
+
+void benchInflate(const Recording& rec, int passes)
+{
+    if (!td_inflate_engine_available(TD_INFLATE_ISAL)) {
+        std::printf("inflate: this build has no ISA-L\n");
+        return;
+    }
+    const QVector<ZlibBlock> blocks = zlibBlocks(rec);
+    const td_inflate_engine engines[3] = {TD_INFLATE_ZLIB, TD_INFLATE_ISAL, TD_INFLATE_ADAPTIVE};
+    QVector<double> times[3];
+    QVector<uint64_t> digests[3];
+    for (int pass = 0; pass < passes; ++pass)
+        for (int e = 0; e < 3; ++e)
+            keepMin(times[e], runInflate(rec, blocks, engines[e], &digests[e]));
+    const bool exact = digests[1] == digests[0] && digests[2] == digests[0] && !digests[0].contains(0);
+    QMap<QString, std::array<double, 3>> rows;
+    QMap<QString, int> counts;
+    QStringList order;
+    for (int u = 0; u < rec.updates.size(); ++u) {
+        const QString scene = rec.updates[u].scene;
+        if (times[0][u] <= 0)
+            continue;
+        if (!order.contains(scene))
+            order << scene;
+        for (int e = 0; e < 3; ++e)
+            rows[scene][size_t(e)] += times[e][u];
+        ++counts[scene];
+    }
+    std::printf("inflate of the zlib data (%d blocks), ms per update: zlib | ISA-L | adaptive (the decoder's) | "
+                "zlib/adaptive; output %s\n",
+                blocks.size(), exact ? "bit-exact" : "DIFFERS");
+    for (const QString& scene : qAsConst(order)) {
+        const auto& r = rows[scene];
+        const double n = counts[scene];
+        std::printf("  %-14s %8.3f | %8.3f | %8.3f | %5.2fx\n", qPrintable(scene), r[0] * 1000 / n, r[1] * 1000 / n,
+                    r[2] * 1000 / n, r[0] / r[2]);
+    }
+}
+
+bool loadOrRecord(const QString& folder, const Source& source, Recording& rec)
+{
+    QString error;
     if (!QFileInfo::exists(folder + "/stream.bin")) {
         QDir().mkpath(folder);
-        std::printf("recording a 1920x1080 stream into %s ...\n", qPrintable(folder));
-        QString error;
-        if (!RfbRecording::generate(QStringLiteral(RFB_GENERATOR), folder, 1920, 1080, 3, &error)) {
+        std::printf("recording %s %dx%d into %s ...\n", source.suite, source.width, source.height,
+                    qPrintable(folder));
+        std::fflush(stdout);
+        if (!RfbRecording::generate(QStringLiteral(RFB_GENERATOR), folder, source.width, source.height,
+                                    source.repeats, &error, QString::fromLatin1(source.suite))) {
             std::printf("%s\n", qPrintable(error));
-            return 1;
+            return false;
         }
     }
-    RfbRecording rec;
-    QString error;
     if (!rec.load(folder, &error)) {
         std::printf("%s\n", qPrintable(error));
-        return 1;
+        return false;
     }
-    std::printf("stream: %dx%d, %d updates, %d rectangles, %.1f MB, %d passes (best of)\n", rec.width, rec.height,
-                rec.updates.size(), rec.rects.size(), rec.stream.size() / 1e6, passes);
+    rec.title = QStringLiteral("%1 %2x%3").arg(QString::fromLatin1(source.suite)).arg(source.width).arg(source.height);
+    rec.index();
+    return true;
+}
 
-    QVector<double> a, b, c, tj, serial;
-    QMap<QString, double> kindSeconds, bestKind;
+// Times one recording; false when a client failed or a picture differs.
+bool bench(const Recording& rec, int passes, std::map<std::string, double>* worstRatio)
+{
+    std::printf("\n== %s: %d updates, %d rectangles, %.1f MB, %d passes (best of)\n", qPrintable(rec.title),
+                rec.updates.size(), rec.rects.size(), rec.stream.size() / 1e6, passes);
+    QVector<double> b, b1, c, tj;
     Check ours, theirs;
-    FenViewer::RfbPixelBuffer decoderBuffer;
     for (int pass = 0; pass < passes; ++pass) {
-        kindSeconds.clear();
-        keepMin(a, runDecoders(rec, decoderBuffer, &kindSeconds, -1));
-        keepMin(serial, runDecoders(rec, decoderBuffer, nullptr, 0));
-        for (auto it = kindSeconds.cbegin(); it != kindSeconds.cend(); ++it)
-            bestKind[it.key()] = pass == 0 ? it.value() : std::min(bestKind[it.key()], it.value());
-        keepMin(b, runClient(rec, pass == 0 ? &ours : nullptr));
+        keepMin(b, runClient(rec, -1, pass == 0 ? &ours : nullptr));
+        keepMin(b1, runClient(rec, 0, nullptr));
         LibVncClientRun lvc;
         if (pass == 0)
-            lvc.afterUpdate = [&](int u, const uint32_t* pixels) { theirs.compare(rec, u, pixels, "libvncclient"); };
+            lvc.afterUpdate = [&](int u, const uint32_t* pixels) {
+                theirs.againstServer(rec, u, pixels, "libvncclient");
+                const auto mine = ours.ours.constFind(u);
+                if (mine != ours.ours.constEnd()) {
+                    const auto d = testsupport::comparePixels(reinterpret_cast<const uint32_t*>(mine->constData()),
+                                                              pixels, mine->size() / 4);
+                    theirs.worstVsLibvnc = std::max(theirs.worstVsLibvnc, d.maxChannel);
+                }
+            };
         lvc.run(rec.stream, rec.updates.size());
         if (!lvc.ok) {
             std::printf("libvncclient failed\n");
-            return 1;
+            return false;
         }
         keepMin(c, lvc.updateSeconds);
         keepMin(tj, runBareJpeg(rec));
     }
-    if (a.size() != rec.updates.size() || b.size() != rec.updates.size()) {
+    if (b.size() != rec.updates.size() || b1.size() != rec.updates.size()) {
         std::printf("decoding failed\n");
-        return 1;
+        return false;
     }
 
     QMap<QString, Row> rows;
@@ -262,50 +419,68 @@ int main(int argc, char** argv)
         Row& row = rows[scene];
         ++row.updates;
         row.bytes += double(rec.updates[u].length);
-        row.a += a[u];
+        row.pixels += rec.pixels[u];
+        row.jpegShare += rec.jpegShare[u] * rec.pixels[u];
         row.b += b[u];
+        row.b1 += b1[u];
         row.c += c[u];
         row.tj += tj[u];
-        row.serial += serial[u];
     }
-    for (const auto& r : rec.rects)
-        if (r.encoding == FenViewer::RfbEncoding::Tight || r.encoding == FenViewer::RfbEncoding::CopyRect)
-            rows[rec.updates[r.update].scene].pixels += double(r.w) * r.h;
-
-    std::printf("\n%-11s %3s %7s %7s | %-23s | %-23s | %-23s | %6s %6s\n", "class", "upd", "MPix", "MB",
-                "(a) decoders: ms MPix/s MB/s", "(b) client 16K: ms MPix/s MB/s", "(c) libvncclient: ms MPix/s MB/s",
-                "c/a", "c/b");
+    std::printf("%-14s %3s %7s %7s | %-22s | %-22s | %-22s | %6s %6s\n", "class", "upd", "MPix", "MB",
+                "(b) ours 16K: ms MPix/s", "(b1) one thread: ms MPix/s", "(c) libvncclient: ms MPix/s", "c/b",
+                "c/b1");
     for (const QString& scene : qAsConst(order)) {
         const Row& r = rows[scene];
-        const double mp = r.pixels / 1e6, mb = r.bytes / 1e6;
+        const double mp = r.pixels / 1e6;
         auto cell = [&](double s) {
-            static char text[64];
-            std::snprintf(text, sizeof text, "%6.2f %7.0f %7.0f", s * 1000 / r.updates, mp / s, mb / s);
+            char text[64];
+            std::snprintf(text, sizeof text, "%9.3f %10.0f", s * 1000 / r.updates, s > 0 ? mp / s : 0.0);
             return std::string(text);
         };
-        std::printf("%-11s %3d %7.2f %7.2f | %s | %s | %s | %5.2fx %5.2fx\n", qPrintable(scene), r.updates, mp, mb,
-                    cell(r.a).c_str(), cell(r.b).c_str(), cell(r.c).c_str(), r.c / r.a, r.c / r.b);
-    }
-    std::printf("\nms per 1080p-sized update (ms x 1920*1080 / pixels of the update):\n");
-    for (const QString& scene : qAsConst(order)) {
-        const Row& r = rows[scene];
-        const double scale = k1080p * r.updates / std::max(1.0, r.pixels) / r.updates * 1000;
-        std::printf("  %-11s (a) %7.2f  (b) %7.2f  (c) %7.2f\n", qPrintable(scene), r.a * scale, r.b * scale,
-                    r.c * scale);
+        std::printf("%-14s %3d %7.2f %7.2f | %s | %s | %s | %5.2fx %5.2fx\n", qPrintable(scene), r.updates, mp,
+                    r.bytes / 1e6, cell(r.b).c_str(), cell(r.b1).c_str(), cell(r.c).c_str(), r.c / r.b, r.c / r.b1);
+        const std::string key = scene.toStdString();
+        const auto it = worstRatio->find(key);
+        if (it == worstRatio->end() || it->second > r.c / r.b)
+            (*worstRatio)[key] = r.c / r.b;
     }
     for (const QString& scene : qAsConst(order)) {
         const Row& r = rows[scene];
-        if (r.tj > 0)
-            std::printf("\nJPEG %s per update: bare tjDecompress2 %.2f ms; ours on one thread %.2f ms (%.3fx), "
-                        "with JPEG workers %.2f ms (%.3fx)\n",
-                        qPrintable(scene), r.tj * 1000 / r.updates, r.serial * 1000 / r.updates, r.serial / r.tj,
-                        r.a * 1000 / r.updates, r.a / r.tj);
+        if (r.tj > 0 && r.jpegShare / std::max(1.0, r.pixels) > 0.9)
+            std::printf("JPEG %-14s per update: bare tjDecompress2 %.3f ms; ours on one thread %.3f ms (%.3fx), "
+                        "with its threads %.3f ms (%.3fx)\n",
+                        qPrintable(scene), r.tj * 1000 / r.updates, r.b1 * 1000 / r.updates, r.b1 / r.tj,
+                        r.b * 1000 / r.updates, r.b / r.tj);
     }
-    std::printf("\nour decoders by rectangle kind (best pass, all updates):\n");
-    for (auto it = bestKind.cbegin(); it != bestKind.cend(); ++it)
-        std::printf("  %-10s %8.2f ms\n", qPrintable(it.key()), it.value() * 1000);
-    std::printf("\ncorrectness: ours %s, libvncclient %s; JPEG worst mean channel error %.2f (ours), max %d\n",
-                ours.failures ? "MISMATCH" : "identical on lossless classes",
-                theirs.failures ? "MISMATCH" : "identical on lossless classes", ours.worstJpegMean, ours.worstJpegMax);
-    return ours.failures ? 2 : 0;
+    std::printf("correctness: ours %s, libvncclient %s; JPEG worst mean channel error to the server %.2f, "
+                "largest channel difference to libvncclient after JPEG updates %d\n",
+                ours.failures ? "MISMATCH" : "bit-exact on lossless pixels",
+                theirs.failures ? "MISMATCH" : "bit-exact on lossless pixels", ours.worstJpegMean,
+                theirs.worstVsLibvnc);
+    return ours.failures == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(quiet);
+    const QString data = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(RFB_BENCH_DATA);
+    const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    bool ok = true;
+    std::map<std::string, double> worstRatio;
+    for (const Source& source : kSources) {
+        Recording rec;
+        const QString folder =
+            QStringLiteral("%1/%2-%3x%4").arg(data, QString::fromLatin1(source.suite)).arg(source.width).arg(source.height);
+        if (!loadOrRecord(folder, source, rec))
+            return 1;
+        ok = bench(rec, passes, &worstRatio) && ok;
+        benchInflate(rec, passes);
+    }
+    std::printf("\nworst ratio libvncclient / ours (16 KiB pieces) per class over all recordings:\n");
+    for (const auto& entry : worstRatio)
+        std::printf("  %-14s %5.2fx%s\n", entry.first.c_str(), entry.second, entry.second < 1.5 ? "  < 1.5x" : "");
+    return ok ? 0 : 2;
 }

@@ -1,5 +1,6 @@
 #include "viewer/rfb/CopyRectDecoder.h"
 
+#include "viewer/rfb/RectDecodeQueue.h"
 #include "viewer/rfb/RfbPixelBuffer.h"
 #include "viewer/rfb/RfbReceiveBuffer.h"
 #include "viewer/rfb/RfbWire.h"
@@ -37,6 +38,12 @@ int CopyRectDecoder::processRect(RfbReceiveBuffer& data, RfbRect* rect)
         || uint64_t(rect->x) + rect->width > pb->width || uint64_t(rect->y) + rect->height > pb->height) {
         qWarning() << "CopyRect outside the framebuffer skipped";
         return Done;
+    }
+    // The source is read only after every pending write into it, and the
+    // destination written after every pending write there.
+    if (mQueue) {
+        mQueue->waitFor({int(srcX), int(srcY), rect->width, rect->height}, 0);
+        mQueue->waitFor({rect->x, rect->y, rect->width, rect->height}, 0);
     }
     const uint64_t stride = pb->rowStride();
     const size_t rowBytes = size_t(rect->width) * pb->bytesPerPixel();

@@ -14,8 +14,10 @@ public:
     bool init(const RfbServerSettings* settings, RfbPixelBuffer* buffer) override;
     int processRect(RfbReceiveBuffer& data, RfbRect* rect) override;
     bool copyRect(RfbRect* rect, RfbPixelBuffer* target) override;
+    void setDecodeQueue(RectDecodeQueue* queue) override { mQueue = queue; }
 
 private:
+    RectDecodeQueue* mQueue = nullptr;
     bool initialized = false;
     RfbPixelBuffer* pixelBuffer = nullptr;
 };

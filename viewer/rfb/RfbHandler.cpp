@@ -5,6 +5,7 @@
 
 #include "viewer/rfb/CopyRectDecoder.h"
 #include "viewer/rfb/PseudoDecoder.h"
+#include "viewer/rfb/RectDecodeQueue.h"
 #include "viewer/rfb/RfbEncodings.h"
 #include "viewer/rfb/RfbMessages.h"
 #include "viewer/rfb/RfbPixelBuffer.h"
@@ -64,6 +65,7 @@ RfbHandler::RfbHandler(RfbPixelBuffer* buffer) : QObject(nullptr), mPixelBuffer(
 RfbHandler::~RfbHandler()
 {
     delete mXmppClient;
+    mDecoderFactory.removeAllFactory();
 }
 
 QString RfbHandler::RfbStateToString(int state)
@@ -403,6 +405,16 @@ void RfbHandler::fatal(const QString& text)
     emit signalProtocolError(text);
 }
 
+// Where the broken message ends is unknown: whatever follows cannot be read as
+// messages, so the session ends and the window connects anew.
+void RfbHandler::streamLost(const QString& text)
+{
+    flushDecoders();
+    mMessageStatus = AwaitingMessage;
+    fatal(text);
+    emit signalReConnect();
+}
+
 // ---- streaming set-up and requests ------------------------------------------
 
 void RfbHandler::applyPixelFormatSetting()
@@ -412,12 +424,23 @@ void RfbHandler::applyPixelFormatSetting()
 
 void RfbHandler::stateSetEncoder()
 {
-    // A second handshake replaces the decoders; the pixel buffer stays with its owner.
-    mDecoderFactory.addDecoder(new TightDecoder, RfbEncoding::Tight);
+    // A second handshake replaces the decoders (the old ones finish their
+    // rectangles first); the pixel buffer stays with its owner.
+    mLastDecoder = nullptr;
+    mDecoderFactory.removeAllFactory();
+    const int workers = mDecodeWorkers >= 0 ? mDecodeWorkers : RectDecodeQueue::defaultWorkers();
+    if (!mDecodeQueue || mDecodeQueue->workers() != workers)
+        mDecodeQueue = std::make_unique<RectDecodeQueue>(workers);
+    auto* tight = new TightDecoder;
+    tight->setDecodeQueue(mDecodeQueue.get());
+    tight->setHoldBack(true);
+    mDecoderFactory.addDecoder(tight, RfbEncoding::Tight);
     mDecoderFactory.decoder(RfbEncoding::Tight)->init(&mServerSettings, mPixelBuffer);
     if (!mDecoderIds.contains(RfbEncoding::Tight))
         mDecoderIds.append(RfbEncoding::Tight);
-    mDecoderFactory.addDecoder(new CopyRectDecoder, RfbEncoding::CopyRect);
+    auto* copy = new CopyRectDecoder;
+    copy->setDecodeQueue(mDecodeQueue.get());
+    mDecoderFactory.addDecoder(copy, RfbEncoding::CopyRect);
     mDecoderFactory.decoder(RfbEncoding::CopyRect)->init(&mServerSettings, mPixelBuffer);
     if (!mDecoderIds.contains(RfbEncoding::CopyRect))
         mDecoderIds.append(RfbEncoding::CopyRect);
@@ -616,6 +639,7 @@ bool RfbHandler::serverFramebufferUpdateMessage()
     }
     if (mMessageStatus == AwaitingMessage) {
         mRectsDone = 0;
+        mLastDecoder = nullptr;
         mRectsTotal = wire::u16(mReceivedData.data() + 2);
         mReceivedData.consume(4);
         mMessageStatus = InProgress;
@@ -628,11 +652,9 @@ bool RfbHandler::serverFramebufferUpdateMessage()
         const int32_t encoding = int32_t(wire::u32(h + 8));
         if (!isEncoderSupported(encoding)) {
             qWarning() << "encoding != 7 && encoding != 1";
-            mMessageStatus = Failed;
+            streamLost(QStringLiteral("Rectangle of unsupported encoding %1").arg(encoding));
             return false;
         }
-        if (encoding != RfbEncoding::Tight)
-            flushDecoders();
         if (encoding == RfbEncoding::LastRect) {
             mReceivedData.consume(kRectHeader);
             break;
@@ -651,17 +673,29 @@ bool RfbHandler::serverFramebufferUpdateMessage()
             ++mRectsDone;
             continue;
         }
-        const auto decoder = mDecoderFactory.decoder(encoding);
+        // Looked up without taking a share: this runs for every rectangle.
+        const auto found = mDecoderFactory.decoders.constFind(encoding);
+        DecoderInterface* decoder = found == mDecoderFactory.decoders.cend() ? nullptr : found->get();
+        if (mLastDecoder && mLastDecoder != decoder)
+            mLastDecoder->drawHeldBack();
+        mLastDecoder = decoder;
         const int result = decoder ? decoder->processRect(mReceivedData, &mCurrentRect) : DecoderInterface::Error;
         if (result == DecoderInterface::NeedMoreData)
             return false;
         if (result != DecoderInterface::Done) {
+            const int64_t length = decoder ? decoder->failedRectLength() : -1;
+            if (length < 0) {
+                streamLost(QStringLiteral("Undecodable rectangle of encoding %1 at %2,%3 %4x%5")
+                               .arg(encoding)
+                               .arg(mCurrentRect.x)
+                               .arg(mCurrentRect.y)
+                               .arg(mCurrentRect.width)
+                               .arg(mCurrentRect.height));
+                return false;
+            }
+            // A corrupt body of known length: only this rectangle is lost.
             qWarning() << "Decoding a rectangle failed, encoding" << encoding;
-            flushDecoders();
-            mReceivedData.clear();
-            mMessageStatus = AwaitingMessage;
-            stateSendStreamingRequest(true);
-            return false;
+            mReceivedData.consume(size_t(length));
         }
         ++mRectsDone;
     }
@@ -789,6 +823,7 @@ void RfbHandler::slotFinishHandler()
         delete mXmppClient;
         mXmppClient = nullptr;
     }
+    mLastDecoder = nullptr;
     mDecoderFactory.removeAllFactory();
     mPseudoDecoder.reset();
     mReceivedData.clear();

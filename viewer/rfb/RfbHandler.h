@@ -28,6 +28,7 @@ struct ConnectData {
 };
 
 class PseudoDecoder;
+class RectDecodeQueue;
 class RfbPixelBuffer;
 
 // The viewer's RFB client. Lives on "rfb_handler_thread": server bytes come in
@@ -71,6 +72,10 @@ public:
     void sendMessageToVncServer(const QByteArray& message);
     // Feeds server bytes without a QByteArray copy (same as the slot).
     void receive(const char* bytes, size_t size);
+    // Threads that decode rectangles beside the handler's own (-1: what the
+    // machine offers, 0: everything on the handler thread); applies to the
+    // decoders of the next streaming set-up.
+    void setDecodeWorkers(int workers) { mDecodeWorkers = workers; }
 
     static QString RfbStateToString(int state);
     static bool isRfbProtocolMessageCorrect(const uint8_t* bytes);
@@ -110,7 +115,8 @@ signals:
     void signalDisplaysEnumerated();
     // Transport seam: one complete client message for the server.
     void signalSendRfbData(const QByteArray& message);
-    // The session cannot go on (refused handshake, unusable server init).
+    // The session cannot go on (refused handshake, unusable server init, a
+    // rectangle whose end cannot be found).
     void signalProtocolError(const QString& text);
     // A framebuffer update was decoded completely.
     void signalUpdateCompleted();
@@ -170,6 +176,7 @@ private:
     void sendClientInit();
     void refuse(const QString& text);
     void fatal(const QString& text);
+    void streamLost(const QString& text);
     bool readRefusal(size_t offset, const QString& what);
     void finishUpdate();
     void resetSilenceLimit();
@@ -192,7 +199,12 @@ private:
     RfbReceiveBuffer mReceivedData;
     uint64_t mSkipBytes = 0; // bytes of an oversized message still to drop
     RfbServerSettings mServerSettings;
+    // Outlives the decoders, which wait there for their rectangles.
+    std::unique_ptr<RectDecodeQueue> mDecodeQueue;
     DecoderFactory mDecoderFactory;
+    // Decoder of the update's previous rectangle, which draws what it held
+    // back before another decoder draws.
+    DecoderInterface* mLastDecoder = nullptr;
     QVector<int32_t> mDecoderIds;
     std::unique_ptr<PseudoDecoder> mPseudoDecoder;
     MessageStatus mMessageStatus = AwaitingMessage;
@@ -209,6 +221,7 @@ private:
     std::atomic_bool mExtendedProtocol {false};
     bool mSessionFailed = false;
     bool mChecking = false;
+    int mDecodeWorkers = -1;
 
     QDateTime mLastUpdateTime;
     qint64 mServerTimeout = 5000;

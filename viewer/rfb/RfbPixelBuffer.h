@@ -2,6 +2,7 @@
 
 #include "viewer/rfb/RfbTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 
@@ -47,6 +48,7 @@ public:
 private:
     mutable std::recursive_mutex mStoreMutex;
     uint64_t mGeneration = 0;
+    size_t mMapped = 0; // bytes mapped for a large store, 0 when it came from calloc
     void freeStore();
 };
 

@@ -5,20 +5,82 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstring>
 
 namespace FenViewer {
 
 namespace {
 constexpr size_t kRectHeader = 12;
+constexpr size_t kMaxSpareBuffers = 16;
+
+// Only JPEG rectangles go to the workers on their own: a worker's wake-up
+// costs about what a fill or a small JPEG takes, and a zlib stream's
+// rectangles inflate one after the other wherever they run, so the decoding
+// thread inflates them itself while the workers decompress JPEG. Any
+// rectangle whose area or stream is still busy is queued behind what it
+// waits for.
+constexpr int64_t kInlineJpegPixels = 2048;
+
+bool worthQueueing(const td_rect& r)
+{
+    return r.body == TD_BODY_COMPRESSED && r.jpeg_flag && int64_t(r.w) * r.h > kInlineJpegPixels;
 }
+
+// Held back rectangles: a few hundred bytes of pixels each, up to a batch
+// whose data stays in the cache.
+constexpr int64_t kHoldRawBytes = 1024;
+constexpr size_t kHoldRects = 128;
+constexpr size_t kHoldData = 16384;
+
+bool holdable(const td_rect& r)
+{
+    return r.body == TD_BODY_COMPRESSED && !r.jpeg_flag && r.zlib_reset_mask == 0 && r.raw_data_size <= kHoldRawBytes;
+}
+
+// The lanes of a rectangle: the stream it inflates with and those it ends.
+uint32_t lanesOf(const td_rect& r)
+{
+    return uint32_t(r.zlib_reset_mask) | (r.zlib_stream_id >= 0 ? 1u << r.zlib_stream_id : 0u);
+}
+
+// Decoding tools of each worker thread, made on its first rectangle.
+struct ThreadTools {
+    td_worker worker {};
+    bool ready = false;
+    ~ThreadTools()
+    {
+        if (ready)
+            td_worker_cleanup(&worker);
+    }
+    td_worker* get()
+    {
+        if (!ready) {
+            td_worker_init(&worker); // without a JPEG decompressor its JPEG rectangles fail
+            ready = true;
+        }
+        return &worker;
+    }
+};
+thread_local ThreadTools tThreadTools;
+} // namespace
 
 TightDecoder::~TightDecoder()
 {
+    // Queued rectangles use the streams and the framebuffer: they finish first.
+    flushPending();
+    mOwnQueue.reset();
     // The pixel buffer belongs to the screen; only the decoder's own state goes.
-    mJpegPool.reset();
     if (mReady)
         tight_decode_cleanup(&mState);
+}
+
+void TightDecoder::setDecodeQueue(RectDecodeQueue* queue)
+{
+    flushPending();
+    mSharedQueue = queue;
+    if (queue)
+        mOwnQueue.reset();
 }
 
 bool TightDecoder::init(const RfbServerSettings*, RfbPixelBuffer* buffer)
@@ -27,14 +89,12 @@ bool TightDecoder::init(const RfbServerSettings*, RfbPixelBuffer* buffer)
     mPixelBuffer = buffer;
     if (!buffer || !buffer->initialized)
         return false;
-    if (!mReady)
+    if (!mReady) {
         tight_decode_init(&mState);
-    if (mJpegWorkers > 0 && !mJpegPool)
-        mJpegPool = std::make_unique<TightJpegPool>(mJpegWorkers);
-    if (mJpegWorkers <= 0)
-        mJpegPool.reset();
-    mState.jpeg_sink = mJpegPool ? &TightDecoder::jpegSink : nullptr;
-    mState.jpeg_sink_context = this;
+        tight_decode_set_read_only(&mState, 1);
+    }
+    if (!mSharedQueue && (!mOwnQueue || mOwnQueue->workers() != mWorkers))
+        mOwnQueue = mWorkers > 0 ? std::make_unique<RectDecodeQueue>(mWorkers) : nullptr;
     const bool fits = buffer->width <= uint64_t(INT32_MAX) && buffer->height <= uint64_t(INT32_MAX);
     if (fits
         && tight_decode_set_framebuffer(&mState, buffer->allocated ? buffer->data : nullptr, int(buffer->width),
@@ -54,51 +114,146 @@ bool TightDecoder::init(const RfbServerSettings*, RfbPixelBuffer* buffer)
     return false;
 }
 
-int TightDecoder::jpegSink(void* context, const uint8_t* jpeg, int length, uint8_t* destination, int width,
-                           int height, int pitch, int pixelFormat, int x, int y)
-{
-    auto* self = static_cast<TightDecoder*>(context);
-    if (self->mJpegPool->overlapsPending(x, y, width, height))
-        self->flushPending();
-    self->mJpegPool->submit(jpeg, length, destination, width, height, pitch, pixelFormat, x, y);
-    return 0;
-}
-
 bool TightDecoder::flushPending()
 {
-    if (!mJpegPool || !mJpegPool->hasPending())
-        return true;
+    const bool held = drawHeldBack();
+    RectDecodeQueue* q = queue();
+    if (!q)
+        return held;
     std::string error;
-    if (mJpegPool->wait(&error))
-        return true;
-    qWarning() << "JPEG rectangle failed:" << error.c_str();
+    if (q->waitAll(&error))
+        return held;
+    qWarning().noquote() << QString::fromStdString(error);
     return false;
 }
 
 int TightDecoder::processRect(RfbReceiveBuffer& data, RfbRect* rect)
 {
+    mFailedLength = -1;
     if (!mReady)
         return Error;
-    // Only JPEG rectangles may be drawn while others are still in the workers.
-    constexpr uint8_t kJpegKind = 9;
-    if (mJpegPool && mJpegPool->hasPending() && data.size() > kRectHeader
-        && (data.data()[kRectHeader] >> 4) != kJpegKind)
-        flushPending();
+    // Read the rectangle up to its data without drawing: a partial rectangle
+    // is read again from its start when more bytes have come.
     int result = tight_decode_start(&mState, rect->x, rect->y, rect->width, rect->height);
     size_t position = kRectHeader;
+    size_t bodyAt = position;
     while (result > 0) {
         if (data.size() < position + size_t(result))
             return NeedMoreData;
         const int asked = result;
         result = tight_decode_continue(&mState, data.data() + position);
-        if (result < 0)
-            return Error;
+        bodyAt = position;
         position += size_t(asked);
     }
     if (result < 0)
+        return Error; // the rest of the rectangle cannot be found
+    const td_rect& r = mState.rect;
+    const uint8_t* body = data.data() + bodyAt;
+    const RectDecodeQueue::Area area {r.x, r.y, r.w, r.h};
+    const uint32_t lanes = lanesOf(r);
+    RectDecodeQueue* q = queue();
+    const bool queued = q && q->workers() > 0 && (worthQueueing(r) || !q->isClear(area, lanes));
+    if (!queued && mHoldBack && holdable(r) && holdBack(r, body, position - bodyAt)) {
+        data.consume(position);
+        return Done;
+    }
+    drawHeldBack(); // everything read earlier is drawn first
+    if (queued) {
+        queueRect(q, area, lanes, body, position - bodyAt);
+    } else if (tight_decode_body(&mState, &r, body, &mState.own) != 0) {
+        mFailedLength = int64_t(position);
         return Error;
+    }
     data.consume(position);
     return Done;
+}
+
+bool TightDecoder::holdBack(const td_rect& r, const uint8_t* body, size_t length)
+{
+    if (!mHeld.rects.empty() && mHeld.stream != r.zlib_stream_id)
+        drawHeldBack();
+    mHeld.stream = r.zlib_stream_id;
+    const int colours = r.filter_id == 1 ? r.num_colors : 0;
+    mHeld.rects.push_back({r.x, r.y, r.w, r.h, r.filter_id, r.num_colors, r.raw_data_size});
+    mHeld.colours.insert(mHeld.colours.end(), r.palette, r.palette + colours);
+    mHeld.data.insert(mHeld.data.end(), body, body + length);
+    mHeld.raw += r.raw_data_size;
+    if (mHeld.rects.size() >= kHoldRects || mHeld.data.size() >= kHoldData)
+        drawHeldBack();
+    return true;
+}
+
+bool TightDecoder::drawHeldBack()
+{
+    if (mHeld.rects.empty())
+        return true;
+    const bool ok = tight_decode_inflate(&mState, mHeld.stream, mHeld.data.data(), int(mHeld.data.size()), mHeld.raw,
+                                         &mState.own)
+                    == 0;
+    if (ok) {
+        const uint8_t* raw = mState.own.scratch;
+        const uint32_t* colours = mHeld.colours.data();
+        td_rect& r = mDrawRect;
+        for (const HeldRect& h : mHeld.rects) {
+            r.x = h.x;
+            r.y = h.y;
+            r.w = h.w;
+            r.h = h.h;
+            r.filter_id = h.filterId;
+            r.num_colors = h.numColors;
+            r.raw_data_size = h.raw;
+            if (h.filterId == 1) {
+                std::copy(colours, colours + h.numColors, r.palette);
+                colours += h.numColors;
+            }
+            tight_decode_draw(&mState, &r, raw);
+            raw += h.raw;
+        }
+    } else {
+        qWarning() << mHeld.rects.size() << "small zlib rectangles failed:" << mState.own.error;
+    }
+    mHeld.rects.clear();
+    mHeld.colours.clear();
+    mHeld.data.clear();
+    mHeld.raw = 0;
+    return ok;
+}
+
+void TightDecoder::queueRect(RectDecodeQueue* q, const RectDecodeQueue::Area& area, uint32_t lanes,
+                             const uint8_t* body, size_t length)
+{
+    std::vector<uint8_t> bytes = takeBuffer(length);
+    std::memcpy(bytes.data(), body, length);
+    q->submit(area, lanes, length, [this, rect = mState.rect, bytes = std::move(bytes)](std::string* error) mutable {
+        td_worker* tools = tThreadTools.get();
+        const bool ok = tight_decode_body(&mState, &rect, bytes.data(), tools) == 0;
+        if (!ok)
+            *error = std::string(rect.jpeg_flag ? "JPEG rectangle failed: " : "zlib rectangle failed: ")
+                     + tools->error;
+        giveBack(std::move(bytes));
+        return ok;
+    });
+}
+
+std::vector<uint8_t> TightDecoder::takeBuffer(size_t length)
+{
+    std::vector<uint8_t> buffer;
+    {
+        std::lock_guard<std::mutex> lock(mSpareLock);
+        if (!mSpare.empty()) {
+            buffer = std::move(mSpare.back());
+            mSpare.pop_back();
+        }
+    }
+    buffer.resize(length);
+    return buffer;
+}
+
+void TightDecoder::giveBack(std::vector<uint8_t> buffer)
+{
+    std::lock_guard<std::mutex> lock(mSpareLock);
+    if (mSpare.size() < kMaxSpareBuffers)
+        mSpare.push_back(std::move(buffer));
 }
 
 bool TightDecoder::copyRect(RfbRect* rect, RfbPixelBuffer* target)

@@ -14,18 +14,6 @@ using namespace FenViewer;
 
 namespace {
 
-QByteArray serverInit(int w, int h, const QByteArray& name, int trueColour = 1)
-{
-    QByteArray out;
-    wire::putU16(out, uint32_t(w));
-    wire::putU16(out, uint32_t(h));
-    out.append(QByteArray::fromHex("20180000"));
-    out[7] = char(trueColour);
-    out.append(QByteArray::fromHex("00FF00FF00FF100800000000"));
-    wire::putU32(out, uint32_t(name.size()));
-    return out + name;
-}
-
 QByteArray rect(int x, int y, int w, int h, int32_t encoding)
 {
     QByteArray out;
@@ -64,11 +52,8 @@ QByteArray updateRequest(bool incremental, int w, int h)
 // Runs a 3.8 handshake (or the extension's 101.000) up to the message loop.
 void startSession(RfbTestClient& c, bool extended = false, int w = 64, int h = 48)
 {
-    c.feed(QByteArray(extended ? "RFB 101.000\n" : "RFB 003.008\n") + QByteArray::fromHex("0101") + QByteArray(4, '\0')
-               + serverInit(w, h, "desk"),
-           1 << 20);
+    c.startSession(w, h, extended);
     QCOMPARE(c.handler.rfbState(), RfbHandler::Streaming);
-    c.sent.clear();
 }
 
 } // namespace
@@ -291,16 +276,39 @@ private slots:
         QCOMPARE(c.sent, QList<QByteArray> {updateRequest(true, 1280, 720)});
     }
 
-    void unsupportedEncodingAsksForAFullUpdate()
+    // A rectangle whose end cannot be found ends the session: the rest of the
+    // broken update is never read as messages, and the window reconnects.
+    void undecodableRectangleEndsTheSession_data()
     {
-        RfbTestClient c;
-        startSession(c);
-        c.feed(updateHeader(1) + rect(0, 0, 4, 4, RfbEncoding::Hextile) + QByteArray(10, '\0'), 1 << 20);
-        QCOMPARE(c.handler.messageStatus(), RfbHandler::Failed);
-        QVERIFY(c.sent.isEmpty());
-        c.feed(QByteArray(8, '\x42'), 1 << 20);
-        QCOMPARE(c.sent, QList<QByteArray> {updateRequest(false, 64, 48)});
-        QCOMPARE(c.handler.messageStatus(), RfbHandler::AwaitingMessage);
+        QTest::addColumn<QByteArray>("broken");
+        // What a server without zlib sends (compression level 0): raw data
+        // that here looks like further updates.
+        QByteArray lookAlike;
+        for (int i = 0; i < 40; ++i)
+            lookAlike += updateHeader(1) + fill(0, 0, 1, 1, 0x00AA00);
+        QTest::newRow("Tight without zlib") << rect(0, 0, 16, 16, RfbEncoding::Tight) + QByteArray(1, '\xA0')
+                                                   + QByteArray::fromHex("8006") + lookAlike;
+        QTest::newRow("unknown filter") << rect(0, 0, 16, 16, RfbEncoding::Tight) + QByteArray::fromHex("4003")
+                                               + lookAlike;
+        QTest::newRow("outside the screen") << fill(60, 40, 10, 10, 0x123456) + lookAlike;
+        QTest::newRow("unsupported encoding") << rect(0, 0, 4, 4, RfbEncoding::Hextile) + lookAlike;
+    }
+    void undecodableRectangleEndsTheSession()
+    {
+        QFETCH(QByteArray, broken);
+        for (int chunk : {7, 1 << 20}) {
+            RfbTestClient c;
+            startSession(c);
+            QSignalSpy reconnect(&c.handler, &RfbHandler::signalReConnect);
+            c.feed(updateHeader(3) + fill(0, 0, 2, 2, 0x010203) + broken, chunk);
+            c.feed(updateHeader(1) + fill(0, 0, 64, 48, 0xFF0000), chunk);
+            QCOMPARE(c.snapshots.size(), 0);
+            QCOMPARE(c.errors.size(), 1);
+            QCOMPARE(reconnect.size(), 1);
+            QVERIFY(c.sent.isEmpty()); // no update request after the break
+            QVERIFY(c.handler.hasFailed());
+            QCOMPARE(c.buffer.getPixel(10, 10), 0u);
+        }
     }
 
     void invalidMessageTypeAsksForAFullUpdate()
@@ -320,6 +328,20 @@ private slots:
         QCOMPARE(c.sent, QList<QByteArray> {updateRequest(true, 64, 48)});
         c.feed(updateHeader(1) + fill(0, 0, 1, 1, 9), 1 << 20);
         QCOMPARE(c.buffer.getPixel(0, 0), 9u);
+        // A corrupt body of known length loses only its own rectangle: the
+        // rest of the update is drawn and the update completes once.
+        c.sent.clear();
+        QByteArray zlibGarbage = rect(0, 8, 8, 8, RfbEncoding::Tight) + QByteArray::fromHex("0020");
+        zlibGarbage += QByteArray(32, '\x55');
+        for (int chunk : {5, 1 << 20}) {
+            c.feed(updateHeader(4) + fill(0, 0, 2, 2, 0x0A0A0A) + rect(8, 0, 8, 8, RfbEncoding::Tight)
+                       + QByteArray::fromHex("9010") + QByteArray(16, 'x') + zlibGarbage + fill(20, 20, 2, 2, 0x0B0B0B),
+                   chunk);
+            QCOMPARE(c.buffer.getPixel(21, 21), 0x0B0B0Bu);
+        }
+        QCOMPARE(c.snapshots.size(), 4);
+        QCOMPARE(c.sent, (QList<QByteArray> {updateRequest(true, 64, 48), updateRequest(true, 64, 48)}));
+        QVERIFY(c.errors.isEmpty());
     }
 
     void bellWaitsForFourBytes()

@@ -11,6 +11,9 @@
 #include "viewer/rfb/TightDecoder.h"
 #include "viewer/tests/RfbTestClient.h"
 
+#include <algorithm>
+#include <cstring>
+
 using namespace FenViewer;
 
 namespace {
@@ -74,6 +77,42 @@ private slots:
         b.release();
         QVERIFY(!b.allocated && !b.initialized);
         QCOMPARE(b.width, uint64_t(0));
+    }
+
+    // A store never shows old heap memory: an area no rectangle painted yet is black.
+    void freshStoreReadsAsZeroes_data()
+    {
+        QTest::addColumn<int>("bpp");
+        QTest::addColumn<int>("how"); // 0 init, 1 allocate, 2 reAllocate to another size
+        QTest::addColumn<int>("width");
+        QTest::newRow("init, 32 bits") << 32 << 0 << 33;
+        QTest::newRow("init, 8 bits") << 8 << 0 << 33;
+        QTest::newRow("allocate again") << 32 << 1 << 33;
+        QTest::newRow("reAllocate to a new size") << 32 << 2 << 33;
+        QTest::newRow("large store, reAllocate") << 32 << 2 << 1919; // beyond 2 MiB
+        QTest::newRow("large store, init") << 32 << 0 << 1919;
+    }
+    void freshStoreReadsAsZeroes()
+    {
+        QFETCH(int, bpp);
+        QFETCH(int, how);
+        QFETCH(int, width);
+        const uint64_t height = width > 100 ? 1079 : 17;
+        for (int round = 0; round < 3; ++round) {
+            RfbPixelBuffer b;
+            QVERIFY(b.init(uint64_t(width), height, format(uint32_t(bpp))));
+            std::memset(b.data, 0xAB, size_t(b.storeSize()));
+            if (how == 0) {
+                b.release();
+                QVERIFY(b.init(uint64_t(width), height, format(uint32_t(bpp))));
+            } else if (how == 1) {
+                QVERIFY(b.allocate());
+            } else {
+                QVERIFY(b.reAllocate(uint64_t(width - 2), height + 2, format(uint32_t(bpp))));
+            }
+            const auto* bytes = static_cast<const uint8_t*>(b.data);
+            QVERIFY(std::all_of(bytes, bytes + b.storeSize(), [](uint8_t v) { return v == 0; }));
+        }
     }
 
     void allocateBeforeInitFails()

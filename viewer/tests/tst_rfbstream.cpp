@@ -6,7 +6,10 @@
 #include "viewer/tests/RfbTestClient.h"
 
 #include <QLoggingCategory>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using testsupport::RfbRecording;
 
@@ -17,13 +20,16 @@ class TstRfbStream : public QObject
     QTemporaryDir mDir;
     RfbRecording mRecording; // 96 x 64, every scene
     RfbRecording mSmall;     // 32 x 24, for the split test
+    RfbRecording mNoZlib;    // 96 x 64 at compression level 0
 
-    bool record(RfbRecording& rec, const QString& name, int w, int h)
+    bool record(RfbRecording& rec, const QString& name, int w, int h, const QString& suite = QStringLiteral("classic"),
+                int repeats = 1)
     {
         const QString folder = mDir.filePath(name);
         QDir().mkpath(folder);
         QString error;
-        if (!RfbRecording::generate(QStringLiteral(RFB_GENERATOR), folder, w, h, 1, &error) || !rec.load(folder, &error)) {
+        if (!RfbRecording::generate(QStringLiteral(RFB_GENERATOR), folder, w, h, repeats, &error, suite)
+            || !rec.load(folder, &error)) {
             qWarning().noquote() << error;
             return false;
         }
@@ -56,6 +62,7 @@ private slots:
         QVERIFY(mDir.isValid());
         QVERIFY(record(mRecording, QStringLiteral("full"), 96, 64));
         QVERIFY(record(mSmall, QStringLiteral("small"), 32, 24));
+        QVERIFY(record(mNoZlib, QStringLiteral("nozlib"), 96, 64, QStringLiteral("level0"), 2));
     }
 
     void decodesRecordedStream_data()
@@ -73,6 +80,41 @@ private slots:
         client.feed(mRecording.stream, chunk);
         checkAgainstServer(mRecording, client);
         QCOMPARE(client.handler.rfbState(), FenViewer::RfbHandler::Streaming);
+    }
+
+    // A server at compression level 0 sends Tight data without zlib, which
+    // the client does not read: the session ends at the first such
+    // rectangle, and nothing after it is taken for further updates.
+    void tightWithoutZlibEndsTheSession_data()
+    {
+        QTest::addColumn<int>("chunk");
+        QTest::newRow("seven bytes") << 7;
+        QTest::newRow("16 KiB") << 16384;
+        QTest::newRow("whole stream") << (1 << 30);
+    }
+    void tightWithoutZlibEndsTheSession()
+    {
+        QFETCH(int, chunk);
+        int decodable = -1; // updates before the first one without zlib
+        for (const auto& r : qAsConst(mNoZlib.rects)) {
+            if (r.encoding == 7 && uint8_t(mNoZlib.stream[int(r.offset) + 12]) >= 0xA0) {
+                decodable = r.update;
+                break;
+            }
+        }
+        QVERIFY(decodable >= 1);
+        RfbTestClient client;
+        QSignalSpy reconnect(&client.handler, &FenViewer::RfbHandler::signalReConnect);
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.critical=false"));
+        client.feed(mNoZlib.stream, chunk);
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        QCOMPARE(client.snapshots.size(), decodable);
+        QCOMPARE(client.errors.size(), 1);
+        QCOMPARE(reconnect.size(), 1);
+        QVERIFY(client.handler.hasFailed());
+        const int requests = int(std::count_if(client.sent.begin(), client.sent.end(),
+                                               [](const QByteArray& m) { return m.startsWith('\x03'); }));
+        QCOMPARE(requests, decodable + 1); // the first request and one per completed update
     }
 
     void answersTheHandshakeAsTheViewer()

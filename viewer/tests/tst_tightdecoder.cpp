@@ -6,13 +6,12 @@
 #include "viewer/rfb/RfbReceiveBuffer.h"
 #include "viewer/rfb/RfbWire.h"
 #include "viewer/rfb/TightDecoder.h"
+#include "viewer/tests/TightRects.h"
 
 #include <QRegularExpression>
 
-#include <turbojpeg.h>
-#include <zlib.h>
-
 using namespace FenViewer;
+using namespace tightrects;
 
 namespace {
 
@@ -26,70 +25,6 @@ _RFB_PIXEL_FORMAT format32(uint32_t maxValue = 255)
 _RFB_PIXEL_FORMAT format8()
 {
     return rfbPixelFormat8();
-}
-
-QByteArray header(int x, int y, int w, int h)
-{
-    QByteArray out;
-    wire::putU16(out, uint32_t(x));
-    wire::putU16(out, uint32_t(y));
-    wire::putU16(out, uint32_t(w));
-    wire::putU16(out, uint32_t(h));
-    wire::putU32(out, uint32_t(RfbEncoding::Tight));
-    return out;
-}
-
-QByteArray compactLength(int n)
-{
-    QByteArray out;
-    out.append(char((n & 0x7F) | (n > 0x7F ? 0x80 : 0)));
-    if (n > 0x7F) {
-        out.append(char(((n >> 7) & 0x7F) | (n > 0x3FFF ? 0x80 : 0)));
-        if (n > 0x3FFF)
-            out.append(char(n >> 14));
-    }
-    return out;
-}
-
-QByteArray rgb(uint32_t pixel)
-{
-    QByteArray out;
-    out.append(char(pixel >> 16)).append(char(pixel >> 8)).append(char(pixel));
-    return out;
-}
-
-// One zlib stream across rectangles, flushed after each as a server does.
-struct Deflater {
-    z_stream zs {};
-    Deflater() { deflateInit(&zs, 6); }
-    ~Deflater() { deflateEnd(&zs); }
-    QByteArray operator()(const QByteArray& raw)
-    {
-        QByteArray out(raw.size() + 64, '\0');
-        zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.constData()));
-        zs.avail_in = uInt(raw.size());
-        zs.next_out = reinterpret_cast<Bytef*>(out.data());
-        zs.avail_out = uInt(out.size());
-        deflate(&zs, Z_SYNC_FLUSH);
-        out.resize(out.size() - int(zs.avail_out));
-        return out;
-    }
-};
-
-QByteArray jpegOf(int w, int h, uint8_t value)
-{
-    QByteArray pixels(w * h * 3, char(value));
-    for (int i = 0; i < pixels.size(); i += 3)
-        pixels[i] = char(value / 2); // red differs from green and blue
-    tjhandle tj = tjInitCompress();
-    unsigned char* jpeg = nullptr;
-    unsigned long size = 0;
-    tjCompress2(tj, reinterpret_cast<const unsigned char*>(pixels.constData()), w, w * 3, h, TJPF_RGB, &jpeg, &size,
-                TJSAMP_444, 95, 0);
-    QByteArray out(reinterpret_cast<const char*>(jpeg), int(size));
-    tjFree(jpeg);
-    tjDestroy(tj);
-    return out;
 }
 
 struct Fixture {
@@ -272,6 +207,47 @@ private slots:
         tight_decode_cleanup(&s);
     }
 
+    // Every engine gives back what was deflated, across blocks that refer to
+    // earlier ones; the adaptive engine hands the stream between zlib and
+    // ISA-L as the block sizes change.
+    void inflateEnginesGiveTheSameBytes_data()
+    {
+        QTest::addColumn<int>("engine");
+        QTest::newRow("zlib") << int(TD_INFLATE_ZLIB);
+        if (td_inflate_engine_available(TD_INFLATE_ISAL))
+            QTest::newRow("ISA-L") << int(TD_INFLATE_ISAL);
+        QTest::newRow("adaptive") << int(TD_INFLATE_ADAPTIVE);
+    }
+    void inflateEnginesGiveTheSameBytes()
+    {
+        QFETCH(int, engine);
+        Deflater deflater;
+        char error[256] = {};
+        td_inflater* z = td_inflater_new(td_inflate_engine(engine), error);
+        QVERIFY2(z, error);
+        const QByteArray text = noisyRgb(64, 64, 3); // repeated below, so later blocks refer back
+        const int sizes[] = {16, 20000, 40, 9000, 3, 70000, 100, 5000, 5000, 12};
+        for (int i = 0; i < int(sizeof sizes / sizeof *sizes); ++i) {
+            QByteArray raw;
+            while (raw.size() < sizes[i])
+                raw += text.mid((i * 977) % text.size(), sizes[i] - raw.size());
+            const QByteArray packed = deflater(raw);
+            QByteArray out(raw.size() + TD_INFLATE_SLACK, '\0');
+            QCOMPARE(td_inflater_run(z, reinterpret_cast<const uint8_t*>(packed.constData()), packed.size(),
+                                     reinterpret_cast<uint8_t*>(out.data()), raw.size(), error),
+                     0);
+            QVERIFY2(out.left(raw.size()) == raw, qPrintable(QStringLiteral("block %1 differs").arg(i)));
+        }
+        // Data that inflates to more than its rectangle says is refused.
+        const QByteArray packed = deflater(QByteArray(64, 'x'));
+        QByteArray out(64 + TD_INFLATE_SLACK, '\0');
+        QCOMPARE(td_inflater_run(z, reinterpret_cast<const uint8_t*>(packed.constData()), packed.size(),
+                                 reinterpret_cast<uint8_t*>(out.data()), 32, error),
+                 -1);
+        QVERIFY(QByteArray(error).contains("more than expected"));
+        td_inflater_free(z);
+    }
+
     void compactLengthsOfOneToThreeBytes()
     {
         QCOMPARE(testSize(QByteArray::fromHex("90808001")), 16384);
@@ -352,7 +328,7 @@ private slots:
     void largeJpegRectanglesDecodeInTheBackground()
     {
         Fixture f(format32(), 256, 128);
-        f.decoder.setJpegWorkers(2);
+        f.decoder.setDecodeWorkers(2);
         QVERIFY(f.decoder.init(nullptr, &f.buffer));
         const QByteArray dark = jpegOf(256, 64, 40), light = jpegOf(256, 64, 220);
         auto jpegRect = [](int y, const QByteArray& jpeg) {

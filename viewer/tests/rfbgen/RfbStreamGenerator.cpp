@@ -3,11 +3,16 @@
 // scenes; a scripted client speaks the viewer's handshake, pixel format and
 // encodings. Written to the output folder:
 //   stream.bin   every byte the server sent, from its version message on
-//   updates.tsv  update, scene, offset, length, rectangles
+//   updates.tsv  update, scene, offset, length, rectangles, width, height
 //   rects.tsv    update, rect, offset, length, x, y, w, h, encoding, kind
 //   fb_<n>.raw   the server framebuffer after update n (32-bit words 0x00RRGGBB)
-//   info.txt     width height
-// Usage: rfb_stream_generator OUTDIR [WIDTH HEIGHT [REPEATS]]
+//   info.txt     width height (at the start)
+// Usage: rfb_stream_generator OUTDIR [WIDTH HEIGHT [REPEATS [SUITE]]]
+// SUITE "classic" (default) is a short tour of scene kinds; "level0" the same
+// kinds at compression level 0 (Tight without zlib); "classes" is one
+// scene per class of screen the benchmark times (mixed desktops, full-colour
+// zlib at several levels, JPEG beside text, scattered cells, terminal
+// scrolling, window drags, a resize).
 
 #include "viewer/rfb/RfbMessages.h"
 #include "viewer/rfb/RfbPixelFormats.h"
@@ -17,6 +22,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -191,9 +197,10 @@ size_t scanUpdate(const Bytes& s, size_t offset, std::vector<RectEntry>& rects)
 }
 
 struct Scene {
-    int width, height;
-    uint32_t* fb;
+    int width = 0, height = 0;
+    uint32_t* fb = nullptr;
     std::mt19937 rng;
+    rfbScreenInfoPtr screen = nullptr;
 
     uint32_t rgb(int r, int g, int b) { return (uint32_t(r & 255) << 16) | (uint32_t(g & 255) << 8) | uint32_t(b & 255); }
     void fill(int x, int y, int w, int h, uint32_t v)
@@ -259,6 +266,191 @@ struct Scene {
                                                 int(100 + 70 * std::cos(x * 0.015)) + n);
             }
     }
+    void mark(int x, int y, int w, int h)
+    {
+        const int x2 = std::min(width, x + w), y2 = std::min(height, y + h);
+        if (x < x2 && y < y2)
+            rfbMarkRectAsModified(screen, std::max(0, x), std::max(0, y), x2, y2);
+    }
+    uint32_t blend(uint32_t a, uint32_t b, int alpha)
+    {
+        const auto mix = [&](int shift) {
+            return (int((a >> shift) & 255) * (255 - alpha) + int((b >> shift) & 255) * alpha) / 255;
+        };
+        return rgb(mix(16), mix(8), mix(0));
+    }
+    // A photo-like area (smooth waves and sensor noise); phase moves it.
+    void photoArea(int x0, int y0, int w, int h, double phase)
+    {
+        const double fx = 0.01 + rnd(100) / 4000.0, fy = 0.01 + rnd(100) / 4000.0;
+        for (int y = std::max(0, y0); y < std::min(height, y0 + h); ++y)
+            for (int x = std::max(0, x0); x < std::min(width, x0 + w); ++x) {
+                const double v = std::sin(x * fx + phase) * std::cos(y * fy - phase) + std::sin((x + y) * 0.031 + phase);
+                const int n = rnd(16);
+                fb[size_t(y) * width + x] = rgb(int(128 + 60 * v) + n, int(120 + 50 * std::sin(y * 0.02 + v)) + n,
+                                                int(100 + 70 * std::cos(x * 0.015 + phase)) + n);
+            }
+    }
+    // One 8 x 16 character cell; anti-aliased strokes blend ink into what is there.
+    void glyph(int x0, int y0, uint32_t ink, bool antialiased)
+    {
+        for (int j = 3; j < 14; ++j)
+            for (int i = 1; i < 7; ++i) {
+                const int x = x0 + i, y = y0 + j;
+                if (x >= width || y >= height || rnd(3) != 0)
+                    continue;
+                uint32_t& p = fb[size_t(y) * width + x];
+                p = antialiased ? blend(p, ink, 64 * (1 + rnd(4)) - 1) : ink;
+            }
+    }
+    void textArea(int x0, int y0, int w, int h, uint32_t paper, uint32_t ink)
+    {
+        fill(x0, y0, w, h, paper);
+        for (int y = y0; y + 16 <= y0 + h; y += 16)
+            for (int x = x0; x + 8 <= x0 + w; x += 8)
+                if (rnd(6) != 0)
+                    glyph(x, y, ink, false);
+    }
+    // Buttons and icons in a dozen colours.
+    void uiArea(int x0, int y0, int w, int h)
+    {
+        static const uint32_t colours[] = {0xF0F0F0, 0xD8D8D8, 0x3C78D8, 0x2A2A2A, 0xE06666, 0x6AA84F,
+                                           0xF1C232, 0xFFFFFF, 0x999999, 0x674EA7, 0x45818E, 0xCC4125};
+        fill(x0, y0, w, h, colours[0]);
+        for (int y = y0 + 4; y + 20 < y0 + h; y += 26)
+            for (int x = x0 + 4; x + 40 < x0 + w; x += 46) {
+                fill(x, y, 40, 20, colours[1 + rnd(11)]);
+                fill(x, y, 40, 1, colours[3]);
+                fill(x + 6, y + 8, 4 + rnd(24), 3, colours[1 + rnd(11)]);
+            }
+    }
+    void window(int x, int y, int w, int h, int kind)
+    {
+        fill(x, y, w, 24, rgb(60, 90, 160)); // title bar
+        fill(x + w - 20, y + 4, 16, 16, rgb(200, 60, 60));
+        if (kind == 0)
+            textArea(x, y + 24, w, h - 24, rgb(255, 255, 255), rgb(10, 10, 10));
+        else if (kind == 1)
+            uiArea(x, y + 24, w, h - 24);
+        else
+            photoArea(x, y + 24, w, h - 24, rnd(628) / 100.0);
+    }
+    // A desktop: photo wallpaper, a task bar with icons and windows of text,
+    // controls and a picture.
+    void desktop()
+    {
+        photoArea(0, 0, width, height, rnd(628) / 100.0);
+        fill(0, height - 40, width, 40, rgb(30, 30, 40));
+        for (int x = 8; x + 32 < width; x += 40)
+            uiArea(x, height - 36, 32, 32);
+        window(width / 12, height / 10, width / 3, height / 2, 0);
+        window(width / 2, height / 8, width / 3, height / 3, 1);
+        window(width / 3, height / 2, width / 4, height / 3, 2);
+        mark(0, 0, width, height);
+    }
+    // Anti-aliased text on a gradient: full colour, too many colours for a palette.
+    void aaText()
+    {
+        const int a = rnd(256), b = rnd(256);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                fb[size_t(y) * width + x] = rgb(a + x * 200 / width, b + y * 200 / height, 90 + (x + y) * 100 / (width + height));
+        for (int y = 0; y + 16 <= height; y += 16)
+            for (int x = 0; x + 8 <= width; x += 8)
+                if (rnd(5) != 0)
+                    glyph(x, y, rgb(rnd(40), rnd(40), rnd(60)), true);
+        mark(0, 0, width, height);
+    }
+    // A video playing in a window: the same area changes every frame.
+    void videoFrame(int frame)
+    {
+        const int w = std::max(16, width / 3), h = std::max(16, height / 3);
+        photoArea(width / 3, height / 3, w, h, frame * 0.3);
+        mark(width / 3, height / 3, w, h);
+    }
+    // Bands of pictures beside text and controls, one-pixel gaps between the
+    // blocks so each is a rectangle of its own.
+    void jpegBand()
+    {
+        const int block = std::max(24, width / 12), band = 48;
+        for (int y = 0; y < height; y += band)
+            for (int x = 0, k = rnd(3); x < width; x += block + 1, ++k) {
+                const int w = std::min(block, width - x), h = std::min(band - 1, height - y);
+                if (k % 3 == 0)
+                    photoArea(x, y, w, h, rnd(628) / 100.0);
+                else if (k % 3 == 1)
+                    textArea(x, y, w, h, rgb(250, 250, 250), rgb(20, 20, 30));
+                else
+                    uiArea(x, y, w, h);
+                mark(x, y, w, h);
+            }
+    }
+    // Hundreds of character cells changed here and there.
+    void cells(int count)
+    {
+        const int columns = std::max(1, width / 8 / 2), rows = std::max(1, height / 16 / 2);
+        for (int k = 0; k < count; ++k) {
+            const int x = rnd(columns) * 16, y = rnd(rows) * 32;
+            fill(x, y, 8, 16, rgb(250, 250, 250));
+            glyph(x, y, rgb(rnd(128), rnd(128), rnd(128)), false);
+            mark(x, y, 8, 16);
+        }
+    }
+    // A terminal window scrolls one 16-row line and prints the next.
+    int termX = 0, termY = 0, termW = 0, termH = 0;
+    void terminal()
+    {
+        termX = width / 16;
+        termY = height / 16;
+        termW = std::max(8, (width * 3 / 4) / 8 * 8);
+        termH = std::max(48, (height * 3 / 4) / 16 * 16);
+        textArea(termX, termY, termW, termH, rgb(0, 0, 0), rgb(200, 200, 200));
+        mark(termX, termY, termW, termH);
+    }
+    void terminalScroll()
+    {
+        rfbDoCopyRect(screen, termX, termY, termX + termW, termY + termH - 16, 0, -16);
+        textArea(termX, termY + termH - 16, termW, 16, rgb(0, 0, 0), rgb(200, 200, 200));
+        mark(termX, termY + termH - 16, termW, 16);
+    }
+    // A window dragged over a fixed wallpaper: the moved part through
+    // CopyRect, the uncovered wallpaper redrawn.
+    std::vector<uint32_t> wallpaper;
+    int winX = 0, winY = 0, winW = 0, winH = 0;
+    void dragStart()
+    {
+        photoArea(0, 0, width, height, 1.0);
+        wallpaper.assign(fb, fb + size_t(width) * height);
+        winW = width / 3;
+        winH = height / 3;
+        winX = width / 3;
+        winY = height / 3;
+        window(winX, winY, winW, winH, 1);
+        mark(0, 0, width, height);
+    }
+    void drag(int dx, int dy)
+    {
+        const int nx = std::clamp(winX + dx, 0, width - winW), ny = std::clamp(winY + dy, 0, height - winH);
+        dx = nx - winX;
+        dy = ny - winY;
+        rfbDoCopyRect(screen, nx, ny, nx + winW, ny + winH, dx, dy);
+        for (int y = winY; y < winY + winH; ++y)
+            for (int x = winX; x < winX + winW; ++x)
+                if (x < nx || x >= nx + winW || y < ny || y >= ny + winH)
+                    fb[size_t(y) * width + x] = wallpaper[size_t(y) * width + x];
+        // The uncovered strips: one beside the window, one above or below it.
+        if (dx > 0)
+            mark(winX, winY, dx, winH);
+        else if (dx < 0)
+            mark(nx + winW, winY, -dx, winH);
+        if (dy > 0)
+            mark(winX, winY, winW, dy);
+        else if (dy < 0)
+            mark(winX, ny + winH, winW, -dy);
+        winX = nx;
+        winY = ny;
+    }
+
     // Scrolls the screen up by dy rows through CopyRect and draws the new rows.
     void scroll(rfbScreenInfoPtr screen, int dy)
     {
@@ -355,10 +547,11 @@ int main(int argc, char** argv)
     pumpUntil(initAt + 24 + nameLength);
 
     const _RFB_PIXEL_FORMAT format = FenViewer::rfbPixelFormat32();
-    const auto setEncodings = [&](bool jpeg) {
-        QVector<uint32_t> list {7, 1, uint32_t(-232), uint32_t(-224), uint32_t(-223), uint32_t(-247)};
-        if (jpeg)
-            list << uint32_t(-25);
+    // Compression level 0-9; quality -1 turns JPEG off.
+    const auto setEncodings = [&](int compression, int quality) {
+        QVector<uint32_t> list {7, 1, uint32_t(-232), uint32_t(-224), uint32_t(-223), uint32_t(-256 + compression)};
+        if (quality >= 0)
+            list << uint32_t(-32 + quality);
         QByteArray m;
         FenViewer::RfbMessages::SetEncoderClientMessage::messageData(list, m);
         writeAll(sv[1], m);
@@ -368,17 +561,26 @@ int main(int argc, char** argv)
         FenViewer::RfbMessages::SetPixelClientMessage::messageData(format, m);
         writeAll(sv[1], m);
     }
-    setEncodings(false);
+    setEncodings(9, -1);
 
     std::ofstream updates(out + "/updates.tsv"), rectsOut(out + "/rects.tsv");
     size_t offset = initAt + 24 + nameLength;
     int updateNo = 0;
-    Scene scene {width, height, framebuffer.data(), std::mt19937(12345)};
+    Scene scene;
+    scene.width = width;
+    scene.height = height;
+    scene.fb = framebuffer.data();
+    scene.rng.seed(12345);
+    scene.screen = screen;
 
-    const auto takeUpdate = [&](const char* name, bool incremental) {
-        QByteArray request;
-        FenViewer::RfbMessages::SendUpdateRequestClientMessage::messageData(incremental, width, height, request);
-        writeAll(sv[1], request);
+    // Asks for an update (unless the server sends one unasked) and records it.
+    const auto takeUpdate = [&](const char* name, bool incremental, bool ask = true) {
+        if (ask) {
+            QByteArray request;
+            FenViewer::RfbMessages::SendUpdateRequestClientMessage::messageData(incremental, scene.width,
+                                                                                scene.height, request);
+            writeAll(sv[1], request);
+        }
         std::vector<RectEntry> rects;
         size_t length = 0;
         for (;;) {
@@ -392,48 +594,127 @@ int main(int argc, char** argv)
                 std::exit(2);
             }
         }
-        updates << updateNo << '\t' << name << '\t' << offset << '\t' << length << '\t' << rects.size() << '\n';
+        updates << updateNo << '\t' << name << '\t' << offset << '\t' << length << '\t' << rects.size() << '\t'
+                << scene.width << '\t' << scene.height << '\n';
         int k = 0;
         for (const auto& r : rects)
             rectsOut << updateNo << '\t' << k++ << '\t' << r.offset << '\t' << r.length << '\t' << r.x << '\t' << r.y
                      << '\t' << r.w << '\t' << r.h << '\t' << r.encoding << '\t' << r.kind << '\n';
         std::ofstream fb(out + "/fb_" + std::to_string(updateNo) + ".raw", std::ios::binary);
-        fb.write(reinterpret_cast<const char*>(framebuffer.data()), std::streamsize(framebuffer.size() * 4));
+        fb.write(reinterpret_cast<const char*>(scene.fb), std::streamsize(size_t(scene.width) * scene.height * 4));
         offset += length;
         ++updateNo;
+    };
+    const auto whole = [&](const char* name) {
+        rfbMarkRectAsModified(screen, 0, 0, scene.width, scene.height);
+        takeUpdate(name, true);
+    };
+    // A new framebuffer size; the server announces it with DesktopSize.
+    const auto resize = [&](int w, int h) {
+        framebuffer.assign(size_t(w) * h, 0);
+        rfbNewFramebuffer(screen, reinterpret_cast<char*>(framebuffer.data()), w, h, 8, 3, 4);
+        screen->serverFormat.redShift = 16;
+        screen->serverFormat.greenShift = 8;
+        screen->serverFormat.blueShift = 0;
+        rfbClientIteratorPtr clients = rfbGetClientIterator(screen);
+        while (rfbClientPtr cl = rfbClientIteratorNext(clients))
+            rfbSetTranslateFunction(cl);
+        rfbReleaseClientIterator(clients);
+        scene.width = w;
+        scene.height = h;
+        scene.fb = framebuffer.data();
     };
 
     scene.fill(0, 0, width, height, scene.rgb(40, 80, 120));
     takeUpdate("initial", false);
-    for (int round = 0; round < repeats; ++round) {
-        scene.solid();
-        rfbMarkRectAsModified(screen, 0, 0, width, height);
-        takeUpdate("solid", true);
-        scene.text();
-        rfbMarkRectAsModified(screen, 0, 0, width, height);
-        takeUpdate("text", true);
-        scene.ui();
-        rfbMarkRectAsModified(screen, 0, 0, width, height);
-        takeUpdate("ui", true);
-        scene.gradient();
-        rfbMarkRectAsModified(screen, 0, 0, width, height);
-        takeUpdate("gradient", true);
-        scene.photo();
-        rfbMarkRectAsModified(screen, 0, 0, width, height);
-        takeUpdate("photo", true);
-        scene.text();
-        rfbMarkRectAsModified(screen, 0, 0, width, height);
-        takeUpdate("text", true);
-        for (int s = 0; s < 3; ++s) {
-            scene.scroll(screen, std::max(1, height / 20));
-            takeUpdate("scroll", true);
+    const std::string suite = argc > 5 ? argv[5] : "classic";
+    if (suite == "classes") {
+        // Hundreds of rectangles in one update must stay rectangles.
+        screen->maxRectsPerUpdate = 100000;
+        for (int round = 0; round < repeats; ++round) {
+            setEncodings(9, 7); // the viewer's defaults
+            scene.desktop();
+            takeUpdate("desktop_first", false);
+            scene.jpegBand();
+            takeUpdate("jpeg_band", true);
+            scene.cells(400);
+            takeUpdate("cells", true);
+            for (int f = 0; f < 3; ++f) {
+                scene.videoFrame(round * 3 + f);
+                takeUpdate("video_jpeg", true);
+            }
+            for (const int level : {1, 6, 9}) {
+                setEncodings(level, -1);
+                scene.photoArea(0, 0, scene.width, scene.height, round + level);
+                whole(level == 1 ? "photo_z1" : level == 6 ? "photo_z6" : "photo_z9");
+                scene.aaText();
+                takeUpdate(level == 1 ? "aatext_z1" : level == 6 ? "aatext_z6" : "aatext_z9", true);
+            }
+            for (int f = 0; f < 3; ++f) {
+                scene.videoFrame(round * 3 + f);
+                takeUpdate("video_z9", true);
+            }
+            scene.terminal();
+            takeUpdate("term_text", true);
+            for (int k = 0; k < 4; ++k) {
+                scene.terminalScroll();
+                takeUpdate("term_scroll", true);
+            }
+            setEncodings(9, 7);
+            scene.dragStart();
+            takeUpdate("drag_start", true);
+            const int step = std::max(1, scene.width / 40);
+            const int moves[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+            for (const auto& m : moves) {
+                scene.drag(m[0] * step, m[1] * step);
+                takeUpdate("drag", true);
+            }
         }
-    }
-    setEncodings(true);
-    for (int round = 0; round < repeats; ++round) {
-        scene.photo();
-        rfbMarkRectAsModified(screen, 0, 0, width, height);
-        takeUpdate("photo_jpeg", true);
+        // Mid-stream resize to an odd size and back: the server sends the new
+        // size alone, then unasked the cleared screen, then the desktop.
+        const int w0 = scene.width, h0 = scene.height;
+        for (const auto& size : {std::make_pair(w0 * 3 / 4 | 1, h0 * 3 / 4 | 1), std::make_pair(w0, h0)}) {
+            resize(size.first, size.second);
+            takeUpdate("new_size", true);
+            takeUpdate("new_size", true, false);
+            scene.desktop();
+            takeUpdate("resize", true);
+        }
+    } else if (suite == "level0") {
+        // Compression level 0: the server sends Tight data without zlib.
+        setEncodings(0, -1);
+        for (int round = 0; round < repeats; ++round) {
+            scene.text();
+            whole("text");
+            scene.photo();
+            whole("photo");
+            scene.ui();
+            whole("ui");
+        }
+    } else {
+        for (int round = 0; round < repeats; ++round) {
+            scene.solid();
+            whole("solid");
+            scene.text();
+            whole("text");
+            scene.ui();
+            whole("ui");
+            scene.gradient();
+            whole("gradient");
+            scene.photo();
+            whole("photo");
+            scene.text();
+            whole("text");
+            for (int s = 0; s < 3; ++s) {
+                scene.scroll(screen, std::max(1, height / 20));
+                takeUpdate("scroll", true);
+            }
+        }
+        setEncodings(9, 7);
+        for (int round = 0; round < repeats; ++round) {
+            scene.photo();
+            whole("photo_jpeg");
+        }
     }
 
     updates.close();

@@ -1,0 +1,214 @@
+#include "viewer/rfb/RectDecodeQueue.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace FenViewer {
+
+namespace {
+constexpr int kMaxWorkers = 4;
+// Bounds of what waits in memory; the decoding thread blocks beyond them.
+constexpr size_t kMaxEntries = 64; // also bounds the order checks, quadratic in it
+constexpr size_t kMaxQueuedBytes = size_t(64) << 20;
+// An idle worker looks for new rectangles this long before it sleeps: the
+// rectangles of an update come in bursts, and waking a sleeping thread costs
+// more than the smaller ones take to decode.
+constexpr auto kSpin = std::chrono::microseconds(30);
+
+inline void pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+} // namespace
+
+RectDecodeQueue::RectDecodeQueue(int workers)
+{
+    for (int i = 0; i < workers; ++i)
+        mThreads.emplace_back([this] { work(); });
+}
+
+RectDecodeQueue::~RectDecodeQueue()
+{
+    waitAll();
+    {
+        std::lock_guard<std::mutex> lock(mLock);
+        mStop = true;
+        ++mEvents;
+    }
+    mWake.notify_all();
+    for (auto& t : mThreads)
+        t.join();
+}
+
+int RectDecodeQueue::defaultWorkers()
+{
+    const int cores = int(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 0, kMaxWorkers);
+}
+
+bool RectDecodeQueue::conflicts(const Entry& earlier, const Area& area, uint32_t lanes)
+{
+    return !earlier.done && ((earlier.lanes & lanes) != 0 || earlier.area.overlaps(area));
+}
+
+bool RectDecodeQueue::conflictsWithPending(const Area& area, uint32_t lanes) const
+{
+    return std::any_of(mEntries.begin(), mEntries.end(),
+                       [&](const Entry& e) { return conflicts(e, area, lanes); });
+}
+
+void RectDecodeQueue::submit(const Area& area, uint32_t lanes, size_t bytes, Work work)
+{
+    std::unique_lock<std::mutex> lock(mLock);
+    mProgress.wait(lock, [this] { return mEntries.size() < kMaxEntries && mQueuedBytes < kMaxQueuedBytes; });
+    mEntries.push_back(Entry {area, lanes, bytes, std::move(work)});
+    mQueuedBytes += bytes;
+    ++mPending;
+    ++mEvents;
+    // A lone rectangle is left to the decoding thread, which takes it when it
+    // waits for the update; a sleeping worker wakes only for a second one.
+    const bool wake = mSleeping > 0 && mPending >= 2;
+    lock.unlock();
+    if (wake)
+        mWake.notify_one();
+}
+
+// A waiting decoding thread decodes ready rectangles itself rather than wait
+// for a worker to wake.
+void RectDecodeQueue::waitFor(const Area& area, uint32_t lanes)
+{
+    if (idle())
+        return;
+    std::unique_lock<std::mutex> lock(mLock);
+    while (conflictsWithPending(area, lanes)) {
+        if (Entry* entry = nextReady(false))
+            run(entry, lock);
+        else
+            awaitProgress(lock);
+    }
+}
+
+bool RectDecodeQueue::isClear(const Area& area, uint32_t lanes) const
+{
+    if (idle())
+        return true;
+    std::lock_guard<std::mutex> lock(mLock);
+    return !conflictsWithPending(area, lanes);
+}
+
+bool RectDecodeQueue::waitAll(std::string* error)
+{
+    std::unique_lock<std::mutex> lock(mLock);
+    while (mPending != 0) {
+        if (Entry* entry = nextReady(false))
+            run(entry, lock);
+        else
+            awaitProgress(lock);
+    }
+    const bool ok = mError.empty();
+    if (!ok && error)
+        *error = mError;
+    mError.clear();
+    return ok;
+}
+
+// A rectangle no earlier unfinished one blocks: the first in stream order
+// for the decoding thread, the last for a worker. When the decoding thread
+// waits for the update it starts on the oldest (often the largest) while a
+// worker that just woke takes the newest.
+RectDecodeQueue::Entry* RectDecodeQueue::nextReady(bool newest)
+{
+    const auto free = [&](std::deque<Entry>::iterator it) {
+        return !it->running && !it->done && std::none_of(mEntries.begin(), it, [&](const Entry& e) {
+            return conflicts(e, it->area, it->lanes);
+        });
+    };
+    if (newest) {
+        for (auto it = mEntries.end(); it != mEntries.begin();) {
+            --it;
+            if (free(it))
+                return &*it;
+        }
+        return nullptr;
+    }
+    for (auto it = mEntries.begin(); it != mEntries.end(); ++it)
+        if (free(it))
+            return &*it;
+    return nullptr;
+}
+
+void RectDecodeQueue::dropFinished()
+{
+    while (!mEntries.empty() && mEntries.front().done)
+        mEntries.pop_front();
+}
+
+// Waits for a rectangle to finish: briefly awake first, since the last
+// rectangles of an update finish soon and waking up again costs more.
+void RectDecodeQueue::awaitProgress(std::unique_lock<std::mutex>& lock)
+{
+    const uint64_t seen = mEvents;
+    if (spinUntilEvent(lock, seen))
+        return;
+    mProgress.wait(lock, [&] { return mEvents != seen; });
+}
+
+// Spins with the lock released until mEvents moves on from seen or the spin
+// time is over; true when it moved on. Returns with the lock held.
+bool RectDecodeQueue::spinUntilEvent(std::unique_lock<std::mutex>& lock, uint64_t seen)
+{
+    lock.unlock();
+    const auto until = std::chrono::steady_clock::now() + kSpin;
+    while (mEvents == seen && std::chrono::steady_clock::now() < until)
+        pause();
+    lock.lock();
+    return mEvents != seen;
+}
+
+// Runs one ready rectangle with the lock released meanwhile.
+void RectDecodeQueue::run(Entry* entry, std::unique_lock<std::mutex>& lock)
+{
+    entry->running = true;
+    Work job = std::move(entry->work);
+    lock.unlock();
+    std::string error;
+    const bool ok = job(&error);
+    job = nullptr; // the rectangle's bytes go before the lock is taken
+    lock.lock();
+    if (!ok && mError.empty())
+        mError = error.empty() ? std::string("a rectangle could not be decoded") : error;
+    entry->done = true;
+    mQueuedBytes -= entry->bytes;
+    --mPending;
+    dropFinished();
+    ++mEvents;
+    // Finishing may unblock later rectangles and a waiting decoding thread.
+    if (mSleeping > 0)
+        mWake.notify_all();
+    mProgress.notify_all();
+}
+
+void RectDecodeQueue::work()
+{
+    std::unique_lock<std::mutex> lock(mLock);
+    for (;;) {
+        if (Entry* entry = nextReady(true)) {
+            run(entry, lock);
+            continue;
+        }
+        if (mStop)
+            break;
+        const uint64_t seen = mEvents;
+        if (spinUntilEvent(lock, seen))
+            continue;
+        ++mSleeping;
+        mWake.wait(lock, [&] { return mStop || mEvents != seen; });
+        --mSleeping;
+    }
+}
+
+} // namespace FenViewer

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace FenViewer {
+
+// Worker threads that decode the rectangles of an update out of order where
+// order does not matter. A rectangle waits only for earlier rectangles it
+// overlaps and for earlier ones of the same lane (a lane is state two
+// rectangles share, such as one of the Tight zlib streams), so the picture is
+// always the one a decode in stream order gives.
+// submit, waitFor, isClear, waitAll and idle belong to the decoding thread;
+// the work runs on the workers, or on the decoding thread while it waits.
+class RectDecodeQueue
+{
+public:
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool overlaps(const Area& o) const
+        {
+            return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+        }
+    };
+    // Decodes one rectangle; false (with a reason) when it cannot be drawn.
+    using Work = std::function<bool(std::string* error)>;
+
+    explicit RectDecodeQueue(int workers);
+    ~RectDecodeQueue();
+    RectDecodeQueue(const RectDecodeQueue&) = delete;
+    RectDecodeQueue& operator=(const RectDecodeQueue&) = delete;
+
+    // Worker threads worth starting on this machine; 0 means decode inline.
+    static int defaultWorkers();
+    int workers() const { return int(mThreads.size()); }
+
+    // Queues a rectangle that writes area and uses the lanes (a bit mask);
+    // bytes is what it holds in memory. Blocks while the queue is full.
+    void submit(const Area& area, uint32_t lanes, size_t bytes, Work work);
+    // Returns once no queued or running rectangle writes into area or uses
+    // one of the lanes: the caller may then read or write area itself.
+    void waitFor(const Area& area, uint32_t lanes);
+    // Whether nothing queued or running writes into area or uses the lanes.
+    bool isClear(const Area& area, uint32_t lanes) const;
+    // Waits for every rectangle; false (with the first reason) when one of
+    // them could not be drawn. Each failure is reported once.
+    bool waitAll(std::string* error = nullptr);
+    bool idle() const { return mPending == 0; }
+
+private:
+    struct Entry {
+        Area area;
+        uint32_t lanes;
+        size_t bytes;
+        Work work;
+        bool running = false;
+        bool done = false;
+    };
+    static bool conflicts(const Entry& earlier, const Area& area, uint32_t lanes);
+    bool conflictsWithPending(const Area& area, uint32_t lanes) const;
+    Entry* nextReady(bool newest);
+    void run(Entry* entry, std::unique_lock<std::mutex>& lock);
+    void awaitProgress(std::unique_lock<std::mutex>& lock);
+    bool spinUntilEvent(std::unique_lock<std::mutex>& lock, uint64_t seen);
+    void work();
+    void dropFinished();
+
+    mutable std::mutex mLock;
+    std::condition_variable mWake;     // workers: a rectangle may be ready
+    std::condition_variable mProgress; // decoding thread: a rectangle finished
+    std::deque<Entry> mEntries;        // in stream order, until finished
+    size_t mQueuedBytes = 0;
+    std::atomic<size_t> mPending {0}; // entries not yet finished
+    std::atomic<uint64_t> mEvents {0}; // submits and finishes, for idle workers
+    int mSleeping = 0;                 // workers waiting on mWake
+    bool mStop = false;
+    std::string mError;
+    std::vector<std::thread> mThreads;
+};
+
+} // namespace FenViewer
