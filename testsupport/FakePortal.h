@@ -89,6 +89,8 @@ public:
     // and page replaces it.
     void setFault(Route route, Fault fault, int page = -1, int times = -1);
     void clearFaults();
+    // The next requests, whatever their route, get these answers first.
+    void enqueue(const ScriptedAnswer& answer) { m_server.enqueue(answer); }
     // Device pages carry pagination.itemCount (on by default).
     void setReportsItemCount(bool on) { m_routes.reportItemCount = on; }
     fakeportal::PortalRoutes& routes() { return m_routes; }

@@ -11,6 +11,17 @@
 
 namespace testsupport {
 
+QVariantMap RecordedRequest::toVariantMap() const
+{
+    QVariantMap names;
+    for (auto it = headers.begin(); it != headers.end(); ++it)
+        names.insert(QString::fromLatin1(it.key()), QString::fromUtf8(it.value()));
+    return {{QStringLiteral("method"), QString::fromLatin1(method)},
+            {QStringLiteral("path"), QString::fromUtf8(path)},
+            {QStringLiteral("headers"), names},
+            {QStringLiteral("body"), QString::fromUtf8(body)}};
+}
+
 ScriptedAnswer ScriptedAnswer::withStatus(int code, const QByteArray& body)
 {
     ScriptedAnswer answer;

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QTcpServer>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -22,6 +23,9 @@ struct RecordedRequest
     QByteArray path;   // path and query only
     QMap<QByteArray, QByteArray> headers;
     QByteArray body;
+
+    // {method, path, headers {name: value}, body} as texts, for QML tests.
+    QVariantMap toVariantMap() const;
 };
 
 // What the server does with the next request.

@@ -26,6 +26,7 @@ constexpr int DEFAULT_PAGE_SIZE = 3000;
 struct RouteEntry
 {
     Route route;
+    const char* name;
     const char* method; // null: any
     QString path;
 };
@@ -33,24 +34,24 @@ struct RouteEntry
 const QList<RouteEntry>& routeTable()
 {
     static const QList<RouteEntry> table{
-        {Route::Authenticate, "POST", API + QStringLiteral("auth/authenticate")},
-        {Route::PortalValidate, nullptr, API + QStringLiteral("auth/validate")},
-        {Route::SuiteLogin, "POST", QStringLiteral("/auth/")},
-        {Route::SuiteValidate, nullptr, QStringLiteral("/app/sso/api/validate")},
-        {Route::SuiteIdentity, nullptr, QStringLiteral("/app/sso/api/identity")},
-        {Route::Configuration, "GET", API + QStringLiteral("configuration/remote-control")},
-        {Route::RelayConfiguration, "GET", QStringLiteral("/api/v1/configuration/remote-control")},
-        {Route::DevicePages, "POST", API + QStringLiteral("device/load-hux")},
-        {Route::DeviceBulk, "POST", API + QStringLiteral("device/bulk-info-hux")},
-        {Route::Tree, "POST", API + QStringLiteral("structure/device-company-groups-tree")},
-        {Route::GroupTokens, "GET", API + QStringLiteral("device-group/assigned-device-mdm-tokens-list")},
-        {Route::DeviceDetails, "POST", API + QStringLiteral("device/detailed-info-hux")},
-        {Route::TakeoverHux, "POST", API + QStringLiteral("web-rtc/hux")},
-        {Route::TakeoverLumov, "POST", API + QStringLiteral("web-rtc/lumov")},
-        {Route::ToolLink, "POST", API + QStringLiteral("web-rtc/korvinal")},
-        {Route::AuditLog, "POST", service::AUDIT_PATH},
-        {Route::LogCollector, "POST", QStringLiteral("/eventlogcollector/insert")},
-        {Route::Statistics, "POST", service::STATISTICS_PATH},
+        {Route::Authenticate, "Authenticate", "POST", API + QStringLiteral("auth/authenticate")},
+        {Route::PortalValidate, "PortalValidate", nullptr, API + QStringLiteral("auth/validate")},
+        {Route::SuiteLogin, "SuiteLogin", "POST", QStringLiteral("/auth/")},
+        {Route::SuiteValidate, "SuiteValidate", nullptr, QStringLiteral("/app/sso/api/validate")},
+        {Route::SuiteIdentity, "SuiteIdentity", nullptr, QStringLiteral("/app/sso/api/identity")},
+        {Route::Configuration, "Configuration", "GET", API + QStringLiteral("configuration/remote-control")},
+        {Route::RelayConfiguration, "RelayConfiguration", "GET", QStringLiteral("/api/v1/configuration/remote-control")},
+        {Route::DevicePages, "DevicePages", "POST", API + QStringLiteral("device/load-hux")},
+        {Route::DeviceBulk, "DeviceBulk", "POST", API + QStringLiteral("device/bulk-info-hux")},
+        {Route::Tree, "Tree", "POST", API + QStringLiteral("structure/device-company-groups-tree")},
+        {Route::GroupTokens, "GroupTokens", "GET", API + QStringLiteral("device-group/assigned-device-mdm-tokens-list")},
+        {Route::DeviceDetails, "DeviceDetails", "POST", API + QStringLiteral("device/detailed-info-hux")},
+        {Route::TakeoverHux, "TakeoverHux", "POST", API + QStringLiteral("web-rtc/hux")},
+        {Route::TakeoverLumov, "TakeoverLumov", "POST", API + QStringLiteral("web-rtc/lumov")},
+        {Route::ToolLink, "ToolLink", "POST", API + QStringLiteral("web-rtc/korvinal")},
+        {Route::AuditLog, "AuditLog", "POST", service::AUDIT_PATH},
+        {Route::LogCollector, "LogCollector", "POST", QStringLiteral("/eventlogcollector/insert")},
+        {Route::Statistics, "Statistics", "POST", service::STATISTICS_PATH},
     };
     return table;
 }
@@ -234,6 +235,15 @@ Route PortalRoutes::routeOf(const RecordedRequest& request)
     const QString path = pathOnly(request);
     for (const RouteEntry& entry : routeTable()) {
         if (entry.path == path && (!entry.method || request.method == entry.method))
+            return entry.route;
+    }
+    return Route::Unknown;
+}
+
+Route PortalRoutes::routeNamed(const QString& name)
+{
+    for (const RouteEntry& entry : routeTable()) {
+        if (name == QLatin1String(entry.name))
             return entry.route;
     }
     return Route::Unknown;

@@ -65,6 +65,8 @@ public:
     PortalRoutes(PortalData& data, const ServedNames& names);
 
     static Route routeOf(const RecordedRequest& request);
+    // The route of its enumerator's name ("DevicePages"); Unknown otherwise.
+    static Route routeNamed(const QString& name);
     // The page a device-page request asks for; -1 for another request.
     static int pageOf(const RecordedRequest& request);
 
