@@ -118,9 +118,10 @@ QStringList textList(const QJsonValue& value)
     return out;
 }
 
+// The signed-in portal user, as the sign-in and validation answers carry it.
 QJsonObject userObject(const Account& account)
 {
-    return QJsonObject{{QStringLiteral("id"), account.userId},
+    return QJsonObject{{QStringLiteral("userId"), account.userId},
                        {QStringLiteral("username"), account.username},
                        {QStringLiteral("email"), account.username},
                        {QStringLiteral("displayName"), account.displayName}};
@@ -400,10 +401,9 @@ ScriptedAnswer PortalRoutes::authenticate(const RecordedRequest& request)
         }
         attempts.wrong = 0;
     }
-    const QString token = newSession(*account);
-    return jsonAnswer(200, QJsonObject{{QStringLiteral("status"), SUCCESS},
-                                       {QStringLiteral("data"), QJsonObject{{QStringLiteral("sessionId"), token},
-                                                                            {QStringLiteral("user"), userObject(*account)}}}});
+    QJsonObject data = userObject(*account);
+    data.insert(QStringLiteral("sessionId"), newSession(*account));
+    return jsonAnswer(200, QJsonObject{{QStringLiteral("status"), SUCCESS}, {QStringLiteral("data"), data}});
 }
 
 ScriptedAnswer PortalRoutes::suiteLogin(const RecordedRequest& request)

@@ -217,8 +217,11 @@ private slots:
                 continue;
             }
             QCOMPARE(answer.value("status").toString(), QString("SUCCESS"));
-            const QString session = answer.value("data").toObject().value("sessionId").toString();
+            const QJsonObject data = answer.value("data").toObject();
+            const QString session = data.value("sessionId").toString();
             QCOMPARE(session.size(), 32);
+            QVERIFY(data.value("userId").toInt() > 0);
+            QCOMPARE(data.value("username").toString(), username);
             // The session id opens the API and validates.
             QCOMPARE(m_client->api("GET", api("auth/validate"), session).status, 200);
             QCOMPARE(m_client->api("POST", api("structure/device-company-groups-tree"), session).status, 200);
