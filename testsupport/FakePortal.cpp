@@ -164,7 +164,6 @@ bool FakePortal::loadFixtureFile(const QString& path)
 ScriptedAnswer FakePortal::answer(const RecordedRequest& request)
 {
     const Route route = routeOf(request);
-    emit requestServed(route);
     Fault fault = Fault::None;
     if (takeFault(route, PortalRoutes::pageOf(request), fault))
         return faultAnswer(fault);

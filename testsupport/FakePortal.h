@@ -116,9 +116,6 @@ public:
     // false while the events account is not connected.
     bool sendServerEvent(const QString& observerJid, const QJsonObject& event);
 
-signals:
-    void requestServed(fakeportal::Route route);
-
 private:
     struct FaultRule
     {
