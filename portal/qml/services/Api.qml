@@ -117,7 +117,8 @@ QtObject {
         };
         var done = function (index, result, data) {
             --open;
-            if (result.status === App.RESULT.SUCCESS && data.status === "SUCCESS")
+            var lists = Array.isArray(data && data.data) || Array.isArray(data && data.info);
+            if (result.status === App.RESULT.SUCCESS && data.status !== "ERROR" && lists)
                 answers[index] = data;
             else
                 failed = true;
