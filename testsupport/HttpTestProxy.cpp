@@ -26,6 +26,10 @@ public:
 private:
     void onClientData()
     {
+        if (m_closing) {
+            m_client->readAll();
+            return;
+        }
         if (m_upstream && m_upstream->state() == QAbstractSocket::ConnectedState) {
             m_upstream->write(m_client->readAll());
             return;
@@ -58,8 +62,19 @@ private:
             host = target.host().toLatin1();
             port = quint16(target.port(80));
         }
+        if (m_owner->m_targetMap) {
+            const QByteArray asked = host + ':' + QByteArray::number(port);
+            if (!m_owner->m_targetMap(host, port)) {
+                m_owner->m_refused.append(asked);
+                m_client->write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                m_closing = true;
+                m_client->disconnectFromHost();
+                return;
+            }
+        }
         m_upstream = new QTcpSocket(this);
         connect(m_upstream, &QTcpSocket::connected, this, [this] {
+            m_upstreamUp = true;
             if (m_connectReply)
                 m_client->write("HTTP/1.1 200 Connection established\r\n\r\n");
             m_upstream->write(m_buffer);
@@ -67,6 +82,15 @@ private:
         });
         connect(m_upstream, &QTcpSocket::readyRead, this, [this] { m_client->write(m_upstream->readAll()); });
         connect(m_upstream, &QTcpSocket::disconnected, this, [this] { m_client->disconnectFromHost(); });
+        // A target that does not answer is told at once, not left to the
+        // client's time-out.
+        connect(m_upstream, &QTcpSocket::errorOccurred, this, [this] {
+            if (m_closing || m_upstreamUp)
+                return;
+            m_closing = true;
+            m_client->write("HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            m_client->disconnectFromHost();
+        });
         m_upstream->connectToHost(QString::fromLatin1(host), port);
     }
 
@@ -75,6 +99,8 @@ private:
     QTcpSocket* m_upstream = nullptr;
     QByteArray m_buffer;
     bool m_connectReply = false;
+    bool m_upstreamUp = false;
+    bool m_closing = false;
 };
 
 HttpTestProxy::HttpTestProxy(QObject* parent)

@@ -11,6 +11,17 @@
 
 namespace testsupport {
 
+QVariantMap RecordedRequest::toVariantMap() const
+{
+    QVariantMap names;
+    for (auto it = headers.begin(); it != headers.end(); ++it)
+        names.insert(QString::fromLatin1(it.key()), QString::fromUtf8(it.value()));
+    return {{QStringLiteral("method"), QString::fromLatin1(method)},
+            {QStringLiteral("path"), QString::fromUtf8(path)},
+            {QStringLiteral("headers"), names},
+            {QStringLiteral("body"), QString::fromUtf8(body)}};
+}
+
 ScriptedAnswer ScriptedAnswer::withStatus(int code, const QByteArray& body)
 {
     ScriptedAnswer answer;
@@ -72,10 +83,12 @@ bool HttpRequestParser::take(QByteArray& buffer, RecordedRequest& request)
 class HttpTestServer::Listener : public QTcpServer
 {
 public:
-    Listener(HttpTestServer* owner, bool tls)
+    Listener(HttpTestServer* owner, bool tls, QSslCertificate certificate, QSslKey key)
         : QTcpServer(owner)
         , m_owner(owner)
         , m_tls(tls)
+        , m_certificate(std::move(certificate))
+        , m_key(std::move(key))
     {
     }
 
@@ -88,11 +101,10 @@ protected:
             m_owner->accept(socket);
             return;
         }
-        const TestCertificates& certificates = TestCertificates::instance();
         auto* socket = new QSslSocket(this);
         socket->setSocketDescriptor(descriptor);
-        socket->setLocalCertificate(certificates.serverCertificate);
-        socket->setPrivateKey(certificates.serverKey);
+        socket->setLocalCertificate(m_certificate);
+        socket->setPrivateKey(m_key);
         // Failed handshakes only end the connection.
         connect(socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), socket,
                 [socket](const QList<QSslError>&) { socket->abort(); });
@@ -103,6 +115,8 @@ protected:
 private:
     HttpTestServer* m_owner;
     bool m_tls;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
 };
 
 // Reads requests from one socket and answers them one at a time, in order.
@@ -128,7 +142,7 @@ private:
         if (!HttpRequestParser().take(m_buffer, request))
             return;
         m_owner->record(request);
-        answer(m_owner->nextAnswer(), request.headers.value("connection").toLower() == "close");
+        answer(m_owner->nextAnswer(request), request.headers.value("connection").toLower() == "close");
     }
 
     void answer(const ScriptedAnswer& script, bool closeAfter)
@@ -204,13 +218,24 @@ HttpTestServer::~HttpTestServer()
     stop();
 }
 
+void HttpTestServer::setTlsIdentity(const QSslCertificate& certificate, const QSslKey& key)
+{
+    m_certificate = certificate;
+    m_key = key;
+}
+
 bool HttpTestServer::start(bool tls)
 {
     stop();
     m_tls = tls;
-    if (tls && !TestCertificates::instance().valid())
-        return false;
-    m_listener = new Listener(this, tls);
+    if (tls && m_certificate.isNull()) {
+        const TestCertificates& certificates = TestCertificates::instance();
+        if (!certificates.valid())
+            return false;
+        m_certificate = certificates.serverCertificate;
+        m_key = certificates.serverKey;
+    }
+    m_listener = new Listener(this, tls, m_certificate, m_key);
     return m_listener->listen(QHostAddress::LocalHost, 0);
 }
 
@@ -250,9 +275,11 @@ void HttpTestServer::accept(QTcpSocket* socket)
     new Connection(this, socket);
 }
 
-ScriptedAnswer HttpTestServer::nextAnswer()
+ScriptedAnswer HttpTestServer::nextAnswer(const RecordedRequest& request)
 {
-    return m_script.isEmpty() ? m_defaultAnswer : m_script.takeFirst();
+    if (!m_script.isEmpty())
+        return m_script.takeFirst();
+    return m_handler ? m_handler(request) : m_defaultAnswer;
 }
 
 void HttpTestServer::record(const RecordedRequest& request)

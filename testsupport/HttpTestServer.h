@@ -2,11 +2,16 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QMap>
 #include <QObject>
 #include <QPair>
 #include <QTcpServer>
 #include <QUrl>
+#include <QVariantMap>
+
+#include <functional>
 
 namespace testsupport {
 
@@ -18,6 +23,9 @@ struct RecordedRequest
     QByteArray path;   // path and query only
     QMap<QByteArray, QByteArray> headers;
     QByteArray body;
+
+    // {method, path, headers {name: value}, body} as texts, for QML tests.
+    QVariantMap toVariantMap() const;
 };
 
 // What the server does with the next request.
@@ -41,15 +49,19 @@ struct ScriptedAnswer
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 that records every request and plays
-// scripted answers in order (the default answer once the script is used up).
-// With TLS it serves the certificate of TestCertificates.
+// scripted answers in order; once the script is used up, a route handler
+// answers when one is set, else the default answer. With TLS it serves the
+// certificate of TestCertificates, or the identity given before start.
 class HttpTestServer : public QObject
 {
     Q_OBJECT
 public:
+    using Handler = std::function<ScriptedAnswer(const RecordedRequest& request)>;
+
     explicit HttpTestServer(QObject* parent = nullptr);
     ~HttpTestServer() override;
 
+    void setTlsIdentity(const QSslCertificate& certificate, const QSslKey& key);
     bool start(bool tls = false);
     void stop();
     quint16 port() const;
@@ -57,6 +69,8 @@ public:
 
     void enqueue(const ScriptedAnswer& answer) { m_script.append(answer); }
     void setDefaultAnswer(const ScriptedAnswer& answer) { m_defaultAnswer = answer; }
+    // Answers every request the script leaves, on the server's thread.
+    void setHandler(Handler handler) { m_handler = std::move(handler); }
 
     const QList<RecordedRequest>& requests() const { return m_requests; }
     int requestCount() const { return m_requests.size(); }
@@ -72,11 +86,14 @@ private:
     class Connection;
     friend class Connection;
     void accept(class QTcpSocket* socket);
-    ScriptedAnswer nextAnswer();
+    ScriptedAnswer nextAnswer(const RecordedRequest& request);
     void record(const RecordedRequest& request);
 
     Listener* m_listener = nullptr;
     bool m_tls = false;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+    Handler m_handler;
     QList<ScriptedAnswer> m_script;
     ScriptedAnswer m_defaultAnswer;
     QList<RecordedRequest> m_requests;

@@ -15,11 +15,6 @@
 
 #include <memory>
 
-static void initShellSupportResources()
-{
-    Q_INIT_RESOURCE(shell_support);
-}
-
 namespace {
 
 // What the shell asked of the native side through the bridge "Transport".
@@ -89,14 +84,7 @@ public:
     {
         if (!m_server || index < 0 || index >= m_server->requestCount())
             return {};
-        const testsupport::RecordedRequest& r = m_server->requests().at(index);
-        QVariantMap headers;
-        for (auto it = r.headers.begin(); it != r.headers.end(); ++it)
-            headers.insert(QString::fromLatin1(it.key()), QString::fromUtf8(it.value()));
-        return {{"method", QString::fromLatin1(r.method)},
-                {"path", QString::fromUtf8(r.path)},
-                {"headers", headers},
-                {"body", QString::fromUtf8(r.body)}};
+        return m_server->requests().at(index).toVariantMap();
     }
 
 private:
@@ -111,7 +99,6 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         app::initShellResources();
-        initShellSupportResources();
         qml::installComponentLibrary(*engine);
         JsTransport* bridge = JsTransport::instanceAsJsExtention(*engine, engine, QQmlEngine::CppOwnership);
         engine->rootContext()->setContextProperty(QStringLiteral("bridgeCalls"), new BridgeCalls(bridge));

@@ -10,6 +10,7 @@
 #include "portal/bridge/JsHttpRequest.h"
 #include "portal/bridge/PendingPortalCalls.h"
 #include "portal/bridge/PortalRequestWords.h"
+#include "portal/qml/PortalResources.h"
 #include "qmlkit/install/JsGlobalInstaller.h"
 
 #include <QJsonArray>
@@ -62,6 +63,7 @@ JsTransport* JsTransport::instanceAsJsExtention(QQmlEngine& engine, QObject* par
                                                 QQmlEngine::ObjectOwnership ownership)
 {
     auto nothing = [] {};
+    portal::initPortalResources();
     return qml::installJsGlobal<JsTransport>(engine, parent, ownership, "Transport",
                                              [] { QmlTransportTypes::registerTypes(); }, nothing, nothing);
 }

@@ -1,0 +1,62 @@
+// How the portal services read one finished portal request: a result
+// {status, code} of the shell's tables (App.RESULT, App.ERROR_RESPONSE)
+// and, on success, the parsed answer object.
+.pragma library
+.import "app.js" as App
+
+// Status 0 is no connection, 401 and 403 are refusals; any other status is
+// the code named "CODE" and the status when there is one, else the status.
+function failure(status) {
+    var R = App.RESULT, E = App.ERROR_RESPONSE;
+    switch (status) {
+    case 0:
+        return { "status": R.ERROR, "code": E.NO_CONNECTION };
+    case 401:
+        return { "status": R.BAD, "code": E.NOT_AUTHORIZED };
+    case 403:
+        return { "status": R.BAD, "code": E.FORBIDDEN };
+    default:
+        var named = E["CODE_" + status];
+        return { "status": R.ERROR, "code": named !== undefined ? named : status };
+    }
+}
+
+// {result, data}: an empty body is EMPTY, a body that is no JSON object
+// BAD_DATA.
+function read(xhr) {
+    var R = App.RESULT, E = App.ERROR_RESPONSE;
+    var body = xhr.responseText;
+    if (!body)
+        return { "result": { "status": R.ERROR, "code": E.EMPTY } };
+    var data = null;
+    try {
+        data = JSON.parse(body);
+    } catch (e) {
+        data = null;
+    }
+    if (data === null || typeof data !== "object" || Array.isArray(data))
+        return { "result": { "status": R.ERROR, "code": E.BAD_DATA } };
+    return { "result": { "status": R.SUCCESS, "code": E.DEFAULT }, "data": data };
+}
+
+// The options of a request of the signed-in account.
+function accountOptions() {
+    var user = App.UserNew;
+    return { "auth": { "ssoToken": user ? user.token : undefined,
+                       "type": user && typeof user.getAuthType === "function" ? user.getAuthType() : undefined } };
+}
+
+// A portal request whose outcome comes back as one call of
+// done(result, data); an address that is empty sends nothing.
+function post(url, body, done) {
+    if (!url) {
+        done({ "status": App.RESULT.ERROR, "code": App.ERROR_RESPONSE.INVALID_ARGS });
+        return;
+    }
+    App.Http.vesk("POST", url, body, accountOptions(), function (xhr) {
+        var answer = read(xhr);
+        done(answer.result, answer.data);
+    }, function (xhr) {
+        done(failure(xhr.status));
+    });
+}
