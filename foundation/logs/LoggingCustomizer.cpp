@@ -55,6 +55,38 @@ QString fileOfContext(const char* file)
     const int slash = path.lastIndexOf(QLatin1Char('\\'));
     return slash < 0 ? path : path.mid(slash + 1);
 }
+
+// Characters that would end the line or change how it reads: the C0 and C1
+// controls, DEL and the Unicode line and paragraph separators.
+bool breaksLine(QChar c)
+{
+    const ushort u = c.unicode();
+    return u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029;
+}
+
+// Appends text with every such character written as an escape, so that no
+// message, whatever it carries, can end its line or forge the next one.
+void appendOneLine(QString& line, const QString& text)
+{
+    const QChar* const begin = text.constData();
+    const QChar* const end = begin + text.size();
+    const QChar* clean = begin;
+    for (const QChar* c = begin; c != end; ++c) {
+        if (!breaksLine(*c))
+            continue;
+        line.append(clean, int(c - clean));
+        clean = c + 1;
+        switch (c->unicode()) {
+        case '\n': line += QLatin1String("\\n"); break;
+        case '\r': line += QLatin1String("\\r"); break;
+        case '\t': line += QLatin1String("\\t"); break;
+        default:
+            line += c->unicode() < 0x100 ? QStringLiteral("\\x%1").arg(c->unicode(), 2, 16, QLatin1Char('0'))
+                                         : QStringLiteral("\\u%1").arg(c->unicode(), 4, 16, QLatin1Char('0'));
+        }
+    }
+    line.append(clean, int(end - clean));
+}
 } // namespace
 
 LoggingCustomizer::LoggingCustomizer(const QString& fileName, const QString& folderName, quint8 initialLevel)
@@ -87,15 +119,20 @@ QString LoggingCustomizer::formatLine(QtMsgType type, const QMessageLogContext& 
     const QLatin1String category(context.category ? context.category : "");
     if (category == QLatin1String("qml") || category == QLatin1String("js"))
         line += QLatin1Char('#') + category + QLatin1Char(' ');
-    line += message;
+    appendOneLine(line, message);
     line += QLatin1Char(' ');
     if (type == QtFatalMsg) {
         line += QLatin1String(">>> ");
-        if (context.function)
-            line += QString::fromUtf8(context.function) + QLatin1Char(' ');
+        if (context.function) {
+            appendOneLine(line, QString::fromUtf8(context.function));
+            line += QLatin1Char(' ');
+        }
     }
-    if (context.line != 0)
-        line += QStringLiteral("(%1:%2)").arg(fileOfContext(context.file)).arg(context.line);
+    if (context.line != 0) {
+        line += QLatin1Char('(');
+        appendOneLine(line, fileOfContext(context.file));
+        line += QStringLiteral(":%1)").arg(context.line);
+    }
     line += QLatin1Char('\n');
     return line;
 }

@@ -94,6 +94,37 @@ private slots:
         QVERIFY(testlogs::lineForm().match(text.chopped(1)).hasMatch());
     }
 
+    // Remote text reaches messages (rtc commands, session links): whatever
+    // it holds, one message stays one line and cannot forge the next.
+    void messageStaysOnOneLine_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("written");
+        const QString forged = QStringLiteral("2026.01.01/00:00:00.000 W [     1] forged ");
+        QTest::newRow("line feed") << QStringLiteral("Unknwown commad: x\n") + forged
+                                   << QStringLiteral("Unknwown commad: x\\n") + forged;
+        QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << QStringLiteral("a\\r\\nb");
+        QTest::newRow("tab and NUL") << QStringLiteral("a\tb") + QChar(0) + QStringLiteral("c")
+                                     << QStringLiteral("a\\tb\\x00c");
+        QTest::newRow("escape and DEL") << QStringLiteral("\x1b[2J\x7f") << QStringLiteral("\\x1b[2J\\x7f");
+        QTest::newRow("next line and separators") << QStringLiteral("a") + QChar(0x85) + QChar(0x2028) + QChar(0x2029)
+                                                  << QStringLiteral("a\\x85\\u2028\\u2029");
+        QTest::newRow("plain text unchanged") << QStringLiteral("ü \\n stays") << QStringLiteral("ü \\n stays");
+    }
+    void messageStaysOnOneLine()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, written);
+        const QByteArray file("qrc:/a\n.qml");
+        const QMessageLogContext context(file.constData(), 7, "f\r()", "qml");
+        const QString line = LoggingCustomizer::formatLine(QtFatalMsg, context, message);
+        QCOMPARE(line.count(QLatin1Char('\n')), 1);
+        QVERIFY(line.endsWith(QLatin1Char('\n')));
+        QVERIFY2(line.contains(QStringLiteral("#qml ") + written + QStringLiteral(" >>> f\\r() (qrc:/a\\n.qml:7)")),
+                 qPrintable(line));
+        QVERIFY(testlogs::lineForm().match(line.chopped(1)).hasMatch());
+    }
+
     void threadNameShownOnlyWhenSet()
     {
         QString named;
