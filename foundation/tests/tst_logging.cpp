@@ -223,7 +223,11 @@ private slots:
         QTest::addColumn<QString>("masked");
         QTest::newRow("first item") << "lumov://h?params=abc" << "lumov://h?params=***";
         QTest::newRow("middle item") << "x lumov://h?a=1&params=abc&b=2 y" << "x lumov://h?a=1&params=***&b=2 y";
-        QTest::newRow("two links") << "a?params=1 b?params=2" << "a?params=*** b?params=***";
+        // The value runs to the next "&" or "#" or the end, whatever it holds.
+        QTest::newRow("two links") << "a?params=1 b?params=2" << "a?params=***";
+        QTest::newRow("blank inside") << "lumov://h?params=AAAA S3cr3t&x=1" << "lumov://h?params=***&x=1";
+        QTest::newRow("tab and line breaks inside") << "lumov://h?params=A\tB\r\nC" << "lumov://h?params=***";
+        QTest::newRow("ends at fragment") << "lumov://h?params=abc#top" << "lumov://h?params=***#top";
         QTest::newRow("other item untouched") << "lumov://h?myparams=abc" << "lumov://h?myparams=abc";
         QTest::newRow("no link") << "/bin/korvinal" << "/bin/korvinal";
         QTest::newRow("percent-encoded name") << "lumov://h?%70ar%61ms=abc&x=1" << "lumov://h?%70ar%61ms=***&x=1";
