@@ -11,7 +11,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace logs {
@@ -54,6 +57,40 @@ QString fileOfContext(const char* file)
     const QString path = QString::fromUtf8(file ? file : "");
     const int slash = path.lastIndexOf(QLatin1Char('\\'));
     return slash < 0 ? path : path.mid(slash + 1);
+}
+
+// The log holds device ids, user and host names: its folders are the user's
+// alone. Creates the missing folders of relative under base with mode 0700
+// and keeps the last one at 0700.
+void makePrivateFolders(const QString& base, const QString& relative)
+{
+    QDir().mkpath(base);
+    QString path = base;
+    for (const QString& part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path += QLatin1Char('/') + part;
+        ::mkdir(QFile::encodeName(path).constData(), 0700);
+    }
+    ::chmod(QFile::encodeName(path).constData(), 0700);
+}
+
+// Appends one line; a new file is made readable by the user alone.
+void appendToFile(const QByteArray& path, const QByteArray& line)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    const char* data = line.constData();
+    qint64 left = line.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        data += written;
+        left -= written;
+    }
+    ::close(fd);
 }
 
 // Characters that would end the line or change how it reads: the C0 and C1
@@ -143,9 +180,7 @@ void LoggingCustomizer::messageHandler(QtMsgType type, const QMessageLogContext&
         const QByteArray line = formatLine(type, context, message).toUtf8();
         if (m_fileReady.load(std::memory_order_acquire)) {
             QMutexLocker locker(&fileLock());
-            QFile file(m_logFilePath);
-            if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-                file.write(line);
+            appendToFile(m_logFileNative, line);
         }
     }
     if (type == QtFatalMsg)
@@ -169,9 +204,10 @@ void LoggingCustomizer::initLoggingFile()
 {
     if (!m_enabled.load() || m_fileReady.load())
         return;
-    QDir().mkpath(logsDirName());
+    makePrivateFolders(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), m_folderName);
     addDateTimeSuffix(m_fileName);
     m_logFilePath = logsFileFullName();
+    m_logFileNative = QFile::encodeName(m_logFilePath);
     m_fileReady.store(true, std::memory_order_release);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMetaObject>
 #include <QString>
 #include <QtGlobal>
@@ -53,6 +54,7 @@ private:
     std::atomic_bool m_enabled{false};
     std::atomic_bool m_fileReady{false};
     QString m_logFilePath;
+    QByteArray m_logFileNative;
 };
 
 } // namespace logs

@@ -7,17 +7,26 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 using logs::LoggingCustomizer;
 
 namespace {
 
 const QString FOLDER = QStringLiteral("ORVANE/ZevoruRareziz");
+
+uint modeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 0777) : 0;
+}
 
 QMessageLogContext nativeContext() { return QMessageLogContext(nullptr, 0, nullptr, "default"); }
 
@@ -167,6 +176,22 @@ private slots:
         QTRY_VERIFY(!customizer.isEnabled());
         customizer.messageHandler(QtWarningMsg, nativeContext(), QStringLiteral("dropped too"));
         QCOMPARE(testlogs::readLines(customizer.logsFileFullName()).size(), 1);
+    }
+
+    // The log holds device ids, user and host names.
+    void logIsPrivateToTheUser()
+    {
+        testlogs::setLogSwitches(true, 0);
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QDir(data + QStringLiteral("/ORVANE")).removeRecursively();
+        const mode_t previous = ::umask(0);
+        LoggingCustomizer customizer(uniqueName(), FOLDER, 0);
+        customizer.messageHandler(QtWarningMsg, nativeContext(), QStringLiteral("written"));
+        ::umask(previous);
+        QCOMPARE(testlogs::readLines(customizer.logsFileFullName()).size(), 1);
+        QCOMPARE(modeOf(customizer.logsFileFullName()), 0600u);
+        QCOMPARE(modeOf(customizer.logsDirName()), 0700u);
+        QCOMPARE(modeOf(data + QStringLiteral("/ORVANE")), 0700u);
     }
 
     void linesOfManyThreadsNeverInterleave()
