@@ -1,5 +1,6 @@
 #include "foundation/logs/LoggingCustomizer.h"
 
+#include "foundation/settings/PlainIni.h"
 #include "foundation/settings/SettingsKeys.h"
 #include "foundation/settings/Store.h"
 
@@ -189,15 +190,15 @@ void LoggingCustomizer::messageHandler(QtMsgType type, const QMessageLogContext&
 
 void LoggingCustomizer::refreshSettings()
 {
-    auto store = settings::openUserStore();
-    store->beginGroup(settings::DEBUG_KEY);
-    const QVariant enabled = store->value(settings::DEBUG_ENABLED);
-    if (enabled.isValid())
-        m_enabled.store(enabled.toBool());
+    // Read before the application object exists: as plain text, so that no
+    // serialized value of the group is decoded (settings/PlainIni.h).
+    const QHash<QString, QString> debug = settings::ini::readPlainGroup(settings::userStorePath(), settings::DEBUG_KEY);
+    const auto enabled = debug.constFind(settings::DEBUG_ENABLED);
+    if (enabled != debug.constEnd())
+        m_enabled.store(QVariant(enabled.value()).toBool());
     bool ok = false;
-    const int level = store->value(settings::DEBUG_LEVEL).toInt(&ok);
+    const int level = debug.value(settings::DEBUG_LEVEL).toInt(&ok);
     m_level.store(quint8(ok && level >= 0 && level <= 4 ? level : LEVEL_WHEN_INVALID));
-    store->endGroup();
 }
 
 void LoggingCustomizer::initLoggingFile()
