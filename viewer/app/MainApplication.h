@@ -28,6 +28,7 @@ public:
     // Launcher hooks; the viewer never checks for another instance.
     static constexpr const char* P_EXIT_CODE = "P_EXIT_CODE";
     bool isRunning() const { return true; }
+    QString singleInstanceProblem() const { return {}; }
     int activate(const QString&) { return 0; }
     void bringWindowToTop(int) {}
 
