@@ -51,6 +51,7 @@ private slots:
     void sltSendAboutToClose(remote::ipc::IPCCommands::ViewerTerminationReason reason);
     void sltViewerStatusUpdated();
     void sltConnectionTypeChanged(ViewerConnectionType type);
+    void sltXmppConnectionFailed();
 
 private:
     void initTelemetry();
@@ -61,6 +62,7 @@ private:
     void handleDeviceInfo(const QString& value);
     void handleShow();
     void handleClose();
+    void sendStatus(int statusCode);
 
     IpcState m_state = IpcState::Idle;
     // The console's XMPP options, starting from the environment's defaults.
