@@ -35,27 +35,30 @@ QString entryPath(const QString& service, const QString& account)
     return keyringsFolder() + QLatin1Char('/') + service + QLatin1Char('/') + account;
 }
 
+bool writableByOthers(mode_t mode) { return mode & (S_IWGRP | S_IWOTH); }
+
+bool folderWritableByOthers(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && writableByOthers(info.st_mode);
+}
+
 // A secret others could have written is no secret of ours: the entry must be
 // a regular file (a FIFO would block the reader), and neither it nor its
 // folders may be writable by the group or by others.
 bool isTrustworthyEntry(const QString& service, const QString& account)
 {
-    const QString path = entryPath(service, account);
-    const QString folders[] = {keyringsFolder(), keyringsFolder() + QLatin1Char('/') + service};
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (::stat(QFile::encodeName(entryPath(service, account)).constData(), &info) != 0)
         return false; // no entry: nothing to warn about
     const char* refusal = nullptr;
     if (!S_ISREG(info.st_mode))
         refusal = "is not a regular file";
-    else if (info.st_mode & (S_IWGRP | S_IWOTH))
+    else if (writableByOthers(info.st_mode))
         refusal = "is writable by others";
-    for (const QString& folder : folders) {
-        struct stat folderInfo {};
-        if (!refusal && ::stat(QFile::encodeName(folder).constData(), &folderInfo) == 0
-            && (folderInfo.st_mode & (S_IWGRP | S_IWOTH)))
-            refusal = "lies in a folder writable by others";
-    }
+    else if (folderWritableByOthers(keyringsFolder())
+             || folderWritableByOthers(keyringsFolder() + QLatin1Char('/') + service))
+        refusal = "lies in a folder writable by others";
     if (refusal)
         qWarning("The key store entry %s/%s %s; it is not used", qPrintable(service), qPrintable(account), refusal);
     return !refusal;

@@ -1,5 +1,7 @@
 #include "foundation/app/PeerMessageReader.h"
 
+#include "foundation/app/QtLocalPeer.h"
+
 #include <QLocalSocket>
 #include <QtEndian>
 
@@ -7,8 +9,6 @@ namespace SharedTools {
 
 namespace {
 constexpr int COUNT_BYTES = 4;
-const char ACK[] = "ack";
-constexpr int ACK_BYTES = 3;
 } // namespace
 
 PeerMessageReader::PeerMessageReader(QLocalSocket* socket, quint32 maxBytes, Taker take, QObject* parent,
@@ -22,7 +22,8 @@ PeerMessageReader::PeerMessageReader(QLocalSocket* socket, quint32 maxBytes, Tak
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] { finish("no whole message within the deadline"); });
     connect(m_socket, &QLocalSocket::readyRead, this, &PeerMessageReader::onReadyRead);
-    connect(m_socket, &QLocalSocket::disconnected, this, [this] { finish("the sender left before its message was whole"); });
+    connect(m_socket, &QLocalSocket::disconnected, this,
+            [this] { finish("the sender left before its message was whole"); });
     m_deadline.start(deadlineMs);
     // Bytes may have come with the connection.
     QMetaObject::invokeMethod(this, &PeerMessageReader::onReadyRead, Qt::QueuedConnection);
@@ -50,7 +51,7 @@ void PeerMessageReader::onReadyRead()
     m_done = true;
     m_deadline.stop();
     if (m_take(QString::fromUtf8(bytes))) {
-        m_socket->write(ACK, ACK_BYTES);
+        m_socket->write(QtLocalPeer::ack, qstrlen(QtLocalPeer::ack));
         m_socket->flush();
     }
     finish(nullptr);
