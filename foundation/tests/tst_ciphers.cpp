@@ -4,6 +4,7 @@
 #include "foundation/crypt/SettingsCipherKey.h"
 #include "foundation/crypt/SimpleCrypt.h"
 #include "platform/SecretStore.h"
+#include "testsupport/FileMode.h"
 #include "testsupport/TestMain.h"
 
 #include <QStandardPaths>
@@ -11,12 +12,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-uint modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 0777) : 0;
-}
 
 constexpr quint64 kTestKey = 0x0123456789abcdefULL;
 
@@ -298,9 +293,9 @@ private slots:
             + QStringLiteral("/keyrings");
         const QString folder = keyrings + QLatin1Char('/') + SettingsCipherKey::kStoreService;
         const QString entry = folder + QLatin1Char('/') + SettingsCipherKey::kStoreAccount;
-        QCOMPARE(modeOf(entry), 0600u);
-        QCOMPARE(modeOf(folder), 0700u);
-        QCOMPARE(modeOf(keyrings), 0700u);
+        QCOMPARE(testsupport::fileModeOf(entry), 0600u);
+        QCOMPARE(testsupport::fileModeOf(folder), 0700u);
+        QCOMPARE(testsupport::fileModeOf(keyrings), 0700u);
         QCOMPARE(SettingsCipherKey::resolve(), quint64(0xdeadbeef));
         if (fault == QLatin1String("fifo")) {
             QVERIFY(QFile::remove(entry));

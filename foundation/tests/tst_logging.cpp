@@ -3,6 +3,7 @@
 #include "foundation/logs/Logs.h"
 #include "foundation/settings/Store.h"
 #include "foundation/tests/LogFiles.h"
+#include "testsupport/FileMode.h"
 #include "testsupport/TestMain.h"
 
 #include <QDir>
@@ -21,12 +22,6 @@ using logs::LoggingCustomizer;
 namespace {
 
 const QString FOLDER = QStringLiteral("ORVANE/ZevoruRareziz");
-
-uint modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 0777) : 0;
-}
 
 QMessageLogContext nativeContext() { return QMessageLogContext(nullptr, 0, nullptr, "default"); }
 
@@ -189,9 +184,9 @@ private slots:
         customizer.messageHandler(QtWarningMsg, nativeContext(), QStringLiteral("written"));
         ::umask(previous);
         QCOMPARE(testlogs::readLines(customizer.logsFileFullName()).size(), 1);
-        QCOMPARE(modeOf(customizer.logsFileFullName()), 0600u);
-        QCOMPARE(modeOf(customizer.logsDirName()), 0700u);
-        QCOMPARE(modeOf(data + QStringLiteral("/ORVANE")), 0700u);
+        QCOMPARE(testsupport::fileModeOf(customizer.logsFileFullName()), 0600u);
+        QCOMPARE(testsupport::fileModeOf(customizer.logsDirName()), 0700u);
+        QCOMPARE(testsupport::fileModeOf(data + QStringLiteral("/ORVANE")), 0700u);
     }
 
     void linesOfManyThreadsNeverInterleave()

@@ -3,6 +3,7 @@
 #include "platform/SecuritySession.h"
 #include "testsupport/ChildProcess.h"
 #include "testsupport/ForeignFolder.h"
+#include "testsupport/FileMode.h"
 #include "testsupport/TestMain.h"
 
 #include <QDataStream>
@@ -58,12 +59,6 @@ bool leaveDeadSocketFile(const QString& path)
     if (fd >= 0)
         ::close(fd);
     return bound && QFileInfo::exists(path);
-}
-
-uint modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 0777) : 0;
 }
 
 } // namespace
@@ -207,7 +202,7 @@ private slots:
         QDir(cache).removeRecursively();
 
         const QString folder = platform::SecuritySession::userRuntimeFolder();
-        const uint folderMode = modeOf(folder);
+        const uint folderMode = testsupport::fileModeOf(folder);
         const QString id = uniqueId();
         QtLocalPeer first(nullptr, id);
         const bool firstIsClient = first.isClient();
@@ -295,7 +290,7 @@ private slots:
         const QString folder = platform::SecuritySession::userRuntimeFolder();
         qputenv("XDG_RUNTIME_DIR", saved);
         QCOMPARE(folder, QDir::tempPath() + QStringLiteral("/kv-runtime-%1").arg(::getuid()));
-        QCOMPARE(modeOf(folder), 0700u);
+        QCOMPARE(testsupport::fileModeOf(folder), 0700u);
     }
 };
 

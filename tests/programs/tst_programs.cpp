@@ -277,6 +277,17 @@ private slots:
         const QByteArray output = refused.readAllOutput();
         QVERIFY2(output.contains("Cannot tell whether another instance runs: no private runtime folder"), output.constData());
         QVERIFY(!output.contains("Another instance") && !logText(CONSOLE_LOG).contains(QStringLiteral("Another instance")));
+
+        // Nor does the viewer look for its console under a shared name.
+        testsupport::FakeConsole planted;
+        QVERIFY(planted.listen(sharedTemp.path() + QStringLiteral("/com.quelmar.remotecontrol.ipc")));
+        ChildProcess lonely(testsupport::programPath(QStringLiteral("vistrel")), {QStringLiteral("job-8")});
+        withoutRuntime(lonely);
+        QVERIFY(lonely.start());
+        QVERIFY(lonely.waitForFinished());
+        QVERIFY(planted.staysWithout(QStringLiteral("AUTH"), 500));
+        QVERIFY(logText(QStringLiteral("Vistrel"))
+                    .contains(QStringLiteral("Local socket com.quelmar.remotecontrol.ipc not available")));
         QDir(cache).removeRecursively();
     }
 
