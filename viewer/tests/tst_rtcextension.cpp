@@ -38,6 +38,18 @@ public:
 
 const QString Token32 = QStringLiteral("0123456789abcdef0123456789abcdef");
 
+// An rtc IQ for the wire; a new id unless one is given.
+RtcIq rtcIq(QXmppIq::Type type, const QString& to, const QString& command, const QString& id = QString())
+{
+    RtcIq iq;
+    if (!id.isEmpty())
+        iq.setId(id);
+    iq.setType(type);
+    iq.setTo(to);
+    iq.setCommand(command);
+    return iq;
+}
+
 } // namespace
 
 class TestRtcExtension : public QObject
@@ -240,26 +252,16 @@ private slots:
         emit driver->sendRtcMessage(request);
         QTRY_COMPARE_WITH_TIMEOUT(catcher->received.size(), 1, 10000);
 
-        RtcIq forged;
-        forged.setId(request.id());
-        forged.setType(QXmppIq::Result);
-        forged.setTo(client->configuration().jid());
-        forged.setCommand(QStringLiteral("pong"));
-        mallory.sendPacket(forged);
-        forged.setType(QXmppIq::Error);
-        mallory.sendPacket(forged);
-        RtcIq marker;
-        marker.setTo(client->configuration().jid());
-        marker.setCommand(QStringLiteral("marker"));
-        mallory.sendPacket(marker);
+        const QString viewer = client->configuration().jid();
+        mallory.sendPacket(rtcIq(QXmppIq::Result, viewer, QStringLiteral("pong"), request.id()));
+        mallory.sendPacket(rtcIq(QXmppIq::Error, viewer, QStringLiteral("pong"), request.id()));
+        mallory.sendPacket(rtcIq(QXmppIq::Get, viewer, QStringLiteral("marker")));
         // The marker comes after the forgeries: once it is in, they were seen.
         QTRY_COMPARE_WITH_TIMEOUT(driver->messages.size(), 1, 10000);
         QCOMPARE(driver->answers.size(), 0);
         QCOMPARE(extension->pendingRequests(), QSet<QString>{request.id()});
 
-        RtcIq answer = forged;
-        answer.setType(QXmppIq::Result);
-        agent.sendPacket(answer);
+        agent.sendPacket(rtcIq(QXmppIq::Result, viewer, QStringLiteral("pong"), request.id()));
         QTRY_COMPARE_WITH_TIMEOUT(driver->answers.size(), 1, 10000);
         QCOMPARE(driver->answers.at(0).from(), server.jid(QStringLiteral("agent")) + QStringLiteral("/r"));
         QVERIFY(extension->pendingRequests().isEmpty());
@@ -306,17 +308,10 @@ private slots:
         QCOMPARE(catcher->received.at(0).id(), request.id());
         QCOMPARE(catcher->received.at(0).command(), QStringLiteral("ping"));
 
-        RtcIq answer;
-        answer.setId(request.id());
-        answer.setType(QXmppIq::Result);
-        answer.setTo(client->configuration().jid());
-        answer.setCommand(QStringLiteral("pong"));
+        const RtcIq answer = rtcIq(QXmppIq::Result, client->configuration().jid(), QStringLiteral("pong"), request.id());
         agent.sendPacket(answer);
         agent.sendPacket(answer);
-        RtcIq later;
-        later.setTo(client->configuration().jid());
-        later.setCommand(QStringLiteral("stop"));
-        agent.sendPacket(later);
+        agent.sendPacket(rtcIq(QXmppIq::Get, client->configuration().jid(), QStringLiteral("stop")));
 
         QTRY_COMPARE_WITH_TIMEOUT(driver->messages.size(), 1, 10000);
         QCOMPARE(driver->messages.at(0).command(), QStringLiteral("stop"));
