@@ -40,7 +40,6 @@ public:
     // skipping on, feed leaves empty messages out and only counts them, so a
     // stream of NUL bytes costs neither deliveries nor log lines.
     void setSkipEmpty(bool skip) { m_skipEmpty = skip; }
-    qint64 emptySkipped() const { return m_emptySkipped; }
     // True the first time it is asked after an empty message was skipped,
     // then false until clear(): the owner logs the skipping once per stream.
     bool takeEmptyNotice();

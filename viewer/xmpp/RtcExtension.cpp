@@ -147,10 +147,7 @@ bool WebRtcExtention::handleStanza(const QDomElement& element)
 
 QSet<QString> WebRtcExtention::pendingRequests() const
 {
-    QSet<QString> ids;
-    for (auto it = pendingRequestIds.cbegin(); it != pendingRequestIds.cend(); ++it)
-        ids.insert(it.key());
-    return ids;
+    return QSet<QString>(pendingRequestIds.keyBegin(), pendingRequestIds.keyEnd());
 }
 
 bool WebRtcExtention::answersPendingRequest(const QString& id, const QString& from) const
