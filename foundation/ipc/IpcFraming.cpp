@@ -55,7 +55,7 @@ bool IpcFrameReader::feed(const QByteArray& chunk, QStringList& messages)
             break;
         const int end = int(static_cast<const char*>(found) - data);
         if (end == start && m_pending.isEmpty() && m_skipEmpty) {
-            ++m_emptySkipped;
+            m_emptySkipped = true;
         } else if (m_pending.isEmpty()) {
             messages.append(QString::fromUtf8(data + start, end - start));
         } else {
@@ -80,13 +80,13 @@ bool IpcFrameReader::feed(const QByteArray& chunk, QStringList& messages)
 void IpcFrameReader::clear()
 {
     m_pending.clear();
-    m_emptySkipped = 0;
+    m_emptySkipped = false;
     m_emptyNoticed = false;
 }
 
 bool IpcFrameReader::takeEmptyNotice()
 {
-    if (m_emptySkipped == 0 || m_emptyNoticed)
+    if (!m_emptySkipped || m_emptyNoticed)
         return false;
     m_emptyNoticed = true;
     return true;

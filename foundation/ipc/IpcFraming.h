@@ -37,7 +37,7 @@ public:
     int maxMessageBytes() const { return m_maxMessageBytes; }
 
     // An empty message (two NUL bytes in a row) carries no command. With
-    // skipping on, feed leaves empty messages out and only counts them, so a
+    // skipping on, feed leaves empty messages out and only notes them, so a
     // stream of NUL bytes costs neither deliveries nor log lines.
     void setSkipEmpty(bool skip) { m_skipEmpty = skip; }
     // True the first time it is asked after an empty message was skipped,
@@ -48,8 +48,8 @@ private:
     QByteArray m_pending;
     int m_maxMessageBytes = DefaultMaxMessageBytes;
     bool m_skipEmpty = false;
+    bool m_emptySkipped = false;
     bool m_emptyNoticed = false;
-    qint64 m_emptySkipped = 0;
 };
 
 } // namespace remote::ipc
