@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace platform {
 
 namespace {
@@ -23,17 +25,56 @@ bool isSafeName(const QString& name)
     return true;
 }
 
+QString keyringsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/keyrings");
+}
+
 QString entryPath(const QString& service, const QString& account)
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return base + QStringLiteral("/keyrings/") + service + QLatin1Char('/') + account;
+    return keyringsFolder() + QLatin1Char('/') + service + QLatin1Char('/') + account;
+}
+
+bool writableByOthers(mode_t mode) { return mode & (S_IWGRP | S_IWOTH); }
+
+bool folderWritableByOthers(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && writableByOthers(info.st_mode);
+}
+
+// A secret others could have written is no secret of ours: the entry must be
+// a regular file (a FIFO would block the reader), and neither it nor its
+// folders may be writable by the group or by others.
+bool isTrustworthyEntry(const QString& service, const QString& account)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(entryPath(service, account)).constData(), &info) != 0)
+        return false; // no entry: nothing to warn about
+    const char* refusal = nullptr;
+    if (!S_ISREG(info.st_mode))
+        refusal = "is not a regular file";
+    else if (writableByOthers(info.st_mode))
+        refusal = "is writable by others";
+    else if (folderWritableByOthers(keyringsFolder())
+             || folderWritableByOthers(keyringsFolder() + QLatin1Char('/') + service))
+        refusal = "lies in a folder writable by others";
+    if (refusal)
+        qWarning("The key store entry %s/%s %s; it is not used", qPrintable(service), qPrintable(account), refusal);
+    return !refusal;
+}
+
+void makePrivateFolder(const QString& path)
+{
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace
 
 QByteArray SecretStore::read(const QString& service, const QString& account)
 {
-    if (!isSafeName(service) || !isSafeName(account))
+    if (!isSafeName(service) || !isSafeName(account) || !isTrustworthyEntry(service, account))
         return QByteArray();
     QFile file(entryPath(service, account));
     if (!file.open(QIODevice::ReadOnly))
@@ -47,9 +88,10 @@ bool SecretStore::write(const QString& service, const QString& account, const QB
         return false;
     const QString path = entryPath(service, account);
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
+    makePrivateFolder(keyringsFolder());
+    makePrivateFolder(folder);
+    if (!QFileInfo(folder).isDir())
         return false;
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -1,6 +1,7 @@
 #include "testsupport/ProsodyServer.h"
 
 #include "testsupport/FreePort.h"
+#include "testsupport/TestCertificates.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,12 @@ namespace testsupport {
 namespace {
 const int kStartTimeoutMs = 15000;
 const int kStartAttempts = 3;
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
 
 QString luaString(const QString& text)
 {
@@ -56,8 +63,9 @@ bool ProsodyServer::writeConfig()
     out << "pidfile = " << luaString(root + QStringLiteral("/prosody.pid")) << "\n"
         << "data_path = " << luaString(root + QStringLiteral("/data")) << "\n"
         << "certificates = " << luaString(root + QStringLiteral("/certs")) << "\n"
-        << "modules_enabled = { \"roster\", \"saslauth\", \"disco\", \"ping\", \"presence\", \"iq\", \"message\" }\n"
-        << "modules_disabled = { \"s2s\", \"offline\", \"c2s_limits\", \"tls\" }\n"
+        << "modules_enabled = { \"roster\", \"saslauth\", \"disco\", \"ping\", \"presence\", \"iq\", \"message\""
+        << (m_requireTls ? ", \"tls\"" : "") << " }\n"
+        << "modules_disabled = { \"s2s\", \"offline\", \"c2s_limits\"" << (m_requireTls ? "" : ", \"tls\"") << " }\n"
         << "c2s_ports = { " << m_port << " }\n"
         << "c2s_interfaces = { \"127.0.0.1\" }\n"
         << "c2s_direct_tls_ports = {}\n"
@@ -66,13 +74,25 @@ bool ProsodyServer::writeConfig()
         << "component_interface = \"127.0.0.1\"\n"
         << "limits = {}\n"
         << "c2s_stanza_size_limit = 64*1024*1024\n"
-        << "c2s_require_encryption = false\n"
+        << "c2s_require_encryption = " << (m_requireTls ? "true" : "false") << "\n"
         << "allow_unencrypted_plain_auth = true\n"
         << "authentication = \"internal_plain\"\n"
         << "storage = \"internal\"\n"
+        << (m_plainOnly ? "disable_sasl_mechanisms = { \"SCRAM-SHA-1\", \"SCRAM-SHA-256\", \"DIGEST-MD5\" }\n" : "")
         << "log = { info = " << luaString(root + QStringLiteral("/prosody.log"))
         << "; error = " << luaString(root + QStringLiteral("/prosody.err")) << " }\n"
         << "VirtualHost " << luaString(m_domain) << "\n";
+    if (m_requireTls) {
+        const TestCertificates& certificates = TestCertificates::instance();
+        const QString certificate = root + QStringLiteral("/certs/server.crt");
+        const QString key = root + QStringLiteral("/certs/server.key");
+        if (!certificates.valid() || !writeFile(certificate, certificates.serverCertificate.toPem())
+            || !writeFile(key, certificates.serverKey.toPem())) {
+            m_error = QStringLiteral("no test certificate: ") + certificates.error;
+            return false;
+        }
+        out << "    ssl = { certificate = " << luaString(certificate) << "; key = " << luaString(key) << " }\n";
+    }
     for (const auto& component : qAsConst(m_components))
         out << "Component " << luaString(component.first) << "\n"
             << "    component_secret = " << luaString(component.second) << "\n";

@@ -12,8 +12,9 @@
 namespace testsupport {
 
 // A real prosody XMPP server for one test: own config and data folder, a free
-// loopback port, plain-text c2s (no TLS), no rate limits and a large stanza
-// limit. Accounts are registered with prosodyctl.
+// loopback port, plain-text c2s (no TLS) offering SCRAM and PLAIN unless
+// told otherwise, no rate limits and a large stanza limit. Accounts are
+// registered with prosodyctl.
 class ProsodyServer
 {
 public:
@@ -27,6 +28,13 @@ public:
     bool isRunning() const;
 
     bool addAccount(const QString& user, const QString& password);
+
+    // Sign-in forms a server may impose; call before start().
+    // PLAIN alone is offered (with no TLS, the password goes in Base64).
+    void offerPlainSignInOnly() { m_plainOnly = true; }
+    // STARTTLS is offered (with the test CA's server certificate) and
+    // required before any sign-in.
+    void requireTls() { m_requireTls = true; }
     // An external component (XEP-0114) on a loopback port of its own; call
     // before start().
     void addComponent(const QString& name, const QString& secret);
@@ -51,6 +59,8 @@ private:
     quint16 m_port = 0;
     quint16 m_componentPort = 0;
     QList<QPair<QString, QString>> m_components;
+    bool m_plainOnly = false;
+    bool m_requireTls = false;
     std::unique_ptr<QProcess> m_process;
     QString m_error;
 };

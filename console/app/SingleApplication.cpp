@@ -2,15 +2,21 @@
 
 #include "console/qml/ShellResources.h"
 #include "foundation/logs/LinkMask.h"
+#include "jobs/link/LinkParams.h"
 
 #include <QDebug>
 #include <QTimer>
 
-namespace {
-const QString LINK_SCHEME = QStringLiteral("lumov://");
-constexpr int RESTART_EXIT_CODE = 100;
+#include <cstdio>
 
-bool isSessionLink(const QString& text) { return text.startsWith(LINK_SCHEME); }
+namespace {
+constexpr int RESTART_EXIT_CODE = 100;
+constexpr int HAND_OFF_FAILED = 1;
+
+void reportRefusedText(const QString& text)
+{
+    qWarning().noquote() << "Not a session link, ignored: '" + logs::maskSessionLinks(text) + QLatin1Char('\'');
+}
 } // namespace
 
 const char* const SingleApplication::P_EXIT_CODE = "P_EXIT_CODE";
@@ -20,22 +26,42 @@ SingleApplication::SingleApplication(const QString& id, int& argc, char** argv)
 {
 }
 
+bool SingleApplication::isSessionLink(const QString& text)
+{
+    for (const QString& scheme : {link_params::SCHEME_LUMOV, link_params::SCHEME_LUMOVC, link_params::SCHEME_HUX,
+                                  link_params::SCHEME_HUXC}) {
+        if (text.startsWith(scheme + QStringLiteral("://"), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 int SingleApplication::activate(const QString& link)
 {
+    if (link.isEmpty())
+        return 0;
+    if (!isSessionLink(link)) {
+        reportRefusedText(link);
+        return 0;
+    }
     // On Linux the desktop's URL opener would start a new process instead of
     // reaching this one, so the link travels over the single-instance channel.
-    if (isSessionLink(link) && !sendMessage(link))
-        qWarning("The running instance did not take the link");
-    return 0;
+    if (sendMessage(link))
+        return 0;
+    const char* const failure = "The running instance did not take the link";
+    qCritical("%s", failure);
+    std::fprintf(stderr, "%s\n", failure);
+    return HAND_OFF_FAILED;
 }
 
 bool SingleApplication::init(const QString& link)
 {
     app::initShellResources();
     connect(this, &QtSingleApplication::fileOpenRequest, this, &SingleApplication::onFileOpenRequest);
-    connect(this, &QtSingleApplication::messageReceived, this, &SingleApplication::onMessageReceived);
-    if (!link.isEmpty())
+    if (isSessionLink(link))
         openLink(link);
+    else if (!link.isEmpty())
+        reportRefusedText(link);
     return true;
 }
 
@@ -45,15 +71,22 @@ void SingleApplication::requestRestart()
     quit();
 }
 
-void SingleApplication::onFileOpenRequest(const QString& file, const QString&)
+bool SingleApplication::takeMessage(const QString& message)
 {
-    openLink(file);
+    if (!isSessionLink(message)) {
+        reportRefusedText(message);
+        return false;
+    }
+    openLink(message);
+    return true;
 }
 
-void SingleApplication::onMessageReceived(const QString& message)
+void SingleApplication::onFileOpenRequest(const QString& file, const QString&)
 {
-    if (isSessionLink(message))
-        emit fileOpenRequest(message, QString());
+    if (isSessionLink(file))
+        openLink(file);
+    else
+        reportRefusedText(file);
 }
 
 void SingleApplication::openLink(const QString& link)

@@ -15,15 +15,23 @@ public:
 
     SingleApplication(const QString& id, int& argc, char** argv);
 
-    // Hands a session link of a second start to the running instance.
+    // Whether the text is a session link of one of the link schemes; nothing
+    // else is opened, from the command line or from a later instance.
+    static bool isSessionLink(const QString& text);
+
+    // Hands a session link of a second start to the running instance: 0 when
+    // it took the link (or there was none to hand), 1 when it did not.
     int activate(const QString& link);
     bool init(const QString& link);
     // Ends the event loop asking the launcher to start the program again.
     void requestRestart();
 
+protected:
+    // A later instance's link is taken, and acknowledged, when it is one.
+    bool takeMessage(const QString& message) override;
+
 private slots:
     void onFileOpenRequest(const QString& file, const QString& unused);
-    void onMessageReceived(const QString& message);
 
 private:
     void openLink(const QString& link);

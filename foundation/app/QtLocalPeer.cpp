@@ -1,5 +1,6 @@
 #include "foundation/app/QtLocalPeer.h"
 
+#include "foundation/app/PeerMessageReader.h"
 #include "platform/SecuritySession.h"
 
 #include <QCoreApplication>
@@ -8,14 +9,13 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace SharedTools {
 
 namespace {
-constexpr int COUNT_WAIT_MS = 30000;
-constexpr int PIECE_WAIT_MS = 2000;
-constexpr int ACK_WRITE_WAIT_MS = 1000;
 constexpr int RETRY_PAUSE_MS = 250;
 constexpr int ACK_SIZE = 3;
 } // namespace
@@ -36,20 +36,36 @@ QtLocalPeer::QtLocalPeer(QObject* parent, const QString& appId)
     , m_server(new QLocalServer(this))
 {
     const QString folder = platform::SecuritySession::userRuntimeFolder();
-    if (folder.isEmpty())
-        return; // no private folder: no lock file, so this process counts as a later one
+    if (folder.isEmpty()) {
+        m_unavailable = QStringLiteral("Cannot tell whether another instance runs: ")
+            + platform::SecuritySession::runtimeFolderProblem();
+        return;
+    }
     m_socketPath = folder + QLatin1Char('/') + m_socketName;
     m_lockFile.setFileName(m_socketPath + QStringLiteral("-lockfile"));
-    m_lockFile.open(QIODevice::ReadWrite);
+    if (!m_lockFile.open(QIODevice::ReadWrite))
+        m_unavailable = QStringLiteral("Cannot tell whether another instance runs: the lock file %1 cannot be opened: %2")
+                            .arg(m_lockFile.fileName(), m_lockFile.errorString());
 }
 
 bool QtLocalPeer::isClient()
 {
     if (m_lockFile.isLocked())
         return false;
-    if (!m_lockFile.lock(QtLockedFile::WriteLock, false))
+    if (!m_unavailable.isEmpty())
         return true;
+    if (!m_lockFile.lock(QtLockedFile::WriteLock, false)) {
+        const int error = m_lockFile.lastLockError();
+        if (error != EAGAIN && error != EACCES)
+            m_unavailable = QStringLiteral("Cannot tell whether another instance runs: the lock file %1 cannot be "
+                                           "locked: %2")
+                                .arg(m_lockFile.fileName(), QString::fromLocal8Bit(std::strerror(error)));
+        return true;
+    }
 
+    // The lock holder is the only live instance: a socket file left by one
+    // that crashed would make the listen fail and every later hand-off with it.
+    QLocalServer::removeServer(m_socketPath);
     bool listening = m_server->listen(m_socketPath);
     if (!listening && m_server->serverError() == QAbstractSocket::AddressInUseError)
         listening = m_server->listen(m_socketPath);
@@ -89,49 +105,14 @@ bool QtLocalPeer::sendMessage(const QString& message, int timeout)
 
 void QtLocalPeer::receiveConnection()
 {
-    QLocalSocket* socket = m_server->nextPendingConnection();
-    if (!socket)
-        return;
-
-    while (socket->bytesAvailable() < qint64(sizeof(quint32))) {
-        if (!socket->waitForReadyRead(COUNT_WAIT_MS))
-            break;
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        new PeerMessageReader(socket, MAX_MESSAGE_BYTES, [this](const QString& message) {
+            if (m_taker)
+                return m_taker(message);
+            emit messageReceived(message);
+            return true;
+        }, this);
     }
-    if (socket->bytesAvailable() < qint64(sizeof(quint32))) {
-        delete socket;
-        return;
-    }
-
-    QDataStream stream(socket);
-    quint32 remaining = 0;
-    stream >> remaining;
-    if (remaining > MAX_MESSAGE_BYTES) {
-        qWarning("QtLocalPeer: Message reception failed, announced size %u is too large", remaining);
-        delete socket;
-        return;
-    }
-    QByteArray bytes;
-    bytes.reserve(int(remaining));
-    for (;;) {
-        const QByteArray piece = socket->read(remaining);
-        bytes += piece;
-        remaining -= quint32(piece.size());
-        if (remaining == 0 || !socket->waitForReadyRead(PIECE_WAIT_MS))
-            break;
-    }
-    if (socket->error() != QLocalSocket::UnknownSocketError && socket->error() != QLocalSocket::PeerClosedError
-        && socket->error() != QLocalSocket::SocketTimeoutError) {
-        qWarning("QtLocalPeer: Message reception failed %s", qPrintable(socket->errorString()));
-        delete socket;
-        return;
-    }
-
-    const int end = bytes.indexOf('\0');
-    const QString message = QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
-    socket->write(ack, ACK_SIZE);
-    socket->waitForBytesWritten(ACK_WRITE_WAIT_MS);
-    delete socket;
-    emit messageReceived(message);
 }
 
 } // namespace SharedTools

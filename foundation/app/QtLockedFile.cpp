@@ -21,6 +21,7 @@ bool QtLockedFile::lock(LockMode mode, bool block)
 {
     if (!isOpen()) {
         qWarning("QtLockedFile::lock(): file is not opened");
+        m_lastLockError = EBADF;
         return false;
     }
     if (mode == NoLock)
@@ -36,8 +37,9 @@ bool QtLockedFile::lock(LockMode mode, bool block)
     request.l_len = 0;
     request.l_type = mode == ReadLock ? F_RDLCK : F_WRLCK;
     if (::fcntl(handle(), block ? F_SETLKW : F_SETLK, &request) == -1) {
-        if (errno != EINTR && errno != EAGAIN)
-            qWarning("QtLockedFile::lock(): fcntl: %s", std::strerror(errno));
+        m_lastLockError = errno;
+        if (m_lastLockError != EINTR && m_lastLockError != EAGAIN && m_lastLockError != EACCES)
+            qWarning("QtLockedFile::lock(): fcntl: %s", std::strerror(m_lastLockError));
         return false;
     }
     m_lockMode = mode;

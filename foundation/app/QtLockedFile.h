@@ -18,9 +18,13 @@ public:
     bool unlock();
     bool isLocked() const { return m_lockMode != NoLock; }
     LockMode lockMode() const { return m_lockMode; }
+    // The errno of the last failed lock; EAGAIN or EACCES when another
+    // process holds the lock.
+    int lastLockError() const { return m_lastLockError; }
 
 private:
     LockMode m_lockMode = NoLock;
+    int m_lastLockError = 0;
 };
 
 } // namespace SharedTools

@@ -32,10 +32,18 @@ void QtSingleApplication::sysInit(const QString& id)
 {
     delete m_peer;
     m_peer = new QtLocalPeer(this, id);
-    connect(m_peer, &QtLocalPeer::messageReceived, this, &QtSingleApplication::messageReceived);
+    m_peer->setMessageTaker([this](const QString& message) { return takeMessage(message); });
+}
+
+bool QtSingleApplication::takeMessage(const QString& message)
+{
+    emit messageReceived(message);
+    return true;
 }
 
 bool QtSingleApplication::isRunning() { return m_peer->isClient(); }
+
+QString QtSingleApplication::singleInstanceProblem() const { return m_peer->unavailableReason(); }
 
 bool QtSingleApplication::sendMessage(const QString& message, int timeout)
 {
@@ -48,9 +56,10 @@ void QtSingleApplication::setActivationWindow(QWidget* window, bool activateOnMe
 {
     m_activationWindow = window;
     if (activateOnMessage)
-        connect(m_peer, &QtLocalPeer::messageReceived, this, &QtSingleApplication::activateWindow, Qt::UniqueConnection);
+        connect(this, &QtSingleApplication::messageReceived, this, &QtSingleApplication::activateWindow,
+                Qt::UniqueConnection);
     else
-        disconnect(m_peer, &QtLocalPeer::messageReceived, this, &QtSingleApplication::activateWindow);
+        disconnect(this, &QtSingleApplication::messageReceived, this, &QtSingleApplication::activateWindow);
 }
 
 QWidget* QtSingleApplication::activationWindow() const { return m_activationWindow; }

@@ -22,6 +22,9 @@ public:
     ~QtSingleApplication() override;
 
     bool isRunning();
+    // Why the single-instance check cannot be made (see
+    // QtLocalPeer::unavailableReason); empty when it can.
+    QString singleInstanceProblem() const;
     QString id() const;
 
     void setActivationWindow(QWidget* window, bool activateOnMessage = true);
@@ -39,6 +42,10 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    // A message of a later instance: true when it is taken, which is what
+    // the sender is told. By default every message is taken and emitted as
+    // messageReceived.
+    virtual bool takeMessage(const QString& message);
 
 private:
     QtLocalPeer* m_peer = nullptr;

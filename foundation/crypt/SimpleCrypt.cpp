@@ -1,5 +1,7 @@
 #include "foundation/crypt/SimpleCrypt.h"
 
+#include "foundation/common/Inflate.h"
+
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QtDebug>
@@ -13,12 +15,6 @@ constexpr int kHashSize = 20;
 quint16 checksumOf(const QByteArray& data)
 {
     return qChecksum(data.constData(), static_cast<uint>(data.size()));
-}
-
-quint32 bigEndian32(const QByteArray& data)
-{
-    const auto* p = reinterpret_cast<const uchar*>(data.constData());
-    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
 }
 
 } // namespace
@@ -167,11 +163,17 @@ QByteArray SimpleCrypt::decryptToByteArray(QByteArray cipher)
     }
 
     if (flags & CryptoFlagCompression) {
-        // qUncompress answers both "corrupt" and "empty data" with an empty
-        // array; only a stream that announces 0 bytes may really be empty.
-        const bool announcesEmpty = body.size() >= 4 && bigEndian32(body) == 0;
-        QByteArray uncompressed = qUncompress(body);
-        if (uncompressed.isEmpty() && !announcesEmpty) {
+        // Qt compresses nothing to a bare length of 0.
+        const bool empty = body.size() == 4 && common::declaredInflatedSize(body) == 0;
+        QByteArray uncompressed;
+        const common::InflateResult inflated = empty ? common::InflateResult::Ok
+                                                     : common::inflateQtBlock(body, kMaxPlainBytes, uncompressed);
+        if (inflated == common::InflateResult::DeclaredTooLarge || inflated == common::InflateResult::TooLarge) {
+            qWarning() << "Deciphered value is too large.";
+            m_lastError = ErrorTooLarge;
+            return QByteArray();
+        }
+        if (inflated != common::InflateResult::Ok) {
             qWarning() << "Decompression failed.";
             m_lastError = ErrorDecompressionFailed;
             return QByteArray();

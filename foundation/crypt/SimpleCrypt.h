@@ -23,7 +23,12 @@ public:
         ErrorIntegrityFailed = 3,
         // The payload passed its integrity check but does not uncompress.
         ErrorDecompressionFailed = 4,
+        // The payload would uncompress to more than kMaxPlainBytes.
+        ErrorTooLarge = 5,
     };
+    // A compressed payload is never inflated past this: a settings value is
+    // text, and a crafted payload must not take the memory of the process.
+    static constexpr quint32 kMaxPlainBytes = 8 * 1024 * 1024;
     enum CryptoFlag { CryptoFlagNone = 0x00, CryptoFlagCompression = 0x01, CryptoFlagChecksum = 0x02, CryptoFlagHash = 0x04 };
 
     SimpleCrypt();

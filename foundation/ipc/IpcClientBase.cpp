@@ -10,6 +10,7 @@ IpcClientBase::IpcClientBase(QIODevice* socket, const LogTexts& texts, QObject* 
     , m_texts(texts)
 {
     socket->setParent(this);
+    m_reader.setSkipEmpty(true);
     connect(socket, &QIODevice::readyRead, this, &IpcClientBase::incomingData);
 }
 
@@ -79,6 +80,8 @@ void IpcClientBase::incomingData()
         return;
     QStringList messages;
     const bool fits = m_reader.feed(m_socket->readAll(), messages);
+    if (m_reader.takeEmptyNotice())
+        qDebug("IPC: empty messages are ignored");
     // A receiver may close the connection or let go of the client.
     QPointer<IpcClientBase> alive(this);
     for (const QString& message : qAsConst(messages)) {

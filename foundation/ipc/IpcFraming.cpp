@@ -54,7 +54,9 @@ bool IpcFrameReader::feed(const QByteArray& chunk, QStringList& messages)
         if (!found)
             break;
         const int end = int(static_cast<const char*>(found) - data);
-        if (m_pending.isEmpty()) {
+        if (end == start && m_pending.isEmpty() && m_skipEmpty) {
+            m_emptySkipped = true;
+        } else if (m_pending.isEmpty()) {
             messages.append(QString::fromUtf8(data + start, end - start));
         } else {
             m_pending.append(data + start, end - start);
@@ -72,6 +74,21 @@ bool IpcFrameReader::feed(const QByteArray& chunk, QStringList& messages)
         return false;
     }
     m_pending.append(data + start, rest);
+    return true;
+}
+
+void IpcFrameReader::clear()
+{
+    m_pending.clear();
+    m_emptySkipped = false;
+    m_emptyNoticed = false;
+}
+
+bool IpcFrameReader::takeEmptyNotice()
+{
+    if (!m_emptySkipped || m_emptyNoticed)
+        return false;
+    m_emptyNoticed = true;
     return true;
 }
 

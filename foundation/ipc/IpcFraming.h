@@ -31,14 +31,25 @@ public:
     // unusable and the caller drops the connection.
     bool feed(const QByteArray& chunk, QStringList& messages);
 
-    void clear() { m_pending.clear(); }
+    void clear();
     int pendingSize() const { return m_pending.size(); }
     void setMaxMessageBytes(int bytes) { m_maxMessageBytes = bytes; }
     int maxMessageBytes() const { return m_maxMessageBytes; }
 
+    // An empty message (two NUL bytes in a row) carries no command. With
+    // skipping on, feed leaves empty messages out and only notes them, so a
+    // stream of NUL bytes costs neither deliveries nor log lines.
+    void setSkipEmpty(bool skip) { m_skipEmpty = skip; }
+    // True the first time it is asked after an empty message was skipped,
+    // then false until clear(): the owner logs the skipping once per stream.
+    bool takeEmptyNotice();
+
 private:
     QByteArray m_pending;
     int m_maxMessageBytes = DefaultMaxMessageBytes;
+    bool m_skipEmpty = false;
+    bool m_emptySkipped = false;
+    bool m_emptyNoticed = false;
 };
 
 } // namespace remote::ipc

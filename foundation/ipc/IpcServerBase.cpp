@@ -24,6 +24,7 @@ bool IpcServerBase::registerConnection(QIODevice* socket, SocketDescriptor id)
     Connection& connection = m_connections[id];
     connection.socket = socket;
     connection.reader.setMaxMessageBytes(m_maxMessageBytes);
+    connection.reader.setSkipEmpty(true);
     connect(socket, &QIODevice::readyRead, this, &IpcServerBase::onIncomingData);
     return true;
 }
@@ -127,6 +128,8 @@ void IpcServerBase::onIncomingData()
         return;
     QStringList messages;
     const bool fits = connection.reader.feed(connection.socket->readAll(), messages);
+    if (connection.reader.takeEmptyNotice())
+        qDebug("IPC connection %lld: empty messages are ignored", id);
     // A receiver may close the connection; the rest of the read goes with it.
     for (const QString& message : qAsConst(messages)) {
         if (!m_connections.contains(id))

@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QVariant>
 
+#include <cstdio>
 #include <memory>
 
 namespace core {
@@ -20,8 +21,10 @@ namespace core {
 // instance that already runs, and otherwise runs the application with the
 // interface language in force, the log settings refreshed and termination
 // signals ending the event loop normally.
-// App provides: App(id, argc, argv), isRunning(), int activate(link),
-// bool init(link), exec() and the exit-code property P_EXIT_CODE.
+// App provides: App(id, argc, argv), isRunning(), singleInstanceProblem()
+// (why the check cannot be made: the program then ends with 1 and says so),
+// int activate(link), bool init(link), exec() and the exit-code property
+// P_EXIT_CODE.
 template <typename App>
 class AppLauncher : public Launcher
 {
@@ -37,13 +40,22 @@ public:
         common::quitOnTerminationSignals();
         if (m_type > BROLLAN) {
             link.clear();
-        } else if (app->isRunning()) {
-            qInfo().noquote() << "Another instance of the application is running. Sending link: '"
-                                     + logs::maskSessionLinks(link) + QLatin1Char('\'');
-            return app->activate(link);
+        } else {
+            const bool running = app->isRunning();
+            const QString problem = app->singleInstanceProblem();
+            if (!problem.isEmpty()) {
+                qCritical().noquote() << problem;
+                std::fprintf(stderr, "%s\n", qUtf8Printable(problem));
+                return EXIT_FAILED;
+            }
+            if (running) {
+                qInfo().noquote() << "Another instance of the application is running. Sending link: '"
+                                         + logs::maskSessionLinks(link) + QLatin1Char('\'');
+                return app->activate(link);
+            }
         }
         Localizer::instance()->initialize(m_programName);
-        int code = 1;
+        int code = EXIT_FAILED;
         if (app->init(link)) {
             logs::start(true, 0);
             code = app->exec();

@@ -4,6 +4,7 @@
 #include "foundation/launcher/ExecutablePath.h"
 #include "foundation/logs/Logs.h"
 #include "foundation/settings/Configuration.h"
+#include "foundation/settings/Store.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -68,7 +69,14 @@ int Launcher::exec()
 void Launcher::initialize()
 {
     settings::Configuration::instance()->initialize();
+    // A settings file that cannot be used also keeps the log off: the
+    // warning goes to the standard error first, then to the log if any.
+    const QString storeProblem = settings::userStoreProblem();
+    if (!storeProblem.isEmpty())
+        qWarning().noquote() << storeProblem;
     logs::initialize(m_programName, m_arguments.join(QLatin1Char(' ')));
+    if (!storeProblem.isEmpty())
+        qWarning().noquote() << storeProblem;
     qputenv(LOG_LOCATION_VARIABLE, logs::getLogsDir().toUtf8());
 }
 

@@ -13,6 +13,7 @@ class Launcher
 public:
     enum Type : int { KORVINAL = 0, BROLLAN = 1, DUNMERE = 2, VISTREL = 3 };
 
+    static constexpr int EXIT_FAILED = 1;
     static constexpr int EXIT_RESTART = 100;
 
     Launcher(int argc, char** argv, Type type);

@@ -22,23 +22,26 @@ const QString& paramsNamePatternAnyCase()
     return pattern;
 }
 
+// The value runs to the next "&" or "#" or to the end of the text, blanks
+// and line breaks included: the link reader takes a blank inside it as a "+".
+const QString kValue = QStringLiteral("[^&#]*");
+
 const QString kMasked = QStringLiteral("\\1***");
 
 } // namespace
 
 QString maskSessionLinks(const QString& text)
 {
-    static const QRegularExpression params(QStringLiteral("([?&]") + paramsNamePatternAnyCase()
-                                               + QStringLiteral(")[^&#\\s]*"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression params(
+        QStringLiteral("([?&]") + paramsNamePatternAnyCase() + QLatin1Char(')') + kValue,
+        QRegularExpression::CaseInsensitiveOption);
     QString masked = text;
     return masked.replace(params, kMasked);
 }
 
 QString maskLinkParams(const QString& text)
 {
-    static const QRegularExpression params(QStringLiteral("(") + paramsNamePattern()
-                                           + QStringLiteral(")[^&#\\s]*"));
+    static const QRegularExpression params(QStringLiteral("(") + paramsNamePattern() + QLatin1Char(')') + kValue);
     QString masked = text;
     return masked.replace(params, kMasked);
 }

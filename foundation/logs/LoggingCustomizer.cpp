@@ -1,5 +1,6 @@
 #include "foundation/logs/LoggingCustomizer.h"
 
+#include "foundation/settings/PlainIni.h"
 #include "foundation/settings/SettingsKeys.h"
 #include "foundation/settings/Store.h"
 
@@ -11,7 +12,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace logs {
@@ -55,6 +59,72 @@ QString fileOfContext(const char* file)
     const int slash = path.lastIndexOf(QLatin1Char('\\'));
     return slash < 0 ? path : path.mid(slash + 1);
 }
+
+// The log holds device ids, user and host names: its folders are the user's
+// alone. Creates the missing folders of relative under base with mode 0700
+// and keeps the last one at 0700.
+void makePrivateFolders(const QString& base, const QString& relative)
+{
+    QDir().mkpath(base);
+    QString path = base;
+    for (const QString& part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path += QLatin1Char('/') + part;
+        ::mkdir(QFile::encodeName(path).constData(), 0700);
+    }
+    ::chmod(QFile::encodeName(path).constData(), 0700);
+}
+
+// Appends one line; a new file is made readable by the user alone.
+void appendToFile(const QByteArray& path, const QByteArray& line)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    const char* data = line.constData();
+    qint64 left = line.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        data += written;
+        left -= written;
+    }
+    ::close(fd);
+}
+
+// Characters that would end the line or change how it reads: the C0 and C1
+// controls, DEL and the Unicode line and paragraph separators.
+bool breaksLine(QChar c)
+{
+    const ushort u = c.unicode();
+    return u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029;
+}
+
+// Appends text with every such character written as an escape, so that no
+// message, whatever it carries, can end its line or forge the next one.
+void appendOneLine(QString& line, const QString& text)
+{
+    const QChar* const begin = text.constData();
+    const QChar* const end = begin + text.size();
+    const QChar* clean = begin;
+    for (const QChar* c = begin; c != end; ++c) {
+        if (!breaksLine(*c))
+            continue;
+        line.append(clean, int(c - clean));
+        clean = c + 1;
+        switch (c->unicode()) {
+        case '\n': line += QLatin1String("\\n"); break;
+        case '\r': line += QLatin1String("\\r"); break;
+        case '\t': line += QLatin1String("\\t"); break;
+        default:
+            line += c->unicode() < 0x100 ? QStringLiteral("\\x%1").arg(c->unicode(), 2, 16, QLatin1Char('0'))
+                                         : QStringLiteral("\\u%1").arg(c->unicode(), 4, 16, QLatin1Char('0'));
+        }
+    }
+    line.append(clean, int(end - clean));
+}
 } // namespace
 
 LoggingCustomizer::LoggingCustomizer(const QString& fileName, const QString& folderName, quint8 initialLevel)
@@ -87,15 +157,20 @@ QString LoggingCustomizer::formatLine(QtMsgType type, const QMessageLogContext& 
     const QLatin1String category(context.category ? context.category : "");
     if (category == QLatin1String("qml") || category == QLatin1String("js"))
         line += QLatin1Char('#') + category + QLatin1Char(' ');
-    line += message;
+    appendOneLine(line, message);
     line += QLatin1Char(' ');
     if (type == QtFatalMsg) {
         line += QLatin1String(">>> ");
-        if (context.function)
-            line += QString::fromUtf8(context.function) + QLatin1Char(' ');
+        if (context.function) {
+            appendOneLine(line, QString::fromUtf8(context.function));
+            line += QLatin1Char(' ');
+        }
     }
-    if (context.line != 0)
-        line += QStringLiteral("(%1:%2)").arg(fileOfContext(context.file)).arg(context.line);
+    if (context.line != 0) {
+        line += QLatin1Char('(');
+        appendOneLine(line, fileOfContext(context.file));
+        line += QStringLiteral(":%1)").arg(context.line);
+    }
     line += QLatin1Char('\n');
     return line;
 }
@@ -106,9 +181,7 @@ void LoggingCustomizer::messageHandler(QtMsgType type, const QMessageLogContext&
         const QByteArray line = formatLine(type, context, message).toUtf8();
         if (m_fileReady.load(std::memory_order_acquire)) {
             QMutexLocker locker(&fileLock());
-            QFile file(m_logFilePath);
-            if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-                file.write(line);
+            appendToFile(m_logFileNative, line);
         }
     }
     if (type == QtFatalMsg)
@@ -117,24 +190,25 @@ void LoggingCustomizer::messageHandler(QtMsgType type, const QMessageLogContext&
 
 void LoggingCustomizer::refreshSettings()
 {
-    auto store = settings::openUserStore();
-    store->beginGroup(settings::DEBUG_KEY);
-    const QVariant enabled = store->value(settings::DEBUG_ENABLED);
-    if (enabled.isValid())
-        m_enabled.store(enabled.toBool());
+    // Read before the application object exists: as plain text, so that no
+    // serialized value of the group is decoded (settings/PlainIni.h).
+    const QHash<QString, QString> debug = settings::ini::readPlainGroup(settings::userStorePath(), settings::DEBUG_KEY);
+    const auto enabled = debug.constFind(settings::DEBUG_ENABLED);
+    if (enabled != debug.constEnd())
+        m_enabled.store(QVariant(enabled.value()).toBool());
     bool ok = false;
-    const int level = store->value(settings::DEBUG_LEVEL).toInt(&ok);
+    const int level = debug.value(settings::DEBUG_LEVEL).toInt(&ok);
     m_level.store(quint8(ok && level >= 0 && level <= 4 ? level : LEVEL_WHEN_INVALID));
-    store->endGroup();
 }
 
 void LoggingCustomizer::initLoggingFile()
 {
     if (!m_enabled.load() || m_fileReady.load())
         return;
-    QDir().mkpath(logsDirName());
+    makePrivateFolders(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), m_folderName);
     addDateTimeSuffix(m_fileName);
     m_logFilePath = logsFileFullName();
+    m_logFileNative = QFile::encodeName(m_logFilePath);
     m_fileReady.store(true, std::memory_order_release);
 }
 

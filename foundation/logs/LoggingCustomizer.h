@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMetaObject>
 #include <QString>
 #include <QtGlobal>
@@ -38,7 +39,10 @@ public:
     // The refresh period in ms, -1 while no refresh is pending.
     int refreshIntervalMs() const;
 
-    // One log line, line feed included, as the handler writes it.
+    // One log line, line feed included, as the handler writes it. Line
+    // breaks and other control characters in the message, the function and
+    // the file name are written as escapes ("\n", "\r", "\t", "\xHH",
+    // "\uHHHH"): a line never holds more than one message.
     static QString formatLine(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
 private:
@@ -50,6 +54,7 @@ private:
     std::atomic_bool m_enabled{false};
     std::atomic_bool m_fileReady{false};
     QString m_logFilePath;
+    QByteArray m_logFileNative;
 };
 
 } // namespace logs

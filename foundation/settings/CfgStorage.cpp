@@ -1,6 +1,7 @@
 #include "foundation/settings/CfgStorage.h"
 
 #include "foundation/crypt/ICrypt.h"
+#include "foundation/settings/Store.h"
 
 #include <utility>
 
@@ -40,7 +41,7 @@ QVariant CfgStorageEncrypted::value(const QString& key, const QVariant& defaultV
     const QVariant stored = m_store->value(key, QVariant());
     if (stored.isNull())
         return defaultValue;
-    const QString clear = Orm::Ifaces::ICrypt::decrypt(stored.toString());
+    const QString clear = Orm::Ifaces::ICrypt::decryptSetting(fullKey(*m_store, key), stored.toString());
     return QVariant(clear.isNull() ? QString(QLatin1String("")) : clear);
 }
 

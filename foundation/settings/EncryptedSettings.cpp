@@ -3,6 +3,7 @@
 #include "foundation/crypt/ICrypt.h"
 #include "foundation/settings/EncryptedSettingsKeys.h"
 #include "foundation/settings/SettingsTree.h"
+#include "foundation/settings/Store.h"
 
 #include <QtDebug>
 
@@ -16,9 +17,9 @@ QVariant encipher(const QVariant& value)
     return ICrypt::encrypt(value.toString());
 }
 
-QString decipher(const QVariant& stored)
+QString decipher(const QString& key, const QVariant& stored)
 {
-    const QString clear = ICrypt::decrypt(stored.toString());
+    const QString clear = ICrypt::decryptSetting(key, stored.toString());
     return clear.isNull() ? QString(QLatin1String("")) : clear;
 }
 
@@ -26,24 +27,23 @@ QString decipher(const QVariant& stored)
 
 EncryptedSettings::EncryptedSettings(const QString& application, const QString& organization, QObject* parent)
     : QObject(parent)
-    , m_store(QSettings::NativeFormat, QSettings::UserScope, organization, application)
+    , m_store(settings::openUserStore(organization, application))
 {
-    m_store.setFallbacksEnabled(false);
     setChangedSection(SECTION_ALL);
 }
 
 void EncryptedSettings::setValue(const QString& key, const QVariant& value)
 {
-    m_store.setValue(key, encipher(value));
-    m_store.sync();
+    m_store->setValue(key, encipher(value));
+    m_store->sync();
 }
 
 QVariant EncryptedSettings::value(const QString& key, const QVariant& defaultValue) const
 {
-    const QVariant stored = m_store.value(key, QVariant());
+    const QVariant stored = m_store->value(key, QVariant());
     if (stored.isNull())
         return defaultValue;
-    return decipher(stored);
+    return decipher(key, stored);
 }
 
 void EncryptedSettings::setStructure(const QVariantMap& tree)
@@ -53,7 +53,7 @@ void EncryptedSettings::setStructure(const QVariantMap& tree)
 
 void EncryptedSettings::setStructure(const QString& group, const QVariantMap& tree)
 {
-    settings::tree::write(m_store, group, tree, encipher);
+    settings::tree::write(*m_store, group, tree, encipher);
 }
 
 QVariantMap EncryptedSettings::structure() const
@@ -63,8 +63,8 @@ QVariantMap EncryptedSettings::structure() const
 
 QVariantMap EncryptedSettings::structure(const QString& group) const
 {
-    return settings::tree::read(m_store, group, [](const QVariant& stored) -> QVariant {
-        const QString clear = ICrypt::decrypt(stored.toString());
+    return settings::tree::read(*m_store, group, [](const QString& key, const QVariant& stored) -> QVariant {
+        const QString clear = ICrypt::decryptSetting(key, stored.toString());
         return clear.isNull() ? QVariant() : QVariant(clear);
     });
 }

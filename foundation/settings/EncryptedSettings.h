@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QVariantMap>
 
+#include <memory>
+
 // Key-value access to the settings store in which every value is stored as
 // the cipher text of its text form and read back as text. Also answers the
 // HTTP configuration from the stored identities, XMPP and proxy values.
@@ -61,5 +63,5 @@ public:
 private:
     QString text(const QString& key) const;
 
-    mutable QSettings m_store;
+    std::unique_ptr<QSettings> m_store;
 };

@@ -1,6 +1,7 @@
 #include "foundation/settings/HuxSettings.h"
 
 #include "foundation/settings/NativeValue.h"
+#include "foundation/settings/Store.h"
 
 #include <QJsonValue>
 #include <QStringList>
@@ -78,13 +79,6 @@ QVariant exported(const QVariant& stored, const QString& type)
     return type == HuxSettings::kTypeDword ? settings::typed::nativeValue(stored) : stored;
 }
 
-std::unique_ptr<QSettings> openStore(const QString& organisation, const QString& application)
-{
-    auto store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organisation, application);
-    store->setFallbacksEnabled(false);
-    return store;
-}
-
 } // namespace
 
 HuxSettings::HuxSettings(QObject* parent)
@@ -127,7 +121,7 @@ QJsonObject HuxSettings::getParentObject(const QJsonObject& root, const QString&
 
 QVariantMap HuxSettings::readSettingsAsVariantMap(const QString& organisation, const QString& application)
 {
-    auto store = openStore(organisation, application);
+    auto store = settings::openUserStore(organisation, application);
     QVariantMap result;
     for (const Group& group : exportOrder()) {
         const QStringList path = QString::fromLatin1(group.path).split(QLatin1Char('/'));
@@ -157,7 +151,7 @@ QVariantMap HuxSettings::readSettingsAsVariantMap(const QString& organisation, c
 
 void HuxSettings::writeSettings(const QJsonObject& settings, const QString& organisation, const QString& application)
 {
-    auto store = openStore(organisation, application);
+    auto store = settings::openUserStore(organisation, application);
     for (const char* path : {"Debug", "Vistrel/Encoding", "Dunmere/Encoding", "Network", "Environment"}) {
         const std::vector<const char*>& keys = keysOf(path);
         const QJsonObject parent = getParentObject(settings, QString::fromLatin1(keys.front()));

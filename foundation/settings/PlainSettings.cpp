@@ -1,6 +1,7 @@
 #include "foundation/settings/PlainSettings.h"
 
 #include "foundation/settings/SettingsTree.h"
+#include "foundation/settings/Store.h"
 
 namespace {
 
@@ -13,20 +14,19 @@ QVariant unchanged(const QVariant& value)
 
 PlainSettings::PlainSettings(const QString& application, const QString& organization, QObject* parent)
     : QObject(parent)
-    , m_store(QSettings::NativeFormat, QSettings::UserScope, organization, application)
+    , m_store(settings::openUserStore(organization, application))
 {
-    m_store.setFallbacksEnabled(false);
 }
 
 void PlainSettings::setValue(const QString& key, const QVariant& value)
 {
-    m_store.setValue(key, value);
-    m_store.sync();
+    m_store->setValue(key, value);
+    m_store->sync();
 }
 
 QVariant PlainSettings::value(const QString& key, const QVariant& defaultValue) const
 {
-    const QVariant stored = m_store.value(key, QVariant());
+    const QVariant stored = m_store->value(key, QVariant());
     return stored.isNull() ? defaultValue : stored;
 }
 
@@ -37,7 +37,7 @@ void PlainSettings::setStructure(const QVariantMap& tree)
 
 void PlainSettings::setStructure(const QString& group, const QVariantMap& tree)
 {
-    settings::tree::write(m_store, group, tree, unchanged);
+    settings::tree::write(*m_store, group, tree, unchanged);
 }
 
 QVariantMap PlainSettings::structure() const
@@ -47,5 +47,5 @@ QVariantMap PlainSettings::structure() const
 
 QVariantMap PlainSettings::structure(const QString& group) const
 {
-    return settings::tree::read(m_store, group, unchanged);
+    return settings::tree::read(*m_store, group, [](const QString&, const QVariant& stored) { return stored; });
 }

@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QVariantMap>
 
+#include <memory>
+
 // Key-value access to the settings store without the cipher.
 class PlainSettings : public QObject, public ISettings
 {
@@ -21,5 +23,5 @@ public:
     QVariantMap structure(const QString& group) const;
 
 private:
-    mutable QSettings m_store;
+    std::unique_ptr<QSettings> m_store;
 };

@@ -1,5 +1,7 @@
 #include "foundation/settings/SettingsTree.h"
 
+#include "foundation/settings/Store.h"
+
 namespace settings::tree {
 
 namespace {
@@ -25,7 +27,7 @@ QVariantMap readLevel(QSettings& store, const Decode& decode)
         const QVariant stored = store.value(key, QVariant());
         if (!stored.isValid())
             continue;
-        const QVariant value = decode(stored);
+        const QVariant value = decode(fullKey(store, key), stored);
         if (value.isValid())
             map.insert(key, value);
     }

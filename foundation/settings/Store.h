@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSettings>
+#include <QString>
 
 #include <memory>
 
@@ -22,7 +23,25 @@ namespace settings {
 // read only where it is asked for by name (openSystemStore).
 std::unique_ptr<QSettings> openUserStore();
 
+// The per-user store of any organisation and application, opened the same
+// way. A settings file that is neither a regular file nor a folder (a FIFO,
+// a socket, a device) is never opened, since reading it could block for
+// ever: the store then reads as empty and keeps nothing.
+std::unique_ptr<QSettings> openUserStore(const QString& organization, const QString& application);
+
 // The system scope of the same store, only ever read.
 std::unique_ptr<QSettings> openSystemStore();
+
+// The key with the group the store is in, as log lines name a setting.
+QString fullKey(const QSettings& store, const QString& key);
+
+// The file of the per-user store, found without opening it.
+QString userStorePath();
+QString userStorePath(const QString& organization, const QString& application);
+
+// Why the programs run on defaults instead of the per-user store, in words
+// for the log (the file, never its values); empty when the store is usable
+// or simply absent. Reads nothing a serialized value could abort on.
+QString userStoreProblem();
 
 } // namespace settings

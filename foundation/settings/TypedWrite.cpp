@@ -1,6 +1,7 @@
 #include "foundation/settings/TypedWrite.h"
 
 #include "foundation/crypt/ICrypt.h"
+#include "foundation/settings/Store.h"
 #include "foundation/settings/TypedValue.h"
 
 namespace settings::typed {
@@ -49,7 +50,7 @@ void writeCiphered(QSettings& store, const QString& key, const QString& clearTex
 
 QString readCiphered(const QSettings& store, const QString& key)
 {
-    const QString clear = Orm::Ifaces::ICrypt::decrypt(store.value(key).toString());
+    const QString clear = Orm::Ifaces::ICrypt::decryptSetting(fullKey(store, key), store.value(key).toString());
     return clear.isNull() ? QString(QLatin1String("")) : clear;
 }
 

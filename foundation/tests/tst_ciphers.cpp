@@ -4,10 +4,14 @@
 #include "foundation/crypt/SettingsCipherKey.h"
 #include "foundation/crypt/SimpleCrypt.h"
 #include "platform/SecretStore.h"
+#include "testsupport/FileMode.h"
 #include "testsupport/TestMain.h"
 
-namespace {
+#include <QStandardPaths>
 
+#include <sys/stat.h>
+
+namespace {
 
 constexpr quint64 kTestKey = 0x0123456789abcdefULL;
 
@@ -163,15 +167,42 @@ private slots:
     void failedDecompressionIsAnError()
     {
         // A payload stored plain, then marked compressed: its checksum still
-        // holds, but it is no compressed stream.
+        // holds, its length field is plausible, but it is no compressed stream.
         SimpleCrypt crypt(kTestKey);
         crypt.setCompressionMode(SimpleCrypt::CompressionNever);
-        QByteArray cipher = crypt.encryptToByteArray(QByteArray("not a zlib stream at all"));
+        QByteArray cipher = crypt.encryptToByteArray(QByteArray("\0\0\0\x18", 4) + "not a zlib stream at all");
         cipher[1] = char(cipher.at(1) | SimpleCrypt::CryptoFlagCompression);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("qUncompress")));
         QTest::ignoreMessage(QtWarningMsg, "Decompression failed.");
         QVERIFY(crypt.decryptToByteArray(cipher).isNull());
         QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorDecompressionFailed);
+    }
+
+    // A compressed payload of a few kilobytes can stand for gigabytes: it is
+    // never inflated past the cap, whatever its length field says.
+    void compressedPayloadIsCapped_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        const QByteArray bomb = qCompress(QByteArray(int(SimpleCrypt::kMaxPlainBytes) + 1, '\0'), 9);
+        QTest::newRow("declares more than the cap") << bomb;
+        QByteArray lying = bomb;
+        lying[0] = lying[1] = lying[2] = 0;
+        lying[3] = char(100);
+        QTest::newRow("declares 100 bytes, inflates past the cap") << lying;
+        QByteArray huge = qCompress(QByteArray("x"), 9);
+        huge[0] = char(0x20); // 512 MiB
+        QTest::newRow("declares 512 MiB") << huge;
+    }
+    void compressedPayloadIsCapped()
+    {
+        QFETCH(QByteArray, payload);
+        QVERIFY(payload.size() < 64 * 1024);
+        SimpleCrypt crypt(kTestKey);
+        crypt.setCompressionMode(SimpleCrypt::CompressionNever);
+        QByteArray cipher = crypt.encryptToByteArray(payload);
+        cipher[1] = char(cipher.at(1) | SimpleCrypt::CryptoFlagCompression);
+        QTest::ignoreMessage(QtWarningMsg, "Deciphered value is too large.");
+        QVERIFY(crypt.decryptToByteArray(cipher).isNull());
+        QCOMPARE(crypt.lastError(), SimpleCrypt::ErrorTooLarge);
     }
 
     void compressedEmptyPayloadIsEmptySuccess()
@@ -238,6 +269,50 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("built-in key applies")));
         QCOMPARE(SettingsCipherKey::resolve(), SettingsCipherKey::builtInKey());
         platform::SecretStore::remove(SettingsCipherKey::kStoreService, SettingsCipherKey::kStoreAccount);
+    }
+
+    // A key others could have written, or a FIFO that blocks its reader, is
+    // not used: the built-in key applies and a warning says why.
+    void keyStoreEntryMustBePrivate_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << "fifo" << "is not a regular file";
+        QTest::newRow("file writable by others") << "file" << "is writable by others";
+        QTest::newRow("folder writable by others") << "folder" << "lies in a folder writable by others";
+        QTest::newRow("key rings writable by others") << "keyrings" << "lies in a folder writable by others";
+    }
+    void keyStoreEntryMustBePrivate()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        using Orm::Ifaces::SettingsCipherKey;
+        QVERIFY(platform::SecretStore::write(SettingsCipherKey::kStoreService, SettingsCipherKey::kStoreAccount,
+                                             QByteArray("00000000deadbeef")));
+        const QString keyrings = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/keyrings");
+        const QString folder = keyrings + QLatin1Char('/') + SettingsCipherKey::kStoreService;
+        const QString entry = folder + QLatin1Char('/') + SettingsCipherKey::kStoreAccount;
+        QCOMPARE(testsupport::fileModeOf(entry), 0600u);
+        QCOMPARE(testsupport::fileModeOf(folder), 0700u);
+        QCOMPARE(testsupport::fileModeOf(keyrings), 0700u);
+        QCOMPARE(SettingsCipherKey::resolve(), quint64(0xdeadbeef));
+        if (fault == QLatin1String("fifo")) {
+            QVERIFY(QFile::remove(entry));
+            QCOMPARE(::mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
+        } else {
+            const QString path = fault == QLatin1String("file") ? entry
+                                 : fault == QLatin1String("folder") ? folder
+                                                                    : keyrings;
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), fault == QLatin1String("file") ? 0666 : 0777), 0);
+        }
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("The key store entry %1/%2 %3; it is not used")
+                                                          .arg(SettingsCipherKey::kStoreService,
+                                                               SettingsCipherKey::kStoreAccount, reason)));
+        QCOMPARE(SettingsCipherKey::resolve(), SettingsCipherKey::builtInKey());
+        QFile::remove(entry);
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        ::chmod(QFile::encodeName(keyrings).constData(), 0700);
     }
 
     // --- HMAC-SHA256 -------------------------------------------------------

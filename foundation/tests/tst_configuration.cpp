@@ -2,16 +2,21 @@
 #include "foundation/common/Version.h"
 #include "foundation/settings/Configuration.h"
 #include "foundation/settings/Events.h"
+#include "foundation/settings/PlainIni.h"
 #include "foundation/settings/Store.h"
 #include "foundation/settings/Subscriber.h"
 #include "foundation/settings/groups/ProxySettings.h"
 #include "testsupport/TestMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QtConcurrent>
 
 #include <atomic>
+
+#include <sys/stat.h>
 
 using settings::Configuration;
 using settings::Subscriber;
@@ -61,6 +66,111 @@ private slots:
         QVERIFY(!config->disableAngleGl());
         QVERIFY(!config->getAppLangId().isValid());
         QVERIFY(settings::openUserStore()->allKeys().isEmpty());
+    }
+
+    void storePathIsFoundWithoutOpening()
+    {
+        QCOMPARE(settings::userStorePath(), userStorePath());
+        QCOMPARE(settings::userStorePath(QStringLiteral("Org"), QStringLiteral("App")),
+                 settings::openUserStore(QStringLiteral("Org"), QStringLiteral("App"))->fileName());
+    }
+
+    // The programs run on defaults in every case, never hang and say why.
+    void unusableSettingsFileRunsOnDefaults_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<bool>("keysRead");
+        QTest::newRow("FIFO") << "fifo" << "is not a regular file; the settings run on their defaults" << false;
+        QTest::newRow("folder") << "folder" << "is a folder; the settings run on their defaults" << false;
+        QTest::newRow("damaged") << "[Proxy]\nhost=p.lan\n[Broken\n" << "is damaged; some settings run on their defaults"
+                                 << true;
+        QTest::newRow("garbage") << QString::fromLatin1("\x01\x02 no settings here \xff\n") << "holds no settings" << false;
+        QTest::newRow("good") << "[Proxy]\nhost=p.lan\n" << "" << true;
+    }
+    void unusableSettingsFileRunsOnDefaults()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        QFETCH(bool, keysRead);
+        Configuration::instance()->shutdown();
+        const QString path = userStorePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(kind.toLatin1());
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const QString found = settings::userStoreProblem();
+        Configuration::instance()->initialize();
+        settings::ProxySettings proxy;
+        QVERIFY(Configuration::instance()->getProxy(proxy));
+        QString host;
+        {
+            auto store = settings::openUserStore();
+            host = store->value(QStringLiteral("Proxy/host")).toString();
+            store->setValue(QStringLiteral("Written/key"), 1);
+            store->sync();
+        }
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(host, keysRead ? QStringLiteral("p.lan") : QString());
+        if (problem.isEmpty())
+            QCOMPARE(found, QString());
+        else
+            QVERIFY2(found == QStringLiteral("The settings file %1 ").arg(path) + problem
+                         || found.startsWith(QStringLiteral("The settings file %1 %2").arg(path, problem)),
+                     qPrintable(found));
+        if (kind == QLatin1String("fifo")) {
+            struct stat info {};
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+            QVERIFY(S_ISFIFO(info.st_mode));
+            QVERIFY(!QFileInfo::exists(path + QStringLiteral("/unusable")));
+        }
+        Configuration::instance()->shutdown();
+        if (kind == QLatin1String("folder"))
+            QDir(path).removeRecursively();
+        QFile::remove(path);
+    }
+
+    // What is read before the application object exists is read as plain
+    // text: a serialized value is left out, never decoded.
+    void plainGroupLeavesSerializedValuesOut_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QVariantMap>("expected");
+        QTest::newRow("plain values") << QByteArray("[Debug]\nEnabled=true\nLevel = 0\n")
+                                      << QVariantMap{{"Enabled", "true"}, {"Level", "0"}};
+        QTest::newRow("quoted and escaped") << QByteArray("[Debug]\nName=\" a\\\"b \"\n")
+                                            << QVariantMap{{"Name", " a\"b "}};
+        QTest::newRow("serialized value left out")
+            << QByteArray("[Debug]\nIcon=@Variant(\\0\\0\\0\\x45\\0)\nEnabled=true\nLevel=@Variant(\\0)\n")
+            << QVariantMap{{"Enabled", "true"}};
+        QTest::newRow("escaped at sign") << QByteArray("[Debug]\nName=@@home\n") << QVariantMap{{"Name", "@home"}};
+        QTest::newRow("other groups and comments")
+            << QByteArray("[General]\nEnabled=false\n; Enabled=x\n[Debug]\n#Level=3\nLevel=2\n[Other]\nLevel=4\n")
+            << QVariantMap{{"Level", "2"}};
+        QTest::newRow("group met twice") << QByteArray("[Debug]\nLevel=1\n[A]\nx=1\n[Debug]\nLevel=3\n")
+                                         << QVariantMap{{"Level", "3"}};
+    }
+    void plainGroupLeavesSerializedValuesOut()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QVariantMap, expected);
+        QTemporaryFile ini;
+        QVERIFY(ini.open());
+        ini.write(file);
+        ini.close();
+        const QHash<QString, QString> group = settings::ini::readPlainGroup(ini.fileName(), QStringLiteral("Debug"));
+        QVariantMap got;
+        for (auto it = group.constBegin(); it != group.constEnd(); ++it)
+            got.insert(it.key(), it.value());
+        QCOMPARE(got, expected);
     }
 
     void setProxyEmitsOneProxyChangeAfterSync()

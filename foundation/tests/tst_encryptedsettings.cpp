@@ -4,6 +4,9 @@
 #include "foundation/settings/GSettings.h"
 #include "foundation/settings/PlainSettings.h"
 #include "foundation/settings/Store.h"
+#include "foundation/crypt/SimpleCrypt.h"
+#include "foundation/settings/EncryptedSettingsKeys.h"
+#include "testsupport/LogCapture.h"
 #include "testsupport/TestMain.h"
 
 #include <QFile>
@@ -106,6 +109,41 @@ private slots:
         QVERIFY(!store->useProxyAuth());
         store->setValue(QStringLiteral("proxy/use"), QStringLiteral("false"));
         QVERIFY(!store->useProxy());
+    }
+
+    // A damaged stored secret reads as empty, as before, but no longer
+    // silently: the warning names the setting and never shows a value.
+    void damagedValueWarnsWithItsKey_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("flipped bit") << "flip";
+        QTest::newRow("cut short") << "cut";
+        QTest::newRow("another key's cipher text") << "key";
+    }
+    void damagedValueWarnsWithItsKey()
+    {
+        QFETCH(QString, damage);
+        const QString secret = QStringLiteral("proxy-pw-damaged");
+        encrypted()->setProxyData(true, QStringLiteral("proxy.lan"), 3128, QStringLiteral("u"), secret,
+                                  QNetworkProxy::HttpProxy);
+        {
+            auto raw = settings::openUserStore();
+            QByteArray cipher = QByteArray::fromBase64(raw->value(settings::keys::KEY_PROXY_PASSWORD).toByteArray());
+            if (damage == QLatin1String("flip"))
+                cipher[cipher.size() - 1] = char(cipher.at(cipher.size() - 1) ^ 0x10);
+            else if (damage == QLatin1String("cut"))
+                cipher.chop(3);
+            else
+                cipher = SimpleCrypt(0x1111222233334444ULL).encryptToByteArray(secret);
+            raw->setValue(settings::keys::KEY_PROXY_PASSWORD, QString::fromLatin1(cipher.toBase64()));
+        }
+        testsupport::LogCapture capture;
+        QCOMPARE(encrypted()->proxyPassword(), QString());
+        QCOMPARE(encrypted()->getProxy().password(), QString());
+        QVERIFY(capture.contains(QStringLiteral("The stored value of the setting proxy/password does not decipher")));
+        QCOMPARE(encrypted()->proxyUser(), QStringLiteral("u"));
+        for (const QString& line : capture.lines())
+            QVERIFY2(!line.contains(secret) && !line.contains(QStringLiteral("proxy-pw")), qPrintable(line));
     }
 
     void xmppData_data()

@@ -97,6 +97,7 @@ private slots:
     void sendToClosedOrNone();
     void clientWithoutServerDisconnects();
     void logShowsCommandNameOnly();
+    void emptyFramesAreIgnoredWithOneLine();
     void socketIsOwnerOnly();
     void tcpRoundTripOnLoopback();
     void tcpRefusesOutsideAddress();
@@ -167,6 +168,8 @@ void TestIpc::serverReassemblesReads()
 {
     QFETCH(QList<QByteArray>, chunks);
     QFETCH(QStringList, expected);
+    // The reader splits out empty messages; the connections do not deliver them.
+    expected.removeAll(QString());
     Connected c = connectRaw();
     QVERIFY(c.id >= 0);
     QSignalSpy received(c.server.get(), &IpcLocalServer::sigMessageReceived);
@@ -199,8 +202,8 @@ void TestIpc::clientReassemblesReads()
         peer->waitForBytesWritten(5000);
         QTest::qWait(20);
     }
-    QTRY_COMPARE(received.count(), 2);
-    QCOMPARE(messagesOf(received, 0), (QStringList{"START:ab", ""}));
+    QTRY_COMPARE(received.count(), 1);
+    QCOMPARE(messagesOf(received, 0), (QStringList{"START:ab"}));
     QVERIFY(client.isOpen());
     QVERIFY(client.sendMsg(QStringLiteral("READY:1")));
     QVERIFY(client.sendData(QByteArray("AUTH:2")));
@@ -346,6 +349,41 @@ void TestIpc::clientWithoutServerDisconnects()
     QVERIFY(client.doOpen(uniqueName()));
     QTest::qWait(20);
     QCOMPARE(connected.count(), 0);
+}
+
+// A stream of NUL bytes is a stream of empty messages: none is delivered and
+// each connection logs that once, however many arrive.
+void TestIpc::emptyFramesAreIgnoredWithOneLine()
+{
+    Connected c = connectRaw();
+    QVERIFY(c.id >= 0);
+    QSignalSpy received(c.server.get(), &IpcLocalServer::sigMessageReceived);
+    LogCapture capture;
+    const QByteArray flood(64 * 1024, '\0');
+    for (int i = 0; i < 4; ++i) {
+        c.raw->write(flood);
+        QVERIFY(c.raw->waitForBytesWritten(5000));
+        QTest::qWait(10);
+    }
+    c.raw->write(QByteArray("AUTH:1\0", 7));
+    QTRY_COMPARE(received.count(), 1);
+    QCOMPARE(messagesOf(received, 1), QStringList{"AUTH:1"});
+    const QString notice = QStringLiteral("IPC connection %1: empty messages are ignored").arg(c.id);
+    QCOMPARE(LogCapture::lines().count(notice), 1);
+    QCOMPARE(LogCapture::lines().filter(QStringLiteral("<<<")).size(), 1);
+
+    IpcLocalClient client;
+    QSignalSpy clientReceived(&client, &IpcLocalClient::onReceiveMessage);
+    QSignalSpy connected(c.server.get(), &IpcLocalServer::sigClientConnected);
+    QVERIFY(client.doOpen(c.server->fullServerName()));
+    QTRY_COMPARE(connected.count(), 1);
+    const SocketDescriptor second = connected.first().first().value<SocketDescriptor>();
+    QVERIFY(c.server->sendMsg(second, QString()));
+    QVERIFY(c.server->sendMsg(second, QString()));
+    QVERIFY(c.server->sendMsg(second, QStringLiteral("READY")));
+    QTRY_COMPARE(clientReceived.count(), 1);
+    QCOMPARE(messagesOf(clientReceived, 0), QStringList{"READY"});
+    QCOMPARE(LogCapture::lines().count(QStringLiteral("IPC: empty messages are ignored")), 1);
 }
 
 void TestIpc::logShowsCommandNameOnly()

@@ -3,15 +3,19 @@
 #include "foundation/logs/Logs.h"
 #include "foundation/settings/Store.h"
 #include "foundation/tests/LogFiles.h"
+#include "testsupport/FileMode.h"
 #include "testsupport/TestMain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 using logs::LoggingCustomizer;
 
@@ -94,6 +98,37 @@ private slots:
         QVERIFY(testlogs::lineForm().match(text.chopped(1)).hasMatch());
     }
 
+    // Remote text reaches messages (rtc commands, session links): whatever
+    // it holds, one message stays one line and cannot forge the next.
+    void messageStaysOnOneLine_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("written");
+        const QString forged = QStringLiteral("2026.01.01/00:00:00.000 W [     1] forged ");
+        QTest::newRow("line feed") << QStringLiteral("Unknwown commad: x\n") + forged
+                                   << QStringLiteral("Unknwown commad: x\\n") + forged;
+        QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << QStringLiteral("a\\r\\nb");
+        QTest::newRow("tab and NUL") << QStringLiteral("a\tb") + QChar(0) + QStringLiteral("c")
+                                     << QStringLiteral("a\\tb\\x00c");
+        QTest::newRow("escape and DEL") << QStringLiteral("\x1b[2J\x7f") << QStringLiteral("\\x1b[2J\\x7f");
+        QTest::newRow("next line and separators") << QStringLiteral("a") + QChar(0x85) + QChar(0x2028) + QChar(0x2029)
+                                                  << QStringLiteral("a\\x85\\u2028\\u2029");
+        QTest::newRow("plain text unchanged") << QStringLiteral("ü \\n stays") << QStringLiteral("ü \\n stays");
+    }
+    void messageStaysOnOneLine()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, written);
+        const QByteArray file("qrc:/a\n.qml");
+        const QMessageLogContext context(file.constData(), 7, "f\r()", "qml");
+        const QString line = LoggingCustomizer::formatLine(QtFatalMsg, context, message);
+        QCOMPARE(line.count(QLatin1Char('\n')), 1);
+        QVERIFY(line.endsWith(QLatin1Char('\n')));
+        QVERIFY2(line.contains(QStringLiteral("#qml ") + written + QStringLiteral(" >>> f\\r() (qrc:/a\\n.qml:7)")),
+                 qPrintable(line));
+        QVERIFY(testlogs::lineForm().match(line.chopped(1)).hasMatch());
+    }
+
     void threadNameShownOnlyWhenSet()
     {
         QString named;
@@ -136,6 +171,22 @@ private slots:
         QTRY_VERIFY(!customizer.isEnabled());
         customizer.messageHandler(QtWarningMsg, nativeContext(), QStringLiteral("dropped too"));
         QCOMPARE(testlogs::readLines(customizer.logsFileFullName()).size(), 1);
+    }
+
+    // The log holds device ids, user and host names.
+    void logIsPrivateToTheUser()
+    {
+        testlogs::setLogSwitches(true, 0);
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QDir(data + QStringLiteral("/ORVANE")).removeRecursively();
+        const mode_t previous = ::umask(0);
+        LoggingCustomizer customizer(uniqueName(), FOLDER, 0);
+        customizer.messageHandler(QtWarningMsg, nativeContext(), QStringLiteral("written"));
+        ::umask(previous);
+        QCOMPARE(testlogs::readLines(customizer.logsFileFullName()).size(), 1);
+        QCOMPARE(testsupport::fileModeOf(customizer.logsFileFullName()), 0600u);
+        QCOMPARE(testsupport::fileModeOf(customizer.logsDirName()), 0700u);
+        QCOMPARE(testsupport::fileModeOf(data + QStringLiteral("/ORVANE")), 0700u);
     }
 
     void linesOfManyThreadsNeverInterleave()
@@ -192,7 +243,11 @@ private slots:
         QTest::addColumn<QString>("masked");
         QTest::newRow("first item") << "lumov://h?params=abc" << "lumov://h?params=***";
         QTest::newRow("middle item") << "x lumov://h?a=1&params=abc&b=2 y" << "x lumov://h?a=1&params=***&b=2 y";
-        QTest::newRow("two links") << "a?params=1 b?params=2" << "a?params=*** b?params=***";
+        // The value runs to the next "&" or "#" or the end, whatever it holds.
+        QTest::newRow("two links") << "a?params=1 b?params=2" << "a?params=***";
+        QTest::newRow("blank inside") << "lumov://h?params=AAAA S3cr3t&x=1" << "lumov://h?params=***&x=1";
+        QTest::newRow("tab and line breaks inside") << "lumov://h?params=A\tB\r\nC" << "lumov://h?params=***";
+        QTest::newRow("ends at fragment") << "lumov://h?params=abc#top" << "lumov://h?params=***#top";
         QTest::newRow("other item untouched") << "lumov://h?myparams=abc" << "lumov://h?myparams=abc";
         QTest::newRow("no link") << "/bin/korvinal" << "/bin/korvinal";
         QTest::newRow("percent-encoded name") << "lumov://h?%70ar%61ms=abc&x=1" << "lumov://h?%70ar%61ms=***&x=1";

@@ -2,15 +2,21 @@
 #include "foundation/app/QtSingleApplication.h"
 #include "platform/SecuritySession.h"
 #include "testsupport/ChildProcess.h"
+#include "testsupport/ForeignFolder.h"
+#include "testsupport/FileMode.h"
 #include "testsupport/TestMain.h"
 
 #include <QDataStream>
 #include <QFileOpenEvent>
 #include <QLocalSocket>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QWidget>
 
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using SharedTools::QtLocalPeer;
@@ -40,10 +46,19 @@ int laterInstanceSends(const QString& id, const QString& message)
     return later.process().state() == QProcess::NotRunning ? later.exitCode() : -1;
 }
 
-uint modeOf(const QString& path)
+// What a crashed instance leaves behind: a socket file nobody listens on.
+bool leaveDeadSocketFile(const QString& path)
 {
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 0777) : 0;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    std::strncpy(address.sun_path, native.constData(), sizeof(address.sun_path) - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0
+        && ::listen(fd, 1) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound && QFileInfo::exists(path);
 }
 
 } // namespace
@@ -110,17 +125,113 @@ private slots:
         QCOMPARE(received.count(), 0);
     }
 
-    void staleSocketFileStillLetsFirstInstanceWin()
+    // After a crash the socket file stays; the lock holder is the only live
+    // instance and removes it, so later starts can still hand over links.
+    void staleSocketFileIsRemovedByTheLockHolder()
     {
         const QString id = uniqueId();
         const QString path = QtLocalPeer(nullptr, id).socketPath();
-        QFile stale(path);
-        QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.close();
+        QVERIFY(leaveDeadSocketFile(path));
         QtLocalPeer first(nullptr, id);
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^QtSingleCoreApplication: listen on local socket failed")));
         QVERIFY(!first.isClient());
+        QSignalSpy received(&first, &QtLocalPeer::messageReceived);
+        QCOMPARE(laterInstanceSends(id, QStringLiteral("lumov://after/crash")), 0);
+        QCOMPARE(received.count(), 1);
+    }
+
+    // Connections that send nothing, or trickle, neither block the first
+    // instance nor keep a real later start from handing its link over; they
+    // are dropped at the deadline.
+    void silentConnectionsDoNotBlockTheHandOff()
+    {
+        const QString id = uniqueId();
+        QtLocalPeer first(nullptr, id);
+        QVERIFY(!first.isClient());
+        QSignalSpy received(&first, &QtLocalPeer::messageReceived);
+        QLocalSocket silent;
+        QLocalSocket trickle;
+        for (QLocalSocket* socket : {&silent, &trickle}) {
+            socket->connectToServer(first.socketPath());
+            QVERIFY(socket->waitForConnected(2000));
+        }
+        trickle.write(QByteArray("\0\0\0\x10lu", 6));
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(laterInstanceSends(id, QStringLiteral("lumov://while/others/wait")), 0);
+        QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(received.count(), 1);
+        QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("lumov://while/others/wait"));
+        QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QLocalSocket::UnconnectedState, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(trickle.state(), QLocalSocket::UnconnectedState, 10000);
+        QCOMPARE(received.count(), 1);
+    }
+
+    // Only what the first instance takes is acknowledged: the later start
+    // then knows its link was not opened.
+    void refusedMessageIsNotAcknowledged()
+    {
+        const QString id = uniqueId();
+        QtLocalPeer first(nullptr, id);
+        QVERIFY(!first.isClient());
+        QStringList offered;
+        first.setMessageTaker([&offered](const QString& message) {
+            offered << message;
+            return false;
+        });
+        QCOMPARE(laterInstanceSends(id, QStringLiteral("http://not/a/link")), 3);
+        QCOMPARE(offered, QStringList{QStringLiteral("http://not/a/link")});
+    }
+
+    // Another user may take the name under the shared temporary folder
+    // first; the user's cache folder then holds the runtime folder, and with
+    // none to be had the single-instance check says why instead of passing
+    // for a second instance.
+    void runtimeFolderTakenByAnotherUser()
+    {
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray savedTemp = qgetenv("TMPDIR");
+        const testsupport::SharedFolder sharedTemp;
+        const QString shared = sharedTemp.path();
+        QVERIFY(!shared.isEmpty());
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(shared));
+        const QString planted = shared + QStringLiteral("/kv-runtime-%1").arg(::getuid());
+        QVERIFY(testsupport::plantForeignFolder(planted));
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+            + QStringLiteral("/kv-runtime");
+        QDir(cache).removeRecursively();
+
+        const QString folder = platform::SecuritySession::userRuntimeFolder();
+        const uint folderMode = testsupport::fileModeOf(folder);
+        const QString id = uniqueId();
+        QtLocalPeer first(nullptr, id);
+        const bool firstIsClient = first.isClient();
+        const int later = laterInstanceSends(id, QStringLiteral("lumov://x"));
+
+        // No other user can enter the test's home: a folder open to others.
+        QVERIFY(QDir(cache).removeRecursively());
+        QVERIFY(QDir().mkpath(cache));
+        QCOMPARE(::chmod(QFile::encodeName(cache).constData(), 0755), 0);
+        const QString none = platform::SecuritySession::userRuntimeFolder();
+        const QString scoped = platform::SecuritySession::sessionScopedName(QStringLiteral("name"));
+        QtLocalPeer unavailable(nullptr, uniqueId());
+        const bool unavailableIsClient = unavailable.isClient();
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        qputenv("TMPDIR", savedTemp);
+
+        QCOMPARE(folder, cache);
+        QCOMPARE(folderMode, 0700u);
+        QVERIFY(first.unavailableReason().isEmpty());
+        QVERIFY(!firstIsClient);
+        QCOMPARE(first.socketPath(), cache + QLatin1Char('/') + first.socketName());
+        QCOMPARE(later, 0);
+
+        QCOMPARE(none, QString());
+        QCOMPARE(scoped, QString());
+        QVERIFY(unavailableIsClient);
+        QVERIFY2(unavailable.unavailableReason().startsWith(QStringLiteral("Cannot tell whether another instance runs: "
+                                                                           "no private runtime folder")),
+                 qPrintable(unavailable.unavailableReason()));
     }
 
     void fileOpenEventBecomesRequest_data()
@@ -179,7 +290,7 @@ private slots:
         const QString folder = platform::SecuritySession::userRuntimeFolder();
         qputenv("XDG_RUNTIME_DIR", saved);
         QCOMPARE(folder, QDir::tempPath() + QStringLiteral("/kv-runtime-%1").arg(::getuid()));
-        QCOMPARE(modeOf(folder), 0700u);
+        QCOMPARE(testsupport::fileModeOf(folder), 0700u);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "remote/proto/BodyCodec.h"
 
+#include "foundation/common/Inflate.h"
 #include "foundation/common/JsonText.h"
 #include "remote/handler/HandlerNames.h"
 
@@ -8,17 +9,12 @@
 #include <QXmlStreamWriter>
 #include <QtDebug>
 
-#include <zlib.h>
-
 namespace remote::proto {
 
 using base::Error;
 using namespace remote::handler;
 
 namespace {
-
-const int kHeaderBytes = 4;
-const int kInflateChunk = 64 * 1024;
 
 enum class Form { Json, JsonDeflate, BinaryDeflate, Invalid };
 
@@ -93,46 +89,27 @@ void jsonToXml(const QJsonObject& json, QXmlStreamWriter* writer)
 
 std::pair<QByteArray, Error> inflateBody(const QByteArray& packed, quint32 maxBytes)
 {
-    if (packed.size() < kHeaderBytes)
+    QByteArray out;
+    int status = 0;
+    switch (common::inflateQtBlock(packed, maxBytes, out, &status)) {
+    case common::InflateResult::Ok:
+        return {out, Error()};
+    case common::InflateResult::TooShort:
         return {{}, Error(base::INTEGRITY_ERROR, QStringLiteral("Compressed body is too short"))};
-    const auto* header = reinterpret_cast<const uchar*>(packed.constData());
-    const quint32 declared = (quint32(header[0]) << 24) | (quint32(header[1]) << 16) | (quint32(header[2]) << 8)
-        | quint32(header[3]);
-    if (declared > maxBytes)
+    case common::InflateResult::DeclaredTooLarge:
         return {{}, Error(base::FILE_TOO_LARGE,
                           QStringLiteral("Compressed body declares %1 bytes, more than the limit of %2")
-                              .arg(declared)
+                              .arg(common::declaredInflatedSize(packed))
                               .arg(maxBytes))};
-
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
+    case common::InflateResult::NoMemory:
         return {{}, Error(base::OUT_OF_MEMORY, QStringLiteral("Cannot start inflating a body"))};
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData() + kHeaderBytes));
-    stream.avail_in = static_cast<uInt>(packed.size() - kHeaderBytes);
-
-    QByteArray out;
-    out.reserve(static_cast<int>(qMin<quint32>(declared, 1024u * 1024u)));
-    int status = Z_OK;
-    while (status == Z_OK) {
-        const int before = out.size();
-        const int room = static_cast<int>(qMin<quint64>(kInflateChunk, quint64(maxBytes) + 1 - quint64(before)));
-        out.resize(before + room);
-        stream.next_out = reinterpret_cast<Bytef*>(out.data() + before);
-        stream.avail_out = static_cast<uInt>(room);
-        status = inflate(&stream, Z_NO_FLUSH);
-        out.resize(before + room - static_cast<int>(stream.avail_out));
-        if (quint64(out.size()) > maxBytes) {
-            inflateEnd(&stream);
-            return {{}, Error(base::FILE_TOO_LARGE,
-                              QStringLiteral("Compressed body inflates to more than %1 bytes").arg(maxBytes))};
-        }
-        if (status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0)
-            status = Z_BUF_ERROR; // input ended before the stream did
+    case common::InflateResult::TooLarge:
+        return {{}, Error(base::FILE_TOO_LARGE,
+                          QStringLiteral("Compressed body inflates to more than %1 bytes").arg(maxBytes))};
+    case common::InflateResult::Damaged:
+        break;
     }
-    inflateEnd(&stream);
-    if (status != Z_STREAM_END)
-        return {{}, Error(base::INTEGRITY_ERROR, QStringLiteral("Compressed body is damaged"), status)};
-    return {out, Error()};
+    return {{}, Error(base::INTEGRITY_ERROR, QStringLiteral("Compressed body is damaged"), status)};
 }
 
 std::pair<QString, Error> encodeBody(const QJsonObject& json, const QString& format, const QString& encoding)

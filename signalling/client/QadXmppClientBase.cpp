@@ -78,6 +78,9 @@ void QadXmppClientBase::initClientImpl()
     connect(client, &QXmppClient::connected, this, &QadXmppClientBase::onXmppConnected);
     connect(client, &QXmppClient::disconnected, this, &QadXmppClientBase::onXmppDisconnected);
     connect(client, &QXmppClient::error, this, &QadXmppClientBase::onXmppError);
+    // A sign-in the guard refused ends like one the server refused.
+    connect(m_attempt->guard(), &XmppSignInGuard::signInRefused, this,
+            [this] { onXmppError(QXmppClient::XmppStreamError); });
     connect(client, &QXmppClient::presenceReceived, this, &QadXmppClientBase::onPresenceReceived);
     connect(this, &QadXmppClientBase::sigPresenceStateChanged, this, &QadXmppClientBase::onPresenceStateChanged);
     connect(client, &QXmppClient::messageReceived, this, &QadXmppClientBase::onMessageReceived);

@@ -7,8 +7,10 @@
 
 XmppConnectAttempt::XmppConnectAttempt(QXmppClient* client, std::function<bool()> stillSigningIn)
     : m_client(client)
+    , m_guard(new XmppSignInGuard)
     , m_stillSigningIn(std::move(stillSigningIn))
 {
+    m_client->insertExtension(0, m_guard);
 }
 
 void XmppConnectAttempt::start(const QXmppConfiguration& config, bool directFallback)
@@ -17,6 +19,7 @@ void XmppConnectAttempt::start(const QXmppConfiguration& config, bool directFall
     m_directFallback = directFallback;
     m_retried = false;
     m_errorSeen = false;
+    m_guard->reset();
     m_client->connectToServer(config, QXmppPresence(QXmppPresence::Available));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "signalling/client/XmppSignInGuard.h"
+
 #include <QXmppClient.h>
 #include <QXmppConfiguration.h>
 
@@ -8,7 +10,9 @@
 // One sign-in of a QXmppClient with the direct-connection fallback. QXmpp has
 // no fallback of its own from a failing proxy to a direct connection: on a
 // socket error while a proxy is set and the fallback is on, the attempt
-// connects once more without the proxy. Lives on the client's thread.
+// connects once more without the proxy. It puts the sign-in guard in front
+// of the client's extensions (XmppSignInGuard.h); the owner connects to the
+// guard's signInRefused. Lives on the client's thread.
 class XmppConnectAttempt
 {
 public:
@@ -26,8 +30,12 @@ public:
     bool errorSeen() const { return m_errorSeen; }
     void setErrorSeen() { m_errorSeen = true; }
 
+    // Owned by the client, which deletes its extensions.
+    XmppSignInGuard* guard() const { return m_guard; }
+
 private:
     QXmppClient* m_client;
+    XmppSignInGuard* m_guard;
     std::function<bool()> m_stillSigningIn;
     QXmppConfiguration m_config;
     bool m_directFallback = false;

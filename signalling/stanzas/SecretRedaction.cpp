@@ -15,6 +15,13 @@ namespace {
 const QString kHidden = QStringLiteral("***");
 const QString kSettingsLeftOut = QStringLiteral("[settings left out]");
 
+// The ICE password of an SDP: the peer's key to the media path.
+const QRegularExpression& icePasswordPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("(a=ice-pwd:)[A-Za-z0-9+/]*"));
+    return pattern;
+}
+
 QString hiddenText(int length)
 {
     return QStringLiteral("[hidden, %1 characters]").arg(length);
@@ -98,6 +105,7 @@ QString redactSecrets(const QString& text)
     QString result = hideCredBodies(text);
     result.replace(settingsBodyPattern(), QStringLiteral("\\1") + kSettingsLeftOut + QStringLiteral("\\4"));
     result.replace(secretFieldPattern(), QStringLiteral("\\1\\2\\1\\3\\1") + kHidden + QStringLiteral("\\1"));
+    result.replace(icePasswordPattern(), QStringLiteral("\\1") + kHidden);
     return maskJidTokens(result);
 }
 

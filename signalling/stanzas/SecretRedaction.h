@@ -10,6 +10,7 @@
 // - The values of "password", "session_key", "token", "qad_token" and
 //   "auth" are masked, in plain JSON or XML-escaped inside a stanza.
 // - Session tokens in viewer JIDs ("-<token>.") are masked.
+// - The ICE password of an SDP ("a=ice-pwd:") is masked.
 namespace signalling::redaction {
 
 // Any trace text, stanza or not, fit for a log line.

@@ -215,6 +215,32 @@ private slots:
         QCOMPARE(base.getConnectionState().error, 0);
     }
 
+    // The console's connections follow the same rule as the viewer's: no
+    // password on a stream that is not encrypted; the refusal is an error.
+    void plainOnlyServerIsRefused()
+    {
+        ProsodyServer plain;
+        plain.offerPlainSignInOnly();
+        QVERIFY2(plain.start(), qPrintable(plain.lastError()));
+        QVERIFY(plain.addAccount(accountOf(QStringLiteral("p")), QStringLiteral("pw-p")));
+        QadXmppClientBase base;
+        base.xmppClient()->logger()->setLoggingType(QXmppLogger::SignalLogging);
+        SentStanzas sent(base.xmppClient());
+        QSignalSpy up(&base, &QadXmppClientBase::xmppConnected);
+        QSignalSpy failed(&base, &QadXmppClientBase::xmppError);
+        QadXmppClientPointInfo tlsWhenOffered = pointFor(plain, QStringLiteral("p"), QStringLiteral("pw-p"));
+        tlsWhenOffered.tlsMode = 0;
+        base.connectToServer(tlsWhenOffered);
+        QVERIFY(failed.wait(kWaitMs));
+        QCOMPARE(failed.at(0).at(0).value<QXmppClient::Error>(), QXmppClient::XmppStreamError);
+        settle(200);
+        QCOMPARE(up.count(), 0);
+        QCOMPARE(base.getConnectionState().state, 0);
+        QCOMPARE(base.getConnectionState().error, int(QXmppClient::XmppStreamError));
+        for (const QString& text : qAsConst(sent.texts))
+            QVERIFY2(!text.contains(QStringLiteral("<auth")), qPrintable(text));
+    }
+
     void proxyFailureFallsBackToADirectConnection()
     {
         QTcpServer closed;

@@ -2,11 +2,23 @@
 #include "foundation/tests/LogFiles.h"
 #include "foundation/environment/CEnvironment.h"
 #include "foundation/ipc/IpcSocketPath.h"
+#include "foundation/app/QtLocalPeer.h"
+#include "foundation/app/QtLockedFile.h"
+#include "foundation/common/Version.h"
+#include "foundation/settings/Store.h"
+#include "platform/SecuritySession.h"
 #include "testsupport/ChildProcess.h"
 #include "testsupport/FakeConsole.h"
+#include "testsupport/ForeignFolder.h"
 #include "testsupport/TestMain.h"
 
 #include <QDir>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testsupport::ChildProcess;
 
@@ -35,6 +47,42 @@ bool waitUntilRunning(const QString& prefix)
     return false;
 }
 
+const QString CONSOLE = QStringLiteral("korvinal");
+const QString CONSOLE_LOG = QStringLiteral("Korvinal");
+
+// The console's single-instance socket in a runtime folder, and its lock file.
+QString consoleSocketName() { return SharedTools::QtLocalPeer::socketNameFor(common::ver::PRODUCT_APP_USERID); }
+QString consoleSocketPath(const QString& folder = platform::SecuritySession::userRuntimeFolder())
+{
+    return folder + QLatin1Char('/') + consoleSocketName();
+}
+
+// The settings file back to a plain file with the loopback settings and the
+// log on at level 0, whatever a test left in its place.
+void resetSettingsFile()
+{
+    const QString path = settings::userStorePath();
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        ::unlink(QFile::encodeName(path).constData());
+    testviewer::keepViewerTrafficOnLoopback();
+    testlogs::setLogSwitches(true, 0);
+}
+
+// Every log line of the program has the one-line form.
+bool allLinesWellFormed(const QString& prefix, QString* bad)
+{
+    for (const QString& file : testlogs::logFiles(prefix)) {
+        for (const QString& line : testlogs::readLines(file)) {
+            if (!testlogs::lineForm().match(line).hasMatch()) {
+                *bad = line;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class TestPrograms : public QObject
@@ -46,7 +94,7 @@ private slots:
     void init()
     {
         QDir(testlogs::logsFolder()).removeRecursively();
-        testlogs::setLogSwitches(true, 0);
+        resetSettingsFile();
     }
 
     void startsOffscreenAndWritesLog_data()
@@ -112,6 +160,214 @@ private slots:
         first.process().terminate();
         QVERIFY(first.waitForFinished());
         QCOMPARE(first.exitCode(), 0);
+    }
+
+    // After a crash the socket file stays behind; the next first instance
+    // removes it, so later starts still hand over their links.
+    void handOffSurvivesACrashedFirstInstance()
+    {
+        ChildProcess crashed(testsupport::programPath(CONSOLE));
+        QVERIFY(crashed.start());
+        QVERIFY(waitUntilRunning(CONSOLE_LOG));
+        ::kill(pid_t(crashed.process().processId()), SIGKILL);
+        QVERIFY(crashed.waitForFinished());
+        QVERIFY(QFileInfo::exists(consoleSocketPath()));
+        QDir(testlogs::logsFolder()).removeRecursively();
+
+        ChildProcess first(testsupport::programPath(CONSOLE));
+        QVERIFY(first.start());
+        QVERIFY(waitUntilRunning(CONSOLE_LOG));
+        ChildProcess second(testsupport::programPath(CONSOLE), {QStringLiteral("lumov://d/s?params=AFTER")});
+        QVERIFY(second.start());
+        QVERIFY(second.waitForFinished());
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(logText(CONSOLE_LOG).contains(QStringLiteral("Session link received: lumov://d/s?params=***")),
+                                 10000);
+        first.process().terminate();
+        QVERIFY(first.waitForFinished());
+    }
+
+    // A second start whose link the running instance does not take says so
+    // and ends with 1, instead of losing the link quietly.
+    void failedHandOffIsReported()
+    {
+        // The lock held, nobody listening: an instance that takes nothing.
+        SharedTools::QtLockedFile lock(consoleSocketPath() + QStringLiteral("-lockfile"));
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.lock(SharedTools::QtLockedFile::WriteLock, false));
+        ChildProcess second(testsupport::programPath(CONSOLE), {QStringLiteral("lumov://d/s?params=LOST")});
+        QVERIFY(second.start());
+        QVERIFY(second.waitForFinished());
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY2(second.readAllOutput().contains("The running instance did not take the link"),
+                 second.readAllOutput().constData());
+    }
+
+    // Connections that send nothing neither hold up a real second start nor
+    // the console's own end.
+    void silentHandOffConnectionDoesNotBlockTheConsole()
+    {
+        ChildProcess first(testsupport::programPath(CONSOLE));
+        QVERIFY(first.start());
+        QVERIFY(waitUntilRunning(CONSOLE_LOG));
+        QLocalSocket silent[2];
+        for (QLocalSocket& socket : silent) {
+            socket.connectToServer(consoleSocketPath());
+            QVERIFY(socket.waitForConnected(5000));
+        }
+        QElapsedTimer timer;
+        timer.start();
+        ChildProcess second(testsupport::programPath(CONSOLE), {QStringLiteral("lumov://d/s?params=ONCE")});
+        QVERIFY(second.start());
+        QVERIFY(second.waitForFinished());
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(logText(CONSOLE_LOG).contains(QStringLiteral("Session link received")), 10000);
+        timer.restart();
+        first.process().terminate();
+        QVERIFY(first.waitForFinished());
+        QCOMPARE(first.exitCode(), 0);
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(logText(CONSOLE_LOG).count(QStringLiteral("Session link received")), 1);
+    }
+
+    // Another user took the runtime folder's name under the shared temporary
+    // folder: both programs meet in the user's cache folder instead, and
+    // with no private folder at all the console says why and ends with 1.
+    void runtimeFolderTakenByAnotherUser()
+    {
+        const testsupport::SharedFolder sharedTemp;
+        QVERIFY(!sharedTemp.path().isEmpty());
+        QVERIFY(testsupport::plantForeignFolder(sharedTemp.path() + QStringLiteral("/kv-runtime-%1").arg(::getuid())));
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+            + QStringLiteral("/kv-runtime");
+        QDir(cache).removeRecursively();
+        auto withoutRuntime = [&](ChildProcess& child) {
+            child.environment().remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            child.environment().insert(QStringLiteral("TMPDIR"), sharedTemp.path());
+        };
+
+        ChildProcess console(testsupport::programPath(CONSOLE));
+        withoutRuntime(console);
+        QVERIFY(console.start());
+        QVERIFY2(waitUntilRunning(CONSOLE_LOG), console.readAllOutput().constData());
+        QVERIFY(!logText(CONSOLE_LOG).contains(QStringLiteral("Another instance")));
+        QVERIFY(QFileInfo::exists(consoleSocketPath(cache)));
+
+        testsupport::FakeConsole ipc;
+        QVERIFY(ipc.listen(cache + QStringLiteral("/com.quelmar.remotecontrol.ipc")));
+        ChildProcess viewer(testsupport::programPath(QStringLiteral("vistrel")), {QStringLiteral("job-7")});
+        withoutRuntime(viewer);
+        QVERIFY(viewer.start());
+        QVERIFY2(!ipc.waitForMessage(QStringLiteral("AUTH:job-7"), START_TIMEOUT_MS).isNull(),
+                 viewer.readAllOutput().constData());
+        viewer.process().terminate();
+        QVERIFY(viewer.waitForFinished());
+        console.process().terminate();
+        QVERIFY(console.waitForFinished());
+
+        QVERIFY(QDir(cache).removeRecursively());
+        QVERIFY(QDir().mkpath(cache));
+        QCOMPARE(::chmod(QFile::encodeName(cache).constData(), 0755), 0);
+        ChildProcess refused(testsupport::programPath(CONSOLE), {QStringLiteral("lumov://d/s?params=X")});
+        withoutRuntime(refused);
+        QVERIFY(refused.start());
+        QVERIFY(refused.waitForFinished());
+        QCOMPARE(refused.exitCode(), 1);
+        const QByteArray output = refused.readAllOutput();
+        QVERIFY2(output.contains("Cannot tell whether another instance runs: no private runtime folder"), output.constData());
+        QVERIFY(!output.contains("Another instance") && !logText(CONSOLE_LOG).contains(QStringLiteral("Another instance")));
+
+        // Nor does the viewer look for its console under a shared name.
+        testsupport::FakeConsole planted;
+        QVERIFY(planted.listen(sharedTemp.path() + QStringLiteral("/com.quelmar.remotecontrol.ipc")));
+        ChildProcess lonely(testsupport::programPath(QStringLiteral("vistrel")), {QStringLiteral("job-8")});
+        withoutRuntime(lonely);
+        QVERIFY(lonely.start());
+        QVERIFY(lonely.waitForFinished());
+        QVERIFY(planted.staysWithout(QStringLiteral("AUTH"), 500));
+        QVERIFY(logText(QStringLiteral("Vistrel"))
+                    .contains(QStringLiteral("Local socket com.quelmar.remotecontrol.ipc not available")));
+        QDir(cache).removeRecursively();
+    }
+
+    // A command line is outside input: line breaks in it cannot forge log
+    // lines, and text that is no session link is not taken for one.
+    void hostileCommandLine()
+    {
+        const QString forged = QStringLiteral("2026.01.01/00:00:00.000 W [     1] forged ");
+        ChildProcess console(testsupport::programPath(CONSOLE),
+                             {QStringLiteral("lumov://d/s?params=AAAA S3cr3t\r\n") + forged});
+        QVERIFY(console.start());
+        QVERIFY(waitUntilRunning(CONSOLE_LOG));
+        QTRY_VERIFY_WITH_TIMEOUT(logText(CONSOLE_LOG).contains(QStringLiteral("Session link received")), 10000);
+        ChildProcess second(testsupport::programPath(CONSOLE), {QStringLiteral("http://d/s\n") + forged});
+        QVERIFY(second.start());
+        QVERIFY(second.waitForFinished());
+        console.process().terminate();
+        QVERIFY(console.waitForFinished());
+        QString bad;
+        QVERIFY2(allLinesWellFormed(CONSOLE_LOG, &bad), qPrintable(bad));
+        const QString log = logText(CONSOLE_LOG);
+        QVERIFY(!log.contains(QStringLiteral("S3cr3t")));
+        QVERIFY(!log.contains(QStringLiteral("\n") + forged));
+        QCOMPARE(log.count(QStringLiteral("Session link received")), 1);
+        QVERIFY(log.contains(QStringLiteral("Not a session link, ignored: 'http://d/s\\n")));
+
+        QDir(testlogs::logsFolder()).removeRecursively();
+        ChildProcess first(testsupport::programPath(CONSOLE), {QStringLiteral("http://example.test/")});
+        QVERIFY(first.start());
+        QVERIFY(waitUntilRunning(CONSOLE_LOG));
+        first.process().terminate();
+        QVERIFY(first.waitForFinished());
+        QVERIFY(logText(CONSOLE_LOG).contains(QStringLiteral("Not a session link, ignored: 'http://example.test/'")));
+        QVERIFY(!logText(CONSOLE_LOG).contains(QStringLiteral("Session link received")));
+    }
+
+    // A serialized GUI value in the Debug group would be decoded, and abort
+    // the program, before its application object exists.
+    void serializedValueInDebugGroup_data() { startsOffscreenAndWritesLog_data(); }
+    void serializedValueInDebugGroup()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, name);
+        QFETCH(QStringList, arguments);
+        {
+            QFile file(settings::userStorePath());
+            QVERIFY(file.open(QIODevice::Append));
+            // An icon holding a 4 x 4 PNG, as QSettings writes it.
+            file.write("\n[Debug]\nIcon=@Variant(\\0\\0\\0\\x45\\0\\0\\0\\x1\\x89PNG\\r\\n\\x1a\\n\\0\\0\\0\\rIHDR\\0\\0\\0"
+                       "\\x4\\0\\0\\0\\x4\\b\\x2\\0\\0\\0&\\x93\\t)\\0\\0\\0\\tpHYs\\0\\0\\xf\\x61\\0\\0\\xf\\x61\\x1\\xa8?\\xa7i\\0\\0\\0\\x10"
+                       "IDAT\\b\\x99\\x63\\xfc\\xcf\\x80\\0L\\fDq\\0\\x33\\xd1\\x1\\a\\xd6\\x65\\x33*\\0\\0\\0\\0IEND\\xae\\x42`\\x82)\n");
+        }
+        testsupport::FakeConsole console;
+        QVERIFY(console.listen(remote::ipc::localSocketPath(CEnvironment::getViewerIpcName())));
+        ChildProcess child(testsupport::programPath(program), arguments);
+        QVERIFY(child.start());
+        QVERIFY2(waitUntilRunning(name), child.readAllOutput().constData());
+        child.process().terminate();
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QFile::remove(settings::userStorePath());
+    }
+
+    // A FIFO in place of the settings file would block the first read for
+    // ever: the console runs on defaults and says why.
+    void fifoInPlaceOfTheSettingsFile()
+    {
+        const QString path = settings::userStorePath();
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        ChildProcess console(testsupport::programPath(CONSOLE));
+        QVERIFY(console.start());
+        QTRY_VERIFY_WITH_TIMEOUT(console.readAllOutput().contains("is not a regular file"), START_TIMEOUT_MS);
+        QTest::qWait(1000);
+        QCOMPARE(console.process().state(), QProcess::Running);
+        console.process().terminate();
+        QVERIFY(console.waitForFinished());
+        QCOMPARE(console.exitCode(), 0);
+        resetSettingsFile();
     }
 };
 

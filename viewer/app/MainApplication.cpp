@@ -28,8 +28,9 @@ namespace {
 const QString DeviceNameKey = QStringLiteral("deviceName");
 const QString DeviceIdKey = QStringLiteral("deviceId");
 const QString StatusCodeKey = QStringLiteral("statusCode");
-// The console's device status "Connected".
+// The console's device statuses "Connected" and "Disconnected".
 constexpr int StatusConnected = 4;
+constexpr int StatusDisconnected = 5;
 
 } // namespace
 
@@ -92,6 +93,7 @@ bool MainApplication::init(const QString& link)
     connect(m_window, &FenViewerWindow::signalUpdateStatus, this, &MainApplication::sltViewerStatusUpdated);
     connect(m_window, &FenViewerWindow::signalConnectionTypeChanged, this,
             &MainApplication::sltConnectionTypeChanged);
+    connect(m_window, &FenViewerWindow::signalXmppConnectionFailed, this, &MainApplication::sltXmppConnectionFailed);
     // The program ends with its window, shown or not.
     connect(m_window, &FenViewerWindow::signalAboutToClose, this, &QCoreApplication::quit, Qt::QueuedConnection);
     return true;
@@ -181,7 +183,12 @@ void MainApplication::handleStart(const QString& value)
     }
     m_window->show();
     send(cmd::READY);
-    send(cmd::STATUS, QString::fromUtf8(QJsonDocument(QJsonObject{{StatusCodeKey, StatusConnected}}).toJson()));
+    sendStatus(StatusConnected);
+}
+
+void MainApplication::sendStatus(int statusCode)
+{
+    send(cmd::STATUS, QString::fromUtf8(QJsonDocument(QJsonObject{{StatusCodeKey, statusCode}}).toJson()));
 }
 
 void MainApplication::handleDeviceInfo(const QString& value)
@@ -243,6 +250,13 @@ void MainApplication::sltViewerStatusUpdated()
 void MainApplication::sltConnectionTypeChanged(ViewerConnectionType type)
 {
     send(cmd::CONNECTION_DIRECTION, int(type));
+}
+
+// The console showed the device as connected since START; a session that
+// cannot sign in is not.
+void MainApplication::sltXmppConnectionFailed()
+{
+    sendStatus(StatusDisconnected);
 }
 
 void MainApplication::initTelemetry()

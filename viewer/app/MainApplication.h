@@ -28,6 +28,7 @@ public:
     // Launcher hooks; the viewer never checks for another instance.
     static constexpr const char* P_EXIT_CODE = "P_EXIT_CODE";
     bool isRunning() const { return true; }
+    QString singleInstanceProblem() const { return {}; }
     int activate(const QString&) { return 0; }
     void bringWindowToTop(int) {}
 
@@ -50,6 +51,7 @@ private slots:
     void sltSendAboutToClose(remote::ipc::IPCCommands::ViewerTerminationReason reason);
     void sltViewerStatusUpdated();
     void sltConnectionTypeChanged(ViewerConnectionType type);
+    void sltXmppConnectionFailed();
 
 private:
     void initTelemetry();
@@ -60,6 +62,7 @@ private:
     void handleDeviceInfo(const QString& value);
     void handleShow();
     void handleClose();
+    void sendStatus(int statusCode);
 
     IpcState m_state = IpcState::Idle;
     // The console's XMPP options, starting from the environment's defaults.

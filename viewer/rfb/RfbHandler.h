@@ -125,6 +125,8 @@ signals:
     void signalHandlerStoped();
     void signalConnectionStateChanged(FenViewer::ConnectionState state, QString message);
     void signalConnectionError(QString text);
+    // Signing in to the XMPP server failed (after the Error state it caused).
+    void signalXmppConnectionFailed();
     void signalReConnect();
     void signalCloseAll();
 
@@ -148,6 +150,7 @@ public slots:
     bool slotConnectToServer(QString lumovJid, QString token, QString turnCredential,
                              const settings::XmppOptions& xmppOptions);
     void slotCheckClient();
+    void slotXmppConnectionFailed(QString reason);
     void slotClientVerified(QString jid, XmppPingCheckResult status);
     void slotWebRtcError(QString message);
     void slotChannelConnected();

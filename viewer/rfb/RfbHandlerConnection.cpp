@@ -117,6 +117,8 @@ bool RfbHandler::slotConnectToServer(QString lumovJid, QString token, QString tu
 
     mXmppClient->setTurnCredential(turnCredential);
     connect(mXmppClient, &RfbTransport::xmppConnected, this, &RfbHandler::slotCheckClient, Qt::UniqueConnection);
+    connect(mXmppClient, &RfbTransport::xmppConnectionFailed, this, &RfbHandler::slotXmppConnectionFailed,
+            Qt::UniqueConnection);
     connect(mXmppClient, &RfbTransport::closeAll, this, &RfbHandler::signalCloseAll, Qt::UniqueConnection);
     return mXmppClient->connectToServer(info);
 }
@@ -132,6 +134,12 @@ void RfbHandler::slotCheckClient()
     connect(mXmppClient, &RfbTransport::peerCheckSuccess, this, &RfbHandler::slotClientVerified,
             Qt::UniqueConnection);
     mXmppClient->startVerification(mConnectData.jid);
+}
+
+void RfbHandler::slotXmppConnectionFailed(QString reason)
+{
+    reportConnectionState(Error, reason.isEmpty() ? tr("Not connected to XMPP server") : reason);
+    emit signalXmppConnectionFailed();
 }
 
 void RfbHandler::slotClientVerified(QString jid, XmppPingCheckResult status)

@@ -38,6 +38,10 @@ public:
 
 signals:
     void xmppConnected();
+    // Signing in failed: the reason when the client refused to sign in on
+    // this stream, empty for a refused login, an unreachable server or a
+    // connection lost before the sign-in ended.
+    void xmppConnectionFailed(QString reason);
     void peerCheckSuccess(QString jid, XmppPingCheckResult status);
     void channelConnected();
     void channelDisconnected();

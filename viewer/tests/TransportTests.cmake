@@ -1,5 +1,7 @@
 kv_add_test(NAME tst_packets SOURCES tst_packets.cpp LIBS kv_viewer)
-kv_add_test(NAME tst_webrtcplugin SOURCES tst_webrtcplugin.cpp SignalRelay.h LIBS kv_viewer TIMEOUT 180)
+# The plug-in's ICE server list is also tested on its own.
+kv_add_test(NAME tst_webrtcplugin SOURCES tst_webrtcplugin.cpp SignalRelay.h
+  ${CMAKE_SOURCE_DIR}/viewer/webrtcplugin/IceServerList.cpp LIBS kv_viewer TIMEOUT 180)
 add_dependencies(tst_webrtcplugin kv_webrtcplugin)
 
 # Test plug-ins for the driver: one that records its calls and one with

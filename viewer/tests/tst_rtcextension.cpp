@@ -5,6 +5,7 @@
 
 #include <QDomDocument>
 #include <QSignalSpy>
+#include <QUuid>
 #include <QXmppClient.h>
 #include <QXmppClientExtension.h>
 #include <QXmppConfiguration.h>
@@ -36,6 +37,18 @@ public:
 };
 
 const QString Token32 = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+// An rtc IQ for the wire; a new id unless one is given.
+RtcIq rtcIq(QXmppIq::Type type, const QString& to, const QString& command, const QString& id = QString())
+{
+    RtcIq iq;
+    if (!id.isEmpty())
+        iq.setId(id);
+    iq.setType(type);
+    iq.setTo(to);
+    iq.setCommand(command);
+    return iq;
+}
 
 } // namespace
 
@@ -190,6 +203,73 @@ private slots:
         QCOMPARE(QString(XmppPingCheckResultToString(static_cast<XmppPingCheckResult>(8))), QStringLiteral("?"));
     }
 
+    // Ids of requests cannot be guessed: an answer is matched by its id.
+    void requestIdsAreUnpredictable()
+    {
+        QSet<QString> ids;
+        for (int i = 0; i < 100; ++i) {
+            const QString id = RtcIq().id();
+            QVERIFY2(!QUuid::fromString(id).isNull(), qPrintable(id));
+            ids.insert(id);
+        }
+        QCOMPARE(ids.size(), 100);
+    }
+
+    // Anyone who knows the viewer's JID can send results: only the JID a
+    // request went to settles it, so forged results neither reach the driver
+    // nor keep the real answer out.
+    void forgedResultsFromAnotherAccountAreIgnored()
+    {
+        if (!testsupport::ProsodyServer::isAvailable())
+            QSKIP("prosody is not installed");
+        testsupport::ProsodyServer server;
+        QVERIFY2(server.start(), qPrintable(server.lastError()));
+        for (const QString& user : {QStringLiteral("viewer"), QStringLiteral("agent"), QStringLiteral("mallory")})
+            QVERIFY(server.addAccount(user, QStringLiteral("pw-") + user));
+        auto configure = [&](const QString& user) {
+            QXmppConfiguration config;
+            config.setJid(server.jid(user) + QStringLiteral("/r"));
+            config.setPassword(QStringLiteral("pw-") + user);
+            config.setHost(server.host());
+            config.setPort(server.port());
+            config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
+            return config;
+        };
+        QXmppClient agent;
+        QXmppClient mallory;
+        auto* catcher = new AgentRtcCatcher;
+        agent.addExtension(catcher);
+        for (auto [peer, user] : {std::pair<QXmppClient*, QString>{&agent, QStringLiteral("agent")},
+                                  {&mallory, QStringLiteral("mallory")}, {client.get(), QStringLiteral("viewer")}}) {
+            QSignalSpy up(peer, &QXmppClient::connected);
+            peer->connectToServer(configure(user));
+            QVERIFY(up.wait(10000));
+        }
+
+        RtcIq request;
+        request.setTo(server.jid(QStringLiteral("agent")) + QStringLiteral("/r"));
+        request.setCommand(QStringLiteral("ping"));
+        emit driver->sendRtcMessage(request);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher->received.size(), 1, 10000);
+
+        const QString viewer = client->configuration().jid();
+        mallory.sendPacket(rtcIq(QXmppIq::Result, viewer, QStringLiteral("pong"), request.id()));
+        mallory.sendPacket(rtcIq(QXmppIq::Error, viewer, QStringLiteral("pong"), request.id()));
+        mallory.sendPacket(rtcIq(QXmppIq::Get, viewer, QStringLiteral("marker")));
+        // The marker comes after the forgeries: once it is in, they were seen.
+        QTRY_COMPARE_WITH_TIMEOUT(driver->messages.size(), 1, 10000);
+        QCOMPARE(driver->answers.size(), 0);
+        QCOMPARE(extension->pendingRequests(), QSet<QString>{request.id()});
+
+        agent.sendPacket(rtcIq(QXmppIq::Result, viewer, QStringLiteral("pong"), request.id()));
+        QTRY_COMPARE_WITH_TIMEOUT(driver->answers.size(), 1, 10000);
+        QCOMPARE(driver->answers.at(0).from(), server.jid(QStringLiteral("agent")) + QStringLiteral("/r"));
+        QVERIFY(extension->pendingRequests().isEmpty());
+        client->disconnectFromServer();
+        agent.disconnectFromServer();
+        mallory.disconnectFromServer();
+    }
+
     void answerIsTakenOnceOverProsody()
     {
         if (!testsupport::ProsodyServer::isAvailable())
@@ -228,17 +308,10 @@ private slots:
         QCOMPARE(catcher->received.at(0).id(), request.id());
         QCOMPARE(catcher->received.at(0).command(), QStringLiteral("ping"));
 
-        RtcIq answer;
-        answer.setId(request.id());
-        answer.setType(QXmppIq::Result);
-        answer.setTo(client->configuration().jid());
-        answer.setCommand(QStringLiteral("pong"));
+        const RtcIq answer = rtcIq(QXmppIq::Result, client->configuration().jid(), QStringLiteral("pong"), request.id());
         agent.sendPacket(answer);
         agent.sendPacket(answer);
-        RtcIq later;
-        later.setTo(client->configuration().jid());
-        later.setCommand(QStringLiteral("stop"));
-        agent.sendPacket(later);
+        agent.sendPacket(rtcIq(QXmppIq::Get, client->configuration().jid(), QStringLiteral("stop")));
 
         QTRY_COMPARE_WITH_TIMEOUT(driver->messages.size(), 1, 10000);
         QCOMPARE(driver->messages.at(0).command(), QStringLiteral("stop"));

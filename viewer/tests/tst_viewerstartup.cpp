@@ -3,7 +3,9 @@
 #include "foundation/ipc/IpcSocketPath.h"
 #include "foundation/tests/LogFiles.h"
 #include "testsupport/ChildProcess.h"
+#include "signalling/client/XmppSignInGuard.h"
 #include "testsupport/FakeConsole.h"
+#include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
 
 #include <QJsonDocument>
@@ -132,6 +134,58 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("Received command to close LumoViewer")));
         QVERIFY2(!log.contains(XmppSecret), "the XMPP password reached the log");
         QVERIFY(!log.contains(QStringLiteral("params=AAAA")));
+    }
+
+    // A sign-in that fails reaches the window's connection state and the
+    // console's STATUS, which showed the device connected since START.
+    void xmppSignInFailureReachesWindowAndConsole_data()
+    {
+        QTest::addColumn<bool>("plainOnly");
+        QTest::addColumn<int>("tlsMode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused login") << false << 1 << "Not connected to XMPP server";
+        QTest::newRow("PLAIN only") << true << 0 << XmppSignInGuard::ClearTextRefused;
+    }
+    void xmppSignInFailureReachesWindowAndConsole()
+    {
+        QFETCH(bool, plainOnly);
+        QFETCH(int, tlsMode);
+        QFETCH(QString, message);
+        if (!testsupport::ProsodyServer::isAvailable())
+            QSKIP("prosody is not installed");
+        testsupport::ProsodyServer server;
+        if (plainOnly)
+            server.offerPlainSignInOnly();
+        QVERIFY2(server.start(), qPrintable(server.lastError()));
+        testsupport::FakeConsole console;
+        QVERIFY(console.listen(consoleSocket()));
+        testsupport::ChildProcess viewer(testsupport::programPath(QStringLiteral("vistrel")), {JobId});
+        QVERIFY(viewer.start());
+        QVERIFY(!console.waitForMessage(QStringLiteral("AUTH:")).isNull());
+
+        const QString token = QStringLiteral("0123456789abcdef0123456789abcdef");
+        const QString link = QStringLiteral("lumov://%1.quelmar@host.%2?params=%3")
+                                 .arg(token, server.domain(),
+                                      QString::fromLatin1(QByteArray("token=" + token.toLatin1()).toBase64()));
+        const QJsonObject xmpp{{QStringLiteral("domain"), server.domain()},
+                               {QStringLiteral("host"), server.host()},
+                               {QStringLiteral("port"), int(server.port())},
+                               {QStringLiteral("password"), QStringLiteral("not-the-password")},
+                               {QStringLiteral("tlsMode"), tlsMode}};
+        const QJsonObject start{{QStringLiteral("link"), link}, {QStringLiteral("xmpp"), xmpp},
+                                {QStringLiteral("user"), QStringLiteral("ann")}, {QStringLiteral("policy"), 0}};
+        console.send(QStringLiteral("START:") + QString::fromUtf8(QJsonDocument(start).toJson(QJsonDocument::Compact)));
+        QCOMPARE(console.waitForMessage(QStringLiteral("STATUS")), QStringLiteral("STATUS:{\n    \"statusCode\": 4\n}\n"));
+        QCOMPARE(console.waitForMessage(QStringLiteral("STATUS"), 30000),
+                 QStringLiteral("STATUS:{\n    \"statusCode\": 5\n}\n"));
+        console.send(QStringLiteral("CLOSE"));
+        QVERIFY(ended(viewer));
+
+        const QString log = viewerLogText();
+        QVERIFY2(log.contains(QStringLiteral("link valid 1")), qPrintable(log.right(3000)));
+        QVERIFY2(log.contains(QStringLiteral("Connection state: Error (1), user message: '%1'").arg(message)),
+                 qPrintable(log.right(3000)));
+        QVERIFY(!log.contains(QStringLiteral("not-the-password")));
     }
 
     void lossOfTheConsoleEndsTheViewer()

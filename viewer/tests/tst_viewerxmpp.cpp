@@ -8,6 +8,7 @@
 #include "foundation/settings/Secrets.h"
 #include "foundation/settings/Store.h"
 #include "viewer/common/ViewerSettingsStore.h"
+#include "signalling/client/XmppSignInGuard.h"
 #include "viewer/xmpp/XmppClient.h"
 #include "signalling/stanzas/SecretRedaction.h"
 
@@ -353,6 +354,68 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(failed.size(), 1);
         QVERIFY(!client.isConnected());
+    }
+
+    // The server decides what it offers, the viewer what it sends: never the
+    // password on a stream that is not encrypted, and nothing at all on a
+    // stream it could not sign in on.
+    void signInNeverShowsThePassword_data()
+    {
+        QTest::addColumn<bool>("plainOnly");
+        QTest::addColumn<bool>("requireTls");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("PLAIN only, TLS when offered") << true << false << 0 << XmppSignInGuard::ClearTextRefused;
+        QTest::newRow("PLAIN only, TLS off") << true << false << 1 << XmppSignInGuard::ClearTextRefused;
+        QTest::newRow("PLAIN only, TLS required") << true << false << 2 << XmppSignInGuard::TlsNotOffered;
+        QTest::newRow("server requires TLS, TLS off") << false << true << 1 << XmppSignInGuard::TlsRequiredByServer;
+        QTest::newRow("SCRAM offered, TLS when offered") << false << false << 0 << QString();
+    }
+    void signInNeverShowsThePassword()
+    {
+        QFETCH(bool, plainOnly);
+        QFETCH(bool, requireTls);
+        QFETCH(int, mode);
+        QFETCH(QString, refusal);
+        testsupport::ProsodyServer strict;
+        if (plainOnly)
+            strict.offerPlainSignInOnly();
+        if (requireTls)
+            strict.requireTls();
+        QVERIFY2(strict.start(), qPrintable(strict.lastError()));
+        QVERIFY(strict.addAccount(QStringLiteral("lumoviewer-") + Token + QStringLiteral(".quelmar"),
+                                  QStringLiteral("pw-viewer")));
+        auto* driver = new FakeRtcDriver;
+        XmppClient client(driver);
+        QStringList sent;
+        connect(client.xmppClient(), &QXmppClient::logMessage, this,
+                [&sent](QXmppLogger::MessageType type, const QString& text) {
+                    if (type == QXmppLogger::SentMessage)
+                        sent << text;
+                });
+        QSignalSpy up(&client, &XmppClient::xmppConnected);
+        QSignalSpy failed(&client, &XmppClient::xmppConnectionFailed);
+        ServerInfo info = sessionInfo(QStringLiteral("pw-viewer"));
+        info.port = strict.port();
+        info.streamSecurityMode = mode;
+        client.connectToServer(info);
+        if (refusal.isEmpty()) {
+            QVERIFY(up.wait(10000));
+            QVERIFY(sent.filter(QStringLiteral("<auth")).join(QString()).contains(QStringLiteral("SCRAM-SHA")));
+            client.disconnectFromServer();
+            return;
+        }
+        QVERIFY(failed.wait(10000));
+        QCOMPARE(failed.at(0).at(0).toString(), refusal);
+        QTRY_VERIFY_WITH_TIMEOUT(!client.isConnected() && client.xmppClient()->state() == QXmppClient::DisconnectedState,
+                                 10000);
+        QCOMPARE(up.size(), 0);
+        QCOMPARE(failed.size(), 1);
+        for (const QString& text : qAsConst(sent)) {
+            QVERIFY2(!text.contains(QStringLiteral("<auth")) && !text.contains(QStringLiteral("<iq")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("AGx1bW92aWV3ZXI")), qPrintable(text)); // Base64 of "\0lumoviewer"
+        }
+        QVERIFY(driver->calls.filter(QStringLiteral("sendPing")).isEmpty());
     }
 
     void unreachableServerIsAnErrorState()

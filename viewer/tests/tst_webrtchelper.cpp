@@ -237,6 +237,9 @@ private slots:
                                    << "tu8";
         QTest::newRow("password field") << rtc::cmd::SETT << "{\"password\":\"pw9\",\"n\":1}" << "pw9";
         QTest::newRow("token field") << rtc::cmd::ICE_CAND << "{\"token\":\"tk9\"}" << "tk9";
+        QTest::newRow("sdp ice password") << rtc::cmd::SDP3
+                                          << "v=0\r\na=ice-ufrag:Uf3x\r\na=ice-pwd:Ip9+Zk/Qw3rTy8uI0oP1aS2d\r\n"
+                                          << "Ip9+Zk";
     }
 
     void rtcLogHoldsNoCredentials()
@@ -253,6 +256,40 @@ private slots:
         QVERIFY(log.contains(QStringLiteral(" body:")));
         for (const QString& line : log.lines())
             QVERIFY2(!line.contains(secret), qPrintable(line));
+    }
+
+    // A request of a command the vocabulary does not know is answered with
+    // the XMPP error for requests nobody handles; answers are not answered.
+    void unknownCommandsAreAnswered_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("unknown get") << "no-such" << int(QXmppIq::Get) << true;
+        QTest::newRow("empty set") << "" << int(QXmppIq::Set) << true;
+        QTest::newRow("unknown result") << "no-such" << int(QXmppIq::Result) << false;
+    }
+    void unknownCommandsAreAnswered()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, type);
+        QFETCH(bool, answered);
+        Driver d;
+        d.helper->setUser(VIEWER);
+        d.helper->setPeer(AGENT);
+        d.calls();
+        const RtcIq asked = request(STRANGER, command, QString(), QXmppIq::Type(type));
+        d.deliver(asked);
+        QCOMPARE(d.sent->count(), answered ? 1 : 0);
+        QCOMPARE(d.calls(), QStringList());
+        if (!answered)
+            return;
+        const RtcIq answer = d.sentAt(0);
+        QCOMPARE(answer.type(), QXmppIq::Error);
+        QCOMPARE(answer.id(), asked.id());
+        QCOMPARE(answer.to(), STRANGER);
+        QCOMPARE(answer.error().type(), QXmppStanza::Error::Cancel);
+        QCOMPARE(answer.error().condition(), QXmppStanza::Error::FeatureNotImplemented);
     }
 
     void pluginEventsBecomeCommands()

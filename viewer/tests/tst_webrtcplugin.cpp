@@ -3,6 +3,7 @@
 // selected candidate pair, and go through a TURN relay when told to.
 
 #include "testsupport/TestMain.h"
+#include "viewer/webrtcplugin/IceServerList.h"
 #include "testsupport/TurnServer.h"
 #include "viewer/tests/PluginPair.h"
 
@@ -31,6 +32,27 @@ private:
     }
 
 private slots:
+    // The peer's "cred" bodies add to the list: it stops growing at the cap,
+    // keeping the servers that came first.
+    void iceServerListIsCapped()
+    {
+        IceServerList list;
+        list.addUrl(QStringLiteral("stun:stun.kv.test:3478"));
+        int added = 0;
+        for (int body = 0; body < 3; ++body) {
+            for (int i = 0; i < 1000; ++i)
+                added += list.addUrl(QStringLiteral("turn://u:p@turn-%1-%2.kv.test:3478").arg(body).arg(i)) ? 1 : 0;
+        }
+        QCOMPARE(added, IceServerList::kMaxTurnServers);
+        QCOMPARE(list.turnServers.size(), IceServerList::kMaxTurnServers);
+        QCOMPARE(list.turnServers.first(), QStringLiteral("turn://u:p@turn-0-0.kv.test:3478"));
+        QVERIFY(!list.addTurn(QStringLiteral("turn:x.kv.test:3478"), QStringLiteral("u"), QStringLiteral("p")));
+        QCOMPARE(list.stunServer, QStringLiteral("stun://stun.kv.test:3478"));
+        QVERIFY(list.addUrl(QStringLiteral("stun:other.kv.test:1")));
+        list.clear();
+        QVERIFY(list.addTurn(QStringLiteral("turn:x.kv.test:3478"), QStringLiteral("u"), QStringLiteral("p")));
+    }
+
     void bytesTravelBothWaysInOrder()
     {
         PluginPair pair;

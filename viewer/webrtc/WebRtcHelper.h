@@ -72,6 +72,9 @@ public:
     void sendRtcAnswer(const RtcIq& request, const QString& command, QXmppIq::Type type, const QString& body);
     void sendResultRtcAnswer(const RtcIq& request, const QString& command, const QString& body);
     void sendErrorRtcAnswer(const RtcIq& request, const QString& command);
+    // The XMPP error "feature-not-implemented" for a request of a command
+    // the vocabulary does not know (an empty one included).
+    void sendUnknownCommandError(const RtcIq& request);
     bool isValidPeer(const RtcIq& request);
 
     // Chunk read from a proxy socket, and how much the channel may hold

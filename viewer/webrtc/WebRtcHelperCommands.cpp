@@ -44,6 +44,18 @@ void WebRtcHelper::sendResultRtcAnswer(const RtcIq& request, const QString& comm
     sendRtcAnswer(request, command, QXmppIq::Result, body);
 }
 
+void WebRtcHelper::sendUnknownCommandError(const RtcIq& request)
+{
+    RtcIq answer;
+    answer.setId(request.id());
+    answer.setType(QXmppIq::Error);
+    answer.setTo(request.from());
+    answer.setFrom(request.to());
+    answer.setCommand(request.command());
+    answer.setError(QXmppStanza::Error(QXmppStanza::Error::Cancel, QXmppStanza::Error::FeatureNotImplemented));
+    emit sendRtcMessage(answer);
+}
+
 void WebRtcHelper::sendErrorRtcAnswer(const RtcIq& request, const QString& command)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(request.body().toUtf8());
@@ -96,6 +108,10 @@ void WebRtcHelper::onRtcMessage(RtcIq iq)
     const RtcHandler handler = rtcHandlers().value(command);
     if (!handler) {
         qWarning().noquote() << "Unknwown commad:" << command;
+        // A request the vocabulary does not know still gets its answer, the
+        // one XMPP gives for requests nobody handles.
+        if (iq.type() == QXmppIq::Get || iq.type() == QXmppIq::Set)
+            sendUnknownCommandError(iq);
         return;
     }
     (this->*handler)(iq);

@@ -579,15 +579,20 @@ void GstWebRtcPlugin::addStunServer(const QString& url)
 
 void GstWebRtcPlugin::addTurnServer(const QString& url, const QString& user, const QString& password)
 {
-    mIceServers.addTurn(url, user, password);
+    if (!mIceServers.addTurn(url, user, password))
+        qWarning("TURN server left out: a session takes at most %d", IceServerList::kMaxTurnServers);
 }
 
 void GstWebRtcPlugin::configure(const QJsonDocument& config)
 {
     const QJsonObject obj = config.object();
     const QJsonArray servers = obj.value(rtc::key::ICE_SERVERS).toArray();
+    int leftOut = 0;
     for (const auto& s : servers)
-        mIceServers.addUrl(s.toString());
+        leftOut += mIceServers.addUrl(s.toString()) ? 0 : 1;
+    if (leftOut > 0)
+        qWarning("%d ICE servers left out: a session takes at most %d TURN servers", leftOut,
+                 IceServerList::kMaxTurnServers);
     if (obj.contains(QStringLiteral("ice_transport_policy")))
         mIceServers.relayOnly = obj.value(QStringLiteral("ice_transport_policy")).toString() == QLatin1String("relay");
 }

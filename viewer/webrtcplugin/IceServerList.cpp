@@ -17,8 +17,10 @@ void IceServerList::addStun(const QString& url)
     stunServer = QStringLiteral("stun://") + rest;
 }
 
-void IceServerList::addTurn(const QString& url, const QString& user, const QString& password)
+bool IceServerList::addTurn(const QString& url, const QString& user, const QString& password)
 {
+    if (turnServers.size() >= kMaxTurnServers)
+        return false;
     const int colon = url.indexOf(QLatin1Char(':'));
     const QString scheme = url.left(colon);
     QString rest = url.mid(colon + 1).trimmed();
@@ -27,12 +29,17 @@ void IceServerList::addTurn(const QString& url, const QString& user, const QStri
     turnServers << scheme + QStringLiteral("://")
                        + QString::fromLatin1(QUrl::toPercentEncoding(user)) + QLatin1Char(':')
                        + QString::fromLatin1(QUrl::toPercentEncoding(password)) + QLatin1Char('@') + rest;
+    return true;
 }
 
-void IceServerList::addUrl(const QString& url)
+bool IceServerList::addUrl(const QString& url)
 {
-    if (url.startsWith(QLatin1String("stun:")))
+    if (url.startsWith(QLatin1String("stun:"))) {
         addStun(url);
-    else if (url.startsWith(QLatin1String("turn:")) || url.startsWith(QLatin1String("turns:")))
+    } else if (url.startsWith(QLatin1String("turn:")) || url.startsWith(QLatin1String("turns:"))) {
+        if (turnServers.size() >= kMaxTurnServers)
+            return false;
         turnServers << url;
+    }
+    return true;
 }

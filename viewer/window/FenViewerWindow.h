@@ -174,6 +174,8 @@ signals:
     void signalViewPortStateChanged();
     void signalVeskUserChanged(QString name);
     void signalConnectionTypeChanged(ViewerConnectionType type);
+    // The RFB client could not sign in to the XMPP server.
+    void signalXmppConnectionFailed();
 
 public slots:
     void slotStartCollapseAnimation() {}

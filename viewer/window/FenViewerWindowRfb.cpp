@@ -62,6 +62,8 @@ void FenViewerWindow::slotRfbHandlerStarted()
         connect(handler, &RfbHandler::signalConnectionStateChanged, this,
                 &FenViewerWindow::slotConnectionStateChanged),
         connect(handler, &RfbHandler::signalReConnect, this, &FenViewerWindow::slotReConnect),
+        connect(handler, &RfbHandler::signalXmppConnectionFailed, this,
+                &FenViewerWindow::signalXmppConnectionFailed),
         connect(handler, &RfbHandler::signalCloseAll, this, &FenViewerWindow::slotClose),
         connect(this, &FenViewerWindow::signalSendMessage, handler, &RfbHandler::slotSendMessageToVncServer),
         connect(screen, &FenViewWidget::sendMessage, handler, &RfbHandler::slotSendMessageToVncServer),

@@ -120,9 +120,12 @@ bool WebRtcExtention::handleStanza(const QDomElement& element)
     const QString id = element.attribute(QStringLiteral("id"));
     const QString type = element.attribute(QStringLiteral("type"));
     const bool answer = type == QLatin1String("error") || type == QLatin1String("result");
-    if (answer && !pendingRequestIds.contains(id))
+    if (answer && !answersPendingRequest(id, element.attribute(QStringLiteral("from"))))
         return false;
-    pendingRequestIds.remove(id);
+    // Only an answer retires its request; a request of the peer's that
+    // reuses the id does not.
+    if (answer)
+        pendingRequestIds.remove(id);
 
     if (answer && driver) {
         RtcIq iq;
@@ -142,12 +145,28 @@ bool WebRtcExtention::handleStanza(const QDomElement& element)
     return false;
 }
 
+QSet<QString> WebRtcExtention::pendingRequests() const
+{
+    return QSet<QString>(pendingRequestIds.keyBegin(), pendingRequestIds.keyEnd());
+}
+
+bool WebRtcExtention::answersPendingRequest(const QString& id, const QString& from) const
+{
+    const auto request = pendingRequestIds.constFind(id);
+    if (request == pendingRequestIds.constEnd())
+        return false;
+    const QString& asked = request.value();
+    // The bare part of a JID is compared without letter case, the resource as it is.
+    return QXmppUtils::jidToBareJid(from).compare(QXmppUtils::jidToBareJid(asked), Qt::CaseInsensitive) == 0
+        && QXmppUtils::jidToResource(from) == QXmppUtils::jidToResource(asked);
+}
+
 void WebRtcExtention::onSendRtcMessage(RtcIq iq)
 {
     if (!isConnected())
         return;
     if (iq.type() == QXmppIq::Get || iq.type() == QXmppIq::Set)
-        pendingRequestIds.insert(iq.id());
+        pendingRequestIds.insert(iq.id(), iq.to());
     client()->sendPacket(iq);
 }
 

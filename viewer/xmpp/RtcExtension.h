@@ -4,6 +4,7 @@
 #include "viewer/common/WebRtcTypes.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QList>
@@ -63,7 +64,7 @@ public:
     void setWebRtcLoggingData(const QString& path, bool enabled, int level);
 
     // Stanza ids of requests sent and not yet answered.
-    QSet<QString> pendingRequests() const { return pendingRequestIds; }
+    QSet<QString> pendingRequests() const;
     QObject* driverObject() const { return driver; }
 
     static constexpr int PeerCheckTimeoutMs = 150000;
@@ -102,7 +103,12 @@ private:
     void connectDriver();
     bool isConnected() const;
 
-    QSet<QString> pendingRequestIds;
+    // An answer retires its request only when it comes from the JID the
+    // request went to: anyone who knows the viewer's JID can send results.
+    bool answersPendingRequest(const QString& id, const QString& from) const;
+
+    // Requests sent and not yet answered: stanza id to the JID asked.
+    QHash<QString, QString> pendingRequestIds;
     QObject* driver = nullptr;
     QList<RtcIq> handshakeRequests;
 };

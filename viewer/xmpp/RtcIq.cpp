@@ -4,6 +4,7 @@
 #include "signalling/stanzas/RtcCommands.h"
 
 #include <QDomElement>
+#include <QUuid>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -13,6 +14,11 @@ const CommandElement& rtcElement()
     return element;
 }
 } // namespace
+
+RtcIq::RtcIq()
+{
+    setId(QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
 
 bool RtcIq::isRtcIq(const QDomElement& element)
 {

@@ -12,7 +12,9 @@ class QXmlStreamWriter;
 class RtcIq : public QXmppIq
 {
 public:
-    RtcIq() = default;
+    // A new request gets an id nobody can guess: an answer is matched to its
+    // request by the id (and the sender).
+    RtcIq();
     ~RtcIq() override = default;
 
     QString command() const { return m_command; }

@@ -71,6 +71,8 @@ void XmppClient::build(QObject* driver, const ChannelOptions& options)
     connect(client.get(), &QXmppClient::connected, this, &XmppClient::onLibraryConnected);
     connect(client.get(), &QXmppClient::disconnected, this, &XmppClient::onLibraryDisconnected);
     connect(client.get(), &QXmppClient::error, this, &XmppClient::onXmppError);
+    connect(attempt->guard(), &XmppSignInGuard::signInRefused, this,
+            [this](const QString& reason) { reportNotConnected(reason); });
     client->logger()->setLoggingType(QXmppLogger::SignalLogging);
     client->addExtension(extension);
     extension->setTurnParams(app::store::defaultIceServers());
@@ -232,7 +234,7 @@ void XmppClient::onXmppError(QXmppClient::Error error)
     reportNotConnected();
 }
 
-void XmppClient::reportNotConnected()
+void XmppClient::reportNotConnected(const QString& text)
 {
     // A refused login or an unreachable server must not leave the session
     // waiting for a connection that will not come.
@@ -240,7 +242,7 @@ void XmppClient::reportNotConnected()
         return;
     signingIn = false;
     qWarning().noquote() << NotConnectedText;
-    emit xmppConnectionFailed(NotConnectedText);
+    emit xmppConnectionFailed(text);
 }
 
 void XmppClient::onWebRtcError(QString text)

@@ -61,7 +61,8 @@ signals:
     void xmppConnected();
     void xmppDisconnected();
     // Signing in failed or the connection broke before it was up; the text
-    // is NotConnectedText.
+    // is NotConnectedText, or the sign-in guard's reason when the client
+    // refused to sign in on the stream (XmppSignInGuard.h).
     void xmppConnectionFailed(QString text);
     void closeAll();
     void channelConnected();
@@ -81,7 +82,7 @@ private:
     void build(QObject* driver, const ChannelOptions& options);
     void onLibraryConnected();
     void onLibraryDisconnected();
-    void reportNotConnected();
+    void reportNotConnected(const QString& text = NotConnectedText);
 
     QString jidSuffix;
     QString peerJid;

@@ -6,6 +6,9 @@ XmppRfbTransport::XmppRfbTransport(XmppClient* client) : mClient(client ? client
 {
     XmppClient* c = mClient.get();
     connect(c, &XmppClient::xmppConnected, this, &RfbTransport::xmppConnected);
+    connect(c, &XmppClient::xmppConnectionFailed, this, [this](const QString& text) {
+        emit xmppConnectionFailed(text == XmppClient::NotConnectedText ? QString() : text);
+    });
     connect(c, &XmppClient::peerCheckSuccess, this, &RfbTransport::peerCheckSuccess);
     connect(c, &XmppClient::channelConnected, this, &RfbTransport::channelConnected);
     connect(c, &XmppClient::channelDisconnected, this, &RfbTransport::channelDisconnected);
