@@ -30,6 +30,8 @@ void removeIfAsked(const QString& filePath, bool deleteFile)
     if (!deleteFile || filePath.isEmpty())
         return;
     const QFileInfo info(filePath);
+    if (!info.exists() && !info.isSymLink())
+        return;
     if (info.isSymLink() || !info.isFile()) {
         qWarning().noquote() << "Print file not removed, not a regular file: " + filePath;
         return;

@@ -55,7 +55,7 @@ bool replaceFile(const QString& from, const QString& to, QString* error)
 QString CUpdater::getDownloadPath(bool create) const
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
-    if (create && !QFileInfo::exists(folder) && !QDir().mkpath(folder))
+    if (create && !QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         qWarning().noquote() << "Can not create path: " + folder;
     // Installers wait here until they are started: no other user may swap them.
     if (create)
