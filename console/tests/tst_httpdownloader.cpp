@@ -70,6 +70,11 @@ struct ProgressRecorder : InetProgress
     }
 };
 
+QNetworkProxy loopbackProxy(const HttpTestProxy& proxy)
+{
+    return QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port());
+}
+
 ScriptedAnswer redirectTo(const QByteArray& location, int status = 302, const QByteArray& body = QByteArray())
 {
     ScriptedAnswer answer = ScriptedAnswer::withStatus(status, body);
@@ -417,8 +422,7 @@ private slots:
         HttpTestProxy proxy;
         QVERIFY(proxy.start(HttpTestProxy::Refuse));
         HttpDownloader downloader;
-        downloader.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port()), true,
-                            fallback);
+        downloader.setProxy(loopbackProxy(proxy), true, fallback);
         Watch watch(downloader);
         downloader.download(server.url("/orvane-download/hux_macos_version").toString(), nullptr);
         const Outcome outcome = watch.wait();
@@ -443,8 +447,7 @@ private slots:
         HttpTestProxy proxy;
         QVERIFY(proxy.start(HttpTestProxy::PassThrough));
         HttpDownloader downloader;
-        downloader.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port()), true,
-                            true);
+        downloader.setProxy(loopbackProxy(proxy), true, true);
         Watch watch(downloader);
         ProgressRecorder progress;
         const QString path = filePath(QStringLiteral("cut.pkg"));
@@ -465,7 +468,7 @@ private slots:
         server.setDefaultAnswer(ScriptedAnswer::withStatus(200, "ok"));
         HttpTestProxy proxy;
         QVERIFY(proxy.start(HttpTestProxy::PassThrough));
-        const QNetworkProxy http(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port());
+        const QNetworkProxy http = loopbackProxy(proxy);
         HttpDownloader downloader;
         downloader.setProxy(http, true, false);
         Watch through(downloader);

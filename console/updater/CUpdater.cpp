@@ -8,7 +8,6 @@
 #include "foundation/telemetry/MirvakLogger.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonObject>
 #include <QSysInfo>
 #include <QtDebug>
@@ -194,8 +193,7 @@ void CUpdater::handleVersionFile()
 void CUpdater::endCheck()
 {
     m_checking = false;
-    m_downloading = false;
-    m_tempInstallerPath.clear();
+    endInstallerDownload();
 }
 
 void CUpdater::onError(QNetworkReply::NetworkError error)
@@ -212,8 +210,5 @@ void CUpdater::onError(QNetworkReply::NetworkError error)
 void CUpdater::onCancelled()
 {
     qDebug() << "Update download cancelled";
-    // A target file that could not be opened may still be there, empty.
-    if (!m_tempInstallerPath.isEmpty())
-        QFile::remove(m_tempInstallerPath);
     endCheck();
 }

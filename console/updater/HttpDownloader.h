@@ -27,10 +27,11 @@ class QFile;
 // A failed, cancelled or refused request leaves no partial file and an
 // empty buffer.
 //
-// Redirects are followed here, at most MAX_REDIRECTS, each resolved against
-// the address it answered; a redirect only goes to https, or to http when
-// the whole chain is plain http on this machine. TLS errors are never
-// ignored. A request through the proxy that fails before any data arrived
+// Only https addresses are fetched, and plain http ones on this machine (a
+// developer's or a test's feed); any other is refused with an error before
+// anything is sent. Redirects are followed here, at most MAX_REDIRECTS, each
+// resolved against the address it answered; one leads to http only when the
+// whole chain is plain http on this machine. TLS errors are never ignored. A request through the proxy that fails before any data arrived
 // is sent once more directly when the direct fallback is on.
 class HttpDownloader : public QObject
 {

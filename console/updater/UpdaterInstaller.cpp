@@ -178,7 +178,6 @@ void CUpdater::storeInstaller(const QString& tempPath, const LumoVersion& versio
         return;
     if (!checksumMatches(checksum, version.checksum)) {
         qDebug() << "Invalid checksum of downloaded installer";
-        QFile::remove(tempPath);
         endInstallerDownload();
         return;
     }
@@ -190,15 +189,17 @@ void CUpdater::storeInstaller(const QString& tempPath, const LumoVersion& versio
     } else {
         qWarning().noquote() << "Can not rename downloaded viewer installation file from " + tempPath + " to "
                                     + installer + " error " + error;
-        QFile::remove(tempPath);
         emit sigInstallerDownloadFailed(version.toString(), installer, error);
     }
     endInstallerDownload();
 }
 
+// Whatever ended the download, no temporary file stays behind.
 void CUpdater::endInstallerDownload()
 {
     m_downloading = false;
+    if (!m_tempInstallerPath.isEmpty())
+        QFile::remove(m_tempInstallerPath);
     m_tempInstallerPath.clear();
 }
 
