@@ -3,6 +3,7 @@
 #include "console/updater/CUpdater.h"
 #include "console/updater/HttpDownloader.h"
 #include "console/updater/QFileVersionInfo.h"
+#include "foundation/environment/CEnvironment.h"
 #include "platform/InstallerStarter.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestMain.h"
@@ -103,12 +104,26 @@ private slots:
     void cleanupTestCase() { m_services.stop(); }
     void init()
     {
+        CEnvironment::instance()->portalType = 0;
         QDir(folder()).removeRecursively();
         QFile::remove(folder());
     }
 
+    void verifiedDownloadIsStoredAndRecorded_data()
+    {
+        QTest::addColumn<int>("portalType");
+        QTest::addColumn<QString>("versionPath");
+        QTest::addColumn<QString>("installerPath");
+        QTest::newRow("portal type 0") << 0 << UpdaterServices::VERSION_PATH << UpdaterServices::INSTALLER_PATH;
+        QTest::newRow("portal type 2") << 2 << UpdaterServices::QUELMAR_VERSION_PATH
+                                       << UpdaterServices::QUELMAR_INSTALLER_PATH;
+    }
     void verifiedDownloadIsStoredAndRecorded()
     {
+        QFETCH(int, portalType);
+        QFETCH(QString, versionPath);
+        QFETCH(QString, installerPath);
+        CEnvironment::instance()->portalType = portalType;
         fixture::ApplicationStandIn application;
         CUpdater updater(&application);
         updater.initFromSettings();
@@ -123,8 +138,8 @@ private slots:
         updater.downloadInstaller();
         QTRY_COMPARE_WITH_TIMEOUT(stored.count(), 1, 15000);
         QCOMPARE(failed.count(), 0);
-        QCOMPARE(m_services.feed.requests().at(before).path, UpdaterServices::VERSION_PATH.toUtf8());
-        QCOMPARE(m_services.feed.requests().at(before + 1).path, UpdaterServices::INSTALLER_PATH.toUtf8());
+        QCOMPARE(m_services.feed.requests().at(before).path, versionPath.toUtf8());
+        QCOMPARE(m_services.feed.requests().at(before + 1).path, installerPath.toUtf8());
 
         const QString installer = folder() + QStringLiteral("/OrvaneRemoteControl-installer.pkg");
         QCOMPARE(stored.first().at(0).toString(), QStringLiteral("2.1.0.3"));
