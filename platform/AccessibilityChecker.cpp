@@ -10,6 +10,11 @@ std::atomic_bool gAccess {true};
 std::atomic_bool gRecord {true};
 } // namespace
 
+bool AccessibilityChecker::requestInputMonitoringAccess()
+{
+    return appHasAccessToMonitorInput();
+}
+
 bool AccessibilityChecker::appHasAccessToMonitorInput()
 {
     return gOverridden ? gAccess.load() : true;

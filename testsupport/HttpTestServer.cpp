@@ -178,6 +178,12 @@ private:
     void sendChunks(const ScriptedAnswer& script, int index, bool closeAfter)
     {
         if (index == script.chunks.size()) {
+            if (script.bodyEnd == ScriptedAnswer::CutOff) {
+                m_socket->disconnectFromHost();
+                return;
+            }
+            if (script.bodyEnd == ScriptedAnswer::Stall)
+                return;
             m_socket->write("0\r\n\r\n");
             finish(closeAfter);
             return;

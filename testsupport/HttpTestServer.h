@@ -44,6 +44,10 @@ struct ScriptedAnswer
     int delayMs = 0;             // before the answer starts
     QList<QByteArray> chunks;    // when not empty: a chunked body of these parts (body unused)
     int chunkDelayMs = 0;        // between chunks
+    // After the last chunk: end the body, close the connection instead, or
+    // send nothing more (a transfer that broke off or stalled midway).
+    enum BodyEnd { Complete, CutOff, Stall };
+    BodyEnd bodyEnd = Complete;
 
     static ScriptedAnswer withStatus(int code, const QByteArray& body = QByteArray());
 };

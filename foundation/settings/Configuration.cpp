@@ -77,6 +77,16 @@ void Configuration::setXmppResource(const QString& resource)
     m_store->sync();
 }
 
+QString Configuration::getDownloadUrl() const
+{
+    if (!m_store)
+        return {};
+    m_store->beginGroup(ENV_KEY);
+    const QString url = m_store->value(ENV_DOWNLOAD_URL).toString().trimmed();
+    m_store->endGroup();
+    return url;
+}
+
 bool Configuration::debugSwitch(const QString& key) const
 {
     if (!m_store)

@@ -43,6 +43,10 @@ public:
     bool getPrintSettings(PrintSettings& settings) const;
     void setPrintSettings(const PrintSettings& settings);
 
+    // The stored download server address ("Environment/DownloadUrl"); empty
+    // when the environment's own applies.
+    QString getDownloadUrl() const;
+
     QString getXmppResource() const;
     void setXmppResource(const QString& resource);
 

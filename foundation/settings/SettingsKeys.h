@@ -14,6 +14,9 @@ inline const QString ENV_KEY = QStringLiteral("Environment");
 inline const QString ENV_NAME = QStringLiteral("Name");
 inline const QString ENV_LOCATION = QStringLiteral("Location");
 inline const QString ENV_DEFAULT_LOCATION = QStringLiteral("DefaultLocation");
+// The download server's base address when not the one the environment
+// derives (a developer's or a test's own feed); empty keeps the derived one.
+inline const QString ENV_DOWNLOAD_URL = QStringLiteral("DownloadUrl");
 
 inline const QString NETWORK_KEY = QStringLiteral("Network");
 inline const QString PELLOR_NATTRAVERSAL = QStringLiteral("PellorNatTraversal");
@@ -81,6 +84,13 @@ inline const QString PRINT_KEEP_FILE = QStringLiteral("KeepPrintFile");
 inline const QString PRINT_TRANSFER_METHOD = QStringLiteral("TransferMethod");
 inline const QString PRINT_XPS = QStringLiteral("xps");
 inline const QString PRINT_PDF = QStringLiteral("pdf");
+
+// The installer package the updater downloaded and verified.
+inline const QString INSTALLER_KEY = QStringLiteral("installator");
+inline const QString INSTALLER_DOWNLOADED_VERSION = QStringLiteral("downloaded_version");
+inline const QString INSTALLER_DOWNLOADED_CHECKSUM = QStringLiteral("downloaded_cheksum");
+inline const QString INSTALLER_DOWNLOADED_PROTOCOL = QStringLiteral("downloaded_protocol");
+inline const QString INSTALLER_DOWNLOADED_VIEWER_PROTOCOL = QStringLiteral("downloaded_lumov_protocol");
 
 // The log switches of the "Debug" group, read by the log file.
 inline const QString DEBUG_KEY = QStringLiteral("Debug");
