@@ -57,6 +57,8 @@ public:
 protected:
     // The first entry for a name wins.
     void addCommand(const QString& name, proto::DescriptionType right, MemberHandler handler);
+    // Answers every command with NOT_PERMITTED "Data request is not permitted".
+    static MemberHandler refusing();
 
     proto::MessageDataType m_dataType;
     proto::ContentType m_content;
@@ -84,6 +86,16 @@ public:
     std::shared_ptr<P> provider() const { return m_provider; }
 
 protected:
+    // Serves a command from the provider. Over a remote provider (the asking
+    // side) a command that needs a right is refused whatever description the
+    // session stored, so a peer's request never reaches back into this side.
+    void addServed(const QString& name, proto::DescriptionType right, MemberHandler handler)
+    {
+        if (right != proto::DESCRIPTION_NONE && m_provider->providerType() == P::REMOTE)
+            handler = refusing();
+        addCommand(name, right, std::move(handler));
+    }
+
     std::shared_ptr<P> m_provider;
 };
 
