@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/base/DeclarePtr.h"
+#include "remote/handler/DataTransmitter.h"
 #include "remote/proto/MessageData.h"
 #include "remote/proto/ProtocolTypes.h"
 #include "remote/proto/RemoteConfig.h"
@@ -94,6 +95,26 @@ protected:
         if (right != proto::DESCRIPTION_NONE && m_provider->providerType() == P::REMOTE)
             handler = refusing();
         addCommand(name, right, std::move(handler));
+    }
+
+    // Makes the session's transmitter of the contract, sending through this
+    // handler, and gives it to the provider as its delegate. The handler
+    // unbinds it when it goes (`unlinkTransmitter`).
+    template <typename Transmitter>
+    std::shared_ptr<Transmitter> linkTransmitter()
+    {
+        auto transmitter = std::make_shared<Transmitter>();
+        transmitter->setQueryFunction([this](QJsonObject query, DataTransmitter::ReplyFunction reply) {
+            sendQuery(std::move(query), std::move(reply));
+        });
+        m_provider->setDelegate(transmitter);
+        return transmitter;
+    }
+    // Whoever still holds the transmitter can no longer send through us.
+    static void unlinkTransmitter(DataTransmitter* transmitter)
+    {
+        if (transmitter)
+            transmitter->setQueryFunction({});
     }
 
     std::shared_ptr<P> m_provider;
