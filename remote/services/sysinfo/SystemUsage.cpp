@@ -11,6 +11,8 @@
 #include <map>
 #include <thread>
 
+#include <unistd.h>
+
 namespace remote::sysinfo {
 
 using procfs::CpuTimes;
@@ -95,6 +97,9 @@ void setClocks(const procfs::ProcFs& fs, const QByteArray& cpuInfo, CpuUsage& cp
     const procfs::CpuClock clock = procfs::parseCpuInfo(cpuInfo);
     cpu.currentMhz = clock.currentMhz;
     cpu.maxMhz = clock.maxMhz;
+    // A machine without cpufreq has none for its first processor either.
+    if (::access((fs.cpuRoot() + "cpu0/cpufreq").constData(), F_OK) != 0)
+        return;
     quint64 largest = 0;
     quint64 mean = 0;
     if (readFrequencies(fs, cpu.processors, "cpuinfo_max_freq", largest, mean))
