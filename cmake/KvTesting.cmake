@@ -37,13 +37,13 @@ function(kv_add_test)
     ENVIRONMENT "QT_QPA_PLATFORM=${platform};KV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
 
-# kv_add_fuzzer(NAME name SOURCES ... [LIBS ...] CORPUS dir)
+# kv_add_fuzzer(NAME name SOURCES ... [LIBS ...] CORPUS dir...)
 # The sources define LLVMFuzzerTestOneInput. Always built as a CTest test that
 # replays the seed corpus and a bounded number of seeded random mutations of
 # it (under the sanitizers in CI); with KV_FUZZ and clang also built as a real
 # libFuzzer binary.
 function(kv_add_fuzzer)
-  cmake_parse_arguments(F "" "NAME;CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "NAME" "SOURCES;LIBS;CORPUS" ${ARGN})
   add_executable(${F_NAME}_replay ${F_SOURCES} ${CMAKE_SOURCE_DIR}/testsupport/fuzz/FuzzReplayMain.cpp)
   target_link_libraries(${F_NAME}_replay PRIVATE ${F_LIBS})
   set_target_properties(${F_NAME}_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

@@ -55,6 +55,9 @@ public:
     using DataAnswer = std::function<void(const QJsonObject& answer)>;
     using DataHook = std::function<void(const QJsonObject& body, DataAnswer answer)>;
     void setDataHook(DataHook hook) { m_dataHook = std::move(hook); }
+    // The hook set now, for a peer that serves some commands and hands the
+    // others on.
+    const DataHook& dataHook() const { return m_dataHook; }
 
     // Sends a "session-data" request to the console of the last session, as a
     // "file-transfer" body in json-deflate/base64; `onAnswer` gets the decoded

@@ -8,6 +8,7 @@
 #include "remote/host/RemoteClientMonitor.h"
 #include "remote/proto/RemoteConfig.h"
 #include "remote/proto/RemoteSessionManager.h"
+#include "remote/services/ClientHandlers.h"
 
 #include <QTimer>
 #include <QtDebug>
@@ -39,6 +40,7 @@ void RemotingClient::initialize(ClientType clientType, const QString& userName)
     m_monitor = std::make_shared<host::RemoteClientMonitor>();
     helper::Configurator::instance();
     handler::registerFileSysContent();
+    services::registerClientHandlers();
     setInitialized(true);
 }
 

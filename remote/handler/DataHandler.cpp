@@ -67,4 +67,12 @@ void DataHandler::addCommand(const QString& name, proto::DescriptionType right, 
         m_commands.insert(name, DescriptionHandler{right, std::move(handler)});
 }
 
+DataHandler::MemberHandler DataHandler::refusing()
+{
+    return [](const QJsonObject&, ReplyFunction reply) {
+        const base::Error refused(base::NOT_PERMITTED, QStringLiteral("Data request is not permitted"));
+        reply(QJsonObject{{DATA_ERROR_INFO, base::serialize<QJsonObject>(refused).first}});
+    };
+}
+
 } // namespace remote::handler

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/base/DeclarePtr.h"
+#include "remote/handler/DataTransmitter.h"
 #include "remote/proto/MessageData.h"
 #include "remote/proto/ProtocolTypes.h"
 #include "remote/proto/RemoteConfig.h"
@@ -57,6 +58,8 @@ public:
 protected:
     // The first entry for a name wins.
     void addCommand(const QString& name, proto::DescriptionType right, MemberHandler handler);
+    // Answers every command with NOT_PERMITTED "Data request is not permitted".
+    static MemberHandler refusing();
 
     proto::MessageDataType m_dataType;
     proto::ContentType m_content;
@@ -84,6 +87,36 @@ public:
     std::shared_ptr<P> provider() const { return m_provider; }
 
 protected:
+    // Serves a command from the provider. Over a remote provider (the asking
+    // side) a command that needs a right is refused whatever description the
+    // session stored, so a peer's request never reaches back into this side.
+    void addServed(const QString& name, proto::DescriptionType right, MemberHandler handler)
+    {
+        if (right != proto::DESCRIPTION_NONE && m_provider->providerType() == P::REMOTE)
+            handler = refusing();
+        addCommand(name, right, std::move(handler));
+    }
+
+    // Makes the session's transmitter of the contract, sending through this
+    // handler, and gives it to the provider as its delegate. The handler
+    // unbinds it when it goes (`unlinkTransmitter`).
+    template <typename Transmitter>
+    std::shared_ptr<Transmitter> linkTransmitter()
+    {
+        auto transmitter = std::make_shared<Transmitter>();
+        transmitter->setQueryFunction([this](QJsonObject query, DataTransmitter::ReplyFunction reply) {
+            sendQuery(std::move(query), std::move(reply));
+        });
+        m_provider->setDelegate(transmitter);
+        return transmitter;
+    }
+    // Whoever still holds the transmitter can no longer send through us.
+    static void unlinkTransmitter(DataTransmitter* transmitter)
+    {
+        if (transmitter)
+            transmitter->setQueryFunction({});
+    }
+
     std::shared_ptr<P> m_provider;
 };
 

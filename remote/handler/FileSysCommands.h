@@ -1,5 +1,7 @@
 #pragma once
 
+#include "remote/handler/HandlerNames.h"
+
 #include <QString>
 
 // The vocabulary of the "remote-file" content: command names, query and reply
@@ -32,7 +34,6 @@ inline const QString CMD_OPT_LIST = QStringLiteral("list");
 inline const QString CMD_OPT_PATH = QStringLiteral("path");
 inline const QString CMD_OPT_NATIVE_PATH = QStringLiteral("nativepath");
 inline const QString CMD_OPT_SEPARATOR = QStringLiteral("separator");
-inline const QString CMD_OPT_TOKEN = QStringLiteral("token");
 inline const QString CMD_OPT_NEW_PATH = QStringLiteral("new-path");
 inline const QString CMD_OPT_ISDIR = QStringLiteral("is-dir");
 inline const QString CMD_OPT_OVERWRITE = QStringLiteral("overwrite");

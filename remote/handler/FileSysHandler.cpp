@@ -2,6 +2,7 @@
 
 #include "foundation/telemetry/MirvakLogger.h"
 #include "remote/filesys/RecordJson.h"
+#include "remote/handler/DataMessages.h"
 #include "remote/handler/FileSysCommands.h"
 #include "remote/handler/FileSysMessages.h"
 #include "remote/handler/FileSysTransmitter.h"
@@ -17,16 +18,6 @@ namespace {
 const QString kLogName = QStringLiteral("name");
 const QString kLogFileName = QStringLiteral("f_name");
 const QString kLogMessage = QStringLiteral("message");
-
-// A result callback that answers the request once per call with the reply
-// members `write` makes of the record.
-template <typename Result, typename Write>
-std::shared_ptr<common::Callback<Result>> answering(DataHandler::ReplyFunction reply, Write write)
-{
-    return common::makeCallback<Result>([reply = std::move(reply), write = std::move(write)](const Result& result) {
-        reply(msg::resultAnswer(write(result.first), result.second));
-    });
-}
 
 QJsonObject operationReply(const FileOperationResponse& response)
 {
@@ -114,17 +105,6 @@ FileSysHandler::~FileSysHandler()
 {
     // Whoever still holds the transmitter can no longer send through us.
     m_transmitter->setQueryFunction({});
-}
-
-void FileSysHandler::addServed(const QString& name, proto::DescriptionType right, MemberHandler handler)
-{
-    if (right != proto::DESCRIPTION_NONE && m_provider->providerType() == FileSysProvider::REMOTE) {
-        handler = [](const QJsonObject&, ReplyFunction reply) {
-            const base::Error refused(base::NOT_PERMITTED, QStringLiteral("Data request is not permitted"));
-            reply(QJsonObject{{DATA_ERROR_INFO, base::serialize<QJsonObject>(refused).first}});
-        };
-    }
-    addCommand(name, right, std::move(handler));
 }
 
 void FileSysHandler::freeze()

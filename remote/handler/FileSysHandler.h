@@ -31,8 +31,6 @@ public:
     std::shared_ptr<FileSysTransmitter> transmitter() const { return m_transmitter; }
 
 private:
-    void addServed(const QString& name, proto::DescriptionType right, MemberHandler handler);
-
     void onDriveList(const QJsonObject& data, ReplyFunction reply);
     void onFileList(const QJsonObject& data, ReplyFunction reply);
     void onPathCanonicalize(const QJsonObject& data, ReplyFunction reply);

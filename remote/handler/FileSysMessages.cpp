@@ -17,16 +17,6 @@ using Stage = base::RunnableTask::Stage;
 // The count a listing query asks for when it names none.
 constexpr quint32 kAllEntries = 2147483647u;
 
-QJsonObject errorJson(const base::Error& error)
-{
-    return base::serialize<QJsonObject>(error).first;
-}
-
-base::Error readError(const QJsonValue& value)
-{
-    return base::deserialize<base::Error>(value.toObject()).first;
-}
-
 bool validStage(qint64 value)
 {
     return value >= base::RunnableTask::Idle && value <= base::RunnableTask::Paused;
@@ -63,31 +53,6 @@ const SortField kSortFields[] = {
 };
 
 } // namespace
-
-QJsonObject command(const QString& name, const QJsonObject& query)
-{
-    return QJsonObject{{DATA_CMD_NAME, name}, {DATA_CMD_QUERY, query}};
-}
-
-QJsonObject queryOf(const QJsonObject& message)
-{
-    return message.value(DATA_CMD_QUERY).toObject();
-}
-
-QJsonObject resultAnswer(const QJsonObject& reply, const base::Error& error)
-{
-    return QJsonObject{{DATA_CMD_REPLY, reply}, {DATA_ERROR_INFO, errorJson(error)}};
-}
-
-std::pair<QJsonObject, base::Error> readAnswer(const QJsonObject& answer)
-{
-    return {answer.value(DATA_CMD_REPLY).toObject(), readError(answer.value(DATA_ERROR_INFO))};
-}
-
-base::Error readNotificationError(const QJsonObject& message)
-{
-    return readError(message.value(DATA_ERROR_INFO));
-}
 
 // ---- sort -------------------------------------------------------------------
 

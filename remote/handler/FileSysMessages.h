@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/filesys/FileSysResults.h"
+#include "remote/handler/DataMessages.h"
 
 #include <QJsonObject>
 
@@ -18,16 +19,12 @@ enum class TransferForm {
     Status,   // token, hash, size, transferred, stage, is-dir
 };
 
-// {"cmd", "query"}.
-QJsonObject command(const QString& name, const QJsonObject& query);
-// The command's "query" as an object; anything else reads as empty.
-QJsonObject queryOf(const QJsonObject& message);
-// A result answer {"reply", "error"}.
-QJsonObject resultAnswer(const QJsonObject& reply, const base::Error& error);
-// The "reply" object (empty when missing) and the "error" (OK when missing).
-std::pair<QJsonObject, base::Error> readAnswer(const QJsonObject& answer);
-// The top-level "error" of a notification.
-base::Error readNotificationError(const QJsonObject& message);
+// The envelope shared by every data service.
+using handler::command;
+using handler::queryOf;
+using handler::readAnswer;
+using handler::readNotificationError;
+using handler::resultAnswer;
 
 // The sort object holds a member only for a set bit; no object means by
 // name, folders first, case ignored; an object naming nothing means unsorted.

@@ -1,6 +1,7 @@
 #include "remote/handler/FileSysTransmitter.h"
 
 #include "remote/filesys/RecordJson.h"
+#include "remote/handler/DataMessages.h"
 #include "remote/handler/FileSysCommands.h"
 #include "remote/handler/FileSysMessages.h"
 #include "remote/handler/HandlerNames.h"
@@ -13,18 +14,6 @@ namespace msg = filesysmessages;
 namespace {
 
 constexpr quint32 kAllEntries = 2147483647u;
-
-// An answer function that reads the reply with `read` and hands the pair to
-// the callback it owns.
-template <typename Callback, typename Read>
-DataTransmitter::ReplyFunction answerTo(Callback cb, Read read)
-{
-    return [cb = std::move(cb), read = std::move(read)](const QJsonObject& answer) {
-        const auto [reply, error] = msg::readAnswer(answer);
-        if (cb)
-            (*cb)(base::make_result(read(reply), error));
-    };
-}
 
 QJsonObject withError(QJsonObject message, const base::Error& error)
 {

@@ -23,6 +23,8 @@ inline const QString DATA_CMD_QUERY = QStringLiteral("query");
 inline const QString DATA_CMD_REPLY = QStringLiteral("reply");
 inline const QString DATA_CMD_PERSIST = QStringLiteral("persist");
 inline const QString DATA_ERROR_INFO = QStringLiteral("error");
+// The query member naming a running task or shell, in several services.
+inline const QString CMD_OPT_TOKEN = QStringLiteral("token");
 
 // Members of a content payload.
 inline const QString PAYLOAD_SESSION_IMPERSONATION = QStringLiteral("impersonation");

@@ -1,0 +1,25 @@
+#include "remote/services/ClientHandlers.h"
+
+#include "remote/client/RemoteConnectionToHost.h"
+#include "remote/services/process/ProcessInfoHandler.h"
+#include "remote/services/process/RemoteProcessInfoProvider.h"
+#include "remote/services/sysinfo/RemoteSysInfoProvider.h"
+#include "remote/services/sysinfo/SysInfoHandler.h"
+
+namespace remote::services {
+
+void registerClientHandlers()
+{
+    static const bool registered = [] {
+        using Dispatcher = client::RemoteConnectionToHost::RemoteDispatcher;
+        Dispatcher::registerContentHandler(
+            proto::REMOTE_INFO, handler::createDataHandler<handler::SysInfoHandler, sysinfo::RemoteSysInfoProvider>);
+        Dispatcher::registerContentHandler(
+            proto::REMOTE_PROCESS,
+            handler::createDataHandler<handler::ProcessInfoHandler, process::RemoteProcessInfoProvider>);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+} // namespace remote::services

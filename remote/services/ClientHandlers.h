@@ -1,0 +1,11 @@
+#pragma once
+
+namespace remote::services {
+
+// Enters the console's handlers of "remote-info" (a SysInfoHandler over a
+// RemoteSysInfoProvider) and "remote-process" (a ProcessInfoHandler over a
+// RemoteProcessInfoProvider) in the data connections' content table. Rows
+// registered earlier keep precedence; calling it again changes nothing.
+void registerClientHandlers();
+
+} // namespace remote::services

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/common/AsyncRunner.h"
+#include "foundation/common/Callback.h"
+
+#include <functional>
+#include <memory>
+
+namespace remote::services {
+
+// Runs `work` on the global thread pool and its result through `cb` on the
+// calling thread, after this call has returned. Nothing happens without a
+// callback.
+template <typename Result>
+void runOnPool(std::function<Result()> work, std::shared_ptr<common::Callback<Result>> cb)
+{
+    if (!cb)
+        return;
+    common::startAsyncExecution<Result>(std::move(work), [cb = std::move(cb)](Result result) { (*cb)(result); });
+}
+
+} // namespace remote::services
