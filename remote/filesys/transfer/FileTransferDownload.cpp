@@ -213,7 +213,10 @@ void FileTransferDownload::onDownloadFinished(QNetworkReply* reply)
     reply->deleteLater();
     reply_.clear();
     resetProgressTimer();
-    const QNetworkReply::NetworkError error = reply->error();
+    QNetworkReply::NetworkError error = reply->error();
+    // Through an HTTP proxy the only connection made is the proxy's.
+    if (error == QNetworkReply::ConnectionRefusedError && manager_->proxy().type() != QNetworkProxy::NoProxy)
+        error = QNetworkReply::ProxyConnectionRefusedError;
     if (!isAborted() && !isPaused() && !stalled_ && directFallback_
         && manager_->proxy().type() != QNetworkProxy::NoProxy && error != QNetworkReply::NoError && fileSize_ < 0
         && bytesTransfered_ == 0) {

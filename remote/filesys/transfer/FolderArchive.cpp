@@ -112,6 +112,25 @@ bool isSafeEntryName(const QString& name)
     return !parts.contains(QStringLiteral(".."));
 }
 
+// QuaZip refuses to open an archive without entries; its end record tells.
+bool holdsNoEntries(QFile* archive)
+{
+    constexpr qint64 kEndRecord = 22;
+    constexpr qint64 kMaxComment = 65535;
+    const qint64 size = archive->size();
+    if (size < kEndRecord || !archive->open(QIODevice::ReadOnly))
+        return false;
+    const qint64 from = std::max<qint64>(0, size - kEndRecord - kMaxComment);
+    archive->seek(from);
+    const QByteArray tail = archive->readAll();
+    archive->close();
+    const int at = tail.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (at < 0 || at + kEndRecord > tail.size())
+        return false;
+    const auto byte = [&tail, at](int i) { return uchar(tail.at(at + i)); };
+    return (byte(10) | byte(11) << 8) == 0 && (byte(8) | byte(9) << 8) == 0;
+}
+
 base::Error zipError(const QString& format, int code)
 {
     return base::Error(base::FAIL, format.arg(code), code);
@@ -404,6 +423,8 @@ base::Error zipFolderContent(const QString& folderPath, QuaZip& zip, QStringList
 base::Error extractArchive(const QString& folder, QFile* archive, const AbortCheck& isAborted)
 {
     const qint64 archiveSize = archive->size();
+    if (holdsNoEntries(archive))
+        return base::Error(kEmptyArchive, QStringLiteral("ZIP archive is empty"));
     QuaZip zip(archive);
     if (!zip.open(QuaZip::mdUnzip))
         return zipError(QStringLiteral("Unable to open ZIP archive (error %1)"), zip.getZipError());
