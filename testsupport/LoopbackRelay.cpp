@@ -203,6 +203,7 @@ private:
     void finishLog(int status, bool aborted);
     void onWritten();
     void onDisconnected();
+    void endDownloadEarly();
     bool faultsApply(int count) const { return m_knobs.always || count == 1; }
     Core::Token* token() { return m_core->tokens.contains(m_token) ? &m_core->tokens[m_token] : nullptr; }
 
@@ -613,6 +614,10 @@ void Connection::deliver(const char* data, qint64 size)
     m_socket->write(piece);
     m_bytes += piece.size();
     if (closeNow) {
+        // The relay's own early close ends the token as the client's would.
+        finishLog(200, true);
+        endDownloadEarly();
+        m_state = Done;
         m_socket->disconnectFromHost();
         return;
     }
@@ -726,6 +731,20 @@ void Connection::finishLog(int status, bool aborted)
     });
 }
 
+void Connection::endDownloadEarly()
+{
+    Core::Token* token = this->token();
+    if (!token)
+        return;
+    // A GET that ends early ends its token and the upload.
+    token->readers.removeAll(this);
+    token->broken = true;
+    if (token->pipeGet == this)
+        token->pipeGet.clear();
+    if (Connection* post = token->post.data())
+        post->m_socket->abort();
+}
+
 void Connection::onDisconnected()
 {
     Core::Token* token = this->token();
@@ -743,15 +762,8 @@ void Connection::onDisconnected()
     }
     if (token && getting) {
         token->waiting.removeAll(this);
-        token->readers.removeAll(this);
-        if (m_state == Streaming) {
-            // A GET that ends early ends its token and the upload.
-            token->broken = true;
-            if (token->pipeGet == this)
-                token->pipeGet.clear();
-            if (Connection* post = token->post.data())
-                post->m_socket->abort();
-        }
+        if (m_state == Streaming)
+            endDownloadEarly();
     }
     m_state = Done;
     deleteLater();
