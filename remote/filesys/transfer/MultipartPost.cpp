@@ -11,7 +11,7 @@ namespace remote::filesys {
 
 namespace {
 
-constexpr long kUploadBufferBytes = 2 << 20;
+constexpr long kUploadBufferBytes = 1 << 20;
 constexpr int kMaxBodyBytes = 64 * 1024;
 
 void initCurl()
