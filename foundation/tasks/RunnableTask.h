@@ -53,6 +53,8 @@ signals:
 
 protected:
     void setStageProgress(Stage stage, const QVariant& progress);
+    // Changes the stage without a report.
+    void setStage(Stage stage) { m_stage = stage; }
 
 private:
     Stage m_stage = Idle;

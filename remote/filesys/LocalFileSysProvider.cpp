@@ -9,6 +9,7 @@
 #include "remote/filesys/MultipleItemsDeleterController.h"
 #include "remote/filesys/PathRules.h"
 #include "remote/filesys/Volumes.h"
+#include "remote/filesys/transfer/FileTransferController.h"
 
 #include <QTimer>
 
@@ -20,9 +21,13 @@ namespace {
 
 const QString kInvalidToken = QStringLiteral("Invalid token");
 const QString kTooManyErasures = QStringLiteral("No more simultaneous erase tasks can be run");
+const QString kTooManyTransfers = QStringLiteral("No more simultaneous transfer tasks can be run");
+
+// Active transfers of one direction.
+constexpr int kMaxTransfers = 3;
 
 // Every report of a deletion reaches its subscribers.
-const base::TaskController::ProgressStrategy kEveryReport =
+constexpr quint32 kEveryReport =
     base::TaskController::StoppedStages | base::TaskController::WorkingStages | base::TaskController::EveryReport;
 
 bool isOk(const base::Error& error)
@@ -175,29 +180,87 @@ void LocalFileSysProvider::makeDir(const MakeDirRequest& request, FileOperationC
 
 // ---- transfers -----------------------------------------------------------------
 
-void LocalFileSysProvider::upload(const FileTransferRequest&, FileTransferCallback resultCb, FileTransferCallback)
+template <typename Result>
+void LocalFileSysProvider::watchProgress(base::TaskController& controller, CallbackPtr<Result> progressCb,
+                                         quint32 strategy, void (FileSysProvider::*notify)(const Result&))
 {
-    refuseLater<FileTransferResponseResult>(std::move(resultCb), base::Error(base::NOT_SUPPORTED));
+    const std::weak_ptr<FileSysProvider> weak = weak_from_this();
+    controller.subscribeOnProgress(
+        m_taskRunner.get(),
+        [weak, progressCb, notify](base::RunnableTask::Stage, QVariant progress) {
+            const auto self = weak.lock();
+            if (!self || !progress.canConvert<Result>())
+                return;
+            const auto pair = progress.value<Result>();
+            ((*self).*notify)(pair);
+            if (progressCb)
+                (*progressCb)(pair);
+        },
+        base::TaskController::ProgressStrategy(strategy));
 }
 
-void LocalFileSysProvider::download(const FileTransferRequest&, FileTransferCallback resultCb, FileTransferCallback)
+base::Error LocalFileSysProvider::admitTransfer(const QString& token, const QString& className) const
 {
-    refuseLater<FileTransferResponseResult>(std::move(resultCb), base::Error(base::NOT_SUPPORTED));
+    const base::Error refused = admitToken(token);
+    if (!isOk(refused))
+        return refused;
+    if (m_taskRunner->getPreparingTaskCount(className) > 0
+        || m_taskRunner->getActiveTaskCount(className) >= kMaxTransfers)
+        return base::Error(base::FAIL, kTooManyTransfers);
+    return base::Error();
+}
+
+void LocalFileSysProvider::startTransfer(const std::shared_ptr<base::TaskController>& controller,
+                                         const FileTransferRequest& request, FileTransferCallback progressCb)
+{
+    const quint32 strategy = request.progressStrategy == 0 ? base::TaskController::StoppedStages
+                                                           : quint32(request.progressStrategy);
+    watchProgress<FileTransferResponseResult>(*controller, std::move(progressCb), strategy,
+                                              &FileSysProvider::transferProgress);
+    m_taskRunner->runTask(controller);
+}
+
+void LocalFileSysProvider::upload(const FileTransferRequest& request, FileTransferCallback resultCb,
+                                  FileTransferCallback progressCb)
+{
+    const base::Error refused = admitTransfer(request.token, FileTransferController::classUploadName());
+    if (!isOk(refused)) {
+        refuseLater<FileTransferResponseResult>(std::move(resultCb), refused);
+        return;
+    }
+    startTransfer(FileTransferController::runUpload(request, m_impersonation, std::move(resultCb), m_transferLimits),
+                  request, std::move(progressCb));
+}
+
+void LocalFileSysProvider::download(const FileTransferRequest& request, FileTransferCallback resultCb,
+                                    FileTransferCallback progressCb)
+{
+    const base::Error refused = admitTransfer(request.token, FileTransferController::classDownloadName());
+    if (!isOk(refused)) {
+        refuseLater<FileTransferResponseResult>(std::move(resultCb), refused);
+        return;
+    }
+    startTransfer(
+        FileTransferController::runDownload(request, m_impersonation, std::move(resultCb), m_transferLimits),
+        request, std::move(progressCb));
 }
 
 void LocalFileSysProvider::transferStatus(const QString& token, FileTransferCallback cb)
 {
     if (!cb)
         return;
+    FileTransferResponse asked;
+    asked.token = token;
     if (!m_taskRunner->getTask(token)) {
-        FileTransferResponse unknown;
-        unknown.token = token;
-        (*cb)(base::make_result(unknown, base::Error(base::NOT_FOUND)));
+        (*cb)(base::make_result(asked, base::Error(base::NOT_FOUND)));
         return;
     }
+    // A task that has not reported yet is still at its start.
     const QVariant report = m_taskRunner->reportTask(token);
     if (report.canConvert<FileTransferResponseResult>())
         (*cb)(report.value<FileTransferResponseResult>());
+    else
+        (*cb)(base::make_result(asked));
 }
 
 void LocalFileSysProvider::transferCancel(const QString& token, FileTransferCallback)
@@ -228,10 +291,18 @@ void LocalFileSysProvider::transferResume(const FileTransferResumeRequest& reque
 
 // ---- multi-item deletion -------------------------------------------------------------
 
-base::Error LocalFileSysProvider::admitDeletion(const QString& token) const
+base::Error LocalFileSysProvider::admitToken(const QString& token) const
 {
     if (token.isEmpty() || m_taskRunner->getTask(token))
         return base::Error(base::INVALID_ARG, kInvalidToken);
+    return base::Error();
+}
+
+base::Error LocalFileSysProvider::admitDeletion(const QString& token) const
+{
+    const base::Error refused = admitToken(token);
+    if (!isOk(refused))
+        return refused;
     if (m_taskRunner->getActiveTaskCount(MultipleItemsDeleterController::taskClassName()) > 0)
         return base::Error(base::FAIL, kTooManyErasures);
     return base::Error();
@@ -246,19 +317,8 @@ void LocalFileSysProvider::eraseMultiple(const MultipleItemsEraseRequest& reques
         return;
     }
     const auto controller = MultipleItemsDeleterController::runDeletion(request, m_impersonation, std::move(resultCb));
-    const std::weak_ptr<FileSysProvider> weak = weak_from_this();
-    controller->subscribeOnProgress(
-        m_taskRunner.get(),
-        [weak, progressCb](base::RunnableTask::Stage, QVariant progress) {
-            const auto self = weak.lock();
-            if (!self || !progress.canConvert<MultipleItemsEraseResponseResult>())
-                return;
-            const auto pair = progress.value<MultipleItemsEraseResponseResult>();
-            self->eraseMultipleProgress(pair);
-            if (progressCb)
-                (*progressCb)(pair);
-        },
-        kEveryReport);
+    watchProgress<MultipleItemsEraseResponseResult>(*controller, std::move(progressCb), kEveryReport,
+                                                    &FileSysProvider::eraseMultipleProgress);
     m_taskRunner->runTask(controller);
 }
 

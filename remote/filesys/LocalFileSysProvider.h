@@ -1,12 +1,14 @@
 #pragma once
 
 #include "remote/filesys/FileSysProvider.h"
+#include "remote/filesys/transfer/TransferLimits.h"
 
 #include <memory>
 
 namespace remote::base {
+class TaskController;
 class TaskRunner;
-}
+} // namespace remote::base
 
 namespace remote::filesys {
 
@@ -36,14 +38,20 @@ public:
     void rename(const QString& path, const QString& newPath, bool overwrite, FileOperationCallback cb) override;
     void copy(const QString& path, const QString& newPath, bool overwrite, FileOperationCallback cb) override;
     void makeDir(const MakeDirRequest& request, FileOperationCallback cb) override;
-    // Relay transfers are not built in yet: refused with NOT_SUPPORTED on the
-    // next turn of the event loop.
+    // Relay transfers, each a task of its own (FileTransferUpload,
+    // FileTransferDownload). A token must be new (also to transfers that
+    // ended less than four hours ago); of each direction at most 3 run, and
+    // a new one starts only while no other of its direction prepares.
+    // Refusals answer resultCb on the next turn of the event loop; otherwise
+    // resultCb gets the task's first report and progressCb the reports that
+    // the request's progress strategy passes (1 when it gives 0).
     void upload(const FileTransferRequest& request, FileTransferCallback resultCb,
                 FileTransferCallback progressCb) override;
     void download(const FileTransferRequest& request, FileTransferCallback resultCb,
                   FileTransferCallback progressCb) override;
-    // The last report of the task of the token, inside the call; NOT_FOUND
-    // with the token when there is no such task.
+    // The last report of the task of the token, inside the call; stage 0
+    // and OK for a task that has not reported yet, NOT_FOUND with the token
+    // when there is no such task.
     void transferStatus(const QString& token, FileTransferCallback cb) override;
     void transferCancel(const QString& token, FileTransferCallback cb) override;
     void transferProgress(const FileTransferResponseResult& progress) override;
@@ -60,6 +68,10 @@ public:
 
     const std::shared_ptr<base::TaskRunner>& taskRunner() const { return m_taskRunner; }
 
+    // Limits of the transfers started from now on.
+    void setTransferLimits(const TransferLimits& limits) { m_transferLimits = limits; }
+    const TransferLimits& transferLimits() const { return m_transferLimits; }
+
 private:
     // Runs `work` on the pool under the current impersonation and hands its
     // pair to `cb` on this thread.
@@ -69,9 +81,19 @@ private:
     // the provider is gone by then.
     template <typename Result>
     void refuseLater(CallbackPtr<Result> cb, const base::Error& error);
+    base::Error admitToken(const QString& token) const;
     base::Error admitDeletion(const QString& token) const;
+    base::Error admitTransfer(const QString& token, const QString& className) const;
+    // Hands the controller's progress pairs first to `notify` (the peer),
+    // then to progressCb, while the provider lives.
+    template <typename Result>
+    void watchProgress(base::TaskController& controller, CallbackPtr<Result> progressCb, quint32 strategy,
+                       void (FileSysProvider::*notify)(const Result&));
+    void startTransfer(const std::shared_ptr<base::TaskController>& controller, const FileTransferRequest& request,
+                       FileTransferCallback progressCb);
 
     std::shared_ptr<base::TaskRunner> m_taskRunner;
+    TransferLimits m_transferLimits;
 };
 
 } // namespace remote::filesys

@@ -20,18 +20,8 @@ QString MultipleItemsDeleterController::taskClassName()
 MultipleItemsDeleterController::MultipleItemsDeleterController(const QString& token, MultipleItemsDeleterTask* task,
                                                                proto::ImpersonationType impersonation,
                                                                MultipleItemsEraseCallback resultCb)
-    : base::TaskController(token, taskClassName(), impersonation, task)
-    , m_resultCb(std::move(resultCb))
+    : FirstReportController(token, taskClassName(), impersonation, task, std::move(resultCb))
 {
-}
-
-void MultipleItemsDeleterController::doProgress(base::RunnableTask::Stage, QVariant progress)
-{
-    if (!m_resultCb || progress.isNull() || !progress.canConvert<MultipleItemsEraseResponseResult>())
-        return;
-    const MultipleItemsEraseCallback callback = std::move(m_resultCb);
-    m_resultCb.reset();
-    (*callback)(progress.value<MultipleItemsEraseResponseResult>());
 }
 
 } // namespace remote::filesys

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "foundation/tasks/TaskController.h"
-#include "remote/filesys/FileSysResults.h"
+#include "remote/filesys/FirstReportController.h"
 
 #include <memory>
 
@@ -12,9 +11,8 @@ class MultipleItemsDeleterTask;
 // Runs a MultipleItemsDeleterTask on a thread of its own and hands the task's
 // first report to the result callback, once. Later reports reach callers
 // through the progress subscription.
-class MultipleItemsDeleterController : public base::TaskController
+class MultipleItemsDeleterController : public FirstReportController<MultipleItemsEraseResponseResult>
 {
-    Q_OBJECT
 public:
     static std::shared_ptr<MultipleItemsDeleterController> runDeletion(const MultipleItemsEraseRequest& request,
                                                                        proto::ImpersonationType impersonation,
@@ -24,12 +22,6 @@ public:
 
     MultipleItemsDeleterController(const QString& token, MultipleItemsDeleterTask* task,
                                    proto::ImpersonationType impersonation, MultipleItemsEraseCallback resultCb);
-
-public slots:
-    void doProgress(remote::base::RunnableTask::Stage stage, QVariant progress) override;
-
-private:
-    MultipleItemsEraseCallback m_resultCb;
 };
 
 } // namespace remote::filesys

@@ -201,8 +201,8 @@ private slots:
 
     void transfersAreRefusedOnTheNextTurn()
     {
+        // A transfer without a token is refused.
         FileTransferRequest request;
-        request.token = "up-1";
         request.path = QDir(five()).filePath("a");
         auto upload = ResultRecorder<FileTransferResponseResult>::make();
         auto download = ResultRecorder<FileTransferResponseResult>::make();
@@ -211,8 +211,9 @@ private slots:
         m_provider->download(request, download->callback(), progress->callback());
         QCOMPARE(upload->count() + download->count(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(upload->count() + download->count(), 2, kWaitMs);
-        QCOMPARE(upload->last().second.errorCode(), base::NOT_SUPPORTED);
-        QCOMPARE(download->last().second.errorCode(), base::NOT_SUPPORTED);
+        QCOMPARE(upload->last().second.errorCode(), base::INVALID_ARG);
+        QCOMPARE(upload->last().second.text(), QStringLiteral("Invalid token"));
+        QCOMPARE(download->last().second.errorCode(), base::INVALID_ARG);
         QCOMPARE(progress->count(), 0);
 
         // A refusal pending when the provider goes reaches nobody.

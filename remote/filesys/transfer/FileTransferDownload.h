@@ -1,0 +1,71 @@
+#pragma once
+
+#include "remote/filesys/transfer/FileHash.h"
+#include "remote/filesys/transfer/FileTransfer.h"
+
+#include <QPointer>
+#include <QTimer>
+
+class QNetworkReply;
+
+namespace remote::filesys {
+
+// Fetches one relay address into a temporary file beside the target and,
+// once the data is complete (and matches the uploader's digest when asked),
+// puts it in place with one rename. The target is never written before
+// that: an existing target that may be replaced is only locked, so a failed,
+// cancelled or mismatching download leaves it as it was and removes its
+// temporary file. A new file is never put over one that appeared meanwhile.
+// The result keeps an existing target's mode; a new file gets 0644 less the
+// umask. With the unpack flag the received archive is unpacked into a
+// staging folder beside the target and its items are moved into the target's
+// folder only when all of it unpacked. A pause keeps what arrived; resume
+// appends the rest from a new address.
+class FileTransferDownload : public FileTransfer
+{
+    Q_OBJECT
+public:
+    FileTransferDownload(const FileTransferRequest& request, const TransferLimits& limits = TransferLimits());
+    ~FileTransferDownload() override;
+
+public slots:
+    void start() override;
+    void pause() override;
+    void resume(QVariant value) override;
+    void abort() override;
+    // A "remote::filesys::FileTransferResponseResult" of the uploader: its
+    // digest, for the check of the received data.
+    void adjust(QVariant value) override;
+    void onSetHashToValidate(QByteArray hash);
+
+private:
+    void startDownload();
+    QNetworkReply* sendDownloadRequest();
+    void onMetaDataChanged(QNetworkReply* reply);
+    void onDownloadReadyRead(QNetworkReply* reply);
+    void onDownloadFinished(QNetworkReply* reply);
+    void onHashValidationTimeout();
+    void onStalled() override;
+    void validateHash();
+    void postProcessed();
+    base::Error putInPlace();
+    base::Error unpackInPlace();
+    void failNow(QNetworkReply* reply, const base::Error& error);
+    FileHashTempFile* temporary() const;
+
+    QTimer hashWaitTimer_;
+    QByteArray hashToValidate_;
+    qint64 resumeBase_ = 0;
+    int conflictResolution_;
+    bool unpack_;
+    bool overwrite_;
+    bool checkHash_;
+    bool waitingForHash_ = false;
+    // Paused after all data arrived: a resume goes back to the digest check.
+    bool pausedVerifying_ = false;
+    bool stalled_ = false;
+    int targetMode_ = -1;
+    QPointer<QNetworkReply> reply_;
+};
+
+} // namespace remote::filesys

@@ -1,0 +1,274 @@
+#include "remote/filesys/transfer/FileTransferUpload.h"
+
+#include "remote/base/QtErrorCode.h"
+#include "remote/filesys/transfer/MultipartPost.h"
+#include "remote/filesys/transfer/PrerollHelper.h"
+#include "remote/filesys/transfer/RelayTexts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+
+namespace remote::filesys {
+
+namespace {
+
+const QByteArray kPartName = QByteArrayLiteral("transfer_binary");
+const QByteArray kPartType = QByteArrayLiteral("application/octet-stream");
+const QByteArray kFileSizeHeader = QByteArrayLiteral("X-FILE-SIZE");
+
+} // namespace
+
+FileTransferUpload::FileTransferUpload(const FileTransferRequest& request, const TransferLimits& limits)
+    : FileTransfer(request.path, request.url, request.token, limits)
+    , offset_(request.offset)
+    , expectedPrefixHash_(request.hash)
+{
+    flags_ = request.flags;
+    permissions_ = request.permissions;
+}
+
+FileTransferUpload::~FileTransferUpload()
+{
+    // The archive goes with its private folder; close it first.
+    file_.reset();
+    tempDevice_.reset();
+}
+
+FileHashFile* FileTransferUpload::hashingFile() const
+{
+    return static_cast<FileHashFile*>(file_.get());
+}
+
+void FileTransferUpload::start()
+{
+    if (checkStart())
+        startUpload();
+}
+
+void FileTransferUpload::startUpload()
+{
+    const QFileInfo info(localPath_);
+    base::Error error;
+    if (!info.exists()) {
+        error = base::Error(base::NOT_FOUND);
+    } else if (info.isDir()) {
+        isDir_ = true;
+        error = startUploadFolder();
+    } else {
+        isDir_ = false;
+        error = startUploadFile();
+    }
+    if (!isOk(error))
+        finish(error);
+}
+
+base::Error FileTransferUpload::startUploadFolder()
+{
+    // The archive lives in a folder only this user can enter.
+    archiveFolder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kv-folder-XXXXXX"));
+    auto* archive = new TempFile(archiveFolder_->path() + QLatin1Char('/') + QDir(localPath_).dirName()
+                                 + QStringLiteral(".zip.XXXXXX"));
+    tempDevice_.reset(archive);
+    const int fd = archiveFolder_->isValid() ? archive->createExclusive() : -1;
+    if (fd < 0 || !archive->open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        const int error = errno;
+        return base::Error(base::IO_FAILURE, relaytexts::tempFileFailed(QString::fromLocal8Bit(strerror(error)), error),
+                           error);
+    }
+    setStage(Preparing);
+    auto [error, skipped] = zipFolder(localPath_, archive);
+    skippedEntries_ += skipped;
+    if (!isOk(error))
+        return error;
+    localPath_ = archive->fileName();
+    uploadName_ = QFileInfo(localPath_).completeBaseName();
+    archive->setAutoRemove(false);
+    tempDevice_.reset();
+    return startUploadFile();
+}
+
+base::Error FileTransferUpload::startUploadFile()
+{
+    auto* file = new FileHashFile(localPath_);
+    file_.reset(file);
+    nativePath_ = QDir::toNativeSeparators(QDir::cleanPath(localPath_));
+    if (!file->openRead(true)) {
+        const int value = file->error() != QFileDevice::NoError ? int(file->error()) : int(QFileDevice::OpenError);
+        return base::Error(base::IO_FAILURE,
+                           QStringLiteral("Error opening file '%1' for reading: %2 (%3)")
+                               .arg(localPath_, file->errorString())
+                               .arg(value),
+                           value);
+    }
+    fileSize_ = file->size();
+    if (fileSize_ < offset_)
+        return base::Error(base::INTEGRITY_ERROR,
+                           QStringLiteral("The file '%1' size (%2) less than starting position (%3)")
+                               .arg(localPath_)
+                               .arg(fileSize_)
+                               .arg(offset_));
+    if (fileSize_ - offset_ > limits_.maxUploadBytes)
+        return base::Error(base::FILE_TOO_LARGE, QStringLiteral("The file '%1' size (%2) exceeds limit (%3)")
+                                                     .arg(localPath_)
+                                                     .arg(fileSize_)
+                                                     .arg(limits_.maxUploadBytes));
+    flags_ = File::getFlags(nativePath_);
+    permissions_ = File::getPermissions(nativePath_);
+    if (offset_ == 0) {
+        initNetwork();
+        sendUploadRequest();
+        reportStage(Running, base::Error());
+        return base::Error();
+    }
+    reportStage(Preparing, base::Error());
+    auto* preroll = new PrerollHelper(file, offset_, this);
+    preroll_ = preroll;
+    connect(preroll, &PrerollHelper::failed, this, &FileTransferUpload::onPrerollFailed);
+    connect(preroll, &PrerollHelper::cancelled, this, &FileTransferUpload::onPrerollCancelled);
+    connect(preroll, &PrerollHelper::finished, this, &FileTransferUpload::onPrerollFinished);
+    if (!preroll->start()) {
+        delete preroll;
+        return base::Error(base::INTEGRITY_ERROR, QStringLiteral("The file '%1' failed to preroll").arg(localPath_));
+    }
+    return base::Error();
+}
+
+void FileTransferUpload::dropPreroll()
+{
+    if (preroll_)
+        preroll_->deleteLater();
+    preroll_.clear();
+}
+
+void FileTransferUpload::onPrerollFailed()
+{
+    dropPreroll();
+    finish(base::Error(base::FAIL, QStringLiteral("failed to preroll")));
+}
+
+void FileTransferUpload::onPrerollCancelled()
+{
+    dropPreroll();
+    finish(base::Error(base::CANCELED, QStringLiteral("preroll cancelled")));
+}
+
+void FileTransferUpload::onPrerollFinished()
+{
+    dropPreroll();
+    const auto [digest, hashed] = FileHashFile::getHash(file_.get());
+    if (expectedPrefixHash_.isEmpty() || digest != expectedPrefixHash_) {
+        finish(base::Error(base::INTEGRITY_ERROR, relaytexts::integrityError()));
+        return;
+    }
+    bytesTransfered_ = hashed;
+    lastReported_ = hashed;
+    initNetwork();
+    sendUploadRequest();
+    reportStage(Running, base::Error());
+}
+
+void FileTransferUpload::sendUploadRequest()
+{
+    FileHashFile* file = hashingFile();
+    if (offset_ == 0)
+        file->seek(0);
+    const qint64 offset = offset_;
+    MultipartPost::Part part;
+    part.name = kPartName;
+    part.fileName = uploadName_.isEmpty() ? QFileInfo(localPath_).fileName() : uploadName_;
+    part.contentType = kPartType;
+    part.size = fileSize_ - offset_;
+    part.read = [file](char* buffer, qint64 size) { return file->read(buffer, size); };
+    part.rewind = [file, offset](qint64 at) { return file->seek(offset + at); };
+
+    auto* post = new MultipartPost(this);
+    post_ = post;
+    post->setUrl(QUrl(url_));
+    post->setProxy(proxy_);
+    post->addHeader(kFileSizeHeader, QByteArray::number(fileSize_ - offset_));
+    post->addHeader(QByteArrayLiteral("Expect"), QByteArrayLiteral("100-continue"));
+    post->setPart(part);
+    qDebug("Upload URL: %s, proxy: %s", qUtf8Printable(relaytexts::withoutQuery(url_)),
+           qUtf8Printable(relaytexts::proxyName(proxy_)));
+    connect(post, &MultipartPost::uploadProgress, this, &FileTransferUpload::onUploadProgress, Qt::QueuedConnection);
+    connect(post, &MultipartPost::sslErrorOccurred, this, &FileTransferUpload::reportSslError, Qt::QueuedConnection);
+    connect(post, &MultipartPost::finished, this, &FileTransferUpload::onUploadFinished, Qt::QueuedConnection);
+    connect(this, &FileTransfer::sig_AbortReply, post, &MultipartPost::abort);
+    post->start();
+    createAndStartProgressTimer(500);
+}
+
+void FileTransferUpload::onUploadProgress(qint64 bytesTransfered, qint64 bytesTotal)
+{
+    if (bytesTransfered > 0)
+        bytesTransfered_ = bytesTransfered + offset_;
+    if (bytesTotal != 0)
+        bytesTotal_ = bytesTotal;
+}
+
+void FileTransferUpload::onUploadFinished()
+{
+    MultipartPost* post = post_.data();
+    if (!post)
+        return;
+    post->deleteLater();
+    post_.clear();
+    resetProgressTimer();
+    const QNetworkReply::NetworkError error = post->error();
+    if (!isAborted() && !stalled_ && directFallback_ && proxy_.type() != QNetworkProxy::NoProxy
+        && error != QNetworkReply::NoError && bytesTransfered_ == 0) {
+        // The proxy failed before a byte left: once more, directly.
+        proxy_ = QNetworkProxy(QNetworkProxy::NoProxy);
+        QTimer::singleShot(0, this, &FileTransferUpload::sendUploadRequest);
+        return;
+    }
+    if (stalled_) {
+        finish(relaytexts::stalled(limits_.stallTimeoutMs));
+        return;
+    }
+    if (post->readFailed()) {
+        finish(base::Error(base::IO_FAILURE, QStringLiteral("Error reading file '%1'").arg(localPath_)));
+        return;
+    }
+    const ReplyStatus status = relayStatus(post->httpStatus(), post->reasonPhrase(), post->body());
+    if (status.status != 200 || error != QNetworkReply::NoError) {
+        qDebug("reply error: %d %s", status.status, qUtf8Printable(status.reason));
+        const base::ErrorCode code =
+            error != QNetworkReply::NoError ? base::QtErrorCodeToErrorCode(error) : relaytexts::kUnexpectedStatus;
+        finish(base::Error(code, status.reason.isEmpty() ? QStringLiteral("Error") : status.reason, status.status));
+        return;
+    }
+    const auto [digest, hashed] = FileHashFile::getHash(file_.get());
+    hash_ = digest;
+    if (hashed != fileSize_)
+        qDebug("sizes don't match: hashed %lld, size %lld, transferred %lld, total %lld", hashed, fileSize_,
+               bytesTransfered_, bytesTotal_);
+    finish(base::Error());
+}
+
+void FileTransferUpload::onStalled()
+{
+    stalled_ = true;
+    emit sig_AbortReply();
+}
+
+void FileTransferUpload::abort()
+{
+    RunnableTask::abort();
+    if (preroll_)
+        preroll_->abort();
+    else if (stage() == Running)
+        emit sig_AbortReply();
+}
+
+void FileTransferUpload::pause()
+{
+    abort();
+}
+
+} // namespace remote::filesys

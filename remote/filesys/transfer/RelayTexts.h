@@ -1,0 +1,29 @@
+#pragma once
+
+#include "remote/base/Error.h"
+
+#include <QNetworkProxy>
+#include <QString>
+
+// Codes, texts and log forms both relay directions share.
+namespace remote::filesys::relaytexts {
+
+// The relay answered with a status other than 200 without a network error.
+constexpr base::ErrorCode kUnexpectedStatus = base::ErrorCode(3016);
+// A download target exists and may not be replaced.
+constexpr base::ErrorCode kTargetExists = base::ErrorCode(9);
+constexpr int kTargetExistsDetail = 80;
+
+QString integrityError();
+QString tempFileFailed(const QString& reason, int error);
+// TIMEOUT for a transfer that moved nothing for `timeoutMs`.
+base::Error stalled(int timeoutMs);
+base::Error targetExists(const QString& path);
+// A relay address whose scheme is not http or https (1013).
+base::Error notRelayAddress();
+// The address without its query, which carries the transfer token.
+QString withoutQuery(const QString& url);
+// "off" without a proxy, else the proxy's host.
+QString proxyName(const QNetworkProxy& proxy);
+
+} // namespace remote::filesys::relaytexts

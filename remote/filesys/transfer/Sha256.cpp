@@ -1,0 +1,70 @@
+#include "remote/filesys/transfer/Sha256.h"
+
+#include <QFile>
+
+#include <openssl/evp.h>
+
+namespace remote::filesys {
+
+void Sha256::ContextDeleter::operator()(evp_md_ctx_st* context) const
+{
+    EVP_MD_CTX_free(context);
+}
+
+Sha256::Sha256()
+    : m_context(EVP_MD_CTX_new())
+{
+    reset();
+}
+
+Sha256::~Sha256() = default;
+
+void Sha256::reset()
+{
+    EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr);
+}
+
+void Sha256::addData(const char* data, qint64 size)
+{
+    if (size > 0)
+        EVP_DigestUpdate(m_context.get(), data, size_t(size));
+}
+
+QByteArray Sha256::result() const
+{
+    // Finishing a copy leaves the running state as it was.
+    std::unique_ptr<evp_md_ctx_st, ContextDeleter> copy(EVP_MD_CTX_new());
+    EVP_MD_CTX_copy_ex(copy.get(), m_context.get());
+    QByteArray digest(EVP_MAX_MD_SIZE, Qt::Uninitialized);
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(copy.get(), reinterpret_cast<unsigned char*>(digest.data()), &length);
+    digest.resize(int(length));
+    return digest;
+}
+
+QByteArray Sha256::hash(const QByteArray& data)
+{
+    Sha256 digest;
+    digest.addData(data.constData(), data.size());
+    return digest.result();
+}
+
+QByteArray Sha256::hashFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return QByteArray();
+    Sha256 digest;
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(buffer.data(), buffer.size());
+        if (got < 0)
+            return QByteArray();
+        if (got == 0)
+            break;
+        digest.addData(buffer.constData(), got);
+    }
+    return digest.result();
+}
+
+} // namespace remote::filesys

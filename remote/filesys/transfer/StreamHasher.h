@@ -1,0 +1,51 @@
+#pragma once
+
+#include "remote/filesys/transfer/Sha256.h"
+
+#include <QByteArray>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace remote::filesys {
+
+// A running SHA-256 that hashes on a thread of its own, so that hashing
+// overlaps the network and the disk instead of adding to them. Bytes are
+// gathered into chunks that go in order through a bounded queue: a producer
+// that runs ahead of the hashing thread waits, so memory stays at a few
+// chunks. Used by one producer thread at a time.
+class StreamHasher
+{
+public:
+    StreamHasher();
+    ~StreamHasher();
+    StreamHasher(const StreamHasher&) = delete;
+    StreamHasher& operator=(const StreamHasher&) = delete;
+
+    void addData(const char* data, qint64 size);
+    // Waits for every byte added so far and returns their digest; more bytes
+    // may follow.
+    QByteArray result();
+    void reset();
+
+private:
+    static constexpr int kChunkBytes = 1 << 20;
+    static constexpr std::size_t kQueuedChunks = 4;
+
+    void pushChunk();
+    void run();
+    void waitIdle(std::unique_lock<std::mutex>& lock);
+
+    Sha256 m_digest; // touched by the hashing thread only while it runs a chunk
+    QByteArray m_chunk;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<QByteArray> m_queue;
+    bool m_hashing = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+} // namespace remote::filesys

@@ -1,0 +1,1019 @@
+#include "foundation/common/Identifiers.h"
+#include "foundation/common/NetworkForms.h"
+#include "foundation/tasks/TaskRunner.h"
+#include "remote/filesys/LocalFileSysProvider.h"
+#include "remote/filesys/transfer/FileHash.h"
+#include "remote/filesys/transfer/FileTransferController.h"
+#include "remote/filesys/transfer/FileTransferUpload.h"
+#include "remote/filesys/transfer/FolderArchive.h"
+#include "remote/filesys/transfer/Sha256.h"
+#include "remote/helper/Configurator.h"
+#include "remote/tests/support/ResultRecorder.h"
+#include "testsupport/HttpTestProxy.h"
+#include "testsupport/LoopbackRelay.h"
+#include "testsupport/TestCertificates.h"
+#include "testsupport/TestMain.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <sys/stat.h>
+
+using namespace remote;
+using namespace remote::filesys;
+using testsupport::LoopbackRelay;
+using testsupport::ResultRecorder;
+using Recorder = ResultRecorder<FileTransferResponseResult>;
+using Stage = base::RunnableTask::Stage;
+
+namespace {
+
+const int kWaitMs = 30000;
+constexpr quint32 kEveryReport = 7;
+
+QByteArray randomBytes(qint64 size)
+{
+    QByteArray data(int(size), Qt::Uninitialized);
+    QRandomGenerator generator{quint32(size)};
+    auto* words = reinterpret_cast<quint32*>(data.data());
+    generator.fillRange(words, size_t(size / 4));
+    for (qint64 i = size / 4 * 4; i < size; ++i)
+        data[int(i)] = char(i);
+    return data;
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString newToken()
+{
+    return common::createUniqueIdShort(false);
+}
+
+QString relayAddress(const LoopbackRelay& relay, const QString& path, const QString& token, const QString& name)
+{
+    return relay.url(path).toString() + QStringLiteral("?token=") + token + QStringLiteral("&file=")
+           + common::toBase64URI(name) + QStringLiteral("&no-push=1");
+}
+
+// One transfer's callbacks.
+struct Transfer
+{
+    std::shared_ptr<Recorder> result = Recorder::make();
+    std::shared_ptr<Recorder> progress = Recorder::make();
+
+    bool ended() const
+    {
+        for (const auto& report : progress->results) {
+            if (report.first.progressStage == Stage::Completed || report.first.progressStage == Stage::Failed)
+                return true;
+        }
+        return false;
+    }
+    const FileTransferResponseResult& last() const { return progress->last(); }
+    bool reported(Stage stage) const
+    {
+        for (const auto& report : progress->results) {
+            if (report.first.progressStage == stage)
+                return true;
+        }
+        return false;
+    }
+    int reportsOf(base::ErrorCode code) const
+    {
+        int count = 0;
+        for (const auto& report : progress->results)
+            count += report.second.errorCode() == code;
+        return count;
+    }
+};
+
+QStringList archiveEntries(const QString& path)
+{
+    QuaZip zip(path);
+    QStringList names;
+    if (!zip.open(QuaZip::mdUnzip))
+        return names;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile())
+        names.append(zip.getCurrentFileName());
+    return names;
+}
+
+// An archive with the given entry names, each holding its own name.
+bool writeArchive(const QString& path, const QStringList& names)
+{
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    for (const QString& name : names) {
+        QuaZipFile entry(&zip);
+        if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name)))
+            return false;
+        if (!name.endsWith(QLatin1Char('/')))
+            entry.write(name.toUtf8());
+    }
+    zip.close();
+    return zip.getZipError() == 0;
+}
+
+QStringList treeOf(const QString& root)
+{
+    QStringList names;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names.append(QDir(root).relativeFilePath(it.next()));
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestRelayTransfer : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    LoopbackRelay m_relay;
+    std::shared_ptr<LocalFileSysProvider> m_provider;
+
+    QString at(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
+
+    FileTransferRequest request(const QString& path, const QString& direction, const QString& token,
+                                const QString& name) const
+    {
+        FileTransferRequest request;
+        request.token = token;
+        request.path = path;
+        request.url = relayAddress(m_relay, direction, token, name);
+        request.progressStrategy = kEveryReport;
+        return request;
+    }
+    FileTransferRequest uploadOf(const QString& path, const QString& token) const
+    {
+        return request(path, QStringLiteral("/upload"), token, QFileInfo(path).fileName());
+    }
+    FileTransferRequest downloadTo(const QString& path, const QString& token) const
+    {
+        return request(path, QStringLiteral("/download"), token, QFileInfo(path).fileName());
+    }
+    Transfer upload(const FileTransferRequest& request)
+    {
+        Transfer transfer;
+        m_provider->upload(request, transfer.result->callback(), transfer.progress->callback());
+        return transfer;
+    }
+    Transfer download(const FileTransferRequest& request)
+    {
+        Transfer transfer;
+        m_provider->download(request, transfer.result->callback(), transfer.progress->callback());
+        return transfer;
+    }
+    QStringList leftovers() const
+    {
+        return QDir(m_dir.path()).entryList(QStringList{QStringLiteral("*.??????")}, QDir::Files | QDir::Hidden);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_relay.start());
+        m_relay.setDownloadWait(5000);
+    }
+
+    void init()
+    {
+        m_provider = std::make_shared<LocalFileSysProvider>();
+        TransferLimits limits;
+        limits.stallTimeoutMs = 20000;
+        m_provider->setTransferLimits(limits);
+    }
+
+    void cleanup()
+    {
+        m_provider.reset();
+        remote::helper::Configurator::instance()->setNetworkProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        remote::helper::Configurator::instance()->setNetworkProxyFallback(false);
+    }
+
+    // ---- hashing devices ----------------------------------------------------------------
+
+    void hashingDeviceHashesEachByteOnce()
+    {
+        const QString path = at("hash.bin");
+        const QByteArray data = randomBytes(4000);
+        QVERIFY(writeFile(path, data));
+        FileHashFile file(path);
+        QVERIFY(file.openRead(true));
+        QCOMPARE(file.read(1000), data.left(1000));
+        QVERIFY(file.seek(500));
+        QCOMPARE(file.read(1000), data.mid(500, 1000));
+        auto [digest, hashed] = FileHashFile::getHash(&file);
+        QCOMPARE(hashed, qint64(1500));
+        QCOMPARE(digest, Sha256::hash(data.left(1500)));
+        // Read to the end, back to 0 and to the end again: one pass hashed.
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.readAll(), data);
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.readAll(), data);
+        std::tie(digest, hashed) = FileHashFile::getHash(&file);
+        QCOMPARE(hashed, qint64(data.size()));
+        QCOMPARE(digest, Sha256::hash(data));
+    }
+
+    void hashingDeviceKeepsTheSizeItOpenedWith()
+    {
+        const QString path = at("growing.bin");
+        QVERIFY(writeFile(path, QByteArray(1000, 'a')));
+        FileHashFile file(path);
+        QVERIFY(file.openRead(true));
+        QFile writer(path);
+        QVERIFY(writer.open(QIODevice::Append));
+        QCOMPARE(writer.write(QByteArray(500, 'b')), qint64(500));
+        writer.close();
+        QCOMPARE(file.size(), qint64(1000));
+        QCOMPARE(file.readAll(), QByteArray(1000, 'a'));
+    }
+
+    void hashingDeviceLocksWithoutWaiting()
+    {
+        const QString path = at("locked.bin");
+        FileHashFile first(path);
+        QVERIFY(first.openWrite());
+        FileHashFile second(path);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!second.openWrite());
+        FileHashFile reader(path);
+        QVERIFY(!reader.openRead(true));
+        QVERIFY(clock.elapsed() < 2000);
+        first.close();
+        QVERIFY(reader.openRead(true));
+    }
+
+    void temporaryFileIsPrivateAndGoesAway()
+    {
+        QString name;
+        {
+            FileHashTempFile temp(at("keep.txt.XXXXXX"));
+            QVERIFY(temp.openWrite());
+            name = temp.fileName();
+            QVERIFY(name.startsWith(at("keep.txt.")));
+            QVERIFY(!name.endsWith(QLatin1String("XXXXXX")));
+            QCOMPARE(QFileInfo(name).permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+            QVERIFY(QFile::exists(name));
+        }
+        QVERIFY(!QFile::exists(name));
+        {
+            FileHashTempFile temp(at("kept.txt.XXXXXX"));
+            QVERIFY(temp.openWrite());
+            temp.write("x");
+            QVERIFY(temp.rename(at("kept.txt")));
+        }
+        QCOMPARE(readFile(at("kept.txt")), QByteArray("x"));
+    }
+
+    // ---- packing -----------------------------------------------------------------------------
+
+    void packingNamesEntriesAfterTheFolder()
+    {
+        const QString folder = at("pack/Photos");
+        QVERIFY(QDir().mkpath(folder + "/b"));
+        QVERIFY(writeFile(folder + "/a.txt", "hello"));
+        QStringList expected{QStringLiteral("Photos/")};
+        QDirIterator it(folder, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            expected.append(QStringLiteral("Photos/") + QDir(folder).relativeFilePath(path)
+                            + (it.fileInfo().isDir() ? QStringLiteral("/") : QString()));
+        }
+        QFile archive(at("pack/Photos.zip"));
+        const auto [error, skipped] = zipFolder(folder, &archive, kPackedFolderLimit, [] { return false; });
+        QCOMPARE(error.errorCode(), base::OK);
+        QVERIFY(skipped.isEmpty());
+        QCOMPARE(archiveEntries(archive.fileName()), expected);
+
+        const QString unpacked = at("pack/out");
+        QVERIFY(QDir().mkpath(unpacked));
+        QFile packed(archive.fileName());
+        QCOMPARE(extractArchive(unpacked, &packed, [] { return false; }).errorCode(), base::OK);
+        QCOMPARE(treeOf(unpacked), (QStringList{"Photos", "Photos/a.txt", "Photos/b"}));
+        QCOMPARE(readFile(unpacked + "/Photos/a.txt"), QByteArray("hello"));
+    }
+
+    void packingStopsPastTheLimit()
+    {
+        const QString folder = at("big/Large");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(folder + "/noise.bin", randomBytes(kPackedFolderLimit + 4096)));
+        QFile archive(at("big/Large.zip"));
+        const auto [error, skipped] = zipFolder(folder, &archive, kPackedFolderLimit, [] { return false; });
+        QCOMPARE(error.errorCode(), base::FILE_TOO_LARGE);
+        QCOMPARE(error.text(), QStringLiteral("The archive exceeds size limit (52.4M)"));
+        QDir(at("big")).removeRecursively();
+    }
+
+    void unpackingRefusesUnsafeArchives_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("code");
+        QTest::newRow("parent") << QStringList{"ok.txt", "../x"} << 1013;
+        QTest::newRow("absolute") << QStringList{"ok.txt", "/etc/x"} << 1013;
+        QTest::newRow("backslash") << QStringList{"ok.txt", "a\\..\\x"} << 1013;
+        QTest::newRow("inner parent") << QStringList{"ok/", "ok/../../x"} << 1013;
+        QTest::newRow("too long") << QStringList{"ok.txt", QString(4097, QLatin1Char('n'))} << 1013;
+        QTest::newRow("empty") << QStringList{} << 1010;
+    }
+
+    void unpackingRefusesUnsafeArchives()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, code);
+        const QString archivePath = at("unsafe.zip");
+        QFile::remove(archivePath);
+        QVERIFY(writeArchive(archivePath, names));
+        QTemporaryDir target(at("unsafe-XXXXXX"));
+        QFile archive(archivePath);
+        const base::Error error = extractArchive(target.path(), &archive, [] { return false; });
+        QVERIFY2(int(error.errorCode()) == code, qPrintable(error.text()));
+        if (code == 1010)
+            QCOMPARE(error.text(), QStringLiteral("ZIP archive is empty"));
+        else
+            QVERIFY2(error.text().contains(names.last().left(20)), qPrintable(error.text()));
+        QCOMPARE(treeOf(target.path()), QStringList());
+        QVERIFY(!QFile::exists(at("x")));
+    }
+
+    // ---- task start --------------------------------------------------------------------------
+
+    void failedAccountIsTheOnlyReport()
+    {
+        const QString path = at("account.txt");
+        QVERIFY(writeFile(path, "x"));
+        const QString token = newToken();
+        auto* task = new FileTransferUpload(uploadOf(path, token));
+        task->setProperty("error_code", 10);
+        auto result = Recorder::make();
+        auto progress = Recorder::make();
+        auto controller = std::make_shared<FileTransferController>(token, task, proto::NoImpersonation, result->callback());
+        controller->subscribeOnProgress(
+            this, [progress](Stage, QVariant value) { progress->results.append(value.value<FileTransferResponseResult>()); },
+            base::TaskController::ProgressStrategy(kEveryReport));
+        base::TaskRunner runner;
+        runner.runTask(controller);
+        QTRY_COMPARE_WITH_TIMEOUT(result->count(), 1, kWaitMs);
+        QTest::qWait(300);
+        QCOMPARE(result->count(), 1);
+        QCOMPARE(progress->count(), 1);
+        QCOMPARE(result->last().first.progressStage, Stage::Failed);
+        QCOMPARE(int(result->last().second.errorCode()), 10);
+        QCOMPARE(result->last().second.text(), QStringLiteral("10"));
+    }
+
+    void nonRelayAddressIsRefused()
+    {
+        const QString path = at("scheme.txt");
+        QVERIFY(writeFile(path, "x"));
+        FileTransferRequest request = uploadOf(path, newToken());
+        request.url = QStringLiteral("file:///etc/passwd");
+        Transfer transfer = upload(request);
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(int(transfer.last().second.errorCode()), 1013);
+    }
+
+    // ---- upload ------------------------------------------------------------------------------
+
+    void uploadSendsTheRelayRequest()
+    {
+        const QString name = QStringLiteral("say \"hi\"\r\nnow+.txt");
+        const QString path = at(name);
+        const QByteArray data = randomBytes(300000);
+        QVERIFY(writeFile(path, data));
+        const QString token = newToken();
+        const int before = m_relay.log().size();
+        Transfer transfer = upload(uploadOf(path, token));
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(transfer.last().second.errorCode(), base::OK);
+        QCOMPARE(transfer.result->count(), 1);
+        QCOMPARE(transfer.result->last().first.progressStage, Stage::Running);
+        QCOMPARE(transfer.last().first.hash, Sha256::hash(data));
+        QCOMPARE(transfer.last().first.size, qint64(data.size()));
+        QVERIFY(m_relay.waitForLog(before + 1));
+        const LoopbackRelay::LogEntry entry = m_relay.log().at(before);
+        QCOMPARE(entry.path, QByteArray("/upload"));
+        QCOMPARE(entry.query.size(), 3);
+        QCOMPARE(entry.query.at(0), qMakePair(QByteArray("token"), token.toUtf8()));
+        QCOMPARE(entry.query.at(1), qMakePair(QByteArray("file"), common::toBase64URI(name).toUtf8()));
+        QCOMPARE(entry.query.at(2), qMakePair(QByteArray("no-push"), QByteArray("1")));
+        QCOMPARE(entry.partName, QByteArray("transfer_binary"));
+        QCOMPARE(entry.fileName, QByteArray("say %22hi%22%0D%0Anow+.txt"));
+        QCOMPARE(entry.partType, QByteArray("application/octet-stream"));
+        QCOMPARE(entry.headers.value("x-file-size"), QByteArray::number(data.size()));
+        QCOMPARE(entry.headers.value("expect").toLower(), QByteArray("100-continue"));
+        QCOMPARE(entry.bytes, qint64(data.size()));
+        QCOMPARE(entry.sha256, Sha256::hash(data));
+        QCOMPARE(m_relay.take(token), data);
+    }
+
+    void uploadLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("code");
+        QTest::newRow("at the limit") << qint64(52428800) << 0;
+        QTest::newRow("one past") << qint64(52428801) << int(base::FILE_TOO_LARGE);
+    }
+
+    void uploadLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(int, code);
+        const QString path = at("limit.bin");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
+        file.close();
+        const QString token = newToken();
+        Transfer transfer = upload(uploadOf(path, token));
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(int(transfer.last().second.errorCode()), code);
+        if (code != 0) {
+            QCOMPARE(transfer.last().second.text(),
+                     QStringLiteral("The file '%1' size (52428801) exceeds limit (52428800)").arg(path));
+        } else {
+            QCOMPARE(m_relay.take(token).size(), int(size));
+        }
+        QFile::remove(path);
+    }
+
+    void uploadResumesAtOffset_data()
+    {
+        QTest::addColumn<bool>("rightDigest");
+        QTest::newRow("matching prefix") << true;
+        QTest::newRow("other prefix") << false;
+    }
+
+    void uploadResumesAtOffset()
+    {
+        QFETCH(bool, rightDigest);
+        const qint64 size = 60000000;
+        const qint64 offset = 10000000;
+        const QString path = at("resume.bin");
+        const QByteArray data = randomBytes(size);
+        QVERIFY(writeFile(path, data));
+        const QString token = newToken();
+        FileTransferRequest request = uploadOf(path, token);
+        request.offset = offset;
+        request.hash = Sha256::hash(rightDigest ? data.left(int(offset)) : data.mid(1, int(offset)));
+        const int before = m_relay.log().size();
+        Transfer transfer = upload(request);
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(transfer.result->last().first.progressStage, Stage::Preparing);
+        if (!rightDigest) {
+            QCOMPARE(transfer.last().second.errorCode(), base::INTEGRITY_ERROR);
+            QCOMPARE(transfer.last().second.text(), QStringLiteral("Integrity error"));
+            QCOMPARE(m_relay.log().size(), before);
+            QFile::remove(path);
+            return;
+        }
+        QCOMPARE(transfer.last().second.errorCode(), base::OK);
+        QCOMPARE(transfer.last().first.hash, Sha256::hash(data));
+        QVERIFY(m_relay.waitForLog(before + 1));
+        const LoopbackRelay::LogEntry entry = m_relay.log().at(before);
+        QCOMPARE(entry.headers.value("x-file-size"), QByteArray("50000000"));
+        QCOMPARE(entry.bytes, qint64(50000000));
+        QCOMPARE(m_relay.take(token), data.mid(int(offset)));
+        QFile::remove(path);
+    }
+
+    void uploadSendsOnlyRegularFiles()
+    {
+        const QString fifo = at("pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        Transfer transfer = upload(uploadOf(fifo, newToken()));
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(transfer.last().second.errorCode(), base::IO_FAILURE);
+        QFile::remove(fifo);
+    }
+
+    void uploadPacksAFolder()
+    {
+        const QString folder = at("send/Photos");
+        QVERIFY(QDir().mkpath(folder + "/b"));
+        QVERIFY(writeFile(folder + "/a.txt", "hello"));
+        const QString token = newToken();
+        const int before = m_relay.log().size();
+        Transfer transfer = upload(uploadOf(folder, token));
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(transfer.last().second.errorCode(), base::OK);
+        QVERIFY(transfer.last().first.isDir);
+        const QString archive = transfer.last().first.nativePath;
+        QVERIFY(m_relay.waitForLog(before + 1));
+        QCOMPARE(m_relay.log().at(before).fileName, QByteArray("Photos.zip"));
+        const QString received = at("send/received.zip");
+        QVERIFY(writeFile(received, m_relay.take(token)));
+        QStringList entries = archiveEntries(received);
+        QCOMPARE(entries.value(0), QStringLiteral("Photos/"));
+        entries.sort();
+        QCOMPARE(entries, (QStringList{"Photos/", "Photos/a.txt", "Photos/b/"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(archive), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(QFileInfo(archive).path()).exists(), kWaitMs);
+    }
+
+    // ---- download ----------------------------------------------------------------------------
+
+    void downloadResolvesConflicts_data()
+    {
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<int>("code");
+        QTest::newRow("refuse") << 0 << false << 9;
+        QTest::newRow("overwrite not allowed") << 1 << false << 9;
+        QTest::newRow("overwrite") << 1 << true << 0;
+        QTest::newRow("versioned") << 2 << false << 0;
+    }
+
+    void downloadResolvesConflicts()
+    {
+        QFETCH(int, resolution);
+        QFETCH(bool, overwrite);
+        QFETCH(int, code);
+        const QString path = at(QStringLiteral("conflict%1%2.txt").arg(resolution).arg(overwrite));
+        QVERIFY(writeFile(path, "old"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QString token = newToken();
+        const QByteArray data = randomBytes(70000);
+        m_relay.preload(token, data);
+        FileTransferRequest request = downloadTo(path, token);
+        request.conflictResolution = resolution;
+        request.overwrite = overwrite;
+        Transfer transfer = download(request);
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(int(transfer.last().second.errorCode()), code);
+        if (code == 9) {
+            QCOMPARE(transfer.last().second.platformErrorCode(), 80);
+            QCOMPARE(readFile(path), QByteArray("old"));
+        } else if (resolution == 1) {
+            QCOMPARE(readFile(path), data);
+            // The replaced file keeps its mode.
+            struct stat info = {};
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+            QCOMPARE(int(info.st_mode & 0777), 0640);
+        } else {
+            const QString versioned = QDir::cleanPath(transfer.last().first.nativePath);
+            QVERIFY(versioned != path);
+            QCOMPARE(readFile(versioned), data);
+            QCOMPARE(readFile(path), QByteArray("old"));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(leftovers(), QStringList(), kWaitMs);
+    }
+
+    void downloadGivesANewFileTheDefaultMode()
+    {
+        const QString path = at("fresh.txt");
+        const QString token = newToken();
+        m_relay.preload(token, "new");
+        Transfer transfer = download(downloadTo(path, token));
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(transfer.last().second.errorCode(), base::OK);
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 0777), defaultFileMode());
+    }
+
+    void cancelledOverwriteKeepsTheOldFile()
+    {
+        const QString path = at("precious.txt");
+        QVERIFY(writeFile(path, "precious"));
+        const QString token = newToken();
+        m_relay.preload(token, randomBytes(2000000));
+        LoopbackRelay::Knobs knobs;
+        knobs.stallAfter = 1000000;
+        m_relay.setDownloadKnobs(token, knobs);
+        FileTransferRequest request = downloadTo(path, token);
+        request.conflictResolution = 1;
+        request.overwrite = true;
+        Transfer transfer = download(request);
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.progress->count() > 0 && transfer.last().first.transferred >= 1000000,
+                                 kWaitMs);
+        QCOMPARE(readFile(path), QByteArray("precious"));
+        m_provider->transferCancel(token, nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(transfer.last().second.errorCode(), base::CANCELED);
+        QCOMPARE(readFile(path), QByteArray("precious"));
+        QTRY_COMPARE_WITH_TIMEOUT(leftovers(), QStringList(), kWaitMs);
+    }
+
+    void relayFailures_data()
+    {
+        QTest::addColumn<bool>("uploading");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("code");
+        for (const bool uploading : {true, false}) {
+            const char* way = uploading ? "upload" : "download";
+            const QList<QPair<int, int>> table{{403, 3005}, {404, 3007}, {409, 3010}, {410, 3011},
+                                               {500, 3013}, {503, 3014}, {204, 3016}};
+            for (const auto& row : table)
+                QTest::addRow("%s %d", way, row.first) << uploading << row.first << row.second;
+        }
+    }
+
+    void relayFailures()
+    {
+        QFETCH(bool, uploading);
+        QFETCH(int, status);
+        QFETCH(int, code);
+        const QString token = newToken();
+        LoopbackRelay::Knobs knobs;
+        knobs.status = status;
+        knobs.body = status == 204 ? QByteArray() : QByteArray("{\"error\":\"scripted\"}");
+        const QString path = at(QStringLiteral("failing%1.txt").arg(status));
+        Transfer transfer;
+        if (uploading) {
+            QVERIFY(writeFile(path, randomBytes(5000)));
+            m_relay.setUploadKnobs(token, knobs);
+            transfer = upload(uploadOf(path, token));
+        } else {
+            QFile::remove(path);
+            m_relay.preload(token, "never");
+            m_relay.setDownloadKnobs(token, knobs);
+            transfer = download(downloadTo(path, token));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(int(transfer.last().second.errorCode()), code);
+        QCOMPARE(transfer.last().second.platformErrorCode(), status);
+        if (!uploading) {
+            QVERIFY(!QFile::exists(path));
+            QTRY_COMPARE_WITH_TIMEOUT(leftovers(), QStringList(), kWaitMs);
+        }
+    }
+
+    void downloadOfAnUnknownTokenIsNotFound()
+    {
+        m_relay.setDownloadWait(300);
+        const QString path = at("missing.txt");
+        Transfer transfer = download(downloadTo(path, newToken()));
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        m_relay.setDownloadWait(5000);
+        QCOMPARE(transfer.last().second.errorCode(), base::CONTENT_NOT_FOUND);
+        QCOMPARE(transfer.last().second.platformErrorCode(), 404);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void downloadChecksWhatArrived_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short body") << 0 << -1 << "INCOMPLETE";
+        QTest::newRow("flipped byte") << 1 << int(base::INTEGRITY_ERROR) << "Integrity error";
+        QTest::newRow("longer than asked") << 2 << int(base::INTEGRITY_ERROR) << "";
+    }
+
+    void downloadChecksWhatArrived()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        const QString path = at("checked.txt");
+        QVERIFY(writeFile(path, "old"));
+        const QString token = newToken();
+        const QByteArray data = randomBytes(100000);
+        m_relay.preload(token, data);
+        LoopbackRelay::Knobs knobs;
+        FileTransferRequest request = downloadTo(path, token);
+        request.conflictResolution = 1;
+        request.overwrite = true;
+        request.checkHash = true;
+        if (fault == 0) {
+            knobs.contentLength = LoopbackRelay::Knobs::Length::Wrong;
+            knobs.wrongLength = data.size() + 100;
+        } else if (fault == 1) {
+            knobs.flipByte = 4321;
+        } else {
+            knobs.contentLength = LoopbackRelay::Knobs::Length::Missing;
+            request.size = data.size() - 10;
+        }
+        m_relay.setDownloadKnobs(token, knobs);
+        Transfer transfer = download(request);
+        FileTransferResponse digest;
+        digest.token = token;
+        digest.hash = Sha256::hash(data);
+        m_provider->transferAdjust(base::make_result(digest));
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        if (code >= 0)
+            QCOMPARE(int(transfer.last().second.errorCode()), code);
+        if (!text.isEmpty())
+            QCOMPARE(transfer.last().second.text(), text);
+        if (fault == 0)
+            QCOMPARE(transfer.last().second.platformErrorCode(), 500);
+        QCOMPARE(readFile(path), QByteArray("old"));
+        QTRY_COMPARE_WITH_TIMEOUT(leftovers(), QStringList(), kWaitMs);
+    }
+
+    void downloadWaitsForTheDigest_data()
+    {
+        QTest::addColumn<bool>("early");
+        QTest::newRow("no digest") << false;
+        QTest::newRow("early digest") << true;
+    }
+
+    void downloadWaitsForTheDigest()
+    {
+        QFETCH(bool, early);
+        TransferLimits limits = m_provider->transferLimits();
+        limits.digestWaitMs = 500;
+        m_provider->setTransferLimits(limits);
+        const QString path = at(early ? "early.txt" : "late.txt");
+        const QString token = newToken();
+        const QByteArray data = randomBytes(50000);
+        m_relay.preload(token, data);
+        FileTransferRequest request = downloadTo(path, token);
+        request.checkHash = true;
+        Transfer transfer = download(request);
+        if (early) {
+            FileTransferResponse digest;
+            digest.token = token;
+            digest.hash = Sha256::hash(data);
+            m_provider->transferAdjust(base::make_result(digest));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        if (early) {
+            QCOMPARE(transfer.last().second.errorCode(), base::OK);
+            QVERIFY(!transfer.reported(Stage::Verifying));
+            QCOMPARE(readFile(path), data);
+        } else {
+            QVERIFY(transfer.reported(Stage::Verifying));
+            QCOMPARE(transfer.last().second.errorCode(), base::INTEGRITY_ERROR);
+            QCOMPARE(transfer.last().second.text(), QStringLiteral("Integrity error"));
+            QVERIFY(!QFile::exists(path));
+        }
+    }
+
+    void pauseAndResumeUnderANewToken()
+    {
+        const QString path = at("paused.bin");
+        const QByteArray data = randomBytes(3000000);
+        const int half = 1200000;
+        const QString token = newToken();
+        m_relay.preload(token, data);
+        LoopbackRelay::Knobs knobs;
+        knobs.stallAfter = half;
+        m_relay.setDownloadKnobs(token, knobs);
+        FileTransferRequest request = downloadTo(path, token);
+        request.checkHash = true;
+        Transfer transfer = download(request);
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.progress->count() > 0 && transfer.last().first.transferred == half, kWaitMs);
+        m_provider->transferPause({token});
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.reported(Stage::Paused), kWaitMs);
+        QCOMPARE(transfer.last().first.transferred, qint64(half));
+        QCOMPARE(transfer.last().first.hash, Sha256::hash(data.left(half)));
+
+        const QString next = newToken();
+        m_relay.preload(next, data.mid(half));
+        FileTransferResumeRequest resume;
+        resume.token = token;
+        resume.url = relayAddress(m_relay, QStringLiteral("/download"), next, QStringLiteral("paused.bin"));
+        resume.size = data.size();
+        m_provider->transferResume(resume);
+        FileTransferResponse digest;
+        digest.token = token;
+        digest.hash = Sha256::hash(data);
+        m_provider->transferAdjust(base::make_result(digest));
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(transfer.last().second.errorCode(), base::OK);
+        QCOMPARE(transfer.last().first.hash, Sha256::hash(data));
+        QCOMPARE(readFile(path), data);
+    }
+
+    void stalledRelayTimesOut_data()
+    {
+        QTest::addColumn<bool>("uploading");
+        QTest::newRow("upload") << true;
+        QTest::newRow("download") << false;
+    }
+
+    void stalledRelayTimesOut()
+    {
+        QFETCH(bool, uploading);
+        TransferLimits limits = m_provider->transferLimits();
+        limits.stallTimeoutMs = 1500;
+        m_provider->setTransferLimits(limits);
+        const QString token = newToken();
+        LoopbackRelay::Knobs knobs;
+        knobs.stallAfter = 100000;
+        const QString path = at(uploading ? "stalled-up.bin" : "stalled-down.bin");
+        Transfer transfer;
+        if (uploading) {
+            QVERIFY(writeFile(path, randomBytes(20000000)));
+            m_relay.setUploadKnobs(token, knobs);
+            transfer = upload(uploadOf(path, token));
+        } else {
+            m_relay.preload(token, randomBytes(400000));
+            m_relay.setDownloadKnobs(token, knobs);
+            transfer = download(downloadTo(path, token));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(transfer.last().second.errorCode(), base::TIMEOUT);
+        if (!uploading)
+            QVERIFY(!QFile::exists(path));
+    }
+
+    void proxyFallsBackOnce_data()
+    {
+        QTest::addColumn<bool>("uploading");
+        QTest::addColumn<bool>("fallback");
+        QTest::newRow("upload, fallback") << true << true;
+        QTest::newRow("upload, no fallback") << true << false;
+        QTest::newRow("download, fallback") << false << true;
+        QTest::newRow("download, no fallback") << false << false;
+    }
+
+    void proxyFallsBackOnce()
+    {
+        QFETCH(bool, uploading);
+        QFETCH(bool, fallback);
+        testsupport::HttpTestProxy proxy;
+        QVERIFY(proxy.start(testsupport::HttpTestProxy::Refuse));
+        remote::helper::Configurator::instance()->setNetworkProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port()));
+        remote::helper::Configurator::instance()->setNetworkProxyFallback(fallback);
+        const QString token = newToken();
+        const QByteArray data = randomBytes(10000);
+        const QString path = at(uploading ? "proxied-up.bin" : "proxied-down.bin");
+        const int before = m_relay.log().size();
+        Transfer transfer;
+        if (uploading) {
+            QVERIFY(writeFile(path, data));
+            transfer = upload(uploadOf(path, token));
+        } else {
+            QFile::remove(path);
+            m_relay.preload(token, data);
+            transfer = download(downloadTo(path, token));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        if (fallback) {
+            QCOMPARE(transfer.last().second.errorCode(), base::OK);
+            QCOMPARE(m_relay.log().size(), before + 1);
+            QCOMPARE(transfer.reportsOf(base::PROXY_CONNECTION_REFUSED), 0);
+        } else {
+            QCOMPARE(int(transfer.last().second.errorCode()), int(base::PROXY_CONNECTION_REFUSED));
+            QCOMPARE(m_relay.log().size(), before);
+        }
+    }
+
+    void relayCertificateMustBeTrusted()
+    {
+        LoopbackRelay relay;
+        QVERIFY(relay.start(LoopbackRelay::Store, true));
+        const QString path = at("secure.bin");
+        const QByteArray data = randomBytes(20000);
+        QVERIFY(writeFile(path, data));
+        for (const bool trusted : {false, true}) {
+            if (trusted)
+                QVERIFY(testsupport::TestCertificates::trustByDefault());
+            for (const bool uploading : {true, false}) {
+                const QString token = newToken();
+                FileTransferRequest request;
+                request.token = token;
+                request.progressStrategy = kEveryReport;
+                request.path = uploading ? path : at(QStringLiteral("secure-%1.bin").arg(trusted));
+                request.url = relayAddress(relay, uploading ? "/upload" : "/download", token, "secure.bin");
+                if (!uploading)
+                    relay.preload(token, data);
+                Transfer transfer = uploading ? upload(request) : download(request);
+                QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+                if (trusted) {
+                    QCOMPARE(transfer.last().second.errorCode(), base::OK);
+                    QCOMPARE(transfer.last().first.hash, Sha256::hash(data));
+                } else {
+                    QCOMPARE(transfer.reportsOf(base::SSL_ERROR), 1);
+                    QVERIFY(transfer.last().first.progressStage == Stage::Failed);
+                    QVERIFY(transfer.last().second.errorCode() != base::OK);
+                }
+            }
+        }
+    }
+
+    void unpackedFolderArrivesWhole()
+    {
+        const QString source = at("zipped/Album");
+        QVERIFY(QDir().mkpath(source + "/inner"));
+        QVERIFY(writeFile(source + "/one.txt", "1"));
+        QVERIFY(writeFile(source + "/inner/two.txt", "2"));
+        QFile archive(at("zipped/Album.zip"));
+        QCOMPARE(zipFolder(source, &archive, kPackedFolderLimit, [] { return false; }).first.errorCode(), base::OK);
+        const QByteArray packed = readFile(archive.fileName());
+        const QString target = at("unpacked");
+        QVERIFY(QDir().mkpath(target));
+
+        const QString token = newToken();
+        m_relay.preload(token, packed);
+        FileTransferRequest request = downloadTo(target + "/Album", token);
+        request.unpack = true;
+        Transfer transfer = download(request);
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(transfer.last().second.errorCode(), base::OK);
+        QCOMPARE(treeOf(target), (QStringList{"Album", "Album/inner", "Album/inner/two.txt", "Album/one.txt"}));
+
+        // The same again: Album exists, nothing is replaced or left behind.
+        QVERIFY(writeFile(target + "/Album/one.txt", "mine"));
+        const QString again = newToken();
+        m_relay.preload(again, packed);
+        FileTransferRequest second = downloadTo(target + "/Album.zip", again);
+        second.unpack = true;
+        Transfer refused = download(second);
+        QTRY_VERIFY_WITH_TIMEOUT(refused.ended(), kWaitMs);
+        QCOMPARE(int(refused.last().second.errorCode()), 9);
+        QCOMPARE(readFile(target + "/Album/one.txt"), QByteArray("mine"));
+        QTRY_COMPARE_WITH_TIMEOUT(treeOf(target), (QStringList{"Album", "Album/inner", "Album/inner/two.txt", "Album/one.txt"}),
+                                  kWaitMs);
+    }
+
+    // ---- admission -----------------------------------------------------------------------------
+
+    void transfersAreAdmittedByToken()
+    {
+        const QString path = at("admission.bin");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(20000000));
+        file.close();
+        // The relay takes nothing, so the uploads keep running.
+        QStringList tokens;
+        for (int i = 0; i < 4; ++i) {
+            tokens.append(newToken());
+            LoopbackRelay::Knobs knobs;
+            knobs.stallAfter = 0;
+            m_relay.setUploadKnobs(tokens.last(), knobs);
+        }
+        Transfer first = upload(uploadOf(path, tokens.at(0)));
+        auto status = Recorder::make();
+        m_provider->transferStatus(tokens.at(0), status->callback());
+        QCOMPARE(status->count(), 1);
+        QCOMPARE(status->last().first.token, tokens.at(0));
+        QCOMPARE(status->last().first.progressStage, Stage::Idle);
+        QCOMPARE(status->last().second.errorCode(), base::OK);
+        m_provider->transferStatus(QStringLiteral("nobody"), status->callback());
+        QCOMPARE(status->count(), 2);
+        QCOMPARE(status->last().first.token, QStringLiteral("nobody"));
+        QCOMPARE(status->last().second.errorCode(), base::NOT_FOUND);
+
+        Transfer whilePreparing = upload(uploadOf(path, tokens.at(1)));
+        QCOMPARE(whilePreparing.result->count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(whilePreparing.result->count(), 1, kWaitMs);
+        QCOMPARE(whilePreparing.result->last().second.errorCode(), base::FAIL);
+        QCOMPARE(whilePreparing.result->last().second.text(),
+                 QStringLiteral("No more simultaneous transfer tasks can be run"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(first.result->count(), 1, kWaitMs);
+        Transfer reused = upload(uploadOf(path, tokens.at(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(reused.result->count(), 1, kWaitMs);
+        QCOMPARE(reused.result->last().second.errorCode(), base::INVALID_ARG);
+        QCOMPARE(reused.result->last().second.text(), QStringLiteral("Invalid token"));
+
+        const QStringList running{tokens.at(0), newToken(), newToken()};
+        for (int i = 1; i < 3; ++i) {
+            LoopbackRelay::Knobs knobs;
+            knobs.stallAfter = 0;
+            m_relay.setUploadKnobs(running.at(i), knobs);
+            Transfer next = upload(uploadOf(path, running.at(i)));
+            QTRY_COMPARE_WITH_TIMEOUT(next.result->count(), 1, kWaitMs);
+            QCOMPARE(next.result->last().first.progressStage, Stage::Running);
+        }
+        Transfer fourth = upload(uploadOf(path, tokens.at(3)));
+        QTRY_COMPARE_WITH_TIMEOUT(fourth.result->count(), 1, kWaitMs);
+        QCOMPARE(fourth.result->last().second.text(),
+                 QStringLiteral("No more simultaneous transfer tasks can be run"));
+        // A download is another class: it is admitted.
+        const QString down = newToken();
+        m_relay.preload(down, "d");
+        Transfer other = download(downloadTo(at("admitted.txt"), down));
+        QTRY_VERIFY_WITH_TIMEOUT(other.ended(), kWaitMs);
+        QCOMPARE(other.last().second.errorCode(), base::OK);
+        for (const QString& token : running)
+            m_provider->transferCancel(token, nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(m_provider->taskRunner()->getActiveTaskCount(FileTransferController::classUploadName()),
+                                  0, kWaitMs);
+        QFile::remove(path);
+    }
+};
+
+KV_TEST_MAIN_CORE(TestRelayTransfer)
+#include "tst_relaytransfer.moc"
