@@ -82,8 +82,11 @@ bool RemotePrinting::handleResponse(const QadCommandIq& iq)
     if (m_activateId.isEmpty() || iq.id() != m_activateId)
         return false;
     m_activateId.clear();
-    const QString result = commandBodyToJson(iq).value(Names::QAD_ACTION_RESULT_FIELD).toString();
-    if (iq.internalError != 0 || result != Names::QAD_ACTION_RESULT_OK)
+    const QJsonObject body = commandBodyToJson(iq);
+    const QString result = body.value(Names::QAD_ACTION_RESULT_FIELD).toString();
+    if (iq.internalError == 0 && body.value(Names::QAD_SESSION_KEY_FIELD).toString() != m_sessionKey)
+        qWarning("Remote printing: the answer to print_activate names another session");
+    else if (iq.internalError != 0 || result != Names::QAD_ACTION_RESULT_OK)
         qWarning("Remote printing is not active on the device (%s)",
                  iq.internalError != 0 ? "no answer" : qPrintable(result.left(32)));
     else
