@@ -17,7 +17,6 @@ class ViewerManager;
 } // namespace jobs
 
 class RemoteDataJob;
-class TakeoverJob;
 
 // The job coordinator: starts and raises the jobs of the devices' tools,
 // one job per tool and device, aborts them and ends them all at shutdown.
@@ -51,8 +50,8 @@ public:
     bool hasActiveClients() const;
 
     jobs::JobExecutor* executor() const { return m_executor; }
-    // Starts and drives the viewers of the takeovers; null outside
-    // init() and shutdown().
+    // Starts and drives the viewers of the takeovers; null before init()
+    // and after shutdown().
     jobs::ViewerManager* viewers() const { return m_viewers; }
 
 private:

@@ -3,6 +3,7 @@
 #include "foundation/takeover/TakeoverSettings.h"
 #include "jobs/core/AgentAddress.h"
 #include "jobs/host/JobHost.h"
+#include "jobs/takeover/QadRequests.h"
 #include "jobs/takeover/TakeoverLinkAnswer.h"
 #include "jobs/viewer/ViewerManager.h"
 #include "portal/bridge/PortalRequests.h"
@@ -124,7 +125,7 @@ void TakeoverJob::probe()
 
 void TakeoverJob::onProbeResult(const QString& jid, QadCheckResult result)
 {
-    if (QXmppUtils::jidToBareJid(jid).compare(QXmppUtils::jidToBareJid(m_deviceJid), Qt::CaseInsensitive) != 0)
+    if (!jobs::sameBareJid(jid, m_deviceJid))
         return;
     endProbe();
     if (result != QadCheckAnswered) {

@@ -11,6 +11,8 @@ namespace jobs {
 
 namespace {
 
+constexpr int kStatusOk = 1;
+
 JobError errorOfStatus(int status)
 {
     switch (status) {
@@ -29,14 +31,17 @@ JobError errorOfStatus(int status)
 TakeoverLinkAnswer TakeoverLinkAnswer::read(const qmltransport::QmlResponse& answer)
 {
     TakeoverLinkAnswer read;
-    if (answer.status() != qmltransport::keys::StatusSuccess) {
-        read.error = errorOfStatus(answer.status());
+    if (!answer.isValid())
+        return read;
+    const QJsonObject data = answer.data().toObject();
+    const int status = data.value(qmltransport::keys::Status).toInt();
+    if (status != kStatusOk) {
+        read.error = errorOfStatus(status);
         return read;
     }
     read.link = LumovLink(linkTextOf(answer));
     if (!read.link.isValid())
         return read;
-    const QJsonObject data = answer.data().toObject();
     read.connectionType = data.value(QadCommandNames::QAD_CONNECTION_TYPE_FIELD).toString();
     if (!QadCommandNames::isValidTakeoverType(read.connectionType))
         read.connectionType = read.link.isSignallingLink() ? QadCommandNames::QAD_CONNECTION_TYPE_QAD

@@ -64,7 +64,8 @@ public:
         const QString link = sessionLink("dev1.acme@kv.test",
                                          {{"token", "tok-t"}, {"turnParams", "stun:127.0.0.1:9"}, {"os_type", "3"}},
                                          signalling ? "hux" : "lumov");
-        return success(QJsonObject{{"link", link}, {"conn_type", signalling ? "hux" : "lumov"}, {"takeover_policy", 3}});
+        return success(QJsonObject{
+            {"status", 1}, {"link", link}, {"conn_type", signalling ? "hux" : "lumov"}, {"takeover_policy", 3}});
     }
 
     void toolLink(const QString& token, int tool, LinkCallback callback) override

@@ -266,13 +266,17 @@ private slots:
             << 6 << "Takeover failed to start. Remote control is forbidden by the device's access settings.";
         QTest::newRow("disabled") << 7 << "Takeover failed to start. Remote control is disabled by the server.";
         QTest::newRow("unknown status") << 9 << "Takeover failed to start. The portal did not give the connection data.";
+        QTest::newRow("no status") << 0 << "Takeover failed to start. The portal did not give the connection data.";
+        QTest::newRow("no answer") << -1 << "Takeover failed to start. The portal did not give the connection data.";
     }
 
     void portalRefusalsTellTheReason()
     {
         QFETCH(int, status);
         QFETCH(QString, text);
-        m_world.portal->takeoverAnswer = QJsonObject{{"status", status}, {"code", 1}};
+        // -1: the request itself failed.
+        m_world.portal->takeoverAnswer = status < 0 ? QJsonObject{{"status", 2}, {"code", 5}}
+                                                    : jobstest::TestPortal::success(QJsonObject{{"status", status}});
         startSignalling();
         QTRY_COMPARE_WITH_TIMEOUT(m_world.host->errors, QStringList{text}, kWorldWaitMs);
         QVERIFY(!m_world.assistant->hasActiveClients());
