@@ -3,13 +3,18 @@
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/RawStanza.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDomElement>
 #include <QEventLoop>
+#include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QXmppClient.h>
 #include <QXmppClientExtension.h>
 #include <QXmppConfiguration.h>
 #include <QXmppPresence.h>
+#include <QXmppTransferManager.h>
 
 namespace testsupport {
 
@@ -76,8 +81,11 @@ ScriptedDevicePeer::ScriptedDevicePeer(QObject* parent)
     : QObject(parent)
     , m_client(std::make_unique<QXmppClient>())
     , m_extension(new ScriptedDevicePeerExtension(this))
+    , m_transfers(new QXmppTransferManager)
 {
     m_client->addExtension(m_extension);
+    m_transfers->setSupportedMethods(QXmppTransferJob::InBandMethod);
+    m_client->addExtension(m_transfers);
     connect(m_client.get(), &QXmppClient::presenceReceived, this,
             [this](const QXmppPresence& presence) { onPresence(presence.from(), presenceTypeName(presence.type())); });
 }
@@ -169,6 +177,44 @@ void ScriptedDevicePeer::sendQadCommand(const QString& to, const QString& comman
             qadElement(command, body) + "</iq>");
 }
 
+void ScriptedDevicePeer::setCommandAnswer(const QString& command, Answer answer, const QString& body)
+{
+    m_commandAnswers.insert(command, CommandAnswer{answer, body});
+}
+
+QXmppTransferJob* ScriptedDevicePeer::offerFile(const QString& to, const QByteArray& content,
+                                                const QString& offeredName, const QString& description)
+{
+    auto* source = new QBuffer(this);
+    source->setData(content);
+    source->open(QIODevice::ReadOnly);
+    QXmppTransferFileInfo info;
+    info.setName(offeredName);
+    info.setDescription(description);
+    info.setSize(content.size());
+    info.setHash(QCryptographicHash::hash(content, QCryptographicHash::Md5));
+    QXmppTransferJob* job = m_transfers->sendFile(to, source, info);
+    if (job)
+        source->setParent(job);
+    else
+        delete source;
+    return job;
+}
+
+QList<ScriptedDevicePeer::Received> ScriptedDevicePeer::received(const QString& command, const QString& type) const
+{
+    QList<Received> found;
+    for (const Received& stanza : m_received)
+        if (stanza.command == command && stanza.type == type)
+            found.append(stanza);
+    return found;
+}
+
+QJsonObject ScriptedDevicePeer::bodyJson(const Received& stanza)
+{
+    return QJsonDocument::fromJson(stanza.body.toUtf8()).object();
+}
+
 QList<ScriptedDevicePeer::Received> ScriptedDevicePeer::received(const QString& command) const
 {
     QList<Received> found;
@@ -192,11 +238,24 @@ void ScriptedDevicePeer::onQadStanza(const Received& stanza)
     m_received.append(stanza);
     const bool request = stanza.kind == QLatin1String("iq") &&
                          (stanza.type == QLatin1String("get") || stanza.type == QLatin1String("set"));
-    if (request && m_answer != Answer::Silence) {
+    const auto scripted = m_commandAnswers.constFind(stanza.command);
+    const Answer answer = scripted == m_commandAnswers.cend() ? m_answer : scripted->answer;
+    if (request && answer != Answer::Silence) {
+        QString body = QStringLiteral("{\"status\":\"ok\"}");
+        if (scripted != m_commandAnswers.cend()) {
+            // "%name%" becomes the request's member of that name.
+            const QJsonObject asked = bodyJson(stanza);
+            body = scripted->body;
+            static const QRegularExpression placeholder(QStringLiteral("%([A-Za-z0-9_]+)%"));
+            for (auto match = placeholder.globalMatch(scripted->body); match.hasNext();) {
+                const QString name = match.next().captured(1);
+                body.replace(QLatin1Char('%') + name + QLatin1Char('%'), asked.value(name).toString());
+            }
+        }
         const QByteArray head = "<iq to=\"" + escaped(stanza.from) + "\" id=\"" + escaped(stanza.id) + "\" type=\"";
-        switch (m_answer) {
+        switch (answer) {
         case Answer::Result:
-            sendRaw(head + "result\">" + qadElement(stanza.command, QStringLiteral("{\"status\":\"ok\"}")) + "</iq>");
+            sendRaw(head + "result\">" + qadElement(stanza.command, body) + "</iq>");
             break;
         case Answer::FeatureNotImplemented:
             sendRaw(head + "error\">" + qadElement(stanza.command, stanza.body) +

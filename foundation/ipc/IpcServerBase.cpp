@@ -1,6 +1,8 @@
 #include "foundation/ipc/IpcServerBase.h"
 
+#include <QAbstractSocket>
 #include <QDebug>
+#include <QLocalSocket>
 
 namespace remote::ipc {
 
@@ -51,6 +53,11 @@ void IpcServerBase::closeSocket(SocketDescriptor id, bool notify)
     m_connections.erase(it);
     if (socket) {
         disconnect(socket, nullptr, this, nullptr);
+        // What was sent last (a CLOSE, say) leaves before the socket goes.
+        if (auto* local = qobject_cast<QLocalSocket*>(socket.data()))
+            local->flush();
+        else if (auto* tcp = qobject_cast<QAbstractSocket*>(socket.data()))
+            tcp->flush();
         socket->close();
         socket->deleteLater();
     }

@@ -3,6 +3,7 @@
 #include "foundation/ipc/IpcLocalServer.h"
 #include "foundation/ipc/IpcTcpClient.h"
 #include "foundation/ipc/IpcTcpServer.h"
+#include "foundation/ipc/PeerCredentials.h"
 #include "testsupport/TestMain.h"
 
 #include <QFileInfo>
@@ -99,6 +100,7 @@ private slots:
     void logShowsCommandNameOnly();
     void emptyFramesAreIgnoredWithOneLine();
     void socketIsOwnerOnly();
+    void peerCredentialsNameTheConnectingProcess();
     void tcpRoundTripOnLoopback();
     void tcpRefusesOutsideAddress();
 
@@ -329,7 +331,11 @@ void TestIpc::sendToClosedOrNone()
     Connected c = connectRaw();
     QVERIFY(c.id >= 0);
     QVERIFY(c.server->isConnectionValid(c.id));
+    // The last message before the close still reaches the client.
+    QVERIFY(c.server->sendMsg(c.id, QStringLiteral("CLOSE:")));
     c.server->closeSocket(c.id, true);
+    QTRY_VERIFY(c.raw->state() == QLocalSocket::UnconnectedState || c.raw->bytesAvailable() >= 7);
+    QCOMPARE(c.raw->readAll().left(7), QByteArray("CLOSE:\0", 7));
     QVERIFY(!c.server->isConnectionValid(c.id));
     QVERIFY(!c.server->sendMsg(c.id, QStringLiteral("AUTH:x")));
     QCOMPARE(c.server->sendMsg(QStringLiteral("AUTH:x")), 0);
@@ -429,6 +435,49 @@ void TestIpc::socketIsOwnerOnly()
     QVERIFY(!canConnectAs(65534, path));
     QTest::qWait(20);
     QCOMPARE(connected.count(), 1);
+}
+
+void TestIpc::peerCredentialsNameTheConnectingProcess()
+{
+    IpcLocalServer server;
+    server.setName(uniqueName());
+    QVERIFY(server.doOpen());
+    QSignalSpy connected(&server, &IpcLocalServer::sigClientConnected);
+
+    // A child process connects and waits until the parent has looked.
+    int hold[2];
+    QCOMPARE(::pipe(hold), 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(server.fullServerName());
+    std::strncpy(address.sun_path, encoded.constData(), sizeof(address.sun_path) - 1);
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(hold[1]);
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+            _exit(1);
+        char byte = 0;
+        const ssize_t got = ::read(hold[0], &byte, 1);
+        _exit(got >= 0 ? 0 : 1);
+    }
+    ::close(hold[0]);
+    QTRY_COMPARE(connected.count(), 1);
+    const SocketDescriptor id = connected.first().first().value<SocketDescriptor>();
+
+    PeerCredentials peer;
+    QVERIFY(peerCredentials(id, &peer));
+    QCOMPARE(peer.processId, qint64(child));
+    QCOMPARE(peer.userId, currentUserId());
+    QVERIFY(peerIsProcess(id, child));
+    QVERIFY(!peerIsProcess(id, QCoreApplication::applicationPid()));
+    QVERIFY(!peerIsProcess(id, 0));
+    QVERIFY(!peerCredentials(-1, &peer));
+
+    ::close(hold[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 void TestIpc::tcpRoundTripOnLoopback()

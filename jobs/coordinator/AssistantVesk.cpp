@@ -9,6 +9,9 @@
 #include "jobs/executor/JobMonitor.h"
 #include "jobs/host/JobHost.h"
 #include "jobs/logging/JobLogger.h"
+#include "jobs/takeover/QadTakeoverJob.h"
+#include "jobs/takeover/RemoteTakeoverJob.h"
+#include "jobs/viewer/ViewerManager.h"
 #include "portal/account/UserAccount.h"
 #include "remote/helper/Configurator.h"
 #include "signalling/manager/XmppClientManager.h"
@@ -29,6 +32,7 @@ void AssistantVesk::init()
 {
     if (isInitialized())
         return;
+    m_viewers = new jobs::ViewerManager(m_host, this);
     m_logger = new jobs::JobLogger(this);
     m_logger->init(m_executor, m_host ? m_host->account() : nullptr);
     m_monitor = new jobs::JobMonitor(m_host, this);
@@ -48,6 +52,8 @@ void AssistantVesk::shutdown()
     m_monitor->shutdown();
     m_executor->shutdown();
     m_clients.shutdown();
+    delete m_viewers;
+    m_viewers = nullptr;
     m_logger->shutdown();
 }
 
@@ -98,25 +104,49 @@ void AssistantVesk::connectRemoteControl(const QString& token, RemoteToolType to
     switch (tool) {
     case RemoteToolType::RemoteFile: startDataJob(std::make_shared<RemoteFileJob>(), token); return;
     case RemoteToolType::RemoteDeviceInfo: startDataJob(std::make_shared<RemoteDeviceInfoJob>(), token); return;
-    case RemoteToolType::Takeover: break;
+    case RemoteToolType::Takeover: startTakeover(token, type); return;
     }
-    // Takeovers need the viewer manager, which this coordinator does not run.
-    showStartFailure(tool, QString());
+}
+
+remote::client::RemotingClient::_ptr AssistantVesk::clientFor(const QString& token)
+{
+    const auto xmpp = m_host->xmppClient();
+    if (!xmpp)
+        return nullptr;
+    const QString jid = m_host->deviceInfo(token).jid;
+    const QString user = m_host->account() ? m_host->account()->displayUserName() : QString();
+    return m_clients.clientFor(*xmpp, xmpp->getObserverKey(jid), user);
+}
+
+void AssistantVesk::execute(const ConnectionJob::_ptr& job)
+{
+    const ConnectionJob::_ptr running = m_executor->execute(job);
+    if (running && running != job)
+        running->raiseWindow();
 }
 
 void AssistantVesk::startDataJob(const std::shared_ptr<RemoteDataJob>& job, const QString& token)
 {
-    remote::client::RemotingClient::_ptr client;
-    if (const auto xmpp = m_host->xmppClient()) {
-        const QString jid = m_host->deviceInfo(token).jid;
-        const QString user = m_host->account() ? m_host->account()->displayUserName() : QString();
-        client = m_clients.clientFor(*xmpp, xmpp->getObserverKey(jid), user);
+    job->setHost(m_host);
+    job->init(token, QString(), clientFor(token), m_host->portal().lock());
+    execute(job);
+}
+
+void AssistantVesk::startTakeover(const QString& token, TakeoverType type)
+{
+    const TakeoverType variant = TakeoverJob::resolveVariant(type, m_host->deviceInfo(token),
+                                                             settings::Configuration::instance()->getForceLumov());
+    std::shared_ptr<TakeoverJob> job;
+    if (variant == TakeoverType::QadOnProtoRemote || variant == TakeoverType::VncOnProtoRemote) {
+        auto remote = std::make_shared<RemoteTakeoverJob>();
+        remote->setClient(clientFor(token));
+        job = remote;
+    } else {
+        job = std::make_shared<QadTakeoverJob>();
     }
     job->setHost(m_host);
-    job->init(token, QString(), client, m_host->portal().lock());
-    const ConnectionJob::_ptr running = m_executor->execute(job);
-    if (running && running != job)
-        running->raiseWindow();
+    job->init(token, variant, m_viewers, m_host->portal().lock());
+    execute(job);
 }
 
 // --- aborting ---

@@ -13,6 +13,7 @@ class JobExecutor;
 class JobHost;
 class JobLogger;
 class JobMonitor;
+class ViewerManager;
 } // namespace jobs
 
 class RemoteDataJob;
@@ -30,16 +31,18 @@ public:
 
     // Before init; the host outlives the coordinator.
     void setHost(jobs::JobHost* host) { m_host = host; }
-    // Starts job logging and monitoring and keeps the session-side network
-    // settings in step with the proxy settings.
+    // Makes the viewer manager, starts job logging and monitoring and keeps
+    // the session-side network settings in step with the proxy settings.
     void init();
     // In this order: monitoring stops, every job ends (and its end records
-    // are written), the remote clients close, job logging ends.
+    // are written), the remote clients close, the viewer manager goes, job
+    // logging ends.
     void shutdown() override;
 
-    // Raises the device's job of that tool, or starts one: tool 1 a file
-    // transfer, tool 2 device information. Failures reach the user as a
-    // notice.
+    // Raises the device's job of that tool, or starts one: tool 0 a
+    // takeover (types 3 and 4 over the remote-session protocol, the others
+    // over signalling), tool 1 a file transfer, tool 2 device information.
+    // Failures reach the user as a notice.
     void connectRemoteControl(const QString& token, RemoteToolType tool, TakeoverType type);
     // Aborts the device's jobs (every job for an empty token) and tells the
     // user when a device's job was aborted.
@@ -47,10 +50,16 @@ public:
     bool hasActiveClients() const;
 
     jobs::JobExecutor* executor() const { return m_executor; }
+    // Starts and drives the viewers of the takeovers; null before init()
+    // and after shutdown().
+    jobs::ViewerManager* viewers() const { return m_viewers; }
 
 private:
     ConnectionJob::_ptr findJob(const QString& token, RemoteToolType tool) const;
+    remote::client::RemotingClient::_ptr clientFor(const QString& token);
     void startDataJob(const std::shared_ptr<RemoteDataJob>& job, const QString& token);
+    void startTakeover(const QString& token, TakeoverType type);
+    void execute(const ConnectionJob::_ptr& job);
     void showStartFailure(RemoteToolType tool, const QString& reason) const;
     void applyProxySettings();
 
@@ -58,6 +67,7 @@ private:
     jobs::JobExecutor* m_executor;
     jobs::JobMonitor* m_monitor = nullptr;
     jobs::JobLogger* m_logger = nullptr;
+    jobs::ViewerManager* m_viewers = nullptr;
     jobs::RemoteClients m_clients;
     QMetaObject::Connection m_proxyChanges;
 };

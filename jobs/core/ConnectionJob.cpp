@@ -185,6 +185,12 @@ void ConnectionJob::scheduleRestart(SessionError error)
     });
 }
 
+void ConnectionJob::requestRestart(SessionError error)
+{
+    if (!hasEnded())
+        scheduleRestart(error);
+}
+
 void ConnectionJob::restart()
 {
     if (hasEnded())

@@ -139,6 +139,10 @@ protected:
     void failSession(remote::proto::SessionError sessionError);
     // Shows "<tool> failed to start. <reason>" for an error that has a text.
     void reportError() const;
+    // Connects anew on a later turn, as after a lost session, within the
+    // same limit of restarts; for a device that asks to start over.
+    void requestRestart(remote::proto::SessionError error);
+    bool isRestartPending() const { return m_restartPending; }
 
     // Begin the work (ask for data, open the connection).
     virtual void doStart() = 0;

@@ -34,6 +34,13 @@ const ErrorEntry kErrors[] = {
     {JobError::NO_ANSWER, "NO_ANSWER", QT_TRANSLATE_NOOP("ConnectionJob", "The device does not answer.")},
     {JobError::VIEWER_FAILED, "VIEWER_FAILED", QT_TRANSLATE_NOOP("ConnectionJob", "The viewer could not be started.")},
     {JobError::ABORTED, "ABORTED", nullptr},
+    {JobError::TAKEOVER_NOT_SUPPORTED, "TAKEOVER_NOT_SUPPORTED",
+     QT_TRANSLATE_NOOP("ConnectionJob", "The device does not support remote control.")},
+    {JobError::OUT_OF_SCOPE, "OUT_OF_SCOPE", QT_TRANSLATE_NOOP("ConnectionJob", "The device is out of your scope.")},
+    {JobError::FORBIDDEN_BY_ACCESS_SETTINGS, "FORBIDDEN_BY_ACCESS_SETTINGS",
+     QT_TRANSLATE_NOOP("ConnectionJob", "Remote control is forbidden by the device's access settings.")},
+    {JobError::DISABLED_BY_SERVER, "DISABLED_BY_SERVER",
+     QT_TRANSLATE_NOOP("ConnectionJob", "Remote control is disabled by the server.")},
 };
 
 const ErrorEntry* entryOf(JobError error)

@@ -24,6 +24,11 @@ struct JobErrorCodes
         NO_ANSWER = 9,
         VIEWER_FAILED = 10,
         ABORTED = 11,
+        // Refusals of the portal's takeover link.
+        TAKEOVER_NOT_SUPPORTED = 12,
+        OUT_OF_SCOPE = 13,
+        FORBIDDEN_BY_ACCESS_SETTINGS = 14,
+        DISABLED_BY_SERVER = 15,
     };
 };
 using JobError = JobErrorCodes::JobError;

@@ -48,3 +48,9 @@ void RemoteJobPolicy::onConnectionStateChanged(ConnectionPtr connection, Connect
     const auto session = connection->session();
     onPolicyProgress(progress, session ? session->error() : remote::proto::UNKNOWN_ERROR);
 }
+
+void RemoteJobPolicy::onConnectionHostReport(ConnectionPtr connection, const QJsonObject& status)
+{
+    if (connection && connection == m_connection)
+        onPolicyHostReport(status);
+}

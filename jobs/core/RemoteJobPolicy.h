@@ -33,10 +33,13 @@ protected:
 
     virtual void onPolicyProgress(ConnectionJob::ConnectionJobProgress progress,
                                   remote::proto::SessionError sessionError) = 0;
+    // Each report of the device's host process on the followed connection.
+    virtual void onPolicyHostReport(const QJsonObject& status) { Q_UNUSED(status) }
 
 private:
     void onConnectionStateChanged(ConnectionPtr connection, remote::client::ConnectionToHost::State state) override;
     void onConnectionReady(ConnectionPtr, bool) override {}
+    void onConnectionHostReport(ConnectionPtr connection, const QJsonObject& status) override;
 
     ConnectionPtr m_connection;
 };

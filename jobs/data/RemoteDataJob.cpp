@@ -1,16 +1,14 @@
 #include "jobs/data/RemoteDataJob.h"
 
+#include "jobs/core/AgentAddress.h"
+#include "jobs/core/LinkAnswer.h"
 #include "jobs/host/JobHost.h"
 #include "jobs/host/JobWindow.h"
 #include "jobs/link/LumovLink.h"
-#include "portal/bridge/PortalAnswerKeys.h"
 #include "portal/bridge/PortalRequests.h"
 #include "remote/client/RemoteConnectionToHost.h"
 #include "remote/helper/SessionFields.h"
-#include "signalling/manager/XmppClientManager.h"
 
-#include <QJsonValue>
-#include <QXmppUtils.h>
 #include <QtDebug>
 
 using remote::client::RemotingClient;
@@ -40,11 +38,7 @@ std::shared_ptr<remote::client::RemoteConnectionToHost> RemoteDataJob::connectio
 
 QString RemoteDataJob::linkToken(const qmltransport::QmlResponse& answer)
 {
-    if (!answer.isValid())
-        return QString();
-    const QJsonValue data = answer.data();
-    const QString text = data.isObject() ? data.toObject().value(qmltransport::keys::Link).toString() : data.toString();
-    const LumovLink link(text);
+    const LumovLink link(jobs::linkTextOf(answer));
     return link.isValid() ? link.token() : QString();
 }
 
@@ -90,24 +84,9 @@ void RemoteDataJob::prepareThenConnect()
     });
 }
 
-QString RemoteDataJob::deviceJid()
-{
-    if (!host())
-        return QString();
-    const QString bare = QXmppUtils::jidToBareJid(host()->deviceInfo(deviceToken()).jid);
-    if (bare.isEmpty())
-        return QString();
-    if (const auto xmpp = host()->xmppClient()) {
-        const QadDevicePresencesInfo presence = xmpp->getDevicePresense(deviceToken());
-        if (presence.bareJid.compare(bare, Qt::CaseInsensitive) == 0 && !presence.agentResource.isEmpty())
-            m_resource = presence.agentResource;
-    }
-    return m_resource.isEmpty() ? QString() : bare + QLatin1Char('/') + m_resource;
-}
-
 void RemoteDataJob::connectToDevice()
 {
-    const QString jid = deviceJid();
+    const QString jid = host() ? jobs::agentJid(*host(), deviceToken(), m_resource) : QString();
     if (!m_client || jid.isEmpty()) {
         qDebug("ConnectionJob (%llu): no agent of the device is on line", static_cast<unsigned long long>(id()));
         finish(DEVICE_OFFLINE);

@@ -68,7 +68,6 @@ private:
     void onPolicyProgress(ConnectionJobProgress progress, remote::proto::SessionError sessionError) override;
     void onLinkAnswer(const qmltransport::QmlResponse& answer);
     void connectToDevice();
-    QString deviceJid();
     void prepareThenConnect();
 
     remote::client::RemotingClient::_ptr m_client;

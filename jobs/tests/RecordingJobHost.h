@@ -26,6 +26,15 @@ public:
     int raised = 0;
 };
 
+struct RecordedPrint
+{
+    jobs::JobHost::PrintFormat format;
+    QString printer;
+    QString jobName;
+    QString path;
+    bool deleteFile;
+};
+
 struct RecordedStatus
 {
     QString token;
@@ -41,7 +50,7 @@ class RecordingJobHost : public jobs::JobHost
 public:
     void showError(const QString& text) override { errors.append(text); }
     void showAbout() override { ++abouts; }
-    void startTakeover(const QString& token, TakeoverType) override { takeovers.append(token); }
+    void startTakeover(const QString& token, TakeoverType type) override { takeovers.append({token, type}); }
     void updateDeviceStatus(const QString& token, const QString& jobClassName, RemoteToolStatus status) override
     {
         statuses.append({token, jobClassName, status});
@@ -71,9 +80,10 @@ public:
         return windowOf(deviceViews, id, deviceViewsMade);
     }
     jobs::JobWindow* getDeviceInfo(quint64 id) override { return find(deviceViews, id); }
-    void printFile(PrintFormat, const QString&, const QString&, const QString& filePath, bool) override
+    void printFile(PrintFormat format, const QString& printer, const QString& jobName, const QString& filePath,
+                   bool deleteFile) override
     {
-        printed.append(filePath);
+        printed.append({format, printer, jobName, filePath, deleteFile});
     }
 
     void addDevice(const QString& token, qint32 id, const QString& name, const QString& jid)
@@ -101,8 +111,8 @@ public:
 
     QStringList errors;
     QList<RecordedStatus> statuses;
-    QStringList takeovers;
-    QStringList printed;
+    QList<QPair<QString, TakeoverType>> takeovers;
+    QList<RecordedPrint> printed;
     int abouts = 0;
     QMap<QString, DeviceInfo> devices;
     std::shared_ptr<XmppClientManager> xmpp;

@@ -13,20 +13,23 @@ namespace jobstest {
 
 // A session link as the portal gives it, its parameters Base64 encoded in
 // "params".
-inline QString sessionLink(const QString& address, const QList<QPair<QString, QString>>& params)
+inline QString sessionLink(const QString& address, const QList<QPair<QString, QString>>& params,
+                           const QString& scheme = QStringLiteral("hux"))
 {
     QStringList items;
     for (const auto& param : params)
         items << QString::fromLatin1(QUrl::toPercentEncoding(param.first)) + QLatin1Char('=')
                      + QString::fromLatin1(QUrl::toPercentEncoding(param.second));
     const QByteArray encoded = QUrl::toPercentEncoding(QString::fromLatin1(items.join(QLatin1Char('&')).toUtf8().toBase64()));
-    return QStringLiteral("hux://") + address + QStringLiteral("?params=") + QString::fromLatin1(encoded);
+    return scheme + QStringLiteral("://") + address + QStringLiteral("?params=") + QString::fromLatin1(encoded);
 }
 
 // The portal of the tests: answers on a later turn, as the bridge does,
 // with the link of token "tok-1" (naming a host and JID of its own, which
-// the console must not use) and a relay address. With `holding` the
-// answers wait until release().
+// the console must not use) and a relay address. Takeover links are "hux"
+// links for variants 1 and 3 and "lumov" links for 2 and 4, with takeover
+// policy 3, unless `takeoverAnswer` is set. With `holding` the answers wait
+// until release().
 class TestPortal : public portal::PortalRequests
 {
 public:
@@ -47,9 +50,22 @@ public:
         });
     }
 
-    void takeoverLink(const QString&, int, LinkCallback callback) override
+    void takeoverLink(const QString& token, int variant, LinkCallback callback) override
     {
-        answer([callback] { callback(qmltransport::QmlResponse()); });
+        takeoverRequests.append(qMakePair(token, variant));
+        answer([callback, json = takeoverAnswer.isEmpty() ? takeoverLinkAnswer(variant) : takeoverAnswer] {
+            callback(qmltransport::QmlResponse(json));
+        });
+    }
+
+    static QJsonObject takeoverLinkAnswer(int variant)
+    {
+        const bool signalling = variant % 2 == 1;
+        const QString link = sessionLink("dev1.acme@kv.test",
+                                         {{"token", "tok-t"}, {"turnParams", "stun:127.0.0.1:9"}, {"os_type", "3"}},
+                                         signalling ? "hux" : "lumov");
+        return success(QJsonObject{
+            {"status", 1}, {"link", link}, {"conn_type", signalling ? "hux" : "lumov"}, {"takeover_policy", 3}});
     }
 
     void toolLink(const QString& token, int tool, LinkCallback callback) override
@@ -77,9 +93,11 @@ public:
                              {{"token", "tok-1"}, {"host", "evil.kv.test"}, {"jid", "evil@evil.kv.test/windows"}})}});
     QString relay = QStringLiteral("https://relay.kv.test/transfer");
     QJsonObject details = success(QJsonObject{{"device_info", QJsonObject{{"name", "dev1"}, {"id", 41}}}});
+    QJsonObject takeoverAnswer;
     bool holding = false;
     int relayRequests = 0;
     QList<QPair<QString, int>> linkRequests;
+    QList<QPair<QString, int>> takeoverRequests;
     QStringList detailTokens;
 
 private:

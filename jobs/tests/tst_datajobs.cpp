@@ -1,4 +1,5 @@
 #include "RecordingJobHost.h"
+#include "TakeoverWorld.h"
 #include "TestPortal.h"
 #include "foundation/common/Identifiers.h"
 #include "foundation/settings/Configuration.h"
@@ -28,7 +29,7 @@ Q_DECLARE_METATYPE(RemoteToolType)
 
 namespace {
 
-const QString kPassword = QStringLiteral("pw-dev");
+const QString kPassword = jobstest::kWorldPassword;
 const QString kDevice = QStringLiteral("tok-dev1");
 const QString kOfflineDevice = QStringLiteral("tok-dev2");
 const QString kUnenrolled =
@@ -96,24 +97,10 @@ class TestDataJobs : public QObject
     // The console observes company "acme" with a new observer.
     bool observe()
     {
-        QadXmppClientPointInfo point;
-        point.id = QStringLiteral("observer");
-        point.domain = m_server.domain();
-        point.host = m_server.host();
-        point.port = m_server.port();
-        point.password = kPassword;
-        point.resource = QStringLiteral("console");
-        point.clientType = XmppClientConsoleObserver;
-        point.tlsMode = 1;
         XmppClientManager::DeviceAddress device;
         device.token = kDevice;
         device.jid = m_server.jid("dev1.acme");
-        QSignalSpy connected(m_xmpp.get(), &XmppClientManager::xmppConnected);
-        m_xmpp->doObservering(std::make_shared<QList<XmppClientManager::DeviceAddress>>(QList{device}),
-                              std::make_shared<QList<XmppClientManager::CompanyPoint>>(
-                                  QList{XmppClientManager::CompanyPoint{"acme", QString()}}),
-                              point, XmppClientManager::CompanyPoint{"acme", m_server.domain()});
-        return connected.wait(kWaitMs);
+        return jobstest::observeCompany(*m_xmpp, m_server, "acme", {device});
     }
 
     // The agent shows itself to the observer.
@@ -284,7 +271,9 @@ private slots:
         QTest::newRow("unknown device, takeover")
             << "tok-none" << RemoteToolType::Takeover << true
             << "Takeover failed to start. The customer doesn't have the specified device.";
-        QTest::newRow("takeover") << kDevice << RemoteToolType::Takeover << true << "Takeover failed to start.";
+        QTest::newRow("takeover, portal gives no link")
+            << kDevice << RemoteToolType::Takeover << false
+            << "Takeover failed to start. The portal did not give the connection data.";
         QTest::newRow("device off line") << kOfflineDevice << RemoteToolType::RemoteFile << true
                                          << "File transfer failed to start. The device is offline.";
         QTest::newRow("portal gives no link") << kDevice << RemoteToolType::RemoteDeviceInfo << false
@@ -297,8 +286,10 @@ private slots:
         QFETCH(RemoteToolType, tool);
         QFETCH(bool, linkGiven);
         QFETCH(QString, text);
-        if (!linkGiven)
+        if (!linkGiven) {
             m_portal->linkAnswer = TestPortal::success(QJsonObject{{"link", "not a link"}});
+            m_portal->takeoverAnswer = m_portal->linkAnswer;
+        }
         m_assistant->connectRemoteControl(token, tool, TakeoverType::Default);
         QTRY_COMPARE_WITH_TIMEOUT(m_host->errors, QStringList{text}, kWaitMs);
         QTRY_VERIFY(!m_assistant->hasActiveClients());

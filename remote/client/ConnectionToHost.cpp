@@ -61,4 +61,11 @@ void ConnectionToHost::setReady(bool ready)
     });
 }
 
+void ConnectionToHost::reportHost(const QJsonObject& status)
+{
+    notifyObservers([&status](StateHandler& observer, const std::shared_ptr<ConnectionToHost>& self) {
+        observer.onConnectionHostReport(self, status);
+    });
+}
+
 } // namespace remote::client

@@ -33,6 +33,13 @@ public:
         virtual ~StateHandler() = default;
         virtual void onConnectionStateChanged(std::shared_ptr<ConnectionToHost> connection, State state) = 0;
         virtual void onConnectionReady(std::shared_ptr<ConnectionToHost> connection, bool ready) = 0;
+        // Every status report of the device's remote-desktop host process,
+        // as it arrives (takeover connections only).
+        virtual void onConnectionHostReport(std::shared_ptr<ConnectionToHost> connection, const QJsonObject& status)
+        {
+            Q_UNUSED(connection)
+            Q_UNUSED(status)
+        }
     };
 
     using ConnectionObservable = QList<std::weak_ptr<StateHandler>>;
@@ -56,6 +63,7 @@ public:
 protected:
     void setState(State state);
     void setReady(bool ready);
+    void reportHost(const QJsonObject& status);
 
 private:
     // Calls every live observer with this connection; a connection not owned

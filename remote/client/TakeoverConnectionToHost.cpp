@@ -18,6 +18,7 @@ void TakeoverConnectionToHost::HostHandler::handle(MessagePtr message, ReplyFunc
     if (message)
         m_connection->m_hostStatus = message->json.value(helper::HOST_STATUS_FIELD).toObject();
     m_connection->setReady(true);
+    m_connection->reportHost(m_connection->m_hostStatus);
 }
 
 TakeoverConnectionToHost::TakeoverConnectionToHost(std::shared_ptr<Session> session,

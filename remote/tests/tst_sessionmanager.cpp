@@ -347,6 +347,19 @@ private slots:
         QSignalSpy connectedState(monitor.get(), &host::RemoteClientMonitor::sigConnectedState);
         QSignalSpy changed(monitor.get(), &host::RemoteClientMonitor::sigStateChanged);
         QSignalSpy active(monitor.get(), &host::RemoteClientMonitor::sigActiveChanged);
+        // Every report reaches the observers, not only the first.
+        struct HostReports : client::ConnectionToHost::StateHandler
+        {
+            void onConnectionStateChanged(std::shared_ptr<client::ConnectionToHost>, client::ConnectionToHost::State) override {}
+            void onConnectionReady(std::shared_ptr<client::ConnectionToHost>, bool) override {}
+            void onConnectionHostReport(std::shared_ptr<client::ConnectionToHost>, const QJsonObject& status) override
+            {
+                statuses.append(status.value("status").toString());
+            }
+            QStringList statuses;
+        };
+        const auto reports = std::make_shared<HostReports>();
+        connection->addObserver(reports);
         connection->connect();
         m_manager->onIncomingReply(answerTo(sent(RemoteMessage::SESSION_INITIATE).last()));
         accept(session, {{"auth-key", "relay-key"}});
@@ -368,6 +381,12 @@ private slots:
         QCOMPARE(json.value("con_state").toInt(), 3);
         QCOMPARE(json.value("con_active").toBool(), true);
         QVERIFY(!connection->suspend());
+
+        auto restart = incoming(kAgent, RemoteMessage::SESSION_INFO, session->sid(), "p-2");
+        restart->message->info = std::make_shared<MessageInfo>(QJsonObject{{"Pellor", QJsonObject{{"status", "restart"}}}});
+        m_manager->onIncomingRequest(restart);
+        QCOMPARE(reports->statuses, (QStringList{"ready", "restart"}));
+        QCOMPARE(active.size(), 1);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "viewer/ipc/ConsoleIpcClient.h"
 
-#include "viewer/ipc/PeerCredentials.h"
+#include "foundation/ipc/PeerCredentials.h"
 
 #include <QLocalSocket>
 
@@ -14,5 +14,5 @@ bool ConsoleIpcClient::peerIsSameUser() const
     const auto* local = qobject_cast<const QLocalSocket*>(socket());
     if (!local || local->state() != QLocalSocket::ConnectedState)
         return false;
-    return viewerIpc::peerRunsAs(local->socketDescriptor(), viewerIpc::currentUserId());
+    return remote::ipc::peerRunsAs(local->socketDescriptor(), remote::ipc::currentUserId());
 }

@@ -1,10 +1,10 @@
 #include "foundation/ipc/IpcLocalClient.h"
+#include "foundation/ipc/PeerCredentials.h"
 #include "testsupport/FakeConsole.h"
 #include "testsupport/TestMain.h"
 #include "viewer/app/NodePath.h"
 #include "viewer/common/ViewerCommandLine.h"
 #include "viewer/ipc/ConsoleIpcClient.h"
-#include "viewer/ipc/PeerCredentials.h"
 
 #include <QJsonDocument>
 #include <QLocalServer>
@@ -116,12 +116,13 @@ private slots:
         QLocalSocket probe;
         probe.connectToServer(path);
         QVERIFY(probe.waitForConnected(5000));
-        uint uid = 12345;
-        QVERIFY(viewerIpc::peerUserId(probe.socketDescriptor(), &uid));
-        QCOMPARE(uid, viewerIpc::currentUserId());
+        remote::ipc::PeerCredentials peer;
+        peer.userId = 12345;
+        QVERIFY(remote::ipc::peerCredentials(probe.socketDescriptor(), &peer));
+        QCOMPARE(peer.userId, remote::ipc::currentUserId());
         // Any other user id is refused.
-        QVERIFY(!viewerIpc::peerRunsAs(probe.socketDescriptor(), viewerIpc::currentUserId() + 1));
-        QVERIFY(!viewerIpc::peerRunsAs(-1, viewerIpc::currentUserId()));
+        QVERIFY(!remote::ipc::peerRunsAs(probe.socketDescriptor(), remote::ipc::currentUserId() + 1));
+        QVERIFY(!remote::ipc::peerRunsAs(-1, remote::ipc::currentUserId()));
     }
 };
 
