@@ -1,6 +1,7 @@
 #include "console/qml/ShellResources.h"
 
 #include "deviceinfo/qml/DeviceInfoResources.h"
+#include "qmlkit/style/QmlComponentLibrary.h"
 
 #include <QtGlobal>
 
@@ -16,6 +17,7 @@ void initShellResources()
 {
     static const bool done = [] {
         initShellResourcesGlobal();
+        qml::initQmlKitResources();
         deviceinfo::initDeviceInfoResources();
         return true;
     }();
