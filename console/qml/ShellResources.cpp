@@ -2,6 +2,7 @@
 
 #include "deviceinfo/qml/DeviceInfoResources.h"
 #include "qmlkit/style/QmlComponentLibrary.h"
+#include "signalling/qml/SignallingResources.h"
 
 #include <QtGlobal>
 
@@ -18,6 +19,7 @@ void initShellResources()
     static const bool done = [] {
         initShellResourcesGlobal();
         qml::initQmlKitResources();
+        signalling::initSignallingResources();
         deviceinfo::initDeviceInfoResources();
         return true;
     }();
