@@ -14,6 +14,8 @@
 #include "foundation/settings/SettingsKeys.h"
 #include "foundation/settings/Store.h"
 #include "foundation/settings/groups/AuditLoggerSettings.h"
+#include "foundation/telemetry/AuditLogger.h"
+#include "foundation/telemetry/TelemetryKeys.h"
 #include "jobs/coordinator/AssistantVesk.h"
 #include "jobs/executor/JobExecutor.h"
 #include "testsupport/FreePort.h"
@@ -49,6 +51,13 @@ inline void keepConsoleTrafficOnLoopback(const testsupport::HttpTestServer& coll
     settings::Configuration::instance()->getAuditLogger(audit);
     audit.url = QStringLiteral("http://127.0.0.1:%1/v1/add").arg(testsupport::freeLoopbackPort());
     settings::Configuration::instance()->setAuditLogger(audit);
+}
+
+// The telemetry sender posts every 200 ms instead of every 10 s. After the
+// application's init.
+inline void postTelemetrySoon()
+{
+    telemetry::audit::AuditLogger::instance().setOptions({{telemetry::keys::ForceTimerInterval, 200}});
 }
 
 // The "keyValue" objects of every event the collector received, in order.

@@ -28,6 +28,7 @@
 #include "widgets/host/Gui.h"
 #include "widgets/toolkit/CustomStyle.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
@@ -125,6 +126,7 @@ private slots:
                                         &telemetry::internal::LogProvider::sendOptions);
         m_initResult = application().init(QStringLiteral("lumov://dev-1.acme/session?params=p"));
         QVERIFY(m_initResult);
+        consoletest::postTelemetrySoon();
     }
 
     void cleanup()
@@ -373,6 +375,74 @@ private slots:
         QVERIFY(!mainWindow()->isVisible());
         QCoreApplication::sendEvent(&application(), &active);
         QTRY_VERIFY(mainWindow()->isVisible());
+    }
+
+    void refusedCloseRequestsWithJobs_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("cancel") << int(QuestionAnswerer::Cancel);
+        QTest::newRow("escape") << int(QuestionAnswerer::Escape);
+    }
+    void refusedCloseRequestsWithJobs()
+    {
+        const auto job = consoletest::startProbeJob(QStringLiteral("tok-close"));
+        m_log->clear();
+        QFETCH(int, answer);
+        QuestionAnswerer answerer{QuestionAnswerer::Answer(answer)};
+        QCloseEvent close;
+        QCoreApplication::sendEvent(&application(), &close);
+        QCOMPARE(answerer.asked, 1);
+        QCOMPARE(answerer.header, QStringLiteral("You are about to exit the application"));
+        QCOMPARE(answerer.title, common::ver::PRODUCT_NAME);
+        QVERIFY(!close.isAccepted());
+        QVERIFY(m_log->contains(QStringLiteral("eventFilter: Close (spontaneous = 0)")));
+        QVERIFY(m_log->contains(QStringLiteral("eventFilter: Close cancelled")));
+        QVERIFY(!application().isCloseConfirmed());
+        QVERIFY(!job->hasEnded());
+    }
+
+    // While the question is open, another close request is refused without a
+    // second question; the open one decides.
+    void closeRequestDuringTheQuestionIsRefused()
+    {
+        const auto job = consoletest::startProbeJob(QStringLiteral("tok-close"));
+        bool innerAccepted = true;
+        int questionsSeen = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<ConfirmDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            ++questionsSeen;
+            QCloseEvent inner;
+            QCoreApplication::sendEvent(&application(), &inner);
+            innerAccepted = inner.isAccepted();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        poll.start(20);
+        QCloseEvent outer;
+        QCoreApplication::sendEvent(&application(), &outer);
+        QCOMPARE(questionsSeen, 1);
+        QVERIFY(!innerAccepted);
+        QVERIFY(!outer.isAccepted());
+        QVERIFY(!application().isCloseConfirmed());
+    }
+
+    // A window the program closes is no request to end it: no question,
+    // and the close button keeps asking for the balloon afterwards.
+    void secondaryWindowClosesWithoutTheQuestion()
+    {
+        const auto job = consoletest::startProbeJob(QStringLiteral("tok-close"));
+        QuestionAnswerer answer(QuestionAnswerer::Cancel);
+        auto* about = dynamic_cast<QWidget*>(app::gui()->getAboutDialogInstance());
+        about->show();
+        QTRY_VERIFY(about->isVisible());
+        QVERIFY(about->close());
+        QVERIFY(!about->isVisible());
+        QTest::qWait(100);
+        QCOMPARE(answer.asked, 0);
+        QVERIFY(!application().isCloseConfirmed());
     }
 
     // --- requests of the QML code ---
