@@ -18,7 +18,7 @@
 #include "foundation/telemetry/TelemetryKeys.h"
 #include "jobs/coordinator/AssistantVesk.h"
 #include "jobs/executor/JobExecutor.h"
-#include "testsupport/FreePort.h"
+#include "testsupport/ConsoleTraffic.h"
 #include "testsupport/HttpTestServer.h"
 #include "testsupport/IsolatedEnvironment.h"
 #include "widgets/confirm/ConfirmDlg.h"
@@ -39,17 +39,15 @@ namespace consoletest {
 
 constexpr int WAIT_MS = 15000;
 
-// The collector at the test's server; audit records and downloads to
-// loopback ports where nothing listens. Before the application's init.
+// The collector at the test's server; audit records to a loopback port where
+// nothing listens. Before the application's init, whose settings are read
+// already: the audit address goes through them.
 inline void keepConsoleTrafficOnLoopback(const testsupport::HttpTestServer& collector)
 {
-    auto store = settings::openUserStore();
-    store->setValue(settings::MIRVAK_KEY + QLatin1Char('/') + settings::MIRVAK_HOST,
-                    collector.url().toString(QUrl::StripTrailingSlash));
-    store->sync();
+    testsupport::keepConsoleTrafficOnLoopback(collector.url().toString(QUrl::StripTrailingSlash));
     settings::AuditLoggerSettings audit;
     settings::Configuration::instance()->getAuditLogger(audit);
-    audit.url = QStringLiteral("http://127.0.0.1:%1/v1/add").arg(testsupport::freeLoopbackPort());
+    audit.url = testsupport::closedLoopbackUrl(QStringLiteral("/v1/add"));
     settings::Configuration::instance()->setAuditLogger(audit);
 }
 
