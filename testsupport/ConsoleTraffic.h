@@ -2,7 +2,7 @@
 
 // Keeps what a console of the test reaches on its own on this machine: its
 // log collector is the test's server (or a closed loopback port), audit
-// records go to a closed loopback port. Written to the test's isolated store,
+// records and the version check go to closed loopback ports. Written to the test's isolated store,
 // so console processes the test starts share it. Header only: built into the
 // tests that link the foundation.
 
@@ -27,6 +27,7 @@ inline void keepConsoleTrafficOnLoopback(const QString& collectorOrigin = QStrin
     store.setValue(settings::MIRVAK_KEY + QLatin1Char('/') + settings::MIRVAK_HOST,
                    collectorOrigin.isEmpty() ? closedLoopbackUrl(QString()) : collectorOrigin);
     store.setValue(settings::AUDIT_KEY + QLatin1Char('/') + settings::AUDIT_URL, closedLoopbackUrl("/v1/add"));
+    store.setValue(settings::ENV_KEY + QLatin1Char('/') + settings::ENV_DOWNLOAD_URL, closedLoopbackUrl(QString()));
     store.sync();
 }
 

@@ -63,6 +63,12 @@ UserAccount* account()
     return application ? application->account() : nullptr;
 }
 
+PrintSpooler* printSpooler()
+{
+    SingleApplication* application = getApp();
+    return application ? application->printSpooler() : nullptr;
+}
+
 std::shared_ptr<XmppClientManager> xmppClient()
 {
     AssistantWindow* controller = window();

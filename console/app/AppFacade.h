@@ -16,6 +16,7 @@ class XmppClientManager;
 
 namespace app {
 
+class PrintSpooler;
 class UserAccount;
 
 // How the jobs, the coordinator and the shell reach the console's long-lived
@@ -30,6 +31,7 @@ AssistantWindow* window();
 // The main window controller's window host.
 Gui* gui();
 UserAccount* account();
+PrintSpooler* printSpooler();
 // The caller shares the ownership of the manager and the bridge.
 std::shared_ptr<XmppClientManager> xmppClient();
 std::shared_ptr<JsTransport> jsTransport();

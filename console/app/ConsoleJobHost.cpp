@@ -1,14 +1,13 @@
 #include "console/app/ConsoleJobHost.h"
 
 #include "console/app/AppFacade.h"
+#include "console/print/PrintSpooler.h"
 #include "console/window/AssistantWindow.h"
 #include "jobs/core/JobError.h"
 #include "jobs/host/JobWindow.h"
 #include "portal/bridge/JsTransport.h"
 #include "widgets/base/BaseDialog.h"
 #include "widgets/host/Gui.h"
-
-#include <QDebug>
 
 namespace {
 
@@ -106,9 +105,10 @@ jobs::JobWindow* ConsoleJobHost::getDeviceInfo(quint64 id)
 void ConsoleJobHost::printFile(PrintFormat format, const QString& printerId, const QString& jobName,
                                const QString& filePath, bool deleteFile)
 {
-    Q_UNUSED(format)
-    Q_UNUSED(printerId)
-    Q_UNUSED(jobName)
-    Q_UNUSED(deleteFile)
-    qWarning().noquote() << "Print request refused, the console has no print spooler:" << filePath;
+    if (!app::printSpooler())
+        return;
+    if (format == PrintFormat::Xps)
+        app::PrintSpooler::printXpsFileAsync(printerId, jobName, filePath, deleteFile);
+    else
+        app::PrintSpooler::printPdfFileAsync(printerId, jobName, filePath, deleteFile);
 }

@@ -6,7 +6,8 @@
 // facade, so it answers "none" and does nothing before the services exist
 // and after they are gone. Job windows come from the main window's window
 // host; a window the host cannot make fails the job's start with the tool's
-// message. GUI thread only.
+// message. Files to print go to the print spooler's thread-pool operations.
+// GUI thread only.
 class ConsoleJobHost : public jobs::JobHost
 {
 public:

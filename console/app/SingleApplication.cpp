@@ -2,6 +2,7 @@
 
 #include "console/app/AppFacade.h"
 #include "console/app/BlacklistOverrider.h"
+#include "console/print/PrintSpooler.h"
 #include "console/qml/ShellResources.h"
 #include "console/window/AssistantWindow.h"
 #include "foundation/app/TerminationSignals.h"
@@ -125,6 +126,16 @@ app::UserAccount* SingleApplication::account() const
     return m_account;
 }
 
+app::PrintSpooler* SingleApplication::printSpooler() const
+{
+    return m_printSpooler;
+}
+
+CUpdater* SingleApplication::updater() const
+{
+    return m_updater;
+}
+
 AssistantWindow* SingleApplication::mainWindowController() const
 {
     return m_window;
@@ -156,6 +167,9 @@ bool SingleApplication::init(const QString& link)
     m_account = new app::UserAccount(this);
     m_account->init();
 
+    m_printSpooler = new app::PrintSpooler(this);
+    m_printSpooler->init();
+
     m_assistant = new AssistantVesk(this);
     m_assistant->setHost(&m_jobHost);
     m_assistant->init();
@@ -177,7 +191,15 @@ bool SingleApplication::init(const QString& link)
         reportRefusedText(link);
     }
 
+    m_updater = new CUpdater(this);
+    m_updater->initFromSettings();
+    connect(m_updater, &CUpdater::sigVersionInfo, m_window, &AssistantWindow::onNewVersion);
+    connect(m_updater, &CUpdater::sigVersionInfo, this, &SingleApplication::onVersionInfoUpdate);
     app::setVersionInfoSource([this] { return m_versionInfo; });
+
+    const QString program = QCoreApplication::arguments().value(0);
+    qDebug().noquote() << "current app path: " + program;
+    m_updater->setAppPath(CUpdater::calcAppPathByBinary(program.toUtf8().constData()));
 
     connect(&m_versionTimer, &QTimer::timeout, this, &SingleApplication::onVersionTimeout, Qt::DirectConnection);
     if (app::UserAccount* account = app::account()) {
@@ -249,6 +271,8 @@ void SingleApplication::initialize() {}
 
 void SingleApplication::onVersionTimeout()
 {
+    if (m_updater)
+        m_updater->checkVersions(true);
     if (m_versionTimer.interval() != VERSION_CHECK_MS)
         m_versionTimer.setInterval(VERSION_CHECK_MS);
 }
@@ -256,6 +280,14 @@ void SingleApplication::onVersionTimeout()
 void SingleApplication::checkVersions()
 {
     qDebug("++++++++++++++++checkVersions+++++++++++++++++++");
+    if (m_updater)
+        m_updater->checkVersions(true);
+}
+
+void SingleApplication::onVersionInfoUpdate(QString installedVersion, QString newVersion, QString url,
+                                             CUpdater::VersionMajorityLevel majorityLevel)
+{
+    m_versionInfo = {installedVersion, newVersion, url, app::VersionMajorityLevel(majorityLevel)};
 }
 
 void SingleApplication::onSetSettingsValue(QString key, QVariant value)
@@ -473,6 +505,8 @@ void SingleApplication::shutdown()
     }
     m_versionTimer.disconnect();
     m_versionTimer.stop();
+    if (m_updater)
+        m_updater->abortDownload();
     if (m_assistant) {
         qDebug("shutdown: assistant");
         m_assistant->shutdown();
@@ -481,6 +515,8 @@ void SingleApplication::shutdown()
         qDebug("shutdown: account");
         m_account->shutdown();
     }
+    if (m_printSpooler)
+        m_printSpooler->shutdown();
     telemetryShutdown();
 }
 

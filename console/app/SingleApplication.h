@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/app/ConsoleJobHost.h"
+#include "console/updater/CUpdater.h"
 #include "foundation/app/QtSingleApplication.h"
 #include "widgets/about/VersionInfo.h"
 
@@ -18,6 +19,7 @@ class EncryptedSettings;
 class QMenuBar;
 
 namespace app {
+class PrintSpooler;
 class UserAccount;
 }
 namespace OpenGL {
@@ -29,8 +31,8 @@ class NetworkLogSender;
 
 // The console's application object: one instance per user, the owner of
 // every long-lived service, which init builds once and in a fixed order:
-// menu bar, telemetry, ciphered settings, account, job coordinator, main
-// window controller. It is its own application-wide event filter: a close
+// menu bar, telemetry, ciphered settings, account, print spooler, job
+// coordinator, main window controller, updater. It is its own application-wide event filter: a close
 // request of the program (to the application object or the main window)
 // asks for consent while jobs run, and a consented one shuts the services
 // down, telemetry last. A restart is "P_EXIT_CODE" 100 and a normal end.
@@ -74,7 +76,9 @@ public:
     // --- the services, for the facade; null before init ---
     AssistantVesk* assistant() const;
     app::UserAccount* account() const;
+    app::PrintSpooler* printSpooler() const;
     AssistantWindow* mainWindowController() const;
+    CUpdater* updater() const;
     EncryptedSettings* encryptedSettings() const;
     telemetry::NetworkLogSender* telemetrySender() const { return m_telemetrySender.get(); }
     QTimer& versionTimer() { return m_versionTimer; }
@@ -95,6 +99,10 @@ protected:
     // A later instance's link is taken, and acknowledged, when it is one.
     bool takeMessage(const QString& message) override;
 
+private slots:
+    void onVersionInfoUpdate(QString installedVersion, QString newVersion, QString url,
+                             CUpdater::VersionMajorityLevel majorityLevel);
+
 private:
     void openLink(const QString& link);
     void telemetryInit();
@@ -110,6 +118,7 @@ private:
 
     QPointer<AssistantVesk> m_assistant;
     QPointer<app::UserAccount> m_account;
+    QPointer<app::PrintSpooler> m_printSpooler;
     QPointer<AssistantWindow> m_window;
     QPointer<EncryptedSettings> m_encryptedSettings;
     std::shared_ptr<telemetry::NetworkLogSender> m_telemetrySender;
@@ -117,6 +126,7 @@ private:
     std::unique_ptr<OpenGL::BlacklistOverrider> m_openGLOverride;
     app::VersionInfo m_versionInfo;
     QTimer m_versionTimer;
+    QPointer<CUpdater> m_updater;
     int m_applicationState = 0;
     bool m_closeConfirmed = false;
 

@@ -27,6 +27,7 @@
 #include "widgets/about/AboutDialog.h"
 #include "widgets/host/Gui.h"
 #include "widgets/toolkit/CustomStyle.h"
+#include "platform/PrintBackend.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -36,6 +37,7 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using consoletest::QuestionAnswerer;
 using consoletest::WAIT_MS;
@@ -99,6 +101,30 @@ public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
 
+// The printing system as the spooler sees it: one printer, every
+// submission recorded.
+class RecordingPrinters : public platform::PrintBackend
+{
+public:
+    QStringList printerIds() override { return {QStringLiteral("office")}; }
+    QString defaultPrinterName() override { return QStringLiteral("office"); }
+    bool printPdf(const QString& printerId, const QString& jobName, const QString& filePath, QString*) override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_printed.append(printerId + '|' + jobName + '|' + filePath);
+        return true;
+    }
+    QStringList printed()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_printed;
+    }
+
+private:
+    QMutex m_mutex;
+    QStringList m_printed;
+};
+
 void endJobs()
 {
     app::assistant()->abortRemoteControl(QString());
@@ -148,7 +174,9 @@ private slots:
                     made.append(QLatin1String(name));
             }
         }
-        QCOMPARE(made, (QStringList{"EncryptedSettings", "app::UserAccount", "AssistantVesk", "AssistantWindow"}));
+        QCOMPARE(made, (QStringList{"EncryptedSettings", "app::UserAccount", "app::PrintSpooler", "AssistantVesk",
+                                    "AssistantWindow", "CUpdater"}));
+        QVERIFY(m_log->contains(QStringLiteral("current app path: ") + QCoreApplication::arguments().first()));
 
         // The menu bar: File with the quit role.
         QMenuBar* bar = nullptr;
@@ -168,6 +196,29 @@ private slots:
         QVERIFY(application().findChild<CustomStyle*>());
         QCOMPARE(application().styleSheet(), QStringLiteral("QToolTip{font-size: 13px;}"));
         QVERIFY(!QApplication::quitOnLastWindowClosed());
+    }
+
+    void versionInformationBeforeAnyCheck()
+    {
+        const app::VersionInfo& info = application().versionInfo();
+        QCOMPARE(info.installedVersion, common::ver::PRODUCT_VERSION);
+        QVERIFY(info.newVersion.isEmpty());
+        QVERIFY(info.downloadUrl.isEmpty());
+        QCOMPARE(int(info.level), -1);
+        QCOMPARE(app::currentVersionInfo().installedVersion, common::ver::PRODUCT_VERSION);
+    }
+
+    void updaterAnnouncementIsKeptAndShown()
+    {
+        emit application().updater()->sigVersionInfo("1.0.0.1", "4.0.0.0", "https://download.example/4.pkg",
+                                                     CUpdater::major);
+        const app::VersionInfo& info = application().versionInfo();
+        QCOMPARE(info.newVersion, QStringLiteral("4.0.0.0"));
+        QCOMPARE(info.downloadUrl, QStringLiteral("https://download.example/4.pkg"));
+        QCOMPARE(int(info.level), 2);
+        // The About dialog reads the same.
+        QCOMPARE(app::currentVersionInfo().newVersion, QStringLiteral("4.0.0.0"));
+        QCOMPARE(queuedMessages(), QStringList{"New version 4.0.0.0 is available"});
     }
 
     void storeWithoutLoginIsMarkedActivating()
@@ -257,7 +308,10 @@ private slots:
         QTRY_VERIFY(timer.isActive());
         QCOMPARE(timer.interval(), SingleApplication::FIRST_VERSION_CHECK_MS);
         // The first check switches to the long interval, the later ones keep it.
+        const QString check = QStringLiteral("----------------------Check version------------------------");
+        const int checks = m_log->count(check);
         QMetaObject::invokeMethod(&timer, "timeout");
+        QCOMPARE(m_log->count(check), checks + 1);
         QCOMPARE(timer.interval(), SingleApplication::VERSION_CHECK_MS);
         QVERIFY(timer.isActive());
         QMetaObject::invokeMethod(&timer, "timeout");
@@ -632,7 +686,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(bool, queued);
         controller().onNewVersion("1.0.0.1", "2.0.0.0", "https://download.example/new.pkg",
-                                  app::VersionMajorityLevel(level));
+                                  CUpdater::VersionMajorityLevel(level));
         const auto entries = queuedNotifications();
         QCOMPARE(entries.size(), queued ? 1 : 0);
         QVERIFY(m_log->contains(QStringLiteral("onNewVersion: installed=1.0.0.1; new=2.0.0.0; "
@@ -654,8 +708,8 @@ private slots:
     {
         OpenedUrls opened;
         QDesktopServices::setUrlHandler("https", &opened, "open");
-        controller().onNewVersion("1.0.0.1", "2.0.0.0", "https://download.example/2.pkg", app::VersionMajorityLevel::minor);
-        controller().onNewVersion("1.0.0.1", "3.0.0.0", "https://download.example/3.pkg", app::VersionMajorityLevel::major);
+        controller().onNewVersion("1.0.0.1", "2.0.0.0", "https://download.example/2.pkg", CUpdater::minor);
+        controller().onNewVersion("1.0.0.1", "3.0.0.0", "https://download.example/3.pkg", CUpdater::major);
         const auto entries = queuedNotifications();
         QCOMPARE(entries.size(), 1);
         const auto notification = entries.first().second;
@@ -760,6 +814,19 @@ private slots:
         auto* about = dynamic_cast<QWidget*>(app::gui()->getAboutDialogInstance());
         QVERIFY(about->isVisible());
         about->hide();
+
+        // A file the device sent goes to the spooler, off this thread.
+        auto printing = std::make_shared<RecordingPrinters>();
+        platform::PrintBackend::install(printing);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("sent.pdf"));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n%%EOF\n");
+        file.close();
+        host.printFile(jobs::JobHost::PrintFormat::Pdf, QStringLiteral("office"), QStringLiteral("Report"), pdf, false);
+        QTRY_COMPARE_WITH_TIMEOUT(printing->printed(), QStringList{"office|Report|" + pdf}, WAIT_MS);
+        platform::PrintBackend::install(nullptr);
     }
 
     // --- the end ---

@@ -56,6 +56,9 @@ private slots:
     void servicesAndWiringExistAllTheSame()
     {
         QVERIFY(application().encryptedSettings());
+        QVERIFY(application().printSpooler());
+        // Built after the window, all the same.
+        QVERIFY(application().updater());
         QVERIFY(app::account());
         QVERIFY(app::assistant());
         QVERIFY(app::gui());

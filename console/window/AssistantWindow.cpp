@@ -350,12 +350,12 @@ void AssistantWindow::onLogoutRequest()
 // --- notices ---
 
 void AssistantWindow::onNewVersion(QString installedVersion, QString newVersion, QString url,
-                                   app::VersionMajorityLevel majorityLevel)
+                                   CUpdater::VersionMajorityLevel majorityLevel)
 {
     qDebug().noquote() << QStringLiteral("onNewVersion: installed=%1; new=%2; url=%3; majority=%4")
                               .arg(installedVersion, newVersion, url)
                               .arg(int(majorityLevel));
-    if (int(majorityLevel) < int(app::VersionMajorityLevel::minor) || !ui::notificationQueue.get())
+    if (majorityLevel < CUpdater::minor || !ui::notificationQueue.get())
         return;
     auto action = ui::NotificationAction::instance(tr("Download"), ui::NotificationAction::UPDATE, false);
     connect(action.get(), &ui::NotificationAction::activated, action.get(),

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "console/updater/CUpdater.h"
 #include "portal/bridge/QmlTransportTypes.h"
 #include "signalling/devices/ChangedDeviceInfo.h"
 #include "signalling/devices/DeviceInfo.h"
 #include "signalling/devices/DevicesListModel.h"
 #include "signalling/devices/FilterProxyModel.h"
-#include "widgets/about/VersionInfo.h"
 
 #include <QObject>
 #include <QPointer>
@@ -101,7 +101,7 @@ public slots:
     void onJsLog(int severity, QString msgJson);
     void onLogoutRequest();
     void onNewVersion(QString installedVersion, QString newVersion, QString url,
-                      app::VersionMajorityLevel majorityLevel);
+                      CUpdater::VersionMajorityLevel majorityLevel);
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
     void onRefresh();
 
