@@ -24,6 +24,18 @@ const JobClassTool JOB_CLASS_TOOLS[] = {
     {"RemoteDeviceInfoJob", RemoteToolType::RemoteDeviceInfo},
 };
 
+// The tool of a job class name; false for any other name.
+bool toolOfJobClass(const QString& jobClassName, RemoteToolType& tool)
+{
+    for (const JobClassTool& entry : JOB_CLASS_TOOLS) {
+        if (jobClassName == QLatin1String(entry.className)) {
+            tool = entry.tool;
+            return true;
+        }
+    }
+    return false;
+}
+
 void connectRemoteControl(const QString& token, RemoteToolType tool, TakeoverType type)
 {
     if (AssistantVesk* coordinator = assistant())
@@ -136,17 +148,6 @@ void updateDeviceStatus(const QString& token, const QString& jobClassName, Remot
     RemoteToolType tool = RemoteToolType::Takeover;
     if (toolOfJobClass(jobClassName, tool))
         updateDeviceStatus(token, tool, status);
-}
-
-bool toolOfJobClass(const QString& jobClassName, RemoteToolType& tool)
-{
-    for (const JobClassTool& entry : JOB_CLASS_TOOLS) {
-        if (jobClassName == QLatin1String(entry.className)) {
-            tool = entry.tool;
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace app

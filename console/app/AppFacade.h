@@ -56,7 +56,4 @@ void updateDeviceStatus(const QString& token, RemoteToolType tool, RemoteToolSta
 // name records nothing.
 void updateDeviceStatus(const QString& token, const QString& jobClassName, RemoteToolStatus status);
 
-// The tool of a job class name as above; false for any other name.
-bool toolOfJobClass(const QString& jobClassName, RemoteToolType& tool);
-
 } // namespace app
