@@ -69,6 +69,12 @@ Gui* gui()
     return controller ? controller->gui() : nullptr;
 }
 
+jobs::ViewerManager* viewers()
+{
+    AssistantVesk* coordinator = assistant();
+    return coordinator ? coordinator->viewers() : nullptr;
+}
+
 UserAccount* account()
 {
     SingleApplication* application = getApp();

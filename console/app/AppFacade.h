@@ -14,6 +14,10 @@ class JsTransport;
 class SingleApplication;
 class XmppClientManager;
 
+namespace jobs {
+class ViewerManager;
+}
+
 namespace app {
 
 class PrintSpooler;
@@ -30,6 +34,8 @@ AssistantVesk* assistant();
 AssistantWindow* window();
 // The main window controller's window host.
 Gui* gui();
+// The job coordinator's viewer manager.
+jobs::ViewerManager* viewers();
 UserAccount* account();
 PrintSpooler* printSpooler();
 // The caller shares the ownership of the manager and the bridge.

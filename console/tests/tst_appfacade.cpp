@@ -20,6 +20,7 @@ void verifyNothingIsReached(bool applicationExists)
     QVERIFY(!app::assistant());
     QVERIFY(!app::window());
     QVERIFY(!app::gui());
+    QVERIFY(!app::viewers());
     QVERIFY(!app::account());
     QVERIFY(!app::printSpooler());
     QVERIFY(!app::xmppClient());

@@ -20,6 +20,7 @@
 #include "foundation/telemetry/MirvakLogger.h"
 #include "foundation/telemetry/NetworkLogSender.h"
 #include "jobs/data/RemoteFileJob.h"
+#include "jobs/takeover/TakeoverJob.h"
 #include "portal/account/UserAccount.h"
 #include "portal/bridge/JsTransport.h"
 #include "qmlkit/notifications/NotificationQueue.h"
@@ -520,6 +521,35 @@ private slots:
         QCOMPARE(queuedMessages(), error.isEmpty() ? QStringList() : QStringList{error});
     }
 
+    // A device the list holds: each takeover action starts its variant; the
+    // default one is the new takeover, which the device supports.
+    void takeoverActionsRunTheirVariant_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("default") << 0 << 1 << "QadTakeoverJob";
+        QTest::newRow("qad on qad") << 1 << 1 << "QadTakeoverJob";
+        QTest::newRow("vnc on qad") << 2 << 2 << "QadTakeoverJob";
+        QTest::newRow("qad on remote") << 3 << 3 << "RemoteTakeoverJob";
+        QTest::newRow("vnc on remote") << 4 << 4 << "RemoteTakeoverJob";
+    }
+    void takeoverActionsRunTheirVariant()
+    {
+        QFETCH(int, action);
+        QFETCH(int, variant);
+        QFETCH(QString, className);
+        const QString token = QStringLiteral("tok-takeover");
+        controller().devicesModel().addDevice(fixtures::device(token, QStringLiteral("Mac"), 88));
+        controller().onRemoteAction(token, QmlTransportTypes::ActionType(action));
+        const auto jobs = app::assistant()->executor()->jobsOf(token);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(QString::fromLatin1(jobs.first()->metaObject()->className()), className);
+        const auto takeover = std::dynamic_pointer_cast<TakeoverJob>(jobs.first());
+        QVERIFY(takeover);
+        QCOMPARE(int(takeover->variant()), variant);
+    }
+
     void eventNamesIgnoreCase_data()
     {
         QTest::addColumn<QString>("name");
@@ -753,6 +783,8 @@ private slots:
         QCOMPARE(app::window(), application().mainWindowController());
         QCOMPARE(app::gui(), controller().gui());
         QVERIFY(app::assistant());
+        QVERIFY(app::viewers());
+        QCOMPARE(app::viewers(), app::assistant()->viewers());
         QVERIFY(app::account());
         QCOMPARE(app::xmppClient(), controller().xmppClient());
         QCOMPARE(app::jsTransport(), controller().jsTransport());
