@@ -112,8 +112,10 @@ SingleApplication::~SingleApplication()
 {
     qDebug("destroy SingleApplication");
     app::setVersionInfoSource({});
-    // The coordinator goes before the job host it was given.
+    // The coordinator goes before the job host it was given, and the main
+    // window with its engine while the application they draw on is whole.
     delete m_assistant;
+    delete m_window;
 }
 
 AssistantVesk* SingleApplication::assistant() const
@@ -449,6 +451,8 @@ bool SingleApplication::event(QEvent* event)
             qDebug("event: Close -> shutdown");
             telemetrySendStatistics();
             shutdown();
+            // Where no platform ends the event loop after the windows close.
+            QCoreApplication::quit();
         }
     }
     return QtSingleApplication::event(event);

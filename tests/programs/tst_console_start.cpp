@@ -76,22 +76,29 @@ private slots:
     }
 
     // The first-run marker: a store without the login record at all gets
-    // it, one whose record is empty does not.
+    // it, one with a record, empty or damaged, does not. Damaged values do
+    // not stop the start.
     void startsShowsItsWindowAndEndsOnSignal_data()
     {
-        QTest::addColumn<bool>("storedEmptyLogin");
-        QTest::newRow("first run") << false;
-        QTest::newRow("empty login record") << true;
+        QTest::addColumn<QVariant>("storedLogin");
+        QTest::addColumn<QString>("proxyPort");
+        QTest::newRow("first run") << QVariant() << QString();
+        QTest::newRow("empty login record") << QVariant(QString()) << QString();
+        QTest::newRow("damaged values") << QVariant(QStringLiteral("#not cipher text%")) << QStringLiteral("no port");
     }
     void startsShowsItsWindowAndEndsOnSignal()
     {
-        QFETCH(bool, storedEmptyLogin);
+        QFETCH(QVariant, storedLogin);
+        QFETCH(QString, proxyPort);
         testsupport::HttpTestServer collector;
         QVERIFY(collector.start());
         testsupport::keepConsoleTrafficOnLoopback(collector.url().toString(QUrl::StripTrailingSlash));
-        if (storedEmptyLogin) {
+        {
             QSettings store(common::ver::COMPANY_NAME, common::ver::PRODUCT_NAME_SHORT);
-            store.setValue(settings::keys::KEY_AUTH_DATA, QString());
+            if (storedLogin.isValid())
+                store.setValue(settings::keys::KEY_AUTH_DATA, storedLogin);
+            if (!proxyPort.isEmpty())
+                store.setValue(settings::PROXY_KEY + QLatin1Char('/') + settings::PROXY_PORT, proxyPort);
             store.sync();
         }
 
@@ -103,7 +110,7 @@ private slots:
                                   qPrintable(console.readAllOutput()), WAIT_MS);
         QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(common::ver::PRODUCT_NAME).size(), 1, WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(eventNames(collector).contains(QStringLiteral("Korvinal started")), WAIT_MS);
-        QCOMPARE(settings::ConfigData().getAppActivated(), !storedEmptyLogin);
+        QCOMPARE(settings::ConfigData().getAppActivated(), !storedLogin.isValid());
 
         console.process().terminate();
         // The collector answers from this thread's event loop while the
