@@ -1,8 +1,10 @@
-# kv_add_test(NAME name SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...] [XVFB])
+# kv_add_test(NAME name SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...] [XVFB] [CASES ...])
 # One Qt Test executable registered with CTest, run headless and isolated:
 # the test-support main gives every run its own home, config, data and
 # runtime folders. XVFB runs it on its own X server with the xcb platform,
 # for what the offscreen platform lacks (a keyboard layout, real input).
+# CASES registers one test per named test function instead, "name_case",
+# each in a process of its own: for cases that end the application object.
 # kv_register_test(name program xvfb [args...])
 # Registers the program as a test: on its own virtual X server with the xcb
 # platform when xvfb is true and xvfb-run is there, else on offscreen. Sets
@@ -22,19 +24,30 @@ function(kv_register_test name program xvfb)
 endfunction()
 
 function(kv_add_test)
-  cmake_parse_arguments(T "XVFB" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "XVFB" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;CASES" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE kv_testsupport Qt5::Test ${T_LIBS})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  kv_register_test(${T_NAME} ${T_NAME} ${T_XVFB})
-  set(platform ${KV_TEST_PLATFORM})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set_tests_properties(${T_NAME} PROPERTIES
-    TIMEOUT ${T_TIMEOUT}
-    LABELS "${T_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=${platform};KV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  set(registrations ${T_NAME})
+  if(T_CASES)
+    set(registrations ${T_CASES})
+    list(TRANSFORM registrations PREPEND ${T_NAME}_)
+  endif()
+  foreach(registration IN LISTS registrations)
+    string(REPLACE "${T_NAME}_" "" case "${registration}")
+    if(registration STREQUAL T_NAME)
+      kv_register_test(${registration} ${T_NAME} ${T_XVFB})
+    else()
+      kv_register_test(${registration} ${T_NAME} ${T_XVFB} ${case})
+    endif()
+    set_tests_properties(${registration} PROPERTIES
+      TIMEOUT ${T_TIMEOUT}
+      LABELS "${T_LABELS}"
+      ENVIRONMENT "QT_QPA_PLATFORM=${KV_TEST_PLATFORM};KV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endforeach()
 endfunction()
 
 # kv_add_fuzzer(NAME name SOURCES ... [LIBS ...] CORPUS dir...)

@@ -1,6 +1,8 @@
 #include "console/qml/ShellResources.h"
 
 #include "deviceinfo/qml/DeviceInfoResources.h"
+#include "qmlkit/style/QmlComponentLibrary.h"
+#include "signalling/qml/SignallingResources.h"
 
 #include <QtGlobal>
 
@@ -16,6 +18,8 @@ void initShellResources()
 {
     static const bool done = [] {
         initShellResourcesGlobal();
+        qml::initQmlKitResources();
+        signalling::initSignallingResources();
         deviceinfo::initDeviceInfoResources();
         return true;
     }();

@@ -67,7 +67,8 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         for (const QString& qrc : {QStringLiteral("/console/qml/console_qml.qrc"),
-                                   QStringLiteral("/deviceinfo/qml/deviceinfo_qml.qrc")}) {
+                                   QStringLiteral("/deviceinfo/qml/deviceinfo_qml.qrc"),
+                                   QStringLiteral("/signalling/qml/signalling_qml.qrc")}) {
             const QStringList paths = resourcePaths(kSource + qrc);
             QVERIFY2(!paths.isEmpty(), qPrintable(qrc));
             for (const QString& path : paths)
@@ -82,6 +83,9 @@ private slots:
 
     void fixedPlaces()
     {
+        QVERIFY(QFile::exists(QStringLiteral(":/main.qml")));
+        QVERIFY(QFile::exists(QStringLiteral(":/app.qml")));
+        QVERIFY(QFile::exists(QStringLiteral(":/pages/DevicesPage.qml")));
         QVERIFY(QFile::exists(QStringLiteral(":/js/app.js")));
         QVERIFY(QFile::exists(QStringLiteral(":/pages/settings/qmldir")));
         QVERIFY(QFile::exists(QStringLiteral(":/components/debug/qmldir")));
@@ -97,7 +101,8 @@ private slots:
     {
         const QString root = kSource + QStringLiteral("/console/qml/");
         const QStringList listed = resourcePaths(root + QStringLiteral("console_qml.qrc"));
-        QStringList onDisk;
+        // The shell's own files at the top, then its folders.
+        QStringList onDisk{"/main.qml", "/app.qml", "/GlobalSettings.qml", "/AppSettings.qml", "/qmldir"};
         for (const char* folder : {"js", "components", "dev", "models", "img"}) {
             QDirIterator it(root + QLatin1String(folder), QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext())

@@ -11,6 +11,7 @@ namespace common {
 
 namespace {
 int g_signalPipe[2] = {-1, -1};
+std::function<void()> g_handler;
 
 void onSignal(int)
 {
@@ -30,7 +31,10 @@ void quitOnTerminationSignals()
     QObject::connect(notifier, &QSocketNotifier::activated, app, [] {
         char byte = 0;
         [[maybe_unused]] const ssize_t got = ::read(g_signalPipe[1], &byte, 1);
-        QCoreApplication::quit();
+        if (g_handler)
+            g_handler();
+        else
+            QCoreApplication::quit();
     });
     struct sigaction action {};
     action.sa_handler = onSignal;
@@ -40,9 +44,15 @@ void quitOnTerminationSignals()
         ::sigaction(signal, &action, nullptr);
     // Without an event loop to end, the signals end the process again.
     QObject::connect(app, &QObject::destroyed, [] {
+        g_handler = nullptr;
         for (int signal : {SIGTERM, SIGINT, SIGHUP})
             ::signal(signal, SIG_DFL);
     });
+}
+
+void setTerminationHandler(std::function<void()> handler)
+{
+    g_handler = std::move(handler);
 }
 
 } // namespace common

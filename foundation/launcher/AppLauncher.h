@@ -33,7 +33,7 @@ public:
 
     int execApp() override
     {
-        QString link = positionalLink();
+        parseArgs();
         qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
         auto app = std::make_unique<App>(common::ver::PRODUCT_APP_USERID, m_argc, m_argv);
@@ -68,17 +68,21 @@ public:
         return code;
     }
 
-private:
-    // The first positional argument; options of the program itself are
-    // checked by the application.
-    QString positionalLink() const
+    // The link is the first positional argument; "-word" options are
+    // unknown and ignored, and nothing is printed or ends the program.
+    void parseArgs()
     {
         QCommandLineParser parser;
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("Input argument <link>"));
+        parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("Input argument <link>"), QString());
         parser.parse(m_arguments);
-        return parser.positionalArguments().value(0);
+        const QStringList positional = parser.positionalArguments();
+        if (!positional.isEmpty())
+            link = positional.first();
     }
+
+    // The session link of the command line; empty when none was given.
+    QString link;
 };
 
 } // namespace core

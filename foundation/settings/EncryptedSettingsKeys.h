@@ -31,6 +31,8 @@ inline const QString KEY_XMPP_DEFAULT_PASSWORD = QStringLiteral("xmpp/default_pa
 inline const QString KEY_XMPP_OTP_KEY = QStringLiteral("xmpp/otp_key");
 // The key the viewer sends in the statistics endpoint's header.
 inline const QString KEY_STATISTICS_API_KEY = QStringLiteral("statistics/api_key");
+// The key the main window signs the QML code's requests with (15 characters).
+inline const QString KEY_REQUEST_SIGNING_KEY = QStringLiteral("signing/request_key");
 inline const QString KEY_REFRESH_TOKEN = QStringLiteral("refresh_token");
 inline const QString KEY_MACHINE_ID = QStringLiteral("machine_id");
 inline const QString KEY_AUTH_TOKEN = QStringLiteral("auth_token");

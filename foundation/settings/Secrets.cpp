@@ -10,6 +10,7 @@ namespace settings::secrets {
 namespace {
 // Deployments that never stored a password of their own keep this one.
 const QString kBuiltInXmppPassword = QStringLiteral("vrelt509");
+const QString kBuiltInRequestSigningKey = QStringLiteral("Qw7nZr3Lx9Tb5Kd");
 } // namespace
 
 QString readCiphered(const QString& key, const QString& oldClearKey, const QString& fallback)
@@ -33,6 +34,12 @@ QString defaultXmppPassword()
                                         VISTREL_KEY + QLatin1Char('/') + VISTREL_OLD_XMPP_PASSWORD,
                                         kBuiltInXmppPassword);
     return stored.isEmpty() ? kBuiltInXmppPassword : stored;
+}
+
+QString requestSigningKey()
+{
+    const QString stored = readCiphered(keys::KEY_REQUEST_SIGNING_KEY, QString(), kBuiltInRequestSigningKey);
+    return stored.size() == REQUEST_SIGNING_KEY_LENGTH ? stored : kBuiltInRequestSigningKey;
 }
 
 } // namespace settings::secrets

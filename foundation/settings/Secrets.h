@@ -16,4 +16,9 @@ QString readCiphered(const QString& key, const QString& oldClearKey, const QStri
 // Takes over the viewer's old clear-text setting.
 QString defaultXmppPassword();
 
+// The key of the QML code's request signatures: the stored one when it has
+// its 15 characters, else the built-in one.
+QString requestSigningKey();
+inline constexpr int REQUEST_SIGNING_KEY_LENGTH = 15;
+
 } // namespace settings::secrets

@@ -4,7 +4,7 @@ cd "$(dirname "$0")" || exit 1
 {
   echo '<RCC>'
   echo '  <qresource prefix="/">'
-  find js components services -type f | LC_ALL=C sort | sed 's|.*|    <file>&</file>|'
+  find js components models pages services -type f | LC_ALL=C sort | sed 's|.*|    <file>&</file>|'
   echo '  </qresource>'
   echo '</RCC>'
 } > portal_qml.qrc

@@ -50,7 +50,7 @@ private slots:
     void listIsComplete()
     {
         QStringList onDisk;
-        for (const char* folder : {"js", "components", "services"}) {
+        for (const char* folder : {"js", "components", "models", "pages", "services"}) {
             QDirIterator it(kTree + QLatin1String(folder), QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext())
                 onDisk << QDir(kTree).relativeFilePath(it.next());

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>AssistantWindow</name>
+    <message>
+        <source>New version available %1</source>
+        <translation>New version %1 is available</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDlg</name>
     <message>
         <source>Ok</source>

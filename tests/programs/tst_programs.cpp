@@ -8,6 +8,7 @@
 #include "foundation/settings/Store.h"
 #include "platform/SecuritySession.h"
 #include "testsupport/ChildProcess.h"
+#include "testsupport/ConsoleTraffic.h"
 #include "testsupport/FakeConsole.h"
 #include "testsupport/ForeignFolder.h"
 #include "testsupport/TestMain.h"
@@ -90,7 +91,11 @@ class TestPrograms : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testviewer::keepViewerTrafficOnLoopback(); }
+    void initTestCase()
+    {
+        testviewer::keepViewerTrafficOnLoopback();
+        testsupport::keepConsoleTrafficOnLoopback();
+    }
     void init()
     {
         QDir(testlogs::logsFolder()).removeRecursively();

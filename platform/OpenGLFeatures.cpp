@@ -1,0 +1,10 @@
+#include "platform/OpenGLFeatures.h"
+
+namespace OpenGL {
+
+QJsonArray detectBlacklistedFeatures()
+{
+    return {};
+}
+
+} // namespace OpenGL
