@@ -464,7 +464,6 @@ private slots:
         auto lists = ResultRecorder<ServiceListResult>::make();
         Service settings;
         settings.startType = 2;
-        settings.name = "ignored";
         transmitter.changeServiceState("n", Service::PAUSE, responses->callback());
         transmitter.changeServiceState(ServiceRequest{"t", "n", Service::RESTART}, responses->callback());
         transmitter.configService(ConfigServiceRequest{"x", settings}, responses->callback());
@@ -480,7 +479,7 @@ private slots:
         const QList<QJsonObject> expected{
             parse(R"({"cmd":"serv-pause","query":{"servname":"n"}})"),
             parse(R"({"cmd":"serv-restart","query":{"token":"t","servname":"n"}})"),
-            parse(R"({"cmd":"serv-config","query":{"starttype":2,"name":"ignored","servname":"x"}})"),
+            parse(R"({"cmd":"serv-config","query":{"starttype":2,"servname":"x"}})"),
             parse(R"({"cmd":"serv-command-status","query":{"token":"t"}})"),
             parse(R"({"cmd":"serv-list","query":{}})"),
             parse(R"({"cmd":"","query":{"servname":"n"}})"),
@@ -622,26 +621,52 @@ private slots:
 
     // ---- the local provider over a scripted backend ---------------------------
 
+    void withoutABackendNothingRuns_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        const QString text = "Service control is not available on this host";
+        for (const char* command : {"serv-list", "serv-start", "serv-stop", "serv-pause", "serv-resume", "serv-query",
+                                    "serv-query2", "serv-restart", "serv-command-status"})
+            QTest::newRow(command) << command << 6 << text;
+        QTest::newRow("serv-config") << "serv-config" << 6 << "Data request is not supported";
+        QTest::newRow("serv-progress") << "serv-progress" << 0 << "";
+    }
+
     void withoutABackendNothingRuns()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        auto provider = std::make_shared<LocalServiceInfoProvider>();
+        auto served = serve(provider, Both);
+        served->send(QJsonObject{{"cmd", command}, {"query", parse(R"({"token":"t","servname":"demo"})")}});
+        QTRY_COMPARE_WITH_TIMEOUT(served->answers.size(), 1, kWaitMs);
+        const QJsonObject error = served->answers[0].value("error").toObject();
+        QCOMPARE(error.value("error").toInt(), code);
+        QCOMPARE(error.value("text").toString(), text);
+        QCOMPARE(provider->taskRunner()->taskCount(), 0);
+    }
+
+    void withoutABackendTheCallsAnswerLater()
     {
         auto provider = std::make_shared<LocalServiceInfoProvider>();
         auto responses = Responses::make();
         auto lists = ResultRecorder<ServiceListResult>::make();
         provider->fetchServiceList(lists->callback());
         provider->changeServiceState("demo", Service::START, responses->callback());
-        provider->changeServiceState(ServiceRequest{"t", "demo", Service::QUERY}, responses->callback());
         provider->configService(ConfigServiceRequest{"demo", Service()}, responses->callback());
-        QCOMPARE(responses->count() + lists->count(), 0); // never within the call
-        QTRY_COMPARE_WITH_TIMEOUT(responses->count(), 3, kWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(lists->count(), 1, kWaitMs);
-        const QString text = "Service control is not available on this host";
+        QCOMPARE(responses->count() + lists->count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(responses->count() + lists->count(), 3, kWaitMs);
         QCOMPARE(lists->last().second.errorCode(), base::NOT_SUPPORTED);
-        QCOMPARE(lists->last().second.text(), text);
-        for (const ServiceResponse& response : qAsConst(responses->results)) {
+        for (const ServiceResponse& response : qAsConst(responses->results))
             QCOMPARE(response.second.errorCode(), base::NOT_SUPPORTED);
-            QCOMPARE(response.second.text(), text);
-        }
-        QCOMPARE(provider->taskRunner()->taskCount(), 0);
+        // Gone before its turn, the provider answers nothing.
+        provider->fetchServiceList(lists->callback());
+        provider.reset();
+        QTest::qWait(20);
+        QCOMPARE(lists->count(), 1);
     }
 
     void namesAndTheAllowList_data()

@@ -91,6 +91,10 @@ void LocalServiceInfoProvider::configService(const ConfigServiceRequest&, Servic
 
 void LocalServiceInfoProvider::commandStatus(const QString& token, ServiceCallback cb)
 {
+    if (!m_backend) {
+        answerLater<ServiceResponse>(std::move(cb), {Service(), notAvailable()});
+        return;
+    }
     const QVariant progress = m_runner->reportTask(token);
     if (progress.isNull()) {
         Service named;
