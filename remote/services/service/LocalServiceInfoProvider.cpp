@@ -5,7 +5,6 @@
 #include "remote/services/service/ServiceBackend.h"
 #include "remote/services/service/ServiceTaskController.h"
 
-
 namespace remote::service {
 
 namespace {
