@@ -1164,29 +1164,33 @@ private slots:
     {
         QTest::addColumn<QString>("verb");
         QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("limitMs");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
-        QTest::newRow("it fails") << "list-units" << "fail" << 1 << "Failed to connect to bus: No such file or directory";
-        QTest::newRow("it hangs") << "list-units" << "hang" << 4 << "systemctl did not answer within 1500 ms";
-        QTest::newRow("it floods its output") << "show" << "flood" << 1 << "systemctl wrote more than 1048576 bytes";
-        QTest::newRow("it is not there") << "" << "" << 1 << "";
+        QTest::newRow("it fails") << "list-units" << "fail" << kWaitMs << 1
+                                  << "Failed to connect to bus: No such file or directory";
+        QTest::newRow("it hangs") << "list-units" << "hang" << 1500 << 4 << "systemctl did not answer within 1500 ms";
+        QTest::newRow("it floods its output") << "show" << "flood" << kWaitMs << 1
+                                              << "systemctl wrote more than 1048576 bytes";
+        QTest::newRow("it is not there") << "" << "" << kWaitMs << 1 << "";
     }
 
     void misbehavingSystemctl()
     {
         QFETCH(QString, verb);
         QFETCH(QString, fault);
+        QFETCH(int, limitMs);
         QFETCH(int, code);
         QFETCH(QString, text);
         QJsonObject table = fixtureUnits();
         table.insert("faults", QJsonObject{{verb, fault}});
         FakeSystemctl fake(table);
         const QString program = verb.isEmpty() ? fake.program() + ".missing" : fake.program();
-        const SystemdServiceBackend backend(program, ServiceAllowList(), ProcessLimits{1500, 1024 * 1024});
+        const SystemdServiceBackend backend(program, ServiceAllowList(), ProcessLimits{limitMs, 1024 * 1024});
         QElapsedTimer clock;
         clock.start();
         const auto [list, error] = backend.listServices();
-        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 2 * kWaitMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(list.empty());
         QCOMPARE(int(error.errorCode()), code);
         if (text.isEmpty())
