@@ -30,7 +30,6 @@ inline const QString CMD_ERASE_MULTIPLE_PROGRESS = QStringLiteral("erase-multipl
 // A member of the deletion's progress notification, not a command.
 inline const QString CMD_ERASE_MULTIPLE_ITEMS_PROGRESS = QStringLiteral("erase-multiple-items-progress");
 
-inline const QString CMD_OPT_LIST = QStringLiteral("list");
 inline const QString CMD_OPT_PATH = QStringLiteral("path");
 inline const QString CMD_OPT_NATIVE_PATH = QStringLiteral("nativepath");
 inline const QString CMD_OPT_SEPARATOR = QStringLiteral("separator");

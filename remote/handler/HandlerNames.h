@@ -25,6 +25,8 @@ inline const QString DATA_CMD_PERSIST = QStringLiteral("persist");
 inline const QString DATA_ERROR_INFO = QStringLiteral("error");
 // The query member naming a running task or shell, in several services.
 inline const QString CMD_OPT_TOKEN = QStringLiteral("token");
+// The member holding a list in a reply or query, in several services.
+inline const QString CMD_OPT_LIST = QStringLiteral("list");
 
 // Members of a content payload.
 inline const QString PAYLOAD_SESSION_IMPERSONATION = QStringLiteral("impersonation");

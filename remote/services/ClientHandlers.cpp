@@ -3,6 +3,10 @@
 #include "remote/client/RemoteConnectionToHost.h"
 #include "remote/services/process/ProcessInfoHandler.h"
 #include "remote/services/process/RemoteProcessInfoProvider.h"
+#include "remote/services/service/RemoteServiceInfoProvider.h"
+#include "remote/services/service/ServiceInfoHandler.h"
+#include "remote/services/syslog/RemoteSysLogProvider.h"
+#include "remote/services/syslog/SysLogHandler.h"
 #include "remote/services/sysinfo/RemoteSysInfoProvider.h"
 #include "remote/services/sysinfo/SysInfoHandler.h"
 
@@ -17,6 +21,11 @@ void registerClientHandlers()
         Dispatcher::registerContentHandler(
             proto::REMOTE_PROCESS,
             handler::createDataHandler<handler::ProcessInfoHandler, process::RemoteProcessInfoProvider>);
+        Dispatcher::registerContentHandler(
+            proto::REMOTE_SERVICE,
+            handler::createDataHandler<handler::ServiceInfoHandler, service::RemoteServiceInfoProvider>);
+        Dispatcher::registerContentHandler(
+            proto::REMOTE_SYSLOG, handler::createDataHandler<handler::SysLogHandler, syslog::RemoteSysLogProvider>);
         return true;
     }();
     Q_UNUSED(registered)

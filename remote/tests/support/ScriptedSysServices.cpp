@@ -83,4 +83,79 @@ void ScriptedShellProvider::push(const QString& token, const QByteArray& bytes, 
         transmitter->sendOutputSequence(token, shell::ShellOutput(bytes, error));
 }
 
+void ScriptedServiceInfoProvider::fetchServiceList(service::ServiceListCallback cb)
+{
+    ++listCalls;
+    answer(immediate, std::move(cb), list);
+}
+
+void ScriptedServiceInfoProvider::changeServiceState(const QString& name, service::Service::Command command,
+                                                     service::ServiceCallback cb)
+{
+    ++byNameCalls;
+    changes.append(service::ServiceRequest{QString(), name, command});
+    answer(immediate, std::move(cb), response);
+}
+
+void ScriptedServiceInfoProvider::changeServiceState(const service::ServiceRequest& request,
+                                                     service::ServiceCallback cb)
+{
+    changes.append(request);
+    answer(immediate, std::move(cb), response);
+}
+
+void ScriptedServiceInfoProvider::configService(const service::ConfigServiceRequest&, service::ServiceCallback cb)
+{
+    answer(immediate, std::move(cb), response);
+}
+
+void ScriptedServiceInfoProvider::commandStatus(const QString& token, service::ServiceCallback cb)
+{
+    statuses.append(token);
+    answer(immediate, std::move(cb), response);
+}
+
+void ScriptedServiceInfoProvider::commandProgress(const service::ServiceResponse& response)
+{
+    pushes.append(response);
+}
+
+bool ScriptedServiceInfoProvider::subscribeOnProgress(const QString&, service::ServiceCallback)
+{
+    return false;
+}
+
+void ScriptedSysLogProvider::fetchLogs(syslog::LogListCallback cb)
+{
+    answer(immediate, std::move(cb), logs);
+}
+
+void ScriptedSysLogProvider::fetchLogEntries(const QString& logName, bool reverseRead, qint32 lastSeen,
+                                             qint32 readCount, syslog::LogEntriesCallback cb)
+{
+    pageCalls.append(PageCall{logName, reverseRead, lastSeen, readCount, false, {}});
+    answer(immediate, std::move(cb), page);
+}
+
+void ScriptedSysLogProvider::fetchLogEntriesByFilter(const QString& logName, const syslog::LogFilterInfo& filter,
+                                                     bool reverseRead, qint32 lastSeen, qint32 readCount,
+                                                     syslog::LogEntriesCallback cb)
+{
+    pageCalls.append(PageCall{logName, reverseRead, lastSeen, readCount, true, filter});
+    answer(immediate, std::move(cb), page);
+}
+
+void ScriptedSysLogProvider::clearLogEntries(const QString& logName, const QString& backupPath,
+                                             syslog::LogClearCallback cb)
+{
+    clears.append({logName, backupPath});
+    answer(immediate, std::move(cb), clearAnswer);
+}
+
+void ScriptedSysLogProvider::getLogSettings(const QString& logName, syslog::LogSettingsCallback cb)
+{
+    settingsCalls.append(logName);
+    answer(immediate, std::move(cb), settings);
+}
+
 } // namespace testsupport

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "remote/services/process/ProcessInfoProvider.h"
+#include "remote/services/service/ServiceInfoProvider.h"
 #include "remote/services/shell/ShellProvider.h"
+#include "remote/services/syslog/SysLogProvider.h"
 #include "remote/services/sysinfo/SysInfoProvider.h"
 
 #include <QList>
@@ -71,6 +73,68 @@ public:
 
 private:
     QMap<QString, remote::shell::ShellOutputCallback> m_subscriptions;
+};
+
+// Answers every service call with `response` (the list with `list`) and
+// records the calls; pushes reach `pushes`.
+class ScriptedServiceInfoProvider : public remote::service::ServiceInfoProvider
+{
+public:
+    ScriptedServiceInfoProvider() : ServiceInfoProvider(LOCAL) {}
+
+    void fetchServiceList(remote::service::ServiceListCallback cb) override;
+    void changeServiceState(const QString& name, remote::service::Service::Command command,
+                            remote::service::ServiceCallback cb) override;
+    void changeServiceState(const remote::service::ServiceRequest& request, remote::service::ServiceCallback cb) override;
+    void configService(const remote::service::ConfigServiceRequest& request, remote::service::ServiceCallback cb) override;
+    void commandStatus(const QString& token, remote::service::ServiceCallback cb) override;
+    void commandProgress(const remote::service::ServiceResponse& response) override;
+    bool subscribeOnProgress(const QString& token, remote::service::ServiceCallback cb) override;
+
+    remote::service::ServiceListResult list;
+    remote::service::ServiceResponse response;
+    bool immediate = false;
+    int listCalls = 0;
+    // Both forms of changeServiceState; the by-name one with an empty token.
+    QList<remote::service::ServiceRequest> changes;
+    int byNameCalls = 0;
+    QStringList statuses;
+    QList<remote::service::ServiceResponse> pushes;
+};
+
+// Answers the five log calls with what the test set and records their
+// arguments.
+class ScriptedSysLogProvider : public remote::syslog::SysLogProvider
+{
+public:
+    struct PageCall
+    {
+        QString logName;
+        bool reverseRead = false;
+        qint32 lastSeen = 0;
+        qint32 readCount = 0;
+        bool filtered = false;
+        remote::syslog::LogFilterInfo filter;
+    };
+
+    ScriptedSysLogProvider() : SysLogProvider(LOCAL) {}
+
+    void fetchLogs(remote::syslog::LogListCallback cb) override;
+    void fetchLogEntries(const QString& logName, bool reverseRead, qint32 lastSeen, qint32 readCount,
+                         remote::syslog::LogEntriesCallback cb) override;
+    void fetchLogEntriesByFilter(const QString& logName, const remote::syslog::LogFilterInfo& filter, bool reverseRead,
+                                 qint32 lastSeen, qint32 readCount, remote::syslog::LogEntriesCallback cb) override;
+    void clearLogEntries(const QString& logName, const QString& backupPath, remote::syslog::LogClearCallback cb) override;
+    void getLogSettings(const QString& logName, remote::syslog::LogSettingsCallback cb) override;
+
+    remote::syslog::LogListResult logs;
+    remote::syslog::LogEntriesResult page;
+    remote::base::Error clearAnswer;
+    remote::syslog::LogSettingsResult settings;
+    bool immediate = false;
+    QList<PageCall> pageCalls;
+    QList<QPair<QString, QString>> clears;
+    QStringList settingsCalls;
 };
 
 } // namespace testsupport
