@@ -139,6 +139,8 @@ public:
             held.append(callback);
     }
 
+    void setUrl(const QString& url) { m_url = url; }
+
     mutable int asked = 0;
     mutable QList<std::function<void(const QString&)>> held;
 
