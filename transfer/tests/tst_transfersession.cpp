@@ -2,16 +2,9 @@
 // provider over its LocalFileSysProvider and the RemoteFileSysProvider of a
 // remote-file session (prosody, FakeHost and, on the device side, the real
 // command handler over a LocalFileSysProvider), through the loopback relay.
-#include "remote/auth/VeskClientAuthenticator.h"
-#include "remote/client/RemoteConnectionToHost.h"
-#include "remote/client/RemotingClient.h"
 #include "remote/filesys/LocalFileSysProvider.h"
 #include "remote/filesys/transfer/Sha256.h"
-#include "remote/proto/RemoteSessionManager.h"
-#include "remote/signaling/XmppRemotingExtension.h"
-#include "remote/tests/support/HostFileService.h"
-#include "testsupport/FakeAgent.h"
-#include "testsupport/FakeHost.h"
+#include "remote/tests/support/FileSession.h"
 #include "testsupport/LoopbackRelay.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
@@ -23,17 +16,14 @@
 
 #include <QDirIterator>
 #include <QRandomGenerator>
-#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QXmppClient.h>
 #include <QtTest>
 
 using namespace remote;
 using namespace remote::proto;
 using remote::filesys::File;
 using remote::filesys::Sha256;
-using testsupport::FakeAgent;
-using testsupport::FakeHost;
+using testsupport::FileSession;
 using testsupport::HostFileService;
 using testsupport::LoopbackRelay;
 using S = TransferState;
@@ -42,17 +32,6 @@ namespace {
 
 const int kWaitMs = 120000;
 constexpr int kMiB = 1024 * 1024;
-
-std::shared_ptr<RemoteConfig> offer()
-{
-    const ContentDescription::Items plain{ContentDescription::DescriptionItem()};
-    RemoteContent file(REMOTE_FILE);
-    file.description = ContentDescription{{DESCRIPTION_LIST, plain},
-                                          {DESCRIPTION_DOWNLOAD, plain},
-                                          {DESCRIPTION_UPLOAD, plain},
-                                          {DESCRIPTION_CONTROL, plain}};
-    return std::make_shared<RemoteConfig>(RemoteConfig{file});
-}
 
 QByteArray randomBytes(int size)
 {
@@ -111,14 +90,8 @@ private:
     testsupport::ProsodyServer m_server;
     LoopbackRelay m_storeRelay;
     LoopbackRelay m_pipeRelay;
-    std::unique_ptr<QXmppClient> m_console;
-    signaling::XmppRemotingExtension* m_extension = nullptr;
-    std::unique_ptr<FakeAgent> m_agent;
-    std::unique_ptr<FakeHost> m_host;
-    std::unique_ptr<HostFileService> m_device;
-    std::shared_ptr<RemoteSessionManager> m_manager;
-    client::RemotingClient::_ptr m_client;
-    std::shared_ptr<client::RemoteConnectionToHost> m_connection;
+    std::unique_ptr<FileSession> m_session;
+    HostFileService* m_device = nullptr;
     std::unique_ptr<QTemporaryDir> m_here;
     transfertest::ScriptedUrlGetter* m_getter = nullptr;
     std::shared_ptr<TransferManager> m_queue;
@@ -149,41 +122,18 @@ private slots:
         QVERIFY(m_storeRelay.start(LoopbackRelay::Store));
         QVERIFY(m_pipeRelay.start(LoopbackRelay::Pipe));
         m_pipeRelay.setPipeBuffer(256 * 1024);
-        m_console = std::make_unique<QXmppClient>();
-        m_extension = new signaling::XmppRemotingExtension;
-        m_console->addExtension(m_extension);
-        QSignalSpy up(m_console.get(), &QXmppClient::connected);
-        m_console->connectToServer(m_server.clientConfiguration("console", "pw-console", "console"));
-        QVERIFY(up.wait(kWaitMs) || m_console->isConnected());
     }
 
     void init()
     {
-        m_agent = std::make_unique<FakeAgent>();
-        QVERIFY(m_agent->connectTo(m_server, "agent", "pw-agent"));
-        m_host = std::make_unique<FakeHost>(*m_agent);
-        m_host->acceptContents = QByteArrayLiteral("<content name=\"remote-file\"><description xmlns=\"scheme\">"
-                                                   "<list/><download/><upload/><control/></description></content>");
-        m_device = std::make_unique<HostFileService>(
-            *m_host,
-            HostFileService::rights({DESCRIPTION_LIST, DESCRIPTION_CONTROL, DESCRIPTION_DOWNLOAD, DESCRIPTION_UPLOAD}));
-        QVERIFY(m_device->isValid());
+        m_session = std::make_unique<FileSession>(m_server, std::initializer_list<DescriptionType>{
+                                                                DESCRIPTION_LIST, DESCRIPTION_CONTROL,
+                                                                DESCRIPTION_DOWNLOAD, DESCRIPTION_UPLOAD});
+        QVERIFY2(m_session->open(kWaitMs), qPrintable(m_session->lastError()));
+        m_device = &m_session->device();
         m_here = std::make_unique<QTemporaryDir>();
         QVERIFY(m_here->isValid());
-
-        m_manager = std::make_shared<RemoteSessionManager>(SessionManager::ROLE_CLIENT);
-        m_manager->setAuthenticatorFactory(std::make_unique<VeskClientAuthFactory>());
-        m_manager->registerSignaller(m_extension);
-        m_client = std::make_shared<client::RemotingClient>(m_manager);
-        m_client->initialize(CLIENT_KORVINAL, "alice");
-        m_client->setRemoteConfig(CLIENT_NONE, offer());
-        m_connection = std::dynamic_pointer_cast<client::RemoteConnectionToHost>(
-            m_client->startRemoteFileConnection(m_agent->jid(), nullptr, {{"token", "job-token"}}, {}));
-        QVERIFY(m_connection);
-        QTRY_COMPARE_WITH_TIMEOUT(m_connection->state(), client::ConnectionToHost::CONNECTED, kWaitMs);
-        const auto remoteFiles = m_connection->getProvider<remote::filesys::FileSysProvider>();
-        QVERIFY(remoteFiles);
-
+        const auto remoteFiles = m_session->files();
         auto relayProvider = std::make_shared<TransferManagerProviderRelay>(
             std::make_shared<remote::filesys::LocalFileSysProvider>(), remoteFiles, true);
         auto getter = std::make_unique<transfertest::ScriptedUrlGetter>(m_storeRelay.url().toString());
@@ -196,15 +146,7 @@ private slots:
     void cleanup()
     {
         m_queue.reset();
-        m_connection.reset();
-        m_client->shutdown();
-        m_client.reset();
-        m_manager.reset();
-        QTest::qWait(0);
-        m_device.reset();
-        m_host.reset();
-        m_agent->disconnectFromServer();
-        m_agent.reset();
+        m_session.reset();
         m_here.reset();
         for (LoopbackRelay* relay : {&m_storeRelay, &m_pipeRelay}) {
             relay->setUploadKnobs(QString(), LoopbackRelay::Knobs());
