@@ -196,6 +196,17 @@ QList<TransferTask*> queueItems(TransferManager& queue, const QList<int>& types)
     return tasks;
 }
 
+// A download of /device/a.txt to /l/a.txt.
+TransferManagerProvider::TransferParams deviceDownload(qint64 size)
+{
+    TransferManagerProvider::TransferParams params;
+    params.type = TransferType::Download;
+    params.source = QStringLiteral("/device/a.txt");
+    params.destination = QStringLiteral("/l/a.txt");
+    params.file = fileOf(QStringLiteral("a.txt"), size);
+    return params;
+}
+
 QString extraValue(const QJsonObject& record, const QString& key)
 {
     const QJsonValue value = record.value("extraInfo").toObject().value(key).toObject().value("value");
@@ -842,11 +853,7 @@ private slots:
     {
         auto uploading = std::make_shared<ReportingFileSysProvider>();
         auto downloading = std::make_shared<ReportingFileSysProvider>();
-        TransferManagerProvider::TransferParams params;
-        params.type = TransferType::Download;
-        params.source = QStringLiteral("/device/a.txt");
-        params.destination = QStringLiteral("/l/a.txt");
-        params.file = fileOf(QStringLiteral("a.txt"), 1000000);
+        const TransferManagerProvider::TransferParams params = deviceDownload(1000000);
         TransferProviderTaskRelay task(params, nullptr, QStringLiteral("http://relay"), downloading, uploading);
         task.setProgressRefreshTimeout(500);
         ProviderTaskSignals seen(&task);
@@ -957,11 +964,7 @@ private slots:
         QFETCH(QString, answer);
         auto uploading = std::make_shared<ReportingFileSysProvider>();
         auto downloading = std::make_shared<ReportingFileSysProvider>();
-        TransferManagerProvider::TransferParams params;
-        params.type = TransferType::Download;
-        params.source = QStringLiteral("/device/a.txt");
-        params.destination = QStringLiteral("/l/a.txt");
-        params.file = fileOf(QStringLiteral("a.txt"), 5000);
+        const TransferManagerProvider::TransferParams params = deviceDownload(5000);
         TransferProviderTaskRelay task(params, nullptr, QStringLiteral("http://relay"), downloading, uploading);
         task.setStatusTimings(200, 10);
         ProviderTaskSignals seen(&task);
