@@ -571,6 +571,30 @@ private slots:
         QCOMPARE(provider.dirs[0].permissions, File::Permissions(0755));
     }
 
+    // A page that brings nothing while entries are missing would be asked for
+    // again and again: the listing fails instead.
+    void listingThatEndsEarlyFails()
+    {
+        ScriptedTransferProvider provider;
+        auto task = folderTask(&provider);
+        remote::filesys::FileList all;
+        for (int i = 0; i < 600; ++i)
+            all.push_back(fileOf(QStringLiteral("/a/b/f%1").arg(i), 1));
+        task->start();
+        (*provider.listings[0].callback)({pageOf("/a/b", "/", all, 0, 500), Error()});
+        QCoreApplication::processEvents();
+        QCOMPARE(provider.listings.size(), 2);
+        FileListResponse empty = pageOf("/a/b", "/", all, 500, 0);
+        (*provider.listings[1].callback)({empty, Error()});
+        QCOMPARE(task->state(), S::Error);
+        QCOMPARE(task->error().errorCode(), remote::base::FAIL);
+        QCOMPARE(task->errorSide(), TransferSide::Remote);
+        QCoreApplication::processEvents();
+        QCOMPARE(provider.listings.size(), 3); // only the clearing request followed
+        QVERIFY(provider.listings[2].params.clearAfterFetching);
+        QCOMPARE(provider.dirs.size(), 0);
+    }
+
     void folderTopLevelStep_data()
     {
         QTest::addColumn<int>("reply");
