@@ -359,7 +359,7 @@ void Connection::process()
 void Connection::startPost()
 {
     QMutexLocker lock(&m_core->mutex);
-    m_knobs = m_core->uploadKnobs.value(m_token);
+    m_knobs = m_core->uploadKnobs.value(m_token, m_core->uploadKnobs.value(QString()));
     lock.unlock();
     Core::Token& token = m_core->tokens[m_token];
     m_faults = faultsApply(++token.posts);
@@ -520,7 +520,7 @@ void Connection::takeBody()
 void Connection::startGet()
 {
     QMutexLocker lock(&m_core->mutex);
-    m_knobs = m_core->downloadKnobs.value(m_token);
+    m_knobs = m_core->downloadKnobs.value(m_token, m_core->downloadKnobs.value(QString()));
     const int wait = m_core->downloadWaitMs;
     lock.unlock();
     Core::Token& token = m_core->tokens[m_token];

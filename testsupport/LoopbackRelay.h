@@ -81,6 +81,8 @@ public:
     // "http://127.0.0.1:<port>" or "https://localhost:<port>".
     QUrl url(const QString& path = QString()) const;
 
+    // An empty token sets the knobs of every token that has none of its own
+    // (for transfers whose tokens the test does not choose).
     void setUploadKnobs(const QString& token, const Knobs& knobs);
     void setDownloadKnobs(const QString& token, const Knobs& knobs);
     // How long a GET waits for its token's upload (default 10 s).

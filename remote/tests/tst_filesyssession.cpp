@@ -1,49 +1,26 @@
 // The console works on a device's folder through a whole remote-file session:
 // RemotingClient, the session, prosody, FakeHost, and on the device side the
 // real command handler over a LocalFileSysProvider (HostFileService).
-#include "remote/auth/VeskClientAuthenticator.h"
-#include "remote/client/RemoteConnectionToHost.h"
-#include "remote/client/RemotingClient.h"
 #include "remote/filesys/RemoteFileSysProvider.h"
-#include "remote/proto/RemoteSessionManager.h"
-#include "remote/signaling/XmppRemotingExtension.h"
-#include "remote/tests/support/HostFileService.h"
+#include "remote/tests/support/FileSession.h"
 #include "remote/tests/support/ResultRecorder.h"
-#include "testsupport/FakeAgent.h"
-#include "testsupport/FakeHost.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
 
 #include <QDirIterator>
-#include <QSignalSpy>
-#include <QXmppClient.h>
-#include <QXmppConfiguration.h>
 #include <QtTest>
 
 using namespace remote;
 using namespace remote::proto;
 using namespace remote::filesys;
-using client::ConnectionToHost;
-using client::RemoteConnectionToHost;
-using testsupport::FakeAgent;
 using testsupport::FakeHost;
+using testsupport::FileSession;
 using testsupport::HostFileService;
 using testsupport::ResultRecorder;
 
 namespace {
 
 const int kWaitMs = 15000;
-
-std::shared_ptr<RemoteConfig> offer()
-{
-    const ContentDescription::Items plain{ContentDescription::DescriptionItem()};
-    RemoteContent file(REMOTE_FILE);
-    file.description = ContentDescription{{DESCRIPTION_LIST, plain},
-                                          {DESCRIPTION_DOWNLOAD, plain},
-                                          {DESCRIPTION_UPLOAD, plain},
-                                          {DESCRIPTION_CONTROL, plain}};
-    return std::make_shared<RemoteConfig>(RemoteConfig{file});
-}
 
 // Every entry below a folder, to tell that nothing changed.
 QStringList treeOf(const QString& root)
@@ -73,22 +50,10 @@ class TestFileSysSession : public QObject
 
 private:
     testsupport::ProsodyServer m_server;
-    std::unique_ptr<QXmppClient> m_console;
-    signaling::XmppRemotingExtension* m_extension = nullptr;
-    std::unique_ptr<FakeAgent> m_agent;
-    std::unique_ptr<FakeHost> m_host;
-    std::unique_ptr<HostFileService> m_device;
-    std::shared_ptr<RemoteSessionManager> m_manager;
-    client::RemotingClient::_ptr m_client;
-    std::shared_ptr<RemoteConnectionToHost> m_connection;
+    std::unique_ptr<FileSession> m_session;
+    HostFileService* m_device = nullptr;
+    FakeHost* m_host = nullptr;
     std::shared_ptr<FileSysProvider> m_files;
-
-    bool connectConsole()
-    {
-        QSignalSpy up(m_console.get(), &QXmppClient::connected);
-        m_console->connectToServer(m_server.clientConfiguration("console", "pw-console", "console"));
-        return up.wait(kWaitMs) || m_console->isConnected();
-    }
 
 private slots:
     void initTestCase()
@@ -97,52 +62,27 @@ private slots:
         QVERIFY2(m_server.start(), qPrintable(m_server.lastError()));
         for (const char* user : {"console", "agent"})
             QVERIFY(m_server.addAccount(QLatin1String(user), QStringLiteral("pw-") + QLatin1String(user)));
-        m_console = std::make_unique<QXmppClient>();
-        m_extension = new signaling::XmppRemotingExtension;
-        m_console->addExtension(m_extension);
-        QVERIFY(connectConsole());
     }
 
     void init()
     {
-        m_agent = std::make_unique<FakeAgent>();
-        QVERIFY(m_agent->connectTo(m_server, "agent", "pw-agent"));
-        m_host = std::make_unique<FakeHost>(*m_agent);
-        m_host->acceptContents = QByteArrayLiteral("<content name=\"remote-file\"><description xmlns=\"scheme\">"
-                                                   "<list/><download/><upload/><control/></description></content>");
-        m_device = std::make_unique<HostFileService>(
-            *m_host, HostFileService::rights({DESCRIPTION_LIST, DESCRIPTION_CONTROL, DESCRIPTION_DOWNLOAD}));
-        QVERIFY(m_device->isValid());
+        m_session = std::make_unique<FileSession>(m_server, std::initializer_list<DescriptionType>{
+                                                                DESCRIPTION_LIST, DESCRIPTION_CONTROL,
+                                                                DESCRIPTION_DOWNLOAD});
+        QVERIFY2(m_session->open(kWaitMs), qPrintable(m_session->lastError()));
+        m_device = &m_session->device();
+        m_host = &m_session->host();
         QVERIFY(m_device->writeFile(".profile", "hidden"));
         QVERIFY(m_device->writeFile("report.txt", "12345"));
         QVERIFY(m_device->writeFile("Photos/cat.jpg", "jpg"));
-
-        m_manager = std::make_shared<RemoteSessionManager>(SessionManager::ROLE_CLIENT);
-        m_manager->setAuthenticatorFactory(std::make_unique<VeskClientAuthFactory>());
-        m_manager->registerSignaller(m_extension);
-        m_client = std::make_shared<client::RemotingClient>(m_manager);
-        m_client->initialize(CLIENT_KORVINAL, "alice");
-        m_client->setRemoteConfig(CLIENT_NONE, offer());
-        m_connection = std::dynamic_pointer_cast<RemoteConnectionToHost>(
-            m_client->startRemoteFileConnection(m_agent->jid(), nullptr, {{"token", "job-token"}}, {}));
-        QVERIFY(m_connection);
-        QTRY_COMPARE_WITH_TIMEOUT(m_connection->state(), ConnectionToHost::CONNECTED, kWaitMs);
-        m_files = m_connection->getProvider<FileSysProvider>();
+        m_files = m_session->files();
         QVERIFY(std::dynamic_pointer_cast<RemoteFileSysProvider>(m_files));
     }
 
     void cleanup()
     {
         m_files.reset();
-        m_connection.reset();
-        m_client->shutdown();
-        m_client.reset();
-        m_manager.reset();
-        QTest::qWait(0);
-        m_device.reset();
-        m_host.reset();
-        m_agent->disconnectFromServer();
-        m_agent.reset();
+        m_session.reset();
     }
 
     void consoleListsTheDeviceFolder()

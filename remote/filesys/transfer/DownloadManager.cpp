@@ -1,6 +1,5 @@
 #include "remote/filesys/transfer/DownloadManager.h"
 
-#include "foundation/common/NetworkForms.h"
 #include "foundation/http/HttpReplyProperties.h"
 #include "remote/base/JsonObject.h"
 #include "remote/filesys/transfer/RelayTexts.h"
@@ -11,7 +10,6 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QUrl>
-#include <QUrlQuery>
 
 #include <algorithm>
 
@@ -165,12 +163,8 @@ void DownloadManager::startDownload(DownloadItem& item)
         QTimer::singleShot(0, this, [this] { startNext(); });
         return;
     }
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("token"), item.token);
-    query.addQueryItem(QStringLiteral("file"), common::toBase64URI(QFileInfo(item.path).fileName()));
-    query.addQueryItem(QStringLiteral("no-push"), QStringLiteral("1"));
-    QUrl url(m_serviceUrl + QStringLiteral("/download"));
-    url.setQuery(query);
+    const QUrl url(relaytexts::relayAddress(m_serviceUrl, relaytexts::kDownloadPath, item.token,
+                                            QFileInfo(item.path).fileName()));
     qDebug("Download URL: %s", qUtf8Printable(relaytexts::withoutQuery(url.toString())));
     emit sigGet(new QNetworkRequest(url), nullptr, QVariant(item.token), true);
 }

@@ -1,8 +1,18 @@
 #include "remote/filesys/transfer/RelayTexts.h"
 
+#include "foundation/common/NetworkForms.h"
+
 #include <QUrl>
 
 namespace remote::filesys::relaytexts {
+
+QString relayAddress(const QString& serviceUrl, const QString& path, const QString& token, const QString& fileName)
+{
+    // Written as the relay reads it: the name's "+" already as "%2B", its
+    // padding as is.
+    return serviceUrl + path + QStringLiteral("?token=") + token + QStringLiteral("&file=")
+           + common::toBase64URI(fileName) + QStringLiteral("&no-push=1");
+}
 
 QString integrityError()
 {

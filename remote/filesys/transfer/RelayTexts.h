@@ -21,6 +21,12 @@ base::Error stalled(int timeoutMs);
 base::Error targetExists(const QString& path);
 // A relay address whose scheme is not http or https (1013).
 base::Error notRelayAddress();
+// Where uploads go and downloads come from, below the relay service address.
+inline const QString kUploadPath = QStringLiteral("/upload");
+inline const QString kDownloadPath = QStringLiteral("/download");
+// The service address, the path, and the query items "token", "file" (the
+// name in the relay's Base64 form) and "no-push" = "1", in that order.
+QString relayAddress(const QString& serviceUrl, const QString& path, const QString& token, const QString& fileName);
 // The address without its query, which carries the transfer token.
 QString withoutQuery(const QString& url);
 // "off" without a proxy, else the proxy's host.
