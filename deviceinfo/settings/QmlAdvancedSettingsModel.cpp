@@ -2,7 +2,6 @@
 
 #include "deviceinfo/settings/SettingsModule.h"
 
-#include <QQmlEngine>
 
 namespace qml::settings {
 
@@ -13,12 +12,7 @@ QmlAdvancedSettingsModel::QmlAdvancedSettingsModel(QObject* parent)
 
 void QmlAdvancedSettingsModel::register_type()
 {
-    static const bool done = [] {
-        qmlRegisterType<QmlAdvancedSettingsModel>(SETTINGS_MODULE_URI, SETTINGS_MODULE_MAJOR,
-                                                  SETTINGS_MODULE_MINOR, "QmlAdvancedSettingsModel");
-        return true;
-    }();
-    Q_UNUSED(done);
+    registerSettingsType<QmlAdvancedSettingsModel>("QmlAdvancedSettingsModel");
 }
 
 void QmlAdvancedSettingsModel::setPrinterList(const QJsonArray& list)

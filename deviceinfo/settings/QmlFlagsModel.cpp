@@ -4,7 +4,6 @@
 #include "qmlkit/properties/QmlPropertyAccessTools.h"
 
 #include <QMetaMethod>
-#include <QQmlEngine>
 #include <QtDebug>
 
 namespace qml::settings {
@@ -59,15 +58,7 @@ bool QmlFlagsModel::notifyProperty(QObject* object, const QString& key)
     return property.write(object, property.read(object));
 }
 
-void QmlFlagsModel::register_type()
-{
-    static const bool done = [] {
-        qmlRegisterType<QmlFlagsModel>(SETTINGS_MODULE_URI, SETTINGS_MODULE_MAJOR, SETTINGS_MODULE_MINOR,
-                                       "QmlFlagsModel");
-        return true;
-    }();
-    Q_UNUSED(done);
-}
+void QmlFlagsModel::register_type() { registerSettingsType<QmlFlagsModel>("QmlFlagsModel"); }
 
 void QmlFlagsModel::onValueChanged(const QString&, const QVariant&) { recount(); }
 

@@ -2,7 +2,6 @@
 
 #include "deviceinfo/settings/SettingsModule.h"
 
-#include <QQmlEngine>
 
 namespace qml::settings {
 
@@ -13,12 +12,7 @@ QmlLanguageSettingsModel::QmlLanguageSettingsModel(QObject* parent)
 
 void QmlLanguageSettingsModel::register_type()
 {
-    static const bool done = [] {
-        qmlRegisterType<QmlLanguageSettingsModel>(SETTINGS_MODULE_URI, SETTINGS_MODULE_MAJOR,
-                                                  SETTINGS_MODULE_MINOR, "QmlLanguageSettingsModel");
-        return true;
-    }();
-    Q_UNUSED(done);
+    registerSettingsType<QmlLanguageSettingsModel>("QmlLanguageSettingsModel");
 }
 
 void QmlLanguageSettingsModel::setLanguageList(const QJsonArray& list)

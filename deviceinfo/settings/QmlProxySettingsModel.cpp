@@ -2,7 +2,6 @@
 
 #include "deviceinfo/settings/SettingsModule.h"
 
-#include <QQmlEngine>
 #include <QtDebug>
 
 namespace qml::settings {
@@ -48,15 +47,7 @@ QmlProxySettingsModel::QmlProxySettingsModel(QObject* parent)
     trackProperty(FallbackKey);
 }
 
-void QmlProxySettingsModel::register_type()
-{
-    static const bool done = [] {
-        qmlRegisterType<QmlProxySettingsModel>(SETTINGS_MODULE_URI, SETTINGS_MODULE_MAJOR, SETTINGS_MODULE_MINOR,
-                                               "QmlProxySettingsModel");
-        return true;
-    }();
-    Q_UNUSED(done);
-}
+void QmlProxySettingsModel::register_type() { registerSettingsType<QmlProxySettingsModel>("QmlProxySettingsModel"); }
 
 // Any edit of the password counts as a change, even one that types the
 // loaded text again.
@@ -78,17 +69,28 @@ bool QmlProxySettingsModel::checkedInLocalMode(const QString& key, bool valid) c
 // Values
 // ---------------------------------------------------------------------------
 
+// A setter's common steps: nothing for an equal value, else store, announce
+// and track the edit.
+template <typename T>
+void QmlProxySettingsModel::assign(T& field, const T& value, void (QmlProxySettingsModel::*changed)(),
+                                   const QString& key)
+{
+    if (value == field)
+        return;
+    field = value;
+    emit(this->*changed)();
+    onValueChanged(key, value);
+}
+
 void QmlProxySettingsModel::setHost(const QString& host)
 {
-    if (host == m_host)
-        return;
-    m_host = host;
-    emit hostChanged();
-    onValueChanged(HostKey, host);
+    assign(m_host, host, &QmlProxySettingsModel::hostChanged, HostKey);
 }
 
 QString QmlProxySettingsModel::port() const { return m_port == 0 ? QString() : QString::number(m_port); }
 
+// The text is tracked as typed, so that an edit shows even where it reads
+// back as no port.
 void QmlProxySettingsModel::setPort(const QString& port)
 {
     if (port == QString::number(m_port))
@@ -102,20 +104,12 @@ void QmlProxySettingsModel::setPort(const QString& port)
 
 void QmlProxySettingsModel::setUser(const QString& user)
 {
-    if (user == m_user)
-        return;
-    m_user = user;
-    emit userChanged();
-    onValueChanged(UserKey, user);
+    assign(m_user, user, &QmlProxySettingsModel::userChanged, UserKey);
 }
 
 void QmlProxySettingsModel::setPassword(const QString& password)
 {
-    if (password == m_password)
-        return;
-    m_password = password;
-    emit passwordChanged();
-    onValueChanged(PasswordKey, password);
+    assign(m_password, password, &QmlProxySettingsModel::passwordChanged, PasswordKey);
 }
 
 void QmlProxySettingsModel::setProxyMode(ProxyMode mode)
@@ -129,20 +123,12 @@ void QmlProxySettingsModel::setProxyMode(ProxyMode mode)
 
 void QmlProxySettingsModel::setUseAuthentication(bool use)
 {
-    if (use == m_useAuthentication)
-        return;
-    m_useAuthentication = use;
-    emit useAuthenticationChanged();
-    onValueChanged(UseAuthenticationKey, use);
+    assign(m_useAuthentication, use, &QmlProxySettingsModel::useAuthenticationChanged, UseAuthenticationKey);
 }
 
 void QmlProxySettingsModel::setFallback(bool fallback)
 {
-    if (fallback == m_fallback)
-        return;
-    m_fallback = fallback;
-    emit fallbackChanged();
-    onValueChanged(FallbackKey, fallback);
+    assign(m_fallback, fallback, &QmlProxySettingsModel::fallbackChanged, FallbackKey);
 }
 
 // ---------------------------------------------------------------------------

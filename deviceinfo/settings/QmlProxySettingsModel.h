@@ -73,6 +73,8 @@ protected:
     void resetStaticProperties() override;
 
 private:
+    template <typename T>
+    void assign(T& field, const T& value, void (QmlProxySettingsModel::*changed)(), const QString& key);
     void trackProperty(const QString& key, Validator validator = {});
     bool checkedInLocalMode(const QString& key, bool valid) const;
 

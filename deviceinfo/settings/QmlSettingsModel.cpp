@@ -4,7 +4,6 @@
 #include "qmlkit/properties/QmlPropertyAccessTools.h"
 
 #include <QChildEvent>
-#include <QQmlEngine>
 
 namespace qml::settings {
 
@@ -47,15 +46,7 @@ QmlSettingsModel::~QmlSettingsModel()
         setParent(nullptr);
 }
 
-void QmlSettingsModel::register_type()
-{
-    static const bool done = [] {
-        qmlRegisterType<QmlSettingsModel>(SETTINGS_MODULE_URI, SETTINGS_MODULE_MAJOR, SETTINGS_MODULE_MINOR,
-                                          "QmlSettingsModel");
-        return true;
-    }();
-    Q_UNUSED(done);
-}
+void QmlSettingsModel::register_type() { registerSettingsType<QmlSettingsModel>("QmlSettingsModel"); }
 
 // ---------------------------------------------------------------------------
 // Flags and their propagation

@@ -107,9 +107,18 @@ public:
     Q_INVOKABLE void clearHasErrorGlobal() { clearGlobal(ErrorState); }
 
     Q_INVOKABLE bool containsProperty(const QString& name);
-    Q_INVOKABLE bool setPropertyHasError(const QString& key, bool value) { return setFlag(errorFlags(), key, value); }
-    Q_INVOKABLE bool setPropertyIsModified(const QString& key, bool value) { return setFlag(modifiedFlags(), key, value); }
-    Q_INVOKABLE bool setPropertyNeedsReboot(const QString& key, bool value) { return setFlag(needRebootFlags(), key, value); }
+    Q_INVOKABLE bool setPropertyHasError(const QString& key, bool value)
+    {
+        return setFlag(errorFlags(), key, value);
+    }
+    Q_INVOKABLE bool setPropertyIsModified(const QString& key, bool value)
+    {
+        return setFlag(modifiedFlags(), key, value);
+    }
+    Q_INVOKABLE bool setPropertyNeedsReboot(const QString& key, bool value)
+    {
+        return setFlag(needRebootFlags(), key, value);
+    }
     Q_INVOKABLE bool propertyHasError(const QString& key) { return getFlag(errorFlags(), key); }
     Q_INVOKABLE bool propertyIsModified(const QString& key) { return getFlag(modifiedFlags(), key); }
     Q_INVOKABLE bool propertyNeedsReboot(const QString& key) { return getFlag(needRebootFlags(), key); }

@@ -112,7 +112,8 @@ private slots:
         settings::ProxyOptions none;
         none.directFallbackTimeout = settings::ProxySettings::DEFAULT_FALLBACK_TIMEOUT;
         storeProxy(none);
-        Localizer::instance()->setConfiguration({{Localizer::KEY_LANGUAGE, QJsonObject{{Localizer::KEY_CURRENT, ENGLISH}}}});
+        const QJsonObject english{{Localizer::KEY_CURRENT, ENGLISH}};
+        Localizer::instance()->setConfiguration({{Localizer::KEY_LANGUAGE, english}});
     }
 
     // --- language ---
@@ -204,7 +205,8 @@ private slots:
         const QStringList none;
         QTest::newRow("local, port 1") << QmlProxySettingsModel::UseLocal << "h" << "1" << false << "" << none;
         QTest::newRow("local, port 65535") << QmlProxySettingsModel::UseLocal << "h" << "65535" << false << "" << none;
-        QTest::newRow("local, port 0") << QmlProxySettingsModel::UseLocal << "h" << "0" << false << "" << QStringList{"port"};
+        QTest::newRow("local, port 0") << QmlProxySettingsModel::UseLocal << "h" << "0" << false << ""
+                                       << QStringList{"port"};
         QTest::newRow("local, port 65536") << QmlProxySettingsModel::UseLocal << "h" << "65536" << false << ""
                                            << QStringList{"port"};
         QTest::newRow("local, port abc") << QmlProxySettingsModel::UseLocal << "h" << "abc" << false << ""
