@@ -54,7 +54,6 @@ void ProxyNetworkReply::setReplyHeaders(QNetworkReply* origin)
         setRawHeader(header.first, header.second);
     for (QNetworkRequest::Attribute attribute : REPLY_ATTRIBUTES)
         setAttribute(attribute, origin->attribute(attribute));
-    QTimer::singleShot(0, this, [this] { emit metaDataChanged(); });
 }
 
 void ProxyNetworkReply::takeContent(QNetworkReply* origin)
@@ -62,30 +61,31 @@ void ProxyNetworkReply::takeContent(QNetworkReply* origin)
     qint64 available = 0;
     while ((available = origin->bytesAvailable()) > 0)
         m_content.append(origin->read(std::min(available, CONTENT_PIECE)));
-    if (m_content.isEmpty())
-        return;
-    const qint64 total = m_content.size();
-    QTimer::singleShot(0, this, [this, total] {
-        emit readyRead();
-        emit downloadProgress(total, total);
-    });
 }
 
-void ProxyNetworkReply::emitErrorLater(NetworkError code)
+// One queued pass announces the whole answer in the order of a plain reply;
+// a consumer may delete the reply in any of its slots.
+void ProxyNetworkReply::announceLater()
 {
-    QTimer::singleShot(0, this, [this, code] {
-        emit errorOccurred(code);
+    const qint64 total = m_content.size();
+    const NetworkError code = error();
+    QTimer::singleShot(0, this, [this, total, code] {
+        const QPointer<ProxyNetworkReply> alive(this);
+        emit metaDataChanged();
+        if (alive && total > 0)
+            emit readyRead();
+        if (alive && total > 0)
+            emit downloadProgress(total, total);
+        if (alive && code != NoError)
+            emit errorOccurred(code);
         QT_WARNING_PUSH
         QT_WARNING_DISABLE_DEPRECATED
-        emit error(code);
+        if (alive && code != NoError)
+            emit error(code);
         QT_WARNING_POP
+        if (alive)
+            emit finished();
     });
-}
-
-void ProxyNetworkReply::finishLater()
-{
-    setFinished(true);
-    QTimer::singleShot(0, this, [this] { emit finished(); });
 }
 
 // The body of an HTTP error answer comes along, as a plain reply gives it.
@@ -95,16 +95,9 @@ void ProxyNetworkReply::handleReply(QNetworkReply* origin)
     setReplyHeaders(origin);
     takeContent(origin);
     if (origin->error() != NoError)
-        setReplyError(origin->error(), origin->errorString());
-    else
-        finishLater();
-}
-
-void ProxyNetworkReply::setReplyError(NetworkError code, const QString& text)
-{
-    setError(code, text);
-    emitErrorLater(code);
-    finishLater();
+        setError(origin->error(), origin->errorString());
+    setFinished(true);
+    announceLater();
 }
 
 // ---------------------------------------------------------------------------

@@ -35,9 +35,6 @@ public:
     // attributes the consumer reads, the body as it came (also with an
     // error, as an HTTP error page), the error; then finishes.
     void handleReply(QNetworkReply* origin);
-    void setReplyHeaders(QNetworkReply* origin);
-    // Ends the exchange with an error.
-    void setReplyError(NetworkError code, const QString& text);
 
     bool isSequential() const override { return true; }
     void close() override;
@@ -49,9 +46,9 @@ protected:
     qint64 readData(char* data, qint64 maxSize) override;
 
 private:
+    void setReplyHeaders(QNetworkReply* origin);
     void takeContent(QNetworkReply* origin);
-    void finishLater();
-    void emitErrorLater(NetworkError code);
+    void announceLater();
 
     QPointer<QNetworkReply> m_origin;
     ByteChunkQueue m_content;
