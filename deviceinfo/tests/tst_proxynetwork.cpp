@@ -4,6 +4,7 @@
 
 #include "deviceinfo/network/ProxyNetworkAccessManager.h"
 #include "deviceinfo/network/ProxyNetworkReply.h"
+#include "deviceinfo/network/QmlProxyNetworkAccessManagerFactory.h"
 #include "testsupport/FreePort.h"
 #include "testsupport/HttpTestProxy.h"
 #include "testsupport/HttpTestServer.h"
@@ -12,7 +13,6 @@
 #include <QBuffer>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlNetworkAccessManagerFactory>
 #include <QSignalSpy>
 
 #include <limits>
@@ -73,23 +73,6 @@ struct Fixture
     HttpTestProxy proxy;
     ProxyNetworkAccessManager manager;
     int finishedCount = 0;
-};
-
-// Makes the test's managers for a QML engine.
-class ManagerFactory : public QQmlNetworkAccessManagerFactory
-{
-public:
-    explicit ManagerFactory(quint16 proxyPort) : m_proxyPort(proxyPort) {}
-    QNetworkAccessManager* create(QObject* parent) override
-    {
-        auto* manager = new ProxyNetworkAccessManager(parent);
-        manager->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", m_proxyPort));
-        manager->setDirectFallback(true, 0);
-        return manager;
-    }
-
-private:
-    quint16 m_proxyPort;
 };
 
 } // namespace
@@ -340,7 +323,9 @@ private slots:
         Fixture fixture(HttpTestProxy::PassThrough);
         fixture.origin.enqueue(ScriptedAnswer::withStatus(200, "{\"answer\":42}"));
         QQmlEngine engine;
-        ManagerFactory factory(fixture.proxy.port());
+        QmlProxyNetworkAccessManagerFactory factory;
+        factory.setNetworkProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", fixture.proxy.port()));
+        factory.setNetworkDirectFallback(true, 0);
         engine.setNetworkAccessManagerFactory(&factory);
         QQmlComponent component(&engine);
         component.setData(QByteArrayLiteral(R"(
