@@ -1,11 +1,12 @@
 // Qt Quick Test cases of the settings dialog and its pages on the real
 // settings models and stores (the test's own config folder), with the
 // bridge's settings start-up in every engine, printers from an injected
-// list, and the engine's network access through the fallback managers over
-// a loopback origin and proxy. A stand-in shell (SettingsShell.qml) hands
+// list, and the engine's network factory following the stored proxy over a
+// loopback origin and proxy. A stand-in shell (SettingsShell.qml) hands
 // its window to the presenter as the console's main QML does.
 
-#include "deviceinfo/network/ProxyNetworkAccessManager.h"
+#include "deviceinfo/network/QmlProxyNetworkAccessManagerFactory.h"
+#include "deviceinfo/network/StoredProxy.h"
 #include "deviceinfo/qml/DeviceInfoResources.h"
 #include "deviceinfo/settings/AppSettingsAttachment.h"
 #include "deviceinfo/settings/QmlAppSettingsModel.h"
@@ -29,7 +30,6 @@
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlNetworkAccessManagerFactory>
 
 #include <memory>
 
@@ -43,25 +43,6 @@ settings::ProxySettings storedProxySettings()
     settings::Configuration::instance()->getProxy(proxy);
     return proxy;
 }
-
-// The engine's managers, fed with the stored proxy settings at their start
-// and on every stored change, as the console's main window feeds them.
-class StoredProxyManagers : public QQmlNetworkAccessManagerFactory
-{
-public:
-    QNetworkAccessManager* create(QObject* parent) override
-    {
-        auto* manager = new qml::network::ProxyNetworkAccessManager(parent);
-        const auto feed = [manager] {
-            const settings::ProxySettings proxy = storedProxySettings();
-            manager->setProxy(proxy.networkProxy());
-            manager->setDirectFallback(proxy.directFallback, proxy.directFallbackTimeout);
-        };
-        feed();
-        QObject::connect(settings::Subscriber::instance(), &settings::Subscriber::sig_onProxyChanged, manager, feed);
-        return manager;
-    }
-};
 
 // What the QML cases arrange and check on the native side.
 class SettingsTest : public QObject
@@ -188,10 +169,15 @@ class SettingsSetup : public QObject
     Q_OBJECT
 
 public:
+    // The engines' network factory follows the stored proxy as the console's
+    // main window makes it follow.
     SettingsSetup()
     {
         settings::Configuration::instance()->initialize();
         Localizer::instance()->initialize(QStringLiteral("Korvinal"));
+        qml::network::pushStoredProxy(m_managers);
+        connect(settings::Subscriber::instance(), &settings::Subscriber::sig_onProxyChanged, this,
+                [this] { qml::network::pushStoredProxy(m_managers); });
     }
 
 public slots:
@@ -210,7 +196,7 @@ public slots:
     }
 
 private:
-    StoredProxyManagers m_managers;
+    QmlProxyNetworkAccessManagerFactory m_managers;
 };
 
 } // namespace
