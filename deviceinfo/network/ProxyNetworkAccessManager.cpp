@@ -123,15 +123,13 @@ void ProxyNetworkAccessManager::bindProxyReply(QNetworkReply* origin, ProxyNetwo
 {
     origin->setProperty(PROP_PROXY_REPLY, QVariant::fromValue(static_cast<void*>(front)));
     origin->setProperty(PROP_PROXY_ENABLED, proxy().type() != QNetworkProxy::NoProxy);
-    connect(origin, &QNetworkReply::finished, this, &ProxyNetworkAccessManager::on_replyFinished);
+    // Not through sender(): it walks every connected reply, and many run.
+    connect(origin, &QNetworkReply::finished, this, [this, origin] { on_replyFinished(origin); });
     front->setOriginReply(origin);
 }
 
-void ProxyNetworkAccessManager::on_replyFinished()
+void ProxyNetworkAccessManager::on_replyFinished(QNetworkReply* origin)
 {
-    auto* origin = qobject_cast<QNetworkReply*>(sender());
-    if (!origin)
-        return;
     origin->deleteLater();
     ProxyNetworkReply* front = getProxyReply(origin);
     if (!front)

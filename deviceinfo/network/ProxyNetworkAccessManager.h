@@ -45,10 +45,8 @@ protected:
     QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
                                  QIODevice* outgoingData) override;
 
-private slots:
-    void on_replyFinished();
-
 private:
+    void on_replyFinished(QNetworkReply* origin);
     bool wraps(const QNetworkRequest& request, QIODevice* outgoingData) const;
     void bindProxyReply(QNetworkReply* origin, ProxyNetworkReply* front);
     void invertProxyState(bool proxyWasOn);
