@@ -11,7 +11,7 @@
 // The origin and the proxy run in a child process, so that only the
 // client's memory is measured.
 //
-//   bench_qmlnetwork [megabytes=50] [small=1000] [runs=5]
+//   bench_qmlnetwork [megabytes=50] [small=1000] [runs=9]
 
 #include "deviceinfo/network/ProxyNetworkAccessManager.h"
 #include "testsupport/HttpTestProxy.h"
@@ -50,6 +50,13 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The best of the runs: on a shared machine the other runs measure the
+// neighbours too.
+double best(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
 }
 
 // --- the child: origin and proxy ---------------------------------------------
@@ -182,7 +189,7 @@ int main(int argc, char** argv)
 
     const int megabytes = args.value(1, QStringLiteral("50")).toInt();
     const int small = args.value(2, QStringLiteral("1000")).toInt();
-    const int runs = args.value(3, QStringLiteral("5")).toInt();
+    const int runs = args.value(3, QStringLiteral("9")).toInt();
     const qint64 bigSize = qint64(megabytes) * 1024 * 1024;
 
     QProcess servers;
@@ -242,24 +249,24 @@ int main(int argc, char** argv)
     servers.closeWriteChannel();
     servers.waitForFinished(10000);
 
-    printf("%d MB GET and %d small JSON GETs from a loopback origin, median of %d runs\n\n", megabytes, small,
-           runs);
+    printf("%d MB GET and %d small JSON GETs from a loopback origin, best of %d runs (peak: median)\n\n",
+           megabytes, small, runs);
     printf("%-44s %10s %9s %7s %10s %10s %9s %7s\n", "manager", "GET s", "MB/s", "ratio", "peak/body",
            "small s", "req/s", "ratio");
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
         // Each row against the plain manager on the same road.
         const Row& base = rows[i < 2 ? 0 : 2];
-        const double big = median(row.bigSeconds);
-        const double many = median(row.smallSeconds);
+        const double big = best(row.bigSeconds);
+        const double many = best(row.smallSeconds);
         printf("%-44s %10.3f %9.1f %6.2fx %9.2fx %10.3f %9.0f %6.2fx\n", qPrintable(row.name), big,
-               megabytes / big, median(base.bigSeconds) / big, median(row.peakBytes) / double(bigSize), many,
-               small / many, median(base.smallSeconds) / many);
+               megabytes / big, best(base.bigSeconds) / big, median(row.peakBytes) / double(bigSize), many,
+               small / many, best(base.smallSeconds) / many);
     }
     const Row& wrapped = rows[3];
     printf("\nwrapped against the direct baseline: GET %.2fx, small %.2fx\n",
-           median(rows[0].bigSeconds) / median(wrapped.bigSeconds),
-           median(rows[0].smallSeconds) / median(wrapped.smallSeconds));
+           best(rows[0].bigSeconds) / best(wrapped.bigSeconds),
+           best(rows[0].smallSeconds) / best(wrapped.smallSeconds));
     printf("goals: fallback off >= 0.95x, wrapped >= 0.8x, peak <= 2x the body\n");
     return 0;
 }
