@@ -231,8 +231,11 @@ int main(int argc, char** argv)
                     });
 
     // One unmeasured pass first: connections, caches and the servers warm.
+    // Each run starts with another row, so that no row always follows the
+    // same neighbour.
     for (int run = -1; run < runs; ++run) {
-        for (Row& row : rows) {
+        for (size_t step = 0; step < rows.size(); ++step) {
+            Row& row = rows[(step + size_t(std::max(run, 0))) % rows.size()];
             std::unique_ptr<QNetworkAccessManager> manager = row.make();
             double peak = 0;
             const double big = fetchBig(*manager, bigUrl, bigSize, &peak);
