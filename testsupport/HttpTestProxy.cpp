@@ -3,6 +3,8 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <utility>
+
 namespace testsupport {
 
 // One client connection: reads the first request, then either answers it
@@ -121,10 +123,15 @@ bool HttpTestProxy::start(Mode mode)
 void HttpTestProxy::setMode(Mode mode)
 {
     m_mode = mode;
-    // A refusing proxy keeps its port but accepts nothing on it.
-    if (mode == Refuse)
+    // A refusing proxy keeps its port but accepts nothing on it, and drops
+    // the connections it had, as a proxy that went down.
+    if (mode == Refuse) {
         m_server.close();
-    else if (!m_server.isListening())
+        for (const QPointer<QTcpSocket>& client : std::exchange(m_clients, {})) {
+            if (client)
+                client->abort();
+        }
+    } else if (!m_server.isListening())
         m_server.listen(QHostAddress::LocalHost, m_port);
 }
 
@@ -140,8 +147,10 @@ bool HttpTestProxy::authorized(const RecordedRequest& request) const
 
 void HttpTestProxy::onConnection()
 {
-    while (QTcpSocket* client = m_server.nextPendingConnection())
+    while (QTcpSocket* client = m_server.nextPendingConnection()) {
+        m_clients.append(client);
         new Tunnel(this, client);
+    }
 }
 
 } // namespace testsupport

@@ -3,15 +3,18 @@
 #include "testsupport/HttpTestServer.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QTcpServer>
 
 #include <functional>
 
 namespace testsupport {
 
-// A loopback HTTP proxy for tests: it refuses connections, challenges every
-// request with 407, or passes requests through (plain requests in absolute
-// form and CONNECT tunnels). With credentials set, requests without the
+// A loopback HTTP proxy for tests: it refuses connections (and drops those
+// it has when it starts refusing), challenges every request with 407, or
+// passes requests through (plain requests in absolute form and CONNECT
+// tunnels). With credentials set, requests without the
 // matching Proxy-Authorization get 407 and the others pass. With a target
 // map, each target host and port may be rewritten, or refused with 403.
 class HttpTestProxy : public QObject
@@ -41,6 +44,7 @@ private:
     bool authorized(const RecordedRequest& request) const;
 
     QTcpServer m_server;
+    QList<QPointer<QTcpSocket>> m_clients;
     Mode m_mode = PassThrough;
     quint16 m_port = 0;
     QByteArray m_credentials;

@@ -11,6 +11,9 @@
 #include "console/window/AssistantWindow.h"
 #include "console/window/JSGlobal.h"
 #include "console/window/TrayHandler.h"
+#include "deviceinfo/network/ProxyNetworkAccessManager.h"
+#include "deviceinfo/network/QmlProxyNetworkAccessManagerFactory.h"
+#include "deviceinfo/settings/QmlAppSettingsModel.h"
 #include "foundation/i18n/Localizer.h"
 #include "foundation/settings/ConfigData.h"
 #include "foundation/settings/EncryptedSettings.h"
@@ -124,6 +127,18 @@ public:
 private:
     QMutex m_mutex;
     QStringList m_printed;
+};
+
+// Puts the stored proxy back as it was, so that the collector stays
+// reachable for the tests that follow.
+class ProxyRestorer
+{
+public:
+    ProxyRestorer() { settings::Configuration::instance()->getProxy(m_stored); }
+    ~ProxyRestorer() { settings::Configuration::instance()->setProxy(m_stored); }
+
+private:
+    settings::ProxySettings m_stored;
 };
 
 void endJobs()
@@ -366,6 +381,74 @@ private slots:
         QCOMPARE(sent.value("fallback").toBool(), true);
         QCOMPARE(sent.value("fallbackTimeout").toInt(), 5000);
         QVERIFY(!m_log->contains(QStringLiteral("proxy-secret-77")));
+    }
+
+    // The stored proxy reaches the QML engine's managers, the system's as
+    // the application's default proxy.
+    void storedProxyReachesTheEngine_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("useSystem");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("timeout");
+        QTest::newRow("local") << true << false << int(QNetworkProxy::HttpProxy) << 7001;
+        QTest::newRow("system") << true << true << int(QNetworkProxy::DefaultProxy) << 7002;
+        QTest::newRow("none") << false << false << int(QNetworkProxy::NoProxy) << 7003;
+    }
+    void storedProxyReachesTheEngine()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(bool, useSystem);
+        QFETCH(int, type);
+        QFETCH(int, timeout);
+        const ProxyRestorer restorer;
+        auto* factory =
+            dynamic_cast<QmlProxyNetworkAccessManagerFactory*>(controller().engine()->networkAccessManagerFactory());
+        QVERIFY(factory);
+        auto* manager =
+            qobject_cast<qml::network::ProxyNetworkAccessManager*>(controller().engine()->networkAccessManager());
+        QVERIFY(manager);
+        settings::ProxySettings proxy;
+        proxy.enabled = enabled;
+        proxy.useSystem = useSystem;
+        proxy.host = QStringLiteral("proxy.example");
+        proxy.port = 3129;
+        proxy.directFallback = true;
+        proxy.directFallbackTimeout = timeout;
+        settings::Configuration::instance()->setProxy(proxy);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->fallbackTime(), timeout, WAIT_MS);
+        QCOMPARE(factory->networkDirectFallbackTimeout(), timeout);
+        QCOMPARE(int(factory->networkProxy().type()), type);
+        QCOMPARE(int(manager->configuredProxy().type()), type);
+        if (type == QNetworkProxy::HttpProxy)
+            QCOMPARE(manager->configuredProxy().port(), quint16(3129));
+    }
+
+    // The bridge's start-up attached the settings, and the main menu's
+    // settings action opens the dialog over the main window.
+    void settingsDialogOpensFromTheMenu()
+    {
+        const ProxyRestorer restorer;
+        settings::ProxySettings proxy;
+        proxy.enabled = true;
+        proxy.host = QStringLiteral("menu.example");
+        proxy.port = 8080;
+        settings::Configuration::instance()->setProxy(proxy);
+        QObject* root = controller().engine()->rootObjects().value(0);
+        QVERIFY(root);
+        auto* action = root->findChild<QObject*>(QStringLiteral("MainPopupMenu_Settings_Action"));
+        QVERIFY(action);
+        QCOMPARE(action->property("text").toString(), QStringLiteral("&Settings"));
+        QVERIFY(QMetaObject::invokeMethod(action, "trigger"));
+        QObject* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = root->findChild<QObject*>(QStringLiteral("MainSettingsPage")))
+                                     && dialog->property("isOpened").toBool(),
+                                 WAIT_MS);
+        // Opening reloaded the stored settings.
+        QCOMPARE(qml::settings::QmlAppSettingsModel::create()->proxySettings()->host(),
+                 QStringLiteral("menu.example"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("isOpened").toBool(), WAIT_MS);
     }
 
     // --- the tray ---

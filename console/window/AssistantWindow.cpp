@@ -4,16 +4,16 @@
 #include "console/window/JSGlobal.h"
 #include "console/window/TrayHandler.h"
 #include "deviceinfo/network/QmlProxyNetworkAccessManagerFactory.h"
+#include "deviceinfo/network/StoredProxy.h"
+#include "deviceinfo/settings/AppSettingsAttachment.h"
 #include "foundation/common/Identifiers.h"
 #include "foundation/common/JsonText.h"
 #include "foundation/common/Version.h"
 #include "foundation/crypt/HmacSha256.h"
 #include "foundation/environment/CEnvironment.h"
 #include "foundation/i18n/Localizer.h"
-#include "foundation/settings/Configuration.h"
 #include "foundation/settings/Secrets.h"
 #include "foundation/settings/Subscriber.h"
-#include "foundation/settings/groups/ProxySettings.h"
 #include "foundation/telemetry/MirvakLogger.h"
 #include "jobs/coordinator/AssistantVesk.h"
 #include "portal/account/UserAccount.h"
@@ -148,7 +148,7 @@ bool AssistantWindow::init()
 void AssistantWindow::initTransport()
 {
     m_transport.reset(JsTransport::instanceAsJsExtention(*m_engine, nullptr, QQmlEngine::CppOwnership));
-    // The settings models attach to the bridge right here.
+    qml::settings::attachAppSettings(*m_transport);
 
     JsTransport* bridge = m_transport.get();
     connect(bridge, &JsTransport::onJsOpen, this, &AssistantWindow::onJsOpen);
@@ -182,10 +182,7 @@ bool AssistantWindow::initQuickView()
 void AssistantWindow::initQuickViewNetwork()
 {
     m_networkFactory = new QmlProxyNetworkAccessManagerFactory(this);
-    settings::ProxySettings proxy;
-    settings::Configuration::instance()->getProxy(proxy);
-    m_networkFactory->setNetworkProxy(proxy.networkProxy());
-    m_networkFactory->setNetworkDirectFallback(proxy.directFallback, proxy.directFallbackTimeout);
+    onProxyChanged();
     m_engine->setNetworkAccessManagerFactory(m_networkFactory);
 }
 
@@ -449,7 +446,13 @@ void AssistantWindow::onDeferredXmppStatusUpdate() {}
 
 void AssistantWindow::onUserAccountChanged() {}
 
-void AssistantWindow::onProxyChanged() {}
+// The stored proxy reaches the managers of the QML engine, those made and
+// those to come.
+void AssistantWindow::onProxyChanged()
+{
+    if (m_networkFactory)
+        qml::network::pushStoredProxy(*m_networkFactory);
+}
 
 void AssistantWindow::reconnectClientsObserver() {}
 

@@ -1,84 +1,58 @@
 #include "deviceinfo/network/QmlProxyNetworkAccessManagerFactory.h"
 
-#include "deviceinfo/network/NetworkRoute.h"
-
-#include <QNetworkAccessManager>
+#include "deviceinfo/network/ProxyNetworkAccessManager.h"
 
 namespace {
 
-// A manager of the engine: it lives on the thread that asked for it and
-// brings its proxy up to date there, before each request.
-class RoutedNetworkAccessManager : public QNetworkAccessManager
-{
-public:
-    RoutedNetworkAccessManager(std::shared_ptr<deviceinfo::NetworkRoute> route, QObject* parent)
-        : QNetworkAccessManager(parent)
-        , m_route(std::move(route))
-    {
-        followRoute();
-    }
-
-protected:
-    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData) override
-    {
-        followRoute();
-        return QNetworkAccessManager::createRequest(op, request, outgoingData);
-    }
-
-private:
-    void followRoute()
-    {
-        const quint64 generation = m_route->generation.load();
-        if (m_known && generation == m_generation)
-            return;
-        setProxy(m_route->proxy());
-        m_generation = generation;
-        m_known = true;
-    }
-
-    std::shared_ptr<deviceinfo::NetworkRoute> m_route;
-    quint64 m_generation = 0;
-    bool m_known = false;
-};
+quint64 packFallback(bool enabled, int timeout) { return (quint64(enabled ? 1 : 0) << 32) | quint32(timeout); }
 
 } // namespace
 
 QmlProxyNetworkAccessManagerFactory::QmlProxyNetworkAccessManagerFactory(QObject* parent)
     : QObject(parent)
-    , m_route(std::make_shared<deviceinfo::NetworkRoute>())
+    , m_proxy(std::make_shared<const QNetworkProxy>(QNetworkProxy::DefaultProxy))
 {
+    // The changes travel to managers on other threads as queued calls.
+    qRegisterMetaType<QNetworkProxy>();
 }
 
 QmlProxyNetworkAccessManagerFactory::~QmlProxyNetworkAccessManagerFactory() = default;
 
+// Connected before the settings are read: a change made in between reaches
+// the new manager either way. A manager on the GUI thread takes a change at
+// once, one on another thread at its next event-loop pass.
 QNetworkAccessManager* QmlProxyNetworkAccessManagerFactory::create(QObject* parent)
 {
-    return new RoutedNetworkAccessManager(m_route, parent);
+    auto* manager = new qml::network::ProxyNetworkAccessManager(parent);
+    connect(this, &QmlProxyNetworkAccessManagerFactory::networkProxyChanged, manager,
+            &qml::network::ProxyNetworkAccessManager::setProxy);
+    connect(this, &QmlProxyNetworkAccessManagerFactory::networkDirectFallbackChanged, manager,
+            &qml::network::ProxyNetworkAccessManager::setDirectFallback);
+    manager->setProxy(networkProxy());
+    manager->setDirectFallback(networkDirectFallback(), networkDirectFallbackTimeout());
+    return manager;
 }
 
 void QmlProxyNetworkAccessManagerFactory::setNetworkProxy(const QNetworkProxy& proxy)
 {
-    m_route->setProxy(proxy);
-    emit networkProxyChanged();
+    std::atomic_store(&m_proxy, std::make_shared<const QNetworkProxy>(proxy));
+    emit networkProxyChanged(proxy);
 }
 
-QNetworkProxy QmlProxyNetworkAccessManagerFactory::networkProxy() const
-{
-    return m_route->proxy();
-}
+QNetworkProxy QmlProxyNetworkAccessManagerFactory::networkProxy() const { return *std::atomic_load(&m_proxy); }
 
 void QmlProxyNetworkAccessManagerFactory::setNetworkDirectFallback(bool enabled, int timeout)
 {
-    m_route->fallback.store(deviceinfo::NetworkRoute::packFallback(enabled, timeout));
-    emit networkDirectFallbackChanged();
+    m_directFallback.store(packFallback(enabled, timeout));
+    emit networkDirectFallbackChanged(enabled, timeout);
 }
 
 bool QmlProxyNetworkAccessManagerFactory::networkDirectFallback() const
 {
-    return (m_route->fallback.load() >> 32) != 0;
+    return (m_directFallback.load() >> 32) != 0;
 }
 
 int QmlProxyNetworkAccessManagerFactory::networkDirectFallbackTimeout() const
 {
-    return int(quint32(m_route->fallback.load()));
+    return int(quint32(m_directFallback.load()));
 }

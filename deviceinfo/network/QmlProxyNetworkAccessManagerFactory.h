@@ -4,18 +4,16 @@
 #include <QObject>
 #include <QQmlNetworkAccessManagerFactory>
 
+#include <atomic>
 #include <memory>
 
-namespace deviceinfo {
-struct NetworkRoute;
-}
-
-// The network access of the console's QML engine. The engine asks for
-// managers from its own threads (the GUI thread, the image and type loaders);
-// each manager takes the proxy stored here before every request it makes, so
-// a change reaches the managers already made as well as those to come. The
-// setters run on the GUI thread and announce the change there; create() and
-// the readers may run on any thread.
+// The network access of the console's QML engine: every manager it makes is
+// a ProxyNetworkAccessManager with the proxy and direct-fallback settings
+// stored here, and every later change of them reaches the managers already
+// made. The engine asks for managers from its own threads (the GUI thread,
+// the image and type loaders), so the settings are kept in atomics and reach
+// each manager through a connection that runs on the manager's own thread.
+// The setters run on the GUI thread; create() and the readers on any thread.
 class QmlProxyNetworkAccessManagerFactory : public QObject, public QQmlNetworkAccessManagerFactory
 {
     Q_OBJECT
@@ -30,15 +28,19 @@ public:
     QNetworkProxy networkProxy() const;
 
     // Whether a request that fails through the proxy may be tried directly,
-    // and after how many milliseconds; stored together.
+    // and for how many milliseconds the managers then stay direct; stored
+    // together.
     void setNetworkDirectFallback(bool enabled, int timeout);
     bool networkDirectFallback() const;
     int networkDirectFallbackTimeout() const;
 
 signals:
-    void networkProxyChanged();
-    void networkDirectFallbackChanged();
+    void networkProxyChanged(const QNetworkProxy& proxy);
+    void networkDirectFallbackChanged(bool enabled, int timeout);
 
 private:
-    std::shared_ptr<deviceinfo::NetworkRoute> m_route;
+    // Read and replaced with std::atomic_load and std::atomic_store.
+    std::shared_ptr<const QNetworkProxy> m_proxy;
+    // The switch in bit 32, the timeout in the low 32 bits.
+    std::atomic<quint64> m_directFallback {0};
 };

@@ -2,6 +2,7 @@
 // managers made before and after a proxy change, on the GUI thread and on a
 // thread of their own, and the engine's own requests.
 
+#include "deviceinfo/network/ProxyNetworkAccessManager.h"
 #include "deviceinfo/network/QmlProxyNetworkAccessManagerFactory.h"
 #include "testsupport/HttpTestProxy.h"
 #include "testsupport/HttpTestServer.h"
@@ -126,6 +127,53 @@ private slots:
         QMetaObject::invokeMethod(&getter, [&] { getter.moveToThread(qApp->thread()); }, Qt::BlockingQueuedConnection);
         thread.quit();
         QVERIFY(thread.wait(WAIT_MS));
+    }
+
+    // The engine's loader threads ask for their managers themselves; the
+    // settings reach such a manager on its thread.
+    void createdOnAnotherThread()
+    {
+        QmlProxyNetworkAccessManagerFactory factory;
+        factory.setNetworkProxy(proxyAt(*m_proxy));
+        factory.setNetworkDirectFallback(true, 5000);
+        QThread thread;
+        thread.start();
+        QObject anchor;
+        anchor.moveToThread(&thread);
+        QNetworkAccessManager* made = nullptr;
+        QMetaObject::invokeMethod(&anchor, [&] { made = factory.create(nullptr); }, Qt::BlockingQueuedConnection);
+        auto* manager = qobject_cast<qml::network::ProxyNetworkAccessManager*>(made);
+        QVERIFY(manager);
+        QCOMPARE(manager->thread(), &thread);
+        const auto onItsThread = [&](auto read) {
+            decltype(read()) value {};
+            QMetaObject::invokeMethod(manager, [&] { value = read(); }, Qt::BlockingQueuedConnection);
+            return value;
+        };
+        QCOMPARE(onItsThread([&] { return manager->configuredProxy().port(); }), m_proxy->port());
+        QCOMPARE(onItsThread([&] { return manager->fallbackTime(); }), 5000);
+
+        factory.setNetworkProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        factory.setNetworkDirectFallback(false, 0);
+        QCOMPARE(onItsThread([&] { return int(manager->configuredProxy().type()); }), int(QNetworkProxy::NoProxy));
+        QCOMPARE(onItsThread([&] { return manager->directFallback(); }), false);
+
+        QMetaObject::invokeMethod(manager, "deleteLater");
+        thread.quit();
+        QVERIFY(thread.wait(WAIT_MS));
+    }
+
+    // A proxy that refuses is passed by once the stored switch allows it.
+    void fallbackReachesManagersMadeEarlier()
+    {
+        QmlProxyNetworkAccessManagerFactory factory;
+        factory.setNetworkProxy(proxyAt(*m_proxy));
+        std::unique_ptr<QNetworkAccessManager> manager(factory.create(nullptr));
+        m_proxy->setMode(HttpTestProxy::Refuse);
+        QCOMPARE(getOn(manager.get(), m_server->url("/refused")), 0);
+        factory.setNetworkDirectFallback(true, 0);
+        QCOMPARE(getOn(manager.get(), m_server->url("/direct")), 200);
+        QCOMPARE(m_server->requests().last().path, QByteArray("/direct"));
     }
 
     void engineRequestsGoThroughTheProxy()

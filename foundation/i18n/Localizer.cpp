@@ -28,11 +28,6 @@ const Locale LOCALES[] = {
 const Locale& DEFAULT_LOCALE = LOCALES[0];
 
 const QString TRANSLATIONS = QStringLiteral(":/translations/");
-const QString KEY_LANGUAGE = QStringLiteral("Language");
-const QString KEY_LANGUAGES = QStringLiteral("languages");
-const QString KEY_CURRENT = QStringLiteral("current");
-const QString KEY_NAME = QStringLiteral("name");
-const QString KEY_CODE = QStringLiteral("code");
 
 const Locale& localeOf(int id)
 {
@@ -44,6 +39,12 @@ const Locale& localeOf(int id)
 }
 
 } // namespace
+
+const QString Localizer::KEY_LANGUAGE = QStringLiteral("Language");
+const QString Localizer::KEY_LANGUAGES = QStringLiteral("languages");
+const QString Localizer::KEY_CURRENT = QStringLiteral("current");
+const QString Localizer::KEY_NAME = QStringLiteral("name");
+const QString Localizer::KEY_CODE = QStringLiteral("code");
 
 Localizer* Localizer::instance() { return RMM::Singleton<Localizer>::instance(); }
 

@@ -14,6 +14,13 @@ class Localizer : public QTranslator
 
 public:
     static constexpr int DEFAULT_LANGUAGE_ID = 9;
+    // The language JSON: {"Language": {"languages": [{"name", "code"}...],
+    // "current": code}}.
+    static const QString KEY_LANGUAGE;
+    static const QString KEY_LANGUAGES;
+    static const QString KEY_CURRENT;
+    static const QString KEY_NAME;
+    static const QString KEY_CODE;
 
     static Localizer* instance();
 
