@@ -1,0 +1,27 @@
+#pragma once
+
+#include "portal/bridge/DeviceDetailData.h"
+
+#include <QVariantMap>
+
+#include <memory>
+
+namespace qml::device_info {
+
+// Turns the portal's description of a device into the data maps of the
+// device summary (17 keys) and the operating-system summary (7 keys).
+// Times the portal does not give (0) are invalid date-times, so they show
+// "N/A". Without a record both maps are empty.
+class QmlDeviceDetailDataAdapter
+{
+public:
+    explicit QmlDeviceDetailDataAdapter(std::unique_ptr<qmltransport::DeviceDetailData> data);
+
+    QVariantMap deviceSummaryDataRepresentation() const;
+    QVariantMap osSummaryDataRepresentation() const;
+
+private:
+    std::unique_ptr<qmltransport::DeviceDetailData> m_data;
+};
+
+} // namespace qml::device_info
