@@ -316,8 +316,10 @@ private slots:
         QCOMPARE(device.value(device_summary_keys::kLocalTimeZone).toInt(), 120);
         QCOMPARE(device.value(device_summary_keys::kLastConnection).toDateTime(),
                  QDateTime(QDate(2023, 11, 14), QTime(22, 13, 20), Qt::UTC));
-        // No time from the portal is no date.
+        // No time and no text from the portal are nothing to show.
         QVERIFY(!device.value(device_summary_keys::kRegistered).toDateTime().isValid());
+        QVERIFY(device.contains(device_summary_keys::kAdLdap));
+        QVERIFY(device.value(device_summary_keys::kAdLdap).isNull());
 
         const QVariantMap os = adapter.osSummaryDataRepresentation();
         QCOMPARE(os.size(), 7);

@@ -7,6 +7,12 @@
 namespace qml::device_info {
 
 namespace {
+// A text the portal left empty: none, so the table shows "N/A".
+QVariant text(const QString& value)
+{
+    return value.isEmpty() ? QVariant() : QVariant(value);
+}
+
 // The portal's seconds since 1970, read as an unsigned 32-bit number, in
 // UTC; 0 means the portal has no time.
 QDateTime portalTime(qint64 seconds)
@@ -28,23 +34,23 @@ QVariantMap QmlDeviceDetailDataAdapter::deviceSummaryDataRepresentation() const
     using namespace device_summary_keys;
     const qmltransport::DeviceDetailData& d = *m_data;
     return {
-        {kCustomDeviceName, d.friendlyName},
-        {kDeviceName, d.name},
-        {kLoggedInUser, d.loggedOnUser},
-        {kAdLdap, d.ldapServer},
-        {kDomainWorkgroup, d.domain},
-        {kFormfactor, d.formFactor},
-        {kModel, d.hardwareModel},
-        {kCommunicationClientVersion, d.agentVersion},
-        {kProcessor, d.processor},
-        {kSerialNumber, d.serialNumber},
-        {kSystemModel, d.systemModel},
-        {kSystemManufacturer, d.systemManufacturer},
-        {kOwnershipType, d.ownershipType},
+        {kCustomDeviceName, text(d.friendlyName)},
+        {kDeviceName, text(d.name)},
+        {kLoggedInUser, text(d.loggedOnUser)},
+        {kAdLdap, text(d.ldapServer)},
+        {kDomainWorkgroup, text(d.domain)},
+        {kFormfactor, text(d.formFactor)},
+        {kModel, text(d.hardwareModel)},
+        {kCommunicationClientVersion, text(d.agentVersion)},
+        {kProcessor, text(d.processor)},
+        {kSerialNumber, text(d.serialNumber)},
+        {kSystemModel, text(d.systemModel)},
+        {kSystemManufacturer, text(d.systemManufacturer)},
+        {kOwnershipType, text(d.ownershipType)},
         {kLastConnection, portalTime(d.lastActivity)},
         {kRegistered, portalTime(d.registeredAt)},
         {kLocalTimeZone, d.timeZone},
-        {kExternalIP, d.externalIp},
+        {kExternalIP, text(d.externalIp)},
     };
 }
 
@@ -55,13 +61,13 @@ QVariantMap QmlDeviceDetailDataAdapter::osSummaryDataRepresentation() const
     using namespace os_summary_keys;
     const qmltransport::DeviceDetailData& d = *m_data;
     return {
-        {kOs, d.osType},
-        {kOsName, d.osName},
-        {kOsVersion, d.osVersion},
-        {kServicePack, d.osServicePack},
-        {kBuildVersion, d.osBuild},
+        {kOs, text(d.osType)},
+        {kOsName, text(d.osName)},
+        {kOsVersion, text(d.osVersion)},
+        {kServicePack, text(d.osServicePack)},
+        {kBuildVersion, text(d.osBuild)},
         {kRebootTime, portalTime(d.lastRebootTime)},
-        {kRebootReason, d.lastRebootReason},
+        {kRebootReason, text(d.lastRebootReason)},
     };
 }
 

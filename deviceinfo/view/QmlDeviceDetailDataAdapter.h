@@ -10,8 +10,9 @@ namespace qml::device_info {
 
 // Turns the portal's description of a device into the data maps of the
 // device summary (17 keys) and the operating-system summary (7 keys).
-// Times the portal does not give (0) are invalid date-times, so they show
-// "N/A". Without a record both maps are empty.
+// Texts the portal leaves empty are null and times it does not give (0)
+// invalid date-times, so both show "N/A". Without a record both maps are
+// empty.
 class QmlDeviceDetailDataAdapter
 {
 public:

@@ -12,7 +12,8 @@ ScrollableTabViewBeheviour {
 
     readonly property int currentIndex: _currentIndex
     readonly property int count: _count
-    readonly property var currentItem: _currentItem
+    // The page of the shown tab, once its container has loaded it.
+    readonly property var currentItem: _shown && _shown.container ? _shown.container.item : null
     readonly property bool isLoadingTab: _isLoadingTab
     property bool wheelInteractionEnabled: true
     property bool invertWheel: false
