@@ -17,14 +17,6 @@ QmlDeviceInfoTabManager::QmlDeviceInfoTabManager(QQmlEngine& engine, QObject* pa
 
 QmlDeviceInfoTabManager::~QmlDeviceInfoTabManager() = default;
 
-void QmlDeviceInfoTabManager::setTitle(const QString& title)
-{
-    if (title == m_title)
-        return;
-    m_title = title;
-    emit titleChanged();
-}
-
 // --- tabs ---
 
 void QmlDeviceInfoTabManager::addTab(const QString& tabId, const ModelPtr& model)
@@ -121,12 +113,6 @@ void QmlDeviceInfoTabManager::onWindowLoaded(QObject* object, const QUrl& url)
     }
     m_window = window;
     m_window->show();
-}
-
-void QmlDeviceInfoTabManager::destroyWindow()
-{
-    if (m_window)
-        m_window->close();
 }
 
 // --- from QML ---

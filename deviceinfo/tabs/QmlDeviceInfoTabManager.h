@@ -24,7 +24,7 @@ namespace qml::device_info {
 class QmlDeviceInfoTabManager : public qml::IQmlExtention
 {
     Q_OBJECT
-    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString title READ title CONSTANT)
 
 public:
     using ModelPtr = qml::QmlSmartPointer<QmlDeviceInfoModel>;
@@ -40,7 +40,6 @@ public:
     ~QmlDeviceInfoTabManager() override;
 
     QString title() const { return m_title; }
-    void setTitle(const QString& title);
 
     // An empty id or model is ignored; a known id gets the new model.
     void addTab(const QString& tabId, const ModelPtr& model);
@@ -52,8 +51,8 @@ public:
     QStringList tabIds() const;
 
     QQuickWindow* window() const { return m_window; }
+    // Loads the window unless it is there or on its way.
     void createWindow();
-    void destroyWindow();
 
     // --- from the window's QML ---
     // The tab view is wired: every stored tab is announced.
@@ -69,7 +68,6 @@ signals:
     void onTabRemoved(QString tabId);
     // Emitted by the window when its current tab changes.
     void currentTabSwitched(QString fromTabId, QString toTabId);
-    void titleChanged();
 
 protected slots:
     void onWindowLoaded(QObject* object, const QUrl& url);
@@ -83,7 +81,7 @@ private:
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_loadConnection;
     std::map<QString, ModelPtr> m_tabs;
-    QString m_title;
+    const QString m_title;
 };
 
 } // namespace qml::device_info

@@ -43,11 +43,6 @@ void HuxDeviceInfoView::setIntervals(const Intervals& intervals)
     currentIntervals() = intervals;
 }
 
-HuxDeviceInfoView::Intervals HuxDeviceInfoView::intervals()
-{
-    return currentIntervals();
-}
-
 HuxDeviceInfoView::HuxDeviceInfoView(const std::shared_ptr<RemoteDeviceInfoJob>& job, QObject* parent)
     : HuxDeviceInfoView(job, providerOf(job), parent)
 {
@@ -72,9 +67,6 @@ HuxDeviceInfoView::~HuxDeviceInfoView()
         m_job->finish(ConnectionJob::NO_ERROR);
         m_job.reset();
     }
-    // Disconnect first: the model may outlive the view (QML holds it).
-    if (m_model)
-        m_model->disconnect(this);
     m_model.reset();
     m_provider.reset();
 }

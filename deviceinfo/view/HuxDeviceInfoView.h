@@ -43,7 +43,6 @@ public:
     };
     // The intervals of views made from now on; tests shorten them.
     static void setIntervals(const Intervals& intervals);
-    static Intervals intervals();
 
     HuxDeviceInfoView(const std::shared_ptr<RemoteDeviceInfoJob>& job, QObject* parent = nullptr);
     // With a provider of the test's own in place of the connection's.
