@@ -51,13 +51,19 @@ bool QmlDeviceInfoTabManager::dropTab(const QString& tabId)
     return true;
 }
 
-void QmlDeviceInfoTabManager::removeTab(const QString& tabId)
+bool QmlDeviceInfoTabManager::endTab(const QString& tabId)
 {
     if (!dropTab(tabId))
-        return;
+        return false;
     if (m_tabs.empty() && m_window)
         m_window->close();
-    emit qmlTabRemoved(tabId);
+    return true;
+}
+
+void QmlDeviceInfoTabManager::removeTab(const QString& tabId)
+{
+    if (endTab(tabId))
+        emit qmlTabRemoved(tabId);
 }
 
 void QmlDeviceInfoTabManager::removeTab(quint64 jobId)
@@ -127,11 +133,8 @@ void QmlDeviceInfoTabManager::qmlWindowIsLoaded()
 
 void QmlDeviceInfoTabManager::qmlTabWasRemoved(const QString& tabId)
 {
-    if (!dropTab(tabId))
-        return;
-    if (m_tabs.empty() && m_window)
-        m_window->close();
-    emit onTabRemoved(tabId);
+    if (endTab(tabId))
+        emit onTabRemoved(tabId);
 }
 
 void QmlDeviceInfoTabManager::qmlWindowClose()

@@ -77,6 +77,8 @@ private:
     // Takes the tab out of the table and tells its model; false for an
     // unknown id.
     bool dropTab(const QString& tabId);
+    // dropTab, and the window closes with the last tab.
+    bool endTab(const QString& tabId);
 
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_loadConnection;

@@ -4,6 +4,7 @@
 // information services, and one window with a tab per job, on a virtual X
 // server. Saves <build>/deviceinfo/screenshots/deviceinfo.png.
 
+#include "../../jobs/tests/TakeoverWorld.h"
 #include "deviceinfo/models/DeviceInfoKeys.h"
 #include "deviceinfo/tabs/DeviceInfoModule.h"
 #include "deviceinfo/tabs/QmlDeviceInfoTabManager.h"
@@ -52,7 +53,7 @@ static void initShellScriptResources()
 
 namespace {
 
-const QString kPassword = QStringLiteral("pw-dev");
+const QString kPassword = jobstest::kWorldPassword;
 const QString kAccount = QStringLiteral("tech@acme.example");
 const char* const kEnvironments =
     R"({"name":"TEST","default_location":"EUC1","locations":{"EUC1":{"veskDomain":"test.veskportal.example",)"
@@ -229,15 +230,6 @@ class TestDeviceInfoE2e : public QObject
 
     bool observe(XmppClientManager& xmpp)
     {
-        QadXmppClientPointInfo point;
-        point.id = QStringLiteral("observer");
-        point.domain = m_server.domain();
-        point.host = m_server.host();
-        point.port = m_server.port();
-        point.password = kPassword;
-        point.resource = QStringLiteral("console");
-        point.clientType = XmppClientConsoleObserver;
-        point.tlsMode = 1;
         QList<XmppClientManager::DeviceAddress> addresses;
         for (const Device& device : m_devices) {
             XmppClientManager::DeviceAddress address;
@@ -245,12 +237,7 @@ class TestDeviceInfoE2e : public QObject
             address.jid = m_server.jid(device.user);
             addresses.append(address);
         }
-        QSignalSpy connected(&xmpp, &XmppClientManager::xmppConnected);
-        xmpp.doObservering(std::make_shared<QList<XmppClientManager::DeviceAddress>>(addresses),
-                           std::make_shared<QList<XmppClientManager::CompanyPoint>>(
-                               QList{XmppClientManager::CompanyPoint{"acme", QString()}}),
-                           point, XmppClientManager::CompanyPoint{"acme", m_server.domain()});
-        return connected.wait(kWaitMs);
+        return jobstest::observeCompany(xmpp, m_server, QStringLiteral("acme"), addresses);
     }
 
     std::shared_ptr<RemoteDeviceInfoJob> startJob(const QString& token)
