@@ -208,6 +208,15 @@ ScrollableTabViewBeheviour {
         _switchTimer.singleShot = true;
     }
 
+    // The created timers live until the script engine collects them: stopped
+    // here, they never call into a strip that is gone.
+    Component.onDestruction: {
+        if (_alignTimer)
+            _alignTimer.stop();
+        if (_switchTimer)
+            _switchTimer.stop();
+    }
+
     // ---- page animations ---------------------------------------------------
     // Four property animations run together: the page that comes grows and
     // fades in, the page that goes slides one page width away and shrinks a

@@ -144,5 +144,20 @@ Item {
             view.setCurrentTab("1");
             tryVerify(function () { return !left.show && right.show; }, 5000);
         }
+
+        function test_aClosedStripStopsItsTimers() {
+            for (var i = 1; i <= 8; ++i)
+                nativeTabs.addTab(String(i), "a-device-token-of-a-length-" + i);
+            var component = Qt.createComponent("qrc:/device_info_window/DeviceInfoWindow.qml");
+            var window = component.createObject(null);
+            var view = shown(window);
+            var timers = [view._alignTimer, view._switchTimer];
+            view.setCurrentTab("1");
+            // The switch brings the tab into view, then the strip's
+            // alignment repeats while the window is there.
+            tryVerify(function () { return timers[0].active && !timers[1].active; }, 5000);
+            window.destroy();
+            tryVerify(function () { return !timers[0].active && !timers[1].active; }, 5000);
+        }
     }
 }
