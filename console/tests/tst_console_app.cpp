@@ -14,6 +14,7 @@
 #include "deviceinfo/network/ProxyNetworkAccessManager.h"
 #include "deviceinfo/network/QmlProxyNetworkAccessManagerFactory.h"
 #include "deviceinfo/settings/QmlAppSettingsModel.h"
+#include "deviceinfo/tabs/QmlDeviceInfoTabManager.h"
 #include "foundation/i18n/Localizer.h"
 #include "foundation/settings/ConfigData.h"
 #include "foundation/settings/EncryptedSettings.h"
@@ -22,7 +23,9 @@
 #include "foundation/telemetry/AuditLogger.h"
 #include "foundation/telemetry/MirvakLogger.h"
 #include "foundation/telemetry/NetworkLogSender.h"
+#include "jobs/data/RemoteDeviceInfoJob.h"
 #include "jobs/data/RemoteFileJob.h"
+#include "jobs/host/JobWindow.h"
 #include "jobs/takeover/TakeoverJob.h"
 #include "portal/account/UserAccount.h"
 #include "portal/bridge/JsTransport.h"
@@ -924,6 +927,23 @@ private slots:
         QCOMPARE(queuedMessages(), QStringList{"File transfer failed to start."});
         QVERIFY(!host.getFileManager(901));
         QVERIFY(!host.closeFileManager(901));
+
+        // The device-information view is registered; its tab opens the
+        // window in the shell's engine, and closing it ends the job.
+        auto info = std::make_shared<RemoteDeviceInfoJob>();
+        jobs::JobWindow* view = host.createDeviceInfo(info, 902);
+        QVERIFY(view);
+        QCOMPARE(host.getDeviceInfo(902), view);
+        const auto tabs = qml::device_info::QmlDeviceInfoTabManager::m_manager;
+        QVERIFY(tabs);
+        QCOMPARE(tabs->getEngine(), controller().engine());
+        view->show();
+        QTRY_VERIFY_WITH_TIMEOUT(tabs->window() && tabs->window()->isVisible(), WAIT_MS);
+        QCOMPARE(tabs->tabIds(), QStringList{QString::number(info->id())});
+        QVERIFY(app::gui()->closeDeviceInfo(902));
+        QCOMPARE(info->state(), ConnectionJob::FINISHED);
+        QVERIFY(!host.getDeviceInfo(902));
+        QVERIFY(!tabs->window()->isVisible());
 
         host.showAbout();
         auto* about = dynamic_cast<QWidget*>(app::gui()->getAboutDialogInstance());

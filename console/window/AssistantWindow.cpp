@@ -6,6 +6,8 @@
 #include "deviceinfo/network/QmlProxyNetworkAccessManagerFactory.h"
 #include "deviceinfo/network/StoredProxy.h"
 #include "deviceinfo/settings/AppSettingsAttachment.h"
+#include "deviceinfo/tabs/DeviceInfoModule.h"
+#include "deviceinfo/view/HuxDeviceInfoView.h"
 #include "foundation/common/Identifiers.h"
 #include "foundation/common/JsonText.h"
 #include "foundation/common/Version.h"
@@ -91,6 +93,7 @@ AssistantWindow::AssistantWindow(QObject* parent)
     , m_jsGlobal(new JSGlobal(this))
 {
     // The job windows register their classes with the window host here.
+    m_gui->registerDeviceInfo<HuxDeviceInfoView>();
 
     connect(&m_devicesModel, &DevicesListModel::sigDataPresent, this, &AssistantWindow::onDevicesListDataPresent);
     connect(&m_devicesModel, &DevicesListModel::sigDataUpdated, this, &AssistantWindow::onDevicesListDataUpdated);
@@ -174,7 +177,7 @@ bool AssistantWindow::initQuickView()
         },
         Qt::DirectConnection);
     qml::QmlUiInitializer::instanceAsJsExtention(*m_engine, nullptr);
-    // The device-information pages install into the engine right here.
+    qml::device_info::installDeviceInfo(*m_engine);
     m_engine->load(g_shellUrl.isEmpty() ? SHELL_URL : g_shellUrl);
     return !m_engine->rootObjects().isEmpty();
 }

@@ -2,10 +2,11 @@
 
 #include <QtGlobal>
 
-// Outside any namespace: the macro declares the resource's init function.
+// Outside any namespace: the macro declares the resources' init functions.
 static void initDeviceInfoResourcesGlobal()
 {
     Q_INIT_RESOURCE(deviceinfo_qml);
+    Q_INIT_RESOURCE(device_info_window);
 }
 
 namespace deviceinfo {

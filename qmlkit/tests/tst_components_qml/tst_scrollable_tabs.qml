@@ -61,5 +61,17 @@ Item {
             compare(switched.count, 1);
             compare(switched.signalArguments[0][1], "");
         }
+
+        function test_tabsQueuedBehindAnimationsKeepTheirOrder() {
+            tabs.silentClean();
+            tryCompare(tabs, "count", 0);
+            for (var i = 0; i < 6; ++i)
+                tabs.addTab({ "title": "Q" + i }, pageContent, "queued" + i);
+            tryCompare(tabs, "nuberOfAnimationInQueue", 0, 5000);
+            compare(tabs.count, 6);
+            for (var j = 0; j < 6; ++j)
+                compare(tabs.getIndexByItemId("queued" + j), j);
+            compare(tabs.currentIndex, 5);
+        }
     }
 }

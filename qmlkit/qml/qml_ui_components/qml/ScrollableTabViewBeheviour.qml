@@ -133,14 +133,20 @@ ScrollableTabViewInterface {
         return itemId;
     }
 
+    // The row of a new tab, taken when it is inserted: tabs queued behind an
+    // animation would otherwise all get the count of the moment they came.
+    function _rowForNewTab(index) {
+        return (typeof index === "number" && index >= 0 && index <= _listModel.count) ? index : _listModel.count;
+    }
+
     function _placeNewTab(record, index, done) {
-        var at = (typeof index === "number" && index >= 0 && index <= _listModel.count) ? index : _listModel.count;
         var listIndex = _listView ? _listView.currentIndex : _currentIndex;
         if (autoSwitchToNewTab || _listModel.count === 0 || listIndex === index) {
             _enqueue(function (stepDone) {
                 var displaced = _shown;
                 var bIn = _backup(record.container), bOut = displaced ? _backup(displaced.container) : null;
                 var start = function () {
+                    var at = _rowForNewTab(index);
                     _listModel.insert(at, { "itemId": record.itemId });
                     _shown = record;
                     _currentIndex = at;
@@ -163,6 +169,7 @@ ScrollableTabViewInterface {
                 else { start(); end(); }
             });
         } else {
+            var at = _rowForNewTab(index);
             _listModel.insert(at, { "itemId": record.itemId });
             if (_listView && _listView.currentIndex >= at && _shown) _listView.currentIndex = _rowOf(_shown.itemId);
             if (!_shown) { _shown = record; _show(record, true); }
