@@ -66,6 +66,11 @@ bool FileExplorerFilterModel::lessThan(const QModelIndex& left, const QModelInde
         return sortOrder() == Qt::AscendingOrder;
     if (r.name == PARENT_DIR)
         return sortOrder() == Qt::DescendingOrder;
+    if (left.column() == FileExplorerDataModel::Size && l.isDir() && r.isDir()) {
+        // Two folders have no size to compare: they keep the provider's order,
+        // also when the list was sorted by another column before.
+        return sortOrder() == Qt::AscendingOrder ? left.row() < right.row() : left.row() > right.row();
+    }
     switch (left.column()) {
     case FileExplorerDataModel::Name:
         return compareByName(l, r);

@@ -10,7 +10,7 @@ class SessionStatusPanel : public QLabel
 {
     Q_OBJECT
 public:
-    enum eSessionStatus {
+    enum eSessionStatus : int {
         Initializing = 0,
         Disconnected = 1,
         Resuming = 2,
