@@ -93,12 +93,14 @@ void DialogAnswerer::poll()
     m_answered = dialog;
     seen.answered = target != nullptr;
     m_seen << seen;
+    // Clicked on the next turn: a click that opens another dialog runs its
+    // event loop there, and this timer does not fire inside its own slot.
     if (target)
-        target->click();
+        QMetaObject::invokeMethod(target, &QAbstractButton::click, Qt::QueuedConnection);
     else if (auto* modal = qobject_cast<QDialog*>(dialog))
-        modal->reject();
+        QMetaObject::invokeMethod(modal, &QDialog::reject, Qt::QueuedConnection);
     else
-        dialog->close();
+        QMetaObject::invokeMethod(dialog, &QWidget::close, Qt::QueuedConnection);
 }
 
 } // namespace testsupport
