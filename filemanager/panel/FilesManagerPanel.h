@@ -142,13 +142,15 @@ private slots:
     void on_removeButton_clicked();
     void on_mkDirButton_clicked();
     void on_renameButton_clicked();
-    void on_filesView_rename(const QModelIndex& index);
     void onCmbDisksActivated(const QString& path);
     void onFilesTableViewSizeChanged(const QSize& size);
     void onCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
     void moveSpinnerToCenter();
 
 private:
+    // In-place editing of the row's name; not a slot, as no signal of the
+    // view carries that name.
+    void on_filesView_rename(const QModelIndex& index);
     void applyTypeConfigs(ePanelType type);
     void initContextMenu();
     void onFavorite(bool favorite);

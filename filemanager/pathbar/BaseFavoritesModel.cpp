@@ -16,6 +16,9 @@ BaseFavoritesModel::BaseFavoritesModel(QObject* parent)
     initFileManagerResources();
     qRegisterMetaType<BaseFavoritesModel::Type>("BaseFavoritesModel::Type");
     qRegisterMetaType<BaseFavoritesModel::RootDirTypes>("BaseFavoritesModel::RootDirTypes");
+    // One column from the start: a column added later, while the model is a
+    // group of the path bar, would be a change the grouped list cannot show.
+    m_items->setColumnCount(1);
     setSourceModel(m_items);
     setSortRole(Qt::DisplayRole);
     setDynamicSortFilter(false);
@@ -25,8 +28,6 @@ BaseFavoritesModel::ConstIterator BaseFavoritesModel::insertItem(int row, int co
 {
     if (count < 1)
         return {};
-    if (m_items->columnCount() == 0)
-        m_items->setColumnCount(1);
     const int at = std::clamp(row, 0, m_items->rowCount());
     m_items->insertRows(at, count);
     for (int i = 0; i < count; ++i)

@@ -41,7 +41,8 @@ public:
 
     QModelIndex operator[](int row) const { return index(row, 0); }
     // Inserts `count` rows at the source position `row` (appended when past
-    // the end), runs initItem on each, and names the first new row.
+    // the end), runs initItem on each, and names the first new row. The
+    // model has its one column from the start.
     ConstIterator insertItem(int row, int count = 1);
     void clearItems();
 
