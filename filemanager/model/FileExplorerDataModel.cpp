@@ -115,8 +115,10 @@ Qt::ItemFlags FileExplorerDataModel::flags(const QModelIndex& index) const
     Qt::ItemFlags flags = QAbstractListModel::flags(index);
     if (m_allDisabled)
         return flags & ~Qt::ItemIsEnabled;
+    // The folder itself takes drops on the list's empty space; without it the
+    // view refuses every drop, as it shows no drop indicator.
     if (!index.isValid())
-        return flags;
+        return flags | Qt::ItemIsDropEnabled;
     if (index.row() == 0 && getFile(0).name == PARENT_DIR)
         return (flags | Qt::ItemIsDropEnabled) & ~(Qt::ItemIsDragEnabled | Qt::ItemIsEditable);
     flags |= Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;

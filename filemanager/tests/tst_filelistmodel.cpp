@@ -97,6 +97,7 @@ private slots:
         QVERIFY(model.flags(model.index(1, 0)) & Qt::ItemIsDragEnabled);
         QVERIFY(!(model.flags(model.index(1, 1)) & Qt::ItemIsEditable));
         QVERIFY(model.flags(model.index(1, 2)) & Qt::ItemIsDropEnabled);
+        QVERIFY(model.flags(QModelIndex()) & Qt::ItemIsDropEnabled); // drops on the folder itself
         model.disableAllItems(true);
         QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEnabled));
         QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsDragEnabled));
