@@ -140,48 +140,59 @@ void FilePanelController::onSystemInfoResultOccured(const remote::sysinfo::Syste
     if (err.errorCode() == remote::base::OK && m_panel)
         m_panel->setMachineName(info.machineName);
     startWaiting();
+    requestRoots([this](const VolumeList& volumes, const remote::filesys::Error& error) {
+        QTimer::singleShot(0, this, [this, volumes, error] {
+            onInitialRootObtained(volumes, error);
+            stopWaiting();
+        });
+    });
+}
+
+void FilePanelController::requestRoots(std::function<void(const VolumeList&, const remote::filesys::Error&)> then)
+{
     if (!m_fileSysProvider) {
         handleNoDrives();
         return;
     }
     const QPointer<FilePanelController> self(this);
-    m_fileManager->fetchVolumes([self](std::pair<VolumeList, remote::filesys::Error> result) {
-        if (!self)
-            return;
-        QTimer::singleShot(0, self, [self, volumes = std::move(result.first), err = result.second] {
-            self->onInitialRootObtained(volumes, err);
-            self->stopWaiting();
-        });
+    m_fileManager->fetchVolumes([self, then = std::move(then)](std::pair<VolumeList, remote::filesys::Error> result) {
+        if (self)
+            then(result.first, result.second);
     });
 }
 
 void FilePanelController::onInitialRootObtained(const VolumeList& volumes, const remote::filesys::Error& err)
 {
-    if (m_disconnected)
+    if (!acceptRoots(volumes, err))
         return;
-    if (err.errorCode() != remote::base::OK || volumes.empty()) {
-        handleNoDrives();
-        return;
-    }
-    setRootDirs(volumes);
     if (!m_currentPath.isEmpty()) {
+        // A resumed session whose panel already showed a folder.
         goToDir(m_currentPath, false, false, false);
         return;
     }
-    learnSeparator(volumes.front().separator);
-    m_rootDirs = volumes;
-    goToDir(getPathToSystemOrFirstVolume(volumes), false, false, false);
+    adoptRoots(volumes);
 }
 
 void FilePanelController::onRootObtained(const VolumeList& volumes, const remote::filesys::Error& err)
 {
+    if (acceptRoots(volumes, err))
+        adoptRoots(volumes);
+}
+
+bool FilePanelController::acceptRoots(const VolumeList& volumes, const remote::filesys::Error& err)
+{
     if (m_disconnected)
-        return;
+        return false;
     if (err.errorCode() != remote::base::OK || volumes.empty()) {
         handleNoDrives();
-        return;
+        return false;
     }
     setRootDirs(volumes);
+    return true;
+}
+
+void FilePanelController::adoptRoots(const VolumeList& volumes)
+{
     learnSeparator(volumes.front().separator);
     m_rootDirs = volumes;
     goToDir(getPathToSystemOrFirstVolume(volumes), false, false, false);
@@ -218,26 +229,19 @@ void FilePanelController::onPanelRefresh()
     if (m_disconnected)
         return;
     startWaiting();
-    if (!m_fileSysProvider) {
-        handleNoDrives();
-        return;
-    }
-    const QPointer<FilePanelController> self(this);
-    m_fileManager->fetchVolumes([self](std::pair<VolumeList, remote::filesys::Error> result) {
-        if (!self)
-            return;
-        const VolumeList& volumes = result.first;
-        if (volumes.empty() || result.second.errorCode() != remote::base::OK) {
-            self->handleNoDrives();
+    requestRoots([this](const VolumeList& volumes, const remote::filesys::Error& err) {
+        if (volumes.empty() || err.errorCode() != remote::base::OK) {
+            handleNoDrives();
             return;
         }
-        const QString typed = self->m_panel ? self->m_panel->getCmbController()->currentText() : QString();
-        if (self->m_currentPath.isEmpty() && typed.isEmpty()) {
-            self->onRootObtained(volumes, result.second);
+        const QString typed = m_panel ? m_panel->getCmbController()->currentText() : QString();
+        if (m_currentPath.isEmpty() && typed.isEmpty()) {
+            onRootObtained(volumes, err);
             return;
         }
-        self->setRootDirs(volumes);
-        self->goToDir(self->m_currentPath.isEmpty() ? typed : self->m_currentPath, false, false, false);
+        // Only the shown list: the known roots and the separator stay.
+        setRootDirs(volumes);
+        goToDir(m_currentPath.isEmpty() ? typed : m_currentPath, false, false, false);
     });
 }
 
@@ -799,62 +803,50 @@ void FilePanelController::setPanelConnected()
     m_panel->setDisabledPartly(false);
 }
 
+void FilePanelController::showState(bool disabledPartly, bool hideSessionButton, bool sessionReady,
+                                    const std::function<void()>& showOnPanel)
+{
+    m_panel->setDisabledPartly(disabledPartly);
+    if (hideSessionButton)
+        m_panel->showSessionButton(false);
+    m_sessionBtnController->setFlag(SessionBtnController::SessionStateReady, sessionReady);
+    showOnPanel();
+    enableElements(false);
+}
+
 void FilePanelController::showInitializing()
 {
-    m_panel->setDisabledPartly(false);
-    m_sessionBtnController->setFlag(SessionBtnController::SessionStateReady, false);
-    m_panel->showInitializing();
-    enableElements(false);
+    showState(false, false, false, [this] { m_panel->showInitializing(); });
 }
 
 void FilePanelController::showApproving()
 {
-    m_panel->setDisabledPartly(false);
-    m_sessionBtnController->setFlag(SessionBtnController::SessionStateReady, false);
-    m_panel->showApproving();
-    enableElements(false);
+    showState(false, false, false, [this] { m_panel->showApproving(); });
 }
 
 void FilePanelController::showSuspending(const QString& text)
 {
-    m_panel->setDisabledPartly(false);
-    m_sessionBtnController->setFlag(SessionBtnController::SessionStateReady, false);
-    m_panel->showSuspending(text);
-    enableElements(false);
+    showState(false, false, false, [this, text] { m_panel->showSuspending(text); });
 }
 
 void FilePanelController::showSuspended(const QString& text)
 {
-    m_panel->setDisabledPartly(false);
-    m_sessionBtnController->setFlag(SessionBtnController::SessionStateReady, true);
-    m_panel->showSuspended(text);
-    enableElements(false);
+    showState(false, false, true, [this, text] { m_panel->showSuspended(text); });
 }
 
 void FilePanelController::showResuming()
 {
-    m_panel->setDisabledPartly(false);
-    m_sessionBtnController->setFlag(SessionBtnController::SessionStateReady, false);
-    m_panel->showResuming();
-    enableElements(false);
+    showState(false, false, false, [this] { m_panel->showResuming(); });
 }
 
 void FilePanelController::showClosed(const QString& text)
 {
-    m_panel->setDisabledPartly(true);
-    m_panel->showSessionButton(false);
-    m_sessionBtnController->setFlag(SessionBtnController::SessionStateReady, false);
-    m_panel->showClosed(text);
-    enableElements(false);
+    showState(true, true, false, [this, text] { m_panel->showClosed(text); });
 }
 
 void FilePanelController::showError(const QString& text)
 {
-    m_panel->setDisabledPartly(false);
-    m_panel->showSessionButton(false);
-    m_sessionBtnController->setFlag(SessionBtnController::SessionStateReady, false);
-    m_panel->showError(text);
-    enableElements(false);
+    showState(false, true, false, [this, text] { m_panel->showError(text); });
 }
 
 void FilePanelController::setSessionButtonVisible(bool visible)

@@ -120,6 +120,14 @@ private slots:
 private:
     void onSystemInfoResultOccured(const remote::sysinfo::SystemInfo& info, const remote::base::Error& err);
     void onInitialRootObtained(const remote::filesys::VolumeList& volumes, const remote::filesys::Error& err);
+    // The roots of the side, or the no-drive text without a provider.
+    void requestRoots(std::function<void(const remote::filesys::VolumeList&, const remote::filesys::Error&)> then);
+    // False (and the no-drive text) for an error or no roots; else shows them.
+    bool acceptRoots(const remote::filesys::VolumeList& volumes, const remote::filesys::Error& err);
+    // Takes the separator and the roots over and lists the system volume.
+    void adoptRoots(const remote::filesys::VolumeList& volumes);
+    void showState(bool disabledPartly, bool hideSessionButton, bool sessionReady,
+                   const std::function<void()>& showOnPanel);
     void goToDir(QString path, bool refresh, bool force, bool skipHistory);
     void updateBackHistory(const QString& newPath, const QString& previousPath);
     void setRootDirs(const remote::filesys::VolumeList& volumes);
