@@ -350,7 +350,7 @@ void FilePanelController::onPathComboChanged(int index)
 void FilePanelController::onFilesFetchResult(const QString& queryPath, qulonglong id, const FileListResponse& result,
                                              const remote::filesys::Error& err)
 {
-    if (m_disconnected || id != m_lastRequestId)
+    if (m_disconnected || id != m_lastRequestId || !m_panel)
         return;
     m_fetching = false;
     if (m_dataModel->isBlocked() || m_fetchBlocked) {

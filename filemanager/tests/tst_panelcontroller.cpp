@@ -474,6 +474,19 @@ private slots:
         QCoreApplication::processEvents();
     }
 
+    // The window may close the panel before its controller: a listing that
+    // comes in then is dropped.
+    void resultAfterThePanelIsGone()
+    {
+        Fixture f;
+        QTRY_COMPARE(f.fetches(), 1);
+        const FileListCallback pending = f.pending();
+        f.panel.reset();
+        (*pending)({listing("/", {entry("late")}), Error()});
+        QCoreApplication::processEvents();
+        QCOMPARE(f.model()->rowCount(), 0);
+    }
+
     void peerEntriesThatNoFolderHolds()
     {
         Fixture f;
