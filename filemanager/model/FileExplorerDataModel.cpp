@@ -225,6 +225,28 @@ void FileExplorerDataModel::removeMultipleItems(const std::unordered_set<QString
     for (int row = 0; row < int(m_files.size()); ++row)
         if (names.count(m_files[size_t(row)].name))
             rows.push_back(row);
+    size_t runCount = rows.empty() ? 0 : 1;
+    for (size_t i = 1; i < rows.size(); ++i)
+        runCount += rows[i] != rows[i - 1] + 1;
+    if (runCount > kRemovalRunsBeforeReset) {
+        // A sorting proxy maps every removal over all its rows: many runs at
+        // once cost less as one reset.
+        beginResetModel();
+        size_t kept = 0;
+        auto removed = rows.cbegin();
+        for (size_t row = 0; row < m_files.size(); ++row) {
+            if (removed != rows.cend() && size_t(*removed) == row) {
+                ++removed;
+                continue;
+            }
+            if (kept != row)
+                m_files[kept] = std::move(m_files[row]);
+            ++kept;
+        }
+        m_files.erase(m_files.begin() + kept, m_files.end());
+        endResetModel();
+        return;
+    }
     const auto runs = rangesFromIndexes(std::move(rows), true);
     // Erasing each run from the middle would move the rows behind it every
     // time. Instead the rows behind a run go to the front of m_tail once,

@@ -45,7 +45,8 @@ public:
     void addItem(const remote::filesys::File& file);
     void removeItem(const QString& name);
     // Removes the named entries one run of consecutive rows at a time, the
-    // last run first.
+    // last run first; more runs than kRemovalRunsBeforeReset go in one reset.
+    static constexpr size_t kRemovalRunsBeforeReset = 64;
     void removeMultipleItems(const std::unordered_set<QString>& names);
     void renameItem(const QString& oldName, const QString& newName);
 

@@ -240,6 +240,46 @@ private slots:
         QCOMPARE(model.rowCount(), 7);
     }
 
+    // Alternate rows of a sorted list: up to the limit run by run, past it in
+    // one reset, with the same rows left either way.
+    void manyRunsGoInOneReset_data()
+    {
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<int>("removals");
+        QTest::addColumn<int>("resets");
+        const int limit = int(FileExplorerDataModel::kRemovalRunsBeforeReset);
+        QTest::newRow("at the limit") << limit << limit << 0;
+        QTest::newRow("one more") << limit + 1 << 0 << 1;
+    }
+    void manyRunsGoInOneReset()
+    {
+        QFETCH(int, runs);
+        QFETCH(int, removals);
+        QFETCH(int, resets);
+        FileExplorerDataModel model;
+        FileExplorerFilterModel proxy(&model);
+        proxy.sort(0, Qt::AscendingOrder);
+        FileList files;
+        std::unordered_set<QString> names;
+        QStringList kept;
+        for (int i = 0; i < 2 * runs + 1; ++i) {
+            const QString name = QStringLiteral("f%1").arg(i, 4, 10, QLatin1Char('0'));
+            files.push_back(file(name));
+            if (i % 2)
+                names.insert(name);
+            else
+                kept << name;
+        }
+        model.setFilesData(files, true);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        model.removeMultipleItems(names);
+        QCOMPARE(removed.size(), removals);
+        QCOMPARE(reset.size(), resets);
+        QCOMPARE(namesInOrder(model), kept);
+        QCOMPARE(namesInOrder(proxy), kept);
+    }
+
     void rangesFromIndexes_data()
     {
         QTest::addColumn<std::vector<int>>("rows");
