@@ -200,8 +200,10 @@ void FilesManagerPanel::selectAll()
     QAbstractItemModel* model = ui->filesView->model();
     if (!model || model->rowCount() == 0 || !ui->filesView->selectionModel())
         return;
+    // Everything ends up selected either way; replacing the earlier ranges
+    // keeps one range, and reading a selection is slow over many.
     const QItemSelection all(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
-    ui->filesView->selectionModel()->select(all, QItemSelectionModel::Select);
+    ui->filesView->selectionModel()->select(all, QItemSelectionModel::ClearAndSelect);
 }
 
 void FilesManagerPanel::clearSelection()

@@ -237,6 +237,11 @@ private slots:
         std::sort(ranges.begin(), ranges.end());
         QCOMPARE(ranges, (QList<QPair<int, int>>{{1, 3}, {5, 5}, {7, 7}}));
         QCOMPARE(f.panel->selectedRows().size(), 6);
+        // Select all leaves one range, so later reads of the selection stay
+        // quick in long lists.
+        f.panel->selectAll();
+        QCOMPARE(f.view->selectionModel()->selection().size(), 1);
+        QCOMPARE(f.panel->selectedRows().size(), f.proxy.rowCount());
     }
 
     void newFolderNames_data()
