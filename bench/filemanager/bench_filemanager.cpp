@@ -298,8 +298,10 @@ void BM_Ours_RelistRestoreSelectAll(benchmark::State& state)
         state.ResumeTiming();
         (*answer)({listing, Error()});
         panel.selectAll();
+        state.PauseTiming();
         if (panel.selectedRows().size() != kEntries + 1)
             state.SkipWithError("selection incomplete");
+        state.ResumeTiming();
     }
 }
 
