@@ -139,6 +139,8 @@ private slots:
         QVERIFY(label(dialog, "toPath")->isVisible());
         QCOMPARE(label(dialog, "fromText")->text(), QStringLiteral("From:"));
         QCOMPARE(label(dialog, "toText")->text(), QStringLiteral("To:"));
+        for (const char* path : {"fromPath", "toPath"})
+            QCOMPARE(label(dialog, path)->textFormat(), Qt::PlainText);
     }
 
     void nameField()

@@ -218,6 +218,19 @@ private slots:
         QCOMPARE(dirs.front().front().toString(), QStringLiteral("music"));
     }
 
+    // Names that come from the peer are shown as they are, never as markup.
+    void peerTextsArePlain()
+    {
+        Fixture f;
+        f.panel->setMachineName(QStringLiteral("<b>PC</b>"));
+        f.panel->setSelectionInfoText(QStringLiteral("<i>1</i>"));
+        for (const char* name : {"computerName", "selectionInfo"}) {
+            auto* shown = f.panel->findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY2(shown, name);
+            QCOMPARE(shown->textFormat(), Qt::PlainText);
+        }
+    }
+
     void setSelectionAddsRuns()
     {
         Fixture f;
