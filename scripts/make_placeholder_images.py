@@ -10,6 +10,7 @@ import math, os, struct, sys, zlib
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "qmlkit", "qml")
 WIDGETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "widgets")
 CONSOLE_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "console", "qml", "img")
+FILEMANAGER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "filemanager", "images")
 
 def png(path, w, h, pixels):
     raw = b"".join(b"\x00" + bytes(pixels[y * w * 4:(y + 1) * w * 4]) for y in range(h))
@@ -266,7 +267,102 @@ def console_images():
                                       line(0.4, 0.5, 0.25, 0.8, 0.1), line(0.6, 0.5, 0.75, 0.8, 0.1),
                                       line(0.25, 0.8, 0.75, 0.8, 0.1)], "#8A6D00")
 
+def polygon(points):
+    """Even-odd fill of a closed polygon in unit coordinates."""
+    def f(u, v):
+        inside = False
+        for i in range(len(points)):
+            (ax, ay), (bx, by) = points[i], points[i - 1]
+            if (ay > v) != (by > v) and u < (bx - ax) * (v - ay) / (by - ay) + ax:
+                inside = not inside
+        return inside
+    return f
+
+def star(cx=0.5, cy=0.53, outer=0.42, inner=0.17):
+    pts = []
+    for i in range(10):
+        a = math.radians(-90 + i * 36)
+        r = outer if i % 2 == 0 else inner
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+def outline(points, w):
+    return [line(points[i - 1][0], points[i - 1][1], points[i][0], points[i][1], w) for i in range(len(points))]
+
+def filemanager_images():
+    """The file manager window's icons: file list, panel header and bars,
+    session states, and the path bar's rows."""
+    def save(name, size, shapes, color, scales=(1,)):
+        for s in scales:
+            suffix = "" if s == 1 else "@%dx" % s
+            base, ext = os.path.splitext(name)
+            png(os.path.join(FILEMANAGER, base + suffix + ext), size * s, size * s, render(size * s, shapes, color))
+    def layered(name, size, layers):
+        c = Canvas(size, size)
+        for shapes, color in layers:
+            c.fill(shapes, color)
+        canvas_png(os.path.join(FILEMANAGER, name), c)
+    folder = [rounded_box(0.06, 0.18, 0.46, 0.36, 0.05), rounded_box(0.06, 0.28, 0.94, 0.84, 0.07)]
+    layered("mac-icon-folder-osx@2x.png", 32, [(folder, "#5AA4F0"), ([box(0.06, 0.36, 0.94, 0.4)], "#8CC2F7")])
+    page = [polygon([(0.2, 0.06), (0.62, 0.06), (0.82, 0.26), (0.82, 0.94), (0.2, 0.94)])]
+    layered("mac-icon-file-osx@2x.png", 32, [(page, "#C9D3DF"), ([polygon([(0.62, 0.06), (0.82, 0.26), (0.62, 0.26)])], "#A3B1C2"),
+                                               ([line(0.3, 0.5, 0.72, 0.5, 0.05), line(0.3, 0.64, 0.72, 0.64, 0.05),
+                                                 line(0.3, 0.78, 0.6, 0.78, 0.05)], "#FFFFFF")])
+    monitor = [rounded_box(0.08, 0.14, 0.92, 0.7, 0.06)]
+    stand = [box(0.44, 0.7, 0.56, 0.82), rounded_box(0.28, 0.8, 0.72, 0.88, 0.03)]
+    layered("computer-icon.png", 48, [(monitor + stand, "#1D3E61"), ([box(0.14, 0.2, 0.86, 0.64)], "#9CC8F5")])
+    layered("remote-computer-icon.png", 48, [(monitor + stand, "#1D3E61"), ([box(0.14, 0.2, 0.86, 0.64)], "#9CC8F5"),
+                                             ([line(0.3, 0.42, 0.7, 0.42, 0.06), line(0.58, 0.32, 0.7, 0.42, 0.06),
+                                               line(0.58, 0.52, 0.7, 0.42, 0.06)], "#167CEA")])
+    save("session-disconnect.png", 24, [line(0.38, 0.25, 0.38, 0.75, 0.12), line(0.62, 0.25, 0.62, 0.75, 0.12)], "#4E9DF4")
+    save("session-renew.png", 24, [ring(0.5, 0.5, 0.3, 0.1, 40, 330), line(0.8, 0.28, 0.8, 0.52, 0.1),
+                                   line(0.8, 0.52, 0.58, 0.52, 0.1)], "#FFFFFF")
+    white = "#FFFFFF"
+    save("Home.png", 24, [polygon([(0.5, 0.16), (0.86, 0.5), (0.76, 0.5), (0.76, 0.84), (0.58, 0.84), (0.58, 0.62),
+                                   (0.42, 0.62), (0.42, 0.84), (0.24, 0.84), (0.24, 0.5), (0.14, 0.5)])], white)
+    save("level-up.png", 24, [line(0.5, 0.2, 0.5, 0.8, 0.1), line(0.28, 0.42, 0.5, 0.2, 0.1), line(0.72, 0.42, 0.5, 0.2, 0.1)],
+         white)
+    save("step-back.png", 24, [line(0.2, 0.5, 0.8, 0.5, 0.1), line(0.42, 0.28, 0.2, 0.5, 0.1), line(0.42, 0.72, 0.2, 0.5, 0.1)],
+         white)
+    save("Refresh.png", 24, [ring(0.5, 0.5, 0.3, 0.1, 40, 330), line(0.8, 0.28, 0.8, 0.52, 0.1),
+                             line(0.8, 0.52, 0.58, 0.52, 0.1)], white)
+    png(os.path.join(FILEMANAGER, "favorite@2x.png"), 56, 56, render(56, outline(star(), 0.06), white))
+    png(os.path.join(FILEMANAGER, "favorite-filled@2x.png"), 56, 56, render(56, [polygon(star())], "#FFD04A"))
+    dark = "#1D3E61"
+    save("folder-add.png", 24, [rounded_box(0.08, 0.22, 0.42, 0.36, 0.04), rounded_box(0.08, 0.3, 0.92, 0.82, 0.06)], "#5AA4F0")
+    save("folder-rename.png", 24, [line(0.24, 0.76, 0.72, 0.28, 0.14), line(0.18, 0.84, 0.26, 0.84, 0.08)], dark)
+    save("rubbish.png", 24, [box(0.26, 0.32, 0.74, 0.86), box(0.18, 0.22, 0.82, 0.28), box(0.4, 0.14, 0.6, 0.22)], dark)
+    png(os.path.join(FILEMANAGER, "spinner-blue.png"), 32, 32, render(32, [ring(0.5, 0.5, 0.38, 0.12, 0, 270)], "#4A90E2"))
+    png(os.path.join(FILEMANAGER, "tree-arrow-down.png"), 16, 16, render(16, chevron(False, 0.12), "#04284F"))
+    png(os.path.join(FILEMANAGER, "tree-arrow-up.png"), 16, 16, render(16, chevron(True, 0.12), "#04284F"))
+    states = {
+        "initializing": ([ring(0.5, 0.5, 0.36, 0.08), line(0.5, 0.5, 0.5, 0.28, 0.08), line(0.5, 0.5, 0.66, 0.6, 0.08)], "#FFAA00"),
+        "approving": ([disc(0.5, 0.36, 0.16), ring(0.5, 0.95, 0.36, 0.16, 180, 360)], "#FFAA00"),
+        "suspending": ([ring(0.5, 0.5, 0.38, 0.08), line(0.42, 0.34, 0.42, 0.66, 0.1), line(0.58, 0.34, 0.58, 0.66, 0.1)], "#FFAA00"),
+        "suspended": ([disc(0.5, 0.5, 0.4)], "#EE475C"),
+        "resuming": ([ring(0.5, 0.5, 0.34, 0.1, 40, 330), line(0.8, 0.26, 0.8, 0.52, 0.1), line(0.8, 0.52, 0.56, 0.52, 0.1)], "#FFAA00"),
+        "closed": ([ring(0.5, 0.5, 0.38, 0.08)] + cross(0.08), "#EE475C"),
+        "connection-error": ([polygon([(0.5, 0.12), (0.9, 0.84), (0.1, 0.84)])], "#EE475C"),
+    }
+    for name, (shapes, color) in states.items():
+        save(name + ".png", 48, shapes, color, scales=(1, 2))
+    pause = [box(0.4, 0.36, 0.46, 0.64), box(0.54, 0.36, 0.6, 0.64)]
+    layered("suspended.png", 48, [(states["suspended"][0], "#EE475C"), (pause, white)])
+    c = Canvas(96, 96)
+    c.fill(states["suspended"][0], "#EE475C")
+    c.fill(pause, white)
+    canvas_png(os.path.join(FILEMANAGER, "suspended@2x.png"), c)
+    for size in (48, 96):
+        c = Canvas(size, size)
+        c.fill(states["connection-error"][0], "#EE475C")
+        c.fill([line(0.5, 0.36, 0.5, 0.62, 0.08), disc(0.5, 0.73, 0.05)], white)
+        canvas_png(os.path.join(FILEMANAGER, "connection-error%s.png" % ("" if size == 48 else "@2x")), c)
+    save("edit.png", 20, [line(0.24, 0.76, 0.72, 0.28, 0.14), line(0.18, 0.84, 0.28, 0.84, 0.08)], "#4A90E2")
+    save("favorite-blue-filled.png", 20, [polygon(star())], "#4A90E2")
+    save("logical-drive copy.png", 20, [rounded_box(0.1, 0.3, 0.9, 0.7, 0.08)], "#5A6B85")
+
 if __name__ == "__main__":
     main()
     widget_images()
     console_images()
+    filemanager_images()

@@ -2,6 +2,7 @@
 
 #include "remote/filesys/FileRecords.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <deque>
@@ -65,3 +66,7 @@ struct MakeDirRequest
 };
 
 } // namespace remote::filesys
+
+// Carried by the file manager's result signals.
+Q_DECLARE_METATYPE(remote::filesys::FileListResponse)
+Q_DECLARE_METATYPE(remote::filesys::VolumeList)

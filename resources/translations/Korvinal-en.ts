@@ -156,4 +156,32 @@
         <translation>About</translation>
     </message>
 </context>
+<context>
+    <name>FilePanelController</name>
+    <message numerus="yes">
+        <source>%n Item(s)</source>
+        <translation>
+            <numerusform>%n Item</numerusform>
+            <numerusform>%n Items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 | %n Selected</source>
+        <translation>
+            <numerusform>%1 | %n Selected</numerusform>
+            <numerusform>%1 | %n Selected</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FavoriteDlg</name>
+    <message>
+        <source>Local Path</source>
+        <translation>Local path</translation>
+    </message>
+    <message>
+        <source>Remote Path</source>
+        <translation>Remote path</translation>
+    </message>
+</context>
 </TS>

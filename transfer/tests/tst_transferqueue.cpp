@@ -286,6 +286,8 @@ private slots:
         QTest::newRow("short") << "abc" << 100 << "abc";
         QTest::newRow("empty") << "" << 10 << "";
         QTest::newRow("below one") << "abc" << 0 << "a\nb\nc";
+        QTest::newRow("tool tip of a long path") << QString(250, '/') << 100
+                                                 << QString(100, '/') + '\n' + QString(100, '/') + '\n' + QString(50, '/');
     }
 
     void sliceToFit()
@@ -308,6 +310,7 @@ private slots:
         QTest::newRow("empty name") << "/x" << "/" << "" << "/x";
         QTest::newRow("empty base") << "" << "/" << "a" << "";
         QTest::newRow("drive root") << "C:\\" << "\\" << "a" << "C:\\a";
+        QTest::newRow("case-sensitive end") << "C:\\dirX" << "x" << "n" << "C:\\dirXxn";
     }
 
     void appendToPath()

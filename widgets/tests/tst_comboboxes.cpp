@@ -228,6 +228,41 @@ private slots:
         QVERIFY(!red(100, 6));
     }
 
+    // A combo box's popup list gives the box's font with the list's own
+    // metrics; a long text is still elided to fit its row in the font drawn.
+    void longTextFitsInTheFontDrawn()
+    {
+        QStandardItemModel paths;
+        paths.appendRow(item(QString(60, QLatin1Char('W'))));
+        GroupedComboBox combo;
+        combo.insertGroup(0, &paths, "Paths");
+        QFont drawn;
+        drawn.setPixelSize(20);
+        QFont listed;
+        listed.setPixelSize(10);
+        QStyleOptionViewItem option = rowOption(QRect(0, 0, 200, 28));
+        option.font = drawn;
+        option.fontMetrics = QFontMetrics(listed);
+        option.textElideMode = Qt::ElideMiddle;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        QImage image(200, 28, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            combo.itemDelegate()->paint(&painter, option, combo.model()->index(0, 0));
+        }
+        int inkRight = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != QColor(Qt::white))
+                    inkRight = qMax(inkRight, x);
+        // The text ends before the right margin and spacing, and keeps the
+        // text margin inside that.
+        const int textRight = 200 - combo.itemRightMargin() - combo.itemSpacing();
+        QVERIFY(inkRight > 100);
+        QVERIFY2(inkRight < textRight - 1, qPrintable(QString::number(inkRight)));
+    }
+
     // The button sits flush against the right margin, centred in its row.
     void buttonGeometry_data()
     {

@@ -132,6 +132,9 @@ void ComboBoxItemDelegate::paintItem(QPainter* painter, const QStyleOptionViewIt
     const int spacing = grouped ? grouped->itemSpacing() : 0;
 
     QStyleOptionViewItem opt = setOptions(index, option);
+    // A combo box's popup list hands over the box's font with the list's own
+    // metrics: elide with the metrics of the font that is drawn.
+    opt.fontMetrics = QFontMetrics(opt.font);
     opt.rect.adjust(leftMargin, 0, -rightMargin, 0);
     if (hasClipping())
         painter->setClipRect(opt.rect);

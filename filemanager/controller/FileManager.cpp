@@ -1,0 +1,82 @@
+#include "filemanager/controller/FileManager.h"
+
+#include <QPointer>
+
+using namespace remote::filesys;
+
+FileManager::FileManager(std::shared_ptr<FileSysProvider> provider, QObject* parent)
+    : QObject(parent)
+    , m_provider(std::move(provider))
+{
+    registerFileSysMetaTypes();
+}
+
+void FileManager::fetchFiles(const QString& path, quint64 requestId)
+{
+    if (!m_provider)
+        return;
+    const QPointer<FileManager> self(this);
+    m_provider->fetchFiles(path, common::makeCallback<FileListResult>([self, path, requestId](const FileListResult& result) {
+        if (self)
+            emit self->sigFilesFetchResult(path, requestId, result.first, result.second);
+    }));
+}
+
+void FileManager::fetchVolumes(VolumesHandler handler)
+{
+    if (!m_provider)
+        return;
+    const QPointer<FileManager> self(this);
+    m_provider->fetchVolumes(
+        common::makeCallback<VolumeListResult>([self, handler = std::move(handler)](const VolumeListResult& result) {
+            if (self && handler)
+                handler({result.first, result.second});
+        }));
+}
+
+void FileManager::fetchVolumes()
+{
+    if (!m_provider)
+        return;
+    const QPointer<FileManager> self(this);
+    m_provider->fetchVolumes(common::makeCallback<VolumeListResult>([self](const VolumeListResult& result) {
+        if (self)
+            emit self->sigVolumesReceived(result.first, result.second);
+    }));
+}
+
+void FileManager::deleteFile(const QString& path, bool isDir)
+{
+    if (!m_provider)
+        return;
+    const QPointer<FileManager> self(this);
+    m_provider->erase(path, common::makeCallback<FileOperationResult>([self, path, isDir](const FileOperationResult& result) {
+        if (self)
+            emit self->sigFileDeleteResult(path, result.second, isDir);
+    }));
+}
+
+void FileManager::renameFile(const QString& srcPath, const QString& dstPath, bool overwrite, bool isDir)
+{
+    if (!m_provider)
+        return;
+    const QPointer<FileManager> self(this);
+    m_provider->rename(srcPath, dstPath, overwrite,
+                       common::makeCallback<FileOperationResult>(
+                           [self, srcPath, dstPath, overwrite, isDir](const FileOperationResult& result) {
+                               if (self)
+                                   emit self->sigFileRenameResult(srcPath, dstPath, result.second, overwrite, isDir);
+                           }));
+}
+
+void FileManager::makeDir(const QString& path, File::Flags flags, File::Permissions permissions)
+{
+    if (!m_provider)
+        return;
+    const QPointer<FileManager> self(this);
+    m_provider->makeDir(MakeDirRequest{path, flags, permissions},
+                        common::makeCallback<FileOperationResult>([self, path](const FileOperationResult& result) {
+                            if (self)
+                                emit self->sigMakeDirResult(path, result.second);
+                        }));
+}

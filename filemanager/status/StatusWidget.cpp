@@ -1,0 +1,94 @@
+#include "filemanager/status/StatusWidget.h"
+
+#include "filemanager/images/FileManagerResources.h"
+#include "ui_ConnectionState.h"
+
+#include <QPainter>
+
+namespace {
+
+// Loaded once, on first use.
+const QPixmap& stateImage(const char* path)
+{
+    static std::map<const char*, QPixmap> images;
+    auto found = images.find(path);
+    if (found == images.end())
+        found = images.emplace(path, QPixmap(QString::fromLatin1(path))).first;
+    return found->second;
+}
+
+QString textOr(const QString& text, const QString& fallback)
+{
+    return text.isNull() ? fallback : text;
+}
+
+} // namespace
+
+StatusWidget::StatusWidget() : ui(std::make_unique<Ui::ConnectionState>())
+{
+    initFileManagerResources();
+    ui->setupUi(this);
+}
+
+StatusWidget::~StatusWidget() = default;
+
+void StatusWidget::setState(const QPixmap& image, const QString& text, bool cancellable)
+{
+    ui->imageLabel->setPixmap(image);
+    ui->text->setText(text);
+    ui->cancelButton->setVisible(cancellable);
+}
+
+void StatusWidget::setToInitializing()
+{
+    setState(stateImage(":/initializing.png"), tr("Initializing File Transfer..."), true);
+}
+
+void StatusWidget::setToApproving()
+{
+    setState(stateImage(":/approving.png"), tr("Waiting for approval..."), true);
+}
+
+void StatusWidget::setToSuspending(const QString& text)
+{
+    setState(stateImage(":/suspending.png"), textOr(text, tr("Suspending File Transfer session...")), false);
+}
+
+void StatusWidget::setToSuspended(const QString& text)
+{
+    setState(stateImage(":/suspended.png"), textOr(text, tr("File Transfer session is suspended")), false);
+}
+
+void StatusWidget::setToResuming()
+{
+    setState(stateImage(":/resuming.png"), tr("Resuming File Transfer session..."), true);
+}
+
+void StatusWidget::setToClosed(const QString& text)
+{
+    setState(stateImage(":/closed.png"), textOr(text, tr("Disconnected")), false);
+}
+
+void StatusWidget::setToError(const QString& text)
+{
+    setState(QPixmap(QStringLiteral(":/connection-error.png")), text, false);
+}
+
+void StatusWidget::setToErrorMessage(const QString& text)
+{
+    setState(QPixmap(), text, false);
+}
+
+void StatusWidget::paintEvent(QPaintEvent* event)
+{
+    QColor veil = palette().color(QPalette::Light);
+    veil.setAlpha(230);
+    QPainter painter(this);
+    painter.fillRect(rect(), veil);
+    QFrame::paintEvent(event);
+}
+
+void StatusWidget::on_cancelButton_clicked()
+{
+    emit cancel();
+}
