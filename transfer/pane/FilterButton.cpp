@@ -4,13 +4,18 @@
 
 namespace {
 
-// The rest of each state's sheet after the corner radius. The tool tip rule
-// stands beside the frame's, where the style sheet parser accepts it.
-const char* const kRestOfPill = "px;\n                        border-style: none;\n"
-                                "                        border-width: 1px;\n"
-                                "                        border-color: #00000000;\n"
-                                "                        color: white;\n"
-                                "                        font-size: 13px;} QToolTip{font-size: 13px;}";
+// One state's sheet: a pill of the colour, its corners `radius` round. The
+// tool tip rule stands beside the frame's, where the style sheet parser
+// accepts it.
+QString pill(const char* background, const char* color, const QString& radius, int indent)
+{
+    const QString gap = QStringLiteral("\n") + QString(indent, QLatin1Char(' '));
+    return QStringLiteral("QFrame{background-color: %1;").arg(QLatin1String(background)) + gap
+           + QStringLiteral("border-radius: %1px;").arg(radius) + gap + QStringLiteral("border-style: none;") + gap
+           + QStringLiteral("border-width: 1px;") + gap + QStringLiteral("border-color: #00000000;") + gap
+           + QStringLiteral("color: %1;").arg(QLatin1String(color)) + gap
+           + QStringLiteral("font-size: 13px;} QToolTip{font-size: 13px;}");
+}
 
 } // namespace
 
@@ -69,24 +74,8 @@ void FilterButton::_init()
 void FilterButton::_updateStyles()
 {
     const QString r = QString::number(height() / 2);
-    setOnStateQss(QStringLiteral("QFrame{background-color: #0d61c3;\n                        border-radius: ") + r
-                  + QLatin1String(kRestOfPill));
-    setOffStateQss(QStringLiteral("QFrame{background-color: #000d61c3;\n                        border-radius: ") + r
-                   + QLatin1String(kRestOfPill));
-    setOnHoveredStateQss(QStringLiteral("QFrame{background-color: #0d61c3;\n"
-                                        "                              border-radius: ")
-                         + r
-                         + QStringLiteral("px;\n                              border-style: none;\n"
-                                          "                              border-width: 1px;\n"
-                                          "                              border-color: #00000000;\n"
-                                          "                              color: #dfdfdf;\n"
-                                          "                              font-size: 13px;} QToolTip{font-size: 13px;}"));
-    setOffHoveredStateQss(QStringLiteral("QFrame{background-color: #001178ee;\n"
-                                         "                               border-radius: ")
-                          + r
-                          + QStringLiteral("px;\n                               border-style: none;\n"
-                                           "                               border-width: 1px;\n"
-                                           "                               border-color: #00000000;\n"
-                                           "                               color: #dfdfdf;\n"
-                                           "                               font-size: 13px;} QToolTip{font-size: 13px;}"));
+    setOnStateQss(pill("#0d61c3", "white", r, 24));
+    setOffStateQss(pill("#000d61c3", "white", r, 24));
+    setOnHoveredStateQss(pill("#0d61c3", "#dfdfdf", r, 30));
+    setOffHoveredStateQss(pill("#001178ee", "#dfdfdf", r, 31));
 }

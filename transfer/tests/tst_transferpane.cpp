@@ -31,6 +31,9 @@ using remote::filesys::LocalFileSysProvider;
 using testsupport::LoopbackRelay;
 using S = TransferState;
 using Item = TransferManagerController::TransferItem;
+using transfertest::randomBytes;
+using transfertest::readFile;
+using transfertest::writeFile;
 
 namespace {
 
@@ -106,29 +109,6 @@ private:
     bool m_heldRemember = false;
 };
 
-QByteArray randomBytes(int size)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    for (int i = 0; i < size; i += 4) {
-        const quint32 value = QRandomGenerator::global()->generate();
-        memcpy(data.data() + i, &value, size_t(std::min(4, size - i)));
-    }
-    return data;
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestTransferPane : public QObject
@@ -158,34 +138,30 @@ private:
         return m_controller;
     }
 
-    // A download of the device's file `name` (written with `size` bytes) into this computer's folder.
-    Item download(const QString& name, int size, const QByteArray& content = QByteArray())
+    // A file of `size` random bytes (or `content`) on the sending side, to
+    // go to the same name on the other side.
+    Item fileItem(TransferType type, const QString& name, int size, const QByteArray& content = QByteArray())
     {
-        writeFile(QDir(m_device).filePath(name), content.isEmpty() ? randomBytes(size) : content);
+        const bool down = type == TransferType::Download;
         Item item;
-        item.type = TransferType::Download;
-        item.sourcePath = QDir(m_device).filePath(name);
-        item.destinationPath = QDir(m_here).filePath(name);
-        item.sourceFolder = m_device;
-        item.destinationFolder = m_here;
+        item.type = type;
+        item.sourceFolder = down ? m_device : m_here;
+        item.destinationFolder = down ? m_here : m_device;
+        item.sourcePath = QDir(item.sourceFolder).filePath(name);
+        item.destinationPath = QDir(item.destinationFolder).filePath(name);
         item.file.name = name;
-        item.file.size = content.isEmpty() ? size : content.size();
+        const QByteArray data = content.isEmpty() ? randomBytes(size) : content;
+        item.file.size = data.size();
+        writeFile(item.sourcePath, data);
         return item;
     }
 
-    Item upload(const QString& name, int size)
+    Item download(const QString& name, int size, const QByteArray& content = QByteArray())
     {
-        writeFile(QDir(m_here).filePath(name), randomBytes(size));
-        Item item;
-        item.type = TransferType::Upload;
-        item.sourcePath = QDir(m_here).filePath(name);
-        item.destinationPath = QDir(m_device).filePath(name);
-        item.sourceFolder = m_here;
-        item.destinationFolder = m_device;
-        item.file.name = name;
-        item.file.size = size;
-        return item;
+        return fileItem(TransferType::Download, name, size, content);
     }
+
+    Item upload(const QString& name, int size) { return fileItem(TransferType::Upload, name, size); }
 
     // A device folder `name` with the files.
     Item downloadFolder(const QString& name, const QStringList& files)

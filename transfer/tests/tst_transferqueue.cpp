@@ -59,28 +59,6 @@ File folderOf(const QString& name)
     return folder;
 }
 
-QByteArray randomBytes(int size)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    QRandomGenerator generator{quint32(size)};
-    for (int i = 0; i < size; ++i)
-        data[i] = char(generator.generate());
-    return data;
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 FileTransferTask::FileTransferTaskParams fileParams(TransferManagerProvider* provider, bool errorsAreFinal = true,
                                                     qint32 resolution = conflictresolution::None)
 {
