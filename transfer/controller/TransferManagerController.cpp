@@ -277,13 +277,18 @@ void TransferManagerController::resetChecked()
         m_header->setChecked(false);
 }
 
-void TransferManagerController::stop()
+void TransferManagerController::onCheckedRows(void (TransferManagerController::*operation)(const Tokens&))
 {
     const Tokens ids = m_model->getChecked();
     if (ids.isEmpty())
         return;
-    stop(ids);
+    (this->*operation)(ids);
     resetChecked();
+}
+
+void TransferManagerController::stop()
+{
+    onCheckedRows(&TransferManagerController::stop);
 }
 
 void TransferManagerController::restart_resume()
@@ -299,20 +304,12 @@ void TransferManagerController::restart_resume()
 
 void TransferManagerController::pause()
 {
-    const Tokens ids = m_model->getChecked();
-    if (ids.isEmpty())
-        return;
-    pause(ids);
-    resetChecked();
+    onCheckedRows(&TransferManagerController::pause);
 }
 
 void TransferManagerController::remove()
 {
-    const Tokens ids = m_model->getChecked();
-    if (ids.isEmpty())
-        return;
-    remove(ids);
-    resetChecked();
+    onCheckedRows(&TransferManagerController::remove);
 }
 
 void TransferManagerController::clear()
@@ -380,16 +377,25 @@ void TransferManagerController::restart_resume(const Tokens& ids)
 
 // ---- whole queue -------------------------------------------------------------------------------
 
+template <typename Chosen>
+TransferManagerController::Tokens TransferManagerController::unfinishedWhere(Chosen chosen) const
+{
+    Tokens ids;
+    for (auto it = m_unfinished.cbegin(); it != m_unfinished.cend(); ++it) {
+        if (chosen(it.value()))
+            ids.append(it.key());
+    }
+    return ids;
+}
+
 void TransferManagerController::pauseAll()
 {
     if (!m_queue)
         return;
-    Tokens chosen;
-    for (auto it = m_unfinished.cbegin(); it != m_unfinished.cend(); ++it) {
-        const S state = stateOf(it.value());
-        if (state == S::Pending || state == S::Preparing || state == S::InProgress || state == S::ResumingQueued)
-            chosen.append(it.key());
-    }
+    const Tokens chosen = unfinishedWhere([](const QPointer<const TransferTask>& task) {
+        const S state = stateOf(task);
+        return state == S::Pending || state == S::Preparing || state == S::InProgress || state == S::ResumingQueued;
+    });
     m_queue->pauseTransfer(chosen);
     if (!chosen.isEmpty())
         needSynchronize();
@@ -406,11 +412,8 @@ void TransferManagerController::resumeAll()
 {
     if (!m_queue)
         return;
-    Tokens chosen;
-    for (auto it = m_unfinished.cbegin(); it != m_unfinished.cend(); ++it) {
-        if (it.value() && it.value()->state() == S::Paused)
-            chosen.append(it.key());
-    }
+    const Tokens chosen = unfinishedWhere(
+        [](const QPointer<const TransferTask>& task) { return task && task->state() == S::Paused; });
     if (!chosen.isEmpty())
         m_queue->resumeTransfer(chosen);
     needSynchronize();
@@ -421,12 +424,8 @@ void TransferManagerController::stopAll()
 {
     if (!m_queue)
         return;
-    Tokens chosen;
-    for (auto it = m_unfinished.cbegin(); it != m_unfinished.cend(); ++it) {
-        if (it.value() && upToFinishing(it.value()->state()))
-            chosen.append(it.key());
-    }
-    m_queue->stopTransfer(chosen);
+    m_queue->stopTransfer(unfinishedWhere(
+        [](const QPointer<const TransferTask>& task) { return task && upToFinishing(task->state()); }));
     needSynchronize();
 }
 

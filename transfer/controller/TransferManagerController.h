@@ -143,6 +143,11 @@ private:
     void selectDefaultSortableColumn();
     void resize();
     void resetChecked();
+    // The operation on the checked rows, then the header unchecked; nothing
+    // without a checked row.
+    void onCheckedRows(void (TransferManagerController::*operation)(const Tokens&));
+    template <typename Chosen>
+    Tokens unfinishedWhere(Chosen chosen) const;
     bool hasFeature(int feature) const;
     void needSynchronize();
 
