@@ -87,6 +87,7 @@ TransferTask* TransferManager::appendItem(const TransferData& item)
     task->setEmitProgress(true);
     m_index.insert(item.id, int(m_queue.size()));
     m_queue.push_back(task);
+    refreshPaths(*task);
     connect(task.get(), &TransferTask::sigStateChanged, this, &TransferManager::onStateChanged, Qt::UniqueConnection);
     return task.get();
 }
@@ -113,7 +114,7 @@ void TransferManager::startTransfer()
             connect(raw, &TransferTask::sigProgress, this, &TransferManager::sigProgress, Qt::UniqueConnection);
             connect(raw, &TransferTask::sigTotalSizeChanged, this, &TransferManager::sigTotalSizeChanged,
                     Qt::UniqueConnection);
-            connect(raw, &TransferTask::sigDestinationPathChanged, this, &TransferManager::sigDestinationPathChanged,
+            connect(raw, &TransferTask::sigDestinationPathChanged, this, &TransferManager::onDestinationPathChanged,
                     Qt::UniqueConnection);
             m_running.insert(task->token());
             task->start();
@@ -144,7 +145,7 @@ void TransferManager::clean(unsigned long long token, bool keepStateConnection)
             disconnect(task, &TransferTask::sigProgress, this, &TransferManager::sigProgress);
             disconnect(task, &TransferTask::sigTotalSizeChanged, this, &TransferManager::sigTotalSizeChanged);
             disconnect(task, &TransferTask::sigDestinationPathChanged, this,
-                       &TransferManager::sigDestinationPathChanged);
+                       &TransferManager::onDestinationPathChanged);
         } else {
             disconnect(task, nullptr, this, nullptr);
         }
@@ -164,6 +165,7 @@ void TransferManager::onStateChanged(const TransferTask& changed, TransferState 
     // The window may take the task out of the queue while it hears of it.
     const std::shared_ptr<TransferTask> keep = getTransferTaskByToken(changed.token());
     const TransferTask& task = changed;
+    refreshPaths(task);
     emit sigStateChanged(task);
     const TransferState logged = task.loggedState();
     const bool paused = previousLoggedState == S::InProgress && logged == S::Paused;
@@ -203,6 +205,20 @@ void TransferManager::onStateChanged(const TransferTask& changed, TransferState 
         // A task in Conflict keeps its slot until it is answered.
         break;
     }
+}
+
+void TransferManager::onDestinationPathChanged(const TransferTask& task)
+{
+    refreshPaths(task);
+    emit sigDestinationPathChanged(task);
+}
+
+void TransferManager::refreshPaths(const TransferTask& task)
+{
+    if (isFinished(task.state()) || getTransferTaskByToken(task.token()).get() != &task)
+        m_unfinishedPaths.forget(task.token());
+    else
+        m_unfinishedPaths.track(task.token(), task.type(), task.source(), task.destination());
 }
 
 // ---- the user's operations ----------------------------------------------------------------
@@ -257,6 +273,7 @@ void TransferManager::restartTransfers(const Tokens& tokens)
         if (!listed.contains(task->token()) || !isFinished(task->state()))
             continue;
         task->prepareForRestart();
+        refreshPaths(*task);
         connect(task.get(), &TransferTask::sigStateChanged, this, &TransferManager::onStateChanged,
                 Qt::UniqueConnection);
         restarted.push_back(task);
@@ -304,6 +321,7 @@ void TransferManager::cancelAllTransfers()
             recordCancellation(*task);
         disconnect(task.get(), nullptr, this, nullptr);
         task->cancel();
+        refreshPaths(*task);
     }
     m_running.clear();
     m_runningDownloads = 0;
@@ -335,6 +353,8 @@ int TransferManager::eraseWhere(Chosen chosen)
     // end reaches back into it.
     std::vector<std::shared_ptr<TransferTask>> gone(kept, m_queue.end());
     m_queue.erase(kept, m_queue.end());
+    for (const std::shared_ptr<TransferTask>& task : gone)
+        m_unfinishedPaths.forget(task->token());
     invalidateAndRefill();
     return erased;
 }
@@ -371,14 +391,7 @@ void TransferManager::invalidateAndRefill()
 
 bool TransferManager::amongUnfinished(TransferType type, const QString&, const QString& destination) const
 {
-    for (auto it = m_queue.rbegin(); it != m_queue.rend(); ++it) {
-        const TransferTask& task = **it;
-        if (isFinished(task.state()))
-            continue;
-        if ((task.type() == type ? task.destination() : task.source()) == destination)
-            return true;
-    }
-    return false;
+    return m_unfinishedPaths.touches(type, destination);
 }
 
 void TransferManager::setJobInfo(const ConnectionJob& job)

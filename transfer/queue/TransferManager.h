@@ -2,6 +2,7 @@
 
 #include "jobs/core/ConnectionJob.h"
 #include "transfer/queue/TransferData.h"
+#include "transfer/queue/UnfinishedPaths.h"
 #include "transfer/tasks/TransferManagerProvider.h"
 #include "transfer/tasks/TransferTask.h"
 
@@ -53,7 +54,8 @@ public:
     int clearInactiveForTokens(const Tokens& tokens);
     int clearInactiveForStates(const TransferStates& states);
     // Whether an unfinished task writes to `destination` in the same
-    // direction, or reads it in the other (`source` is not looked at).
+    // direction, or reads it in the other (`source` is not looked at). In
+    // constant time: a window checks every item it queues.
     bool amongUnfinished(TransferType type, const QString& source, const QString& destination) const;
     void setJobInfo(const ConnectionJob& job);
 
@@ -75,6 +77,7 @@ signals:
 
 private slots:
     void onStateChanged(const TransferTask& task, TransferState previousState, TransferState previousLoggedState);
+    void onDestinationPathChanged(const TransferTask& task);
 
 private:
     TransferTask* taskOf(unsigned long long token) const;
@@ -84,12 +87,15 @@ private:
     template <typename Chosen>
     int eraseWhere(Chosen chosen);
     void invalidateAndRefill();
+    // Counts an unfinished task under its paths, forgets a finished one.
+    void refreshPaths(const TransferTask& task);
 
     QSet<unsigned long long> m_running;
     std::deque<std::shared_ptr<TransferTask>> m_queue;
     QHash<unsigned long long, int> m_index;
     std::shared_ptr<TransferManagerProvider> m_provider;
     ConnectionJob::ConnectionJobInfo m_jobInfo;
+    UnfinishedPaths m_unfinishedPaths;
     quint64 m_runningDownloads = 0;
     quint64 m_runningUploads = 0;
     bool m_startPending = false;

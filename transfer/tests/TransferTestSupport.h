@@ -2,8 +2,8 @@
 
 // Scripted parts for the transfer tests: a queue provider whose provider
 // tasks the test drives, a file-system provider that keeps the progress
-// callbacks of transfers, a relay address source, and recorders of task
-// signals and of the loggers' records.
+// callbacks of transfers, a relay address source, recorders of task
+// signals and of the loggers' records, and small file helpers.
 
 #include "foundation/telemetry/AuditLogger.h"
 #include "foundation/telemetry/MirvakLogger.h"
@@ -14,16 +14,45 @@
 #include "transfer/tasks/TransferProviderTask.h"
 #include "transfer/tasks/TransferTask.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
 namespace transfertest {
+
+// The same bytes for the same size.
+inline QByteArray randomBytes(int size)
+{
+    QByteArray data(size, '\0');
+    QRandomGenerator generator{quint32(size) ^ 0x5eed};
+    generator.fillRange(reinterpret_cast<quint32*>(data.data()), size_t(size / 4));
+    for (int i = size / 4 * 4; i < size; ++i)
+        data[i] = char(generator.generate());
+    return data;
+}
+
+// Makes the folders on the way.
+inline bool writeFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // A provider task that only records what it is told; the test emits its
 // signals.

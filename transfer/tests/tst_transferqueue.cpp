@@ -59,28 +59,6 @@ File folderOf(const QString& name)
     return folder;
 }
 
-QByteArray randomBytes(int size)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    QRandomGenerator generator{quint32(size)};
-    for (int i = 0; i < size; ++i)
-        data[i] = char(generator.generate());
-    return data;
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 FileTransferTask::FileTransferTaskParams fileParams(TransferManagerProvider* provider, bool errorsAreFinal = true,
                                                     qint32 resolution = conflictresolution::None)
 {
@@ -1370,6 +1348,48 @@ private slots:
         QCOMPARE(queue.amongUnfinished(TransferType(askedType), QStringLiteral("/any"), QStringLiteral("/d/x")), among);
         // A transfer the other way that reads the path counts as well.
         QCOMPARE(queue.amongUnfinished(TransferType(1 - queuedType), QString(), QStringLiteral("/s/x")), !finished);
+    }
+
+    void amongUnfinishedFollowsTheQueue()
+    {
+        auto provider = std::make_shared<ScriptedTransferProvider>();
+        TransferManager queue(provider);
+        TransferData item;
+        item.id = generateId();
+        item.type = TransferType::Download;
+        item.sourcePath = QStringLiteral("/s/x");
+        item.destinationPath = QStringLiteral("/d/x");
+        item.file = fileOf(QStringLiteral("x"), 1);
+        item.conflictResolution = conflictresolution::KeepBoth;
+        TransferTask* task = queue.appendItem(item);
+        const auto among = [&queue](const char* path) {
+            return queue.amongUnfinished(TransferType::Download, QString(), QString::fromLatin1(path));
+        };
+        queue.startTransfer();
+        // Keep both: the receiver writes under another name.
+        emit provider->lastTask()->sigDestination(QStringLiteral("/d/x (1)"));
+        QCOMPARE(task->destination(), QStringLiteral("/d/x (1)"));
+        QVERIFY(among("/d/x (1)"));
+        QVERIFY(!among("/d/x"));
+        complete(provider->lastTask());
+        QCOMPARE(task->state(), S::Completed);
+        QVERIFY(!among("/d/x (1)"));
+        queue.restartTransfers({task->token()});
+        QCOMPARE(task->state(), S::Pending);
+        QVERIFY(among("/d/x (1)"));
+        QCOMPARE(queue.clearInactiveForTokens({task->token()}), 1);
+        QVERIFY(!among("/d/x (1)"));
+
+        // Many items, each checked before it is queued, one path twice.
+        for (int i = 0; i < 2000; ++i) {
+            TransferData next = item;
+            next.id = generateId();
+            next.destinationPath = QStringLiteral("/d/many/%1").arg(i % 1999);
+            QCOMPARE(among(qPrintable(next.destinationPath)), i == 1999);
+            queue.appendItem(next);
+        }
+        queue.cancelAllTransfers();
+        QVERIFY(!among("/d/many/0"));
     }
 
     void suspendAllStopsEveryUnfinished()

@@ -27,32 +27,14 @@ using testsupport::FileSession;
 using testsupport::HostFileService;
 using testsupport::LoopbackRelay;
 using S = TransferState;
+using transfertest::randomBytes;
+using transfertest::readFile;
+using transfertest::writeFile;
 
 namespace {
 
 const int kWaitMs = 120000;
 constexpr int kMiB = 1024 * 1024;
-
-QByteArray randomBytes(int size)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    QRandomGenerator generator{quint32(size) ^ 0x5eed};
-    generator.fillRange(reinterpret_cast<quint32*>(data.data()), size_t(size / 4));
-    return data;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 // Every entry below a folder with the digest of each file, relative paths.
 QStringList contentsOf(const QString& root)

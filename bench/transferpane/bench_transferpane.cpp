@@ -1,0 +1,167 @@
+// Times one synchronisation of the transfer pane's table (10,000 rows, 100
+// of them changed since the last one, as a running queue gives every
+// second): TransferManagerController::synchronize, which applies the
+// changes, announces them and re-sorts the proxy. The baseline, in the same
+// run and taken turn about, is a bare QSortFilterProxyModel::invalidate over
+// a QStandardItemModel of as many rows sorted by the same column. Then the
+// time per item of queuing N items, each checked with amongUnfinished
+// first, for growing N: it stays flat when the check is constant time.
+// Usage: bench_transferpane [--rows N] [--changed K] [--runs R]
+#include "remote/filesys/LocalFileSysProvider.h"
+#include "transfer/controller/TransferManagerController.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QStandardItemModel>
+#include <QSortFilterProxyModel>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Host : TransferPaneHost
+{
+    int currentState() const override { return Connected; }
+    TransferManagerPanel* transferManagerPanel() const override { return nullptr; }
+};
+
+void quiet(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type >= QtWarningMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+std::vector<TransferManagerController::TransferItem> items(int count, int offset)
+{
+    std::vector<TransferManagerController::TransferItem> list;
+    list.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        TransferManagerController::TransferItem item;
+        item.type = TransferType::Download;
+        const QString name = QStringLiteral("file-%1.bin").arg(offset + i);
+        item.sourcePath = QStringLiteral("/nowhere/device/") + name;
+        item.destinationPath = QStringLiteral("/nowhere/here/") + name;
+        item.sourceFolder = QStringLiteral("/nowhere/device");
+        item.destinationFolder = QStringLiteral("/nowhere/here");
+        item.file.name = name;
+        item.file.size = 1000 + i;
+        list.push_back(item);
+    }
+    return list;
+}
+
+std::shared_ptr<TransferManagerController> controller(Host* host)
+{
+    auto made = TransferManagerController::create(host);
+    made->setServiceUrl(QStringLiteral("http://127.0.0.1:1"));
+    made->setProviders(std::make_shared<remote::filesys::LocalFileSysProvider>(),
+                       std::make_shared<remote::filesys::LocalFileSysProvider>());
+    return made;
+}
+
+// The proxy sorts lazily: ask for what a view asks for first.
+void touch(const QSortFilterProxyModel& proxy)
+{
+    if (proxy.rowCount() > 0)
+        (void)proxy.index(proxy.rowCount() - 1, 0).data();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qInstallMessageHandler(quiet);
+    int rows = 10000;
+    int changed = 100;
+    int runs = 60;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == "--rows")
+            rows = args[i + 1].toInt();
+        else if (args[i] == "--changed")
+            changed = args[i + 1].toInt();
+        else if (args[i] == "--runs")
+            runs = args[i + 1].toInt();
+    }
+    runs = std::min(runs, rows / changed - 1);
+
+    // The pane: every row queued, then each run stops `changed` pending
+    // rows (their tasks turn Canceled) and synchronises. No event loop runs,
+    // so nothing else moves.
+    Host host;
+    auto pane = controller(&host);
+    pane->proxyModel()->sort(QueuedTabModel::Time, Qt::AscendingOrder);
+    pane->start(items(rows, 0));
+    pane->synchronize();
+
+    // The baseline: as many rows, ten columns of text, sorted by the time column.
+    QStandardItemModel plain(rows, 10);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < 10; ++column)
+            plain.setItem(row, column, new QStandardItem(QStringLiteral("r%1c%2").arg(row).arg(column)));
+        plain.item(row, 9)->setText(QDateTime::fromMSecsSinceEpoch(now + row).toString("yyyy/MM/dd HH:mm:ss.zzz"));
+    }
+    QSortFilterProxyModel bare;
+    bare.setSourceModel(&plain);
+    bare.sort(9, Qt::AscendingOrder);
+
+    std::vector<double> sync;
+    std::vector<double> baseline;
+    QueuedTabModel* model = pane->tableModel();
+    int next = 0;
+    for (int run = 0; run < runs; ++run) {
+        for (int k = 0; k < changed; ++k, ++next)
+            model->setData(model->index(next, 0), true, QueuedTabModel::CheckedRole);
+        pane->stop(); // the checked rows: `changed` state changes reach the change list
+        QElapsedTimer clock;
+        clock.start();
+        pane->synchronize();
+        touch(*pane->proxyModel()); // a view would ask at once
+        sync.push_back(clock.nsecsElapsed() / 1e6);
+
+        clock.restart();
+        bare.invalidate();
+        touch(bare);
+        baseline.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    const double ours = median(sync);
+    const double theirs = median(baseline);
+    std::printf("synchronisation of %d rows, %d changed, median of %d runs\n", rows, changed, runs);
+    std::printf("%-44s %10s\n", "", "ms");
+    std::printf("%-44s %10.2f\n", "TransferManagerController::synchronize", ours);
+    std::printf("%-44s %10.2f\n", "QSortFilterProxyModel::invalidate (baseline)", theirs);
+    std::printf("%-44s %10.2f\n", "ratio", theirs > 0 ? ours / theirs : 0.0);
+
+    // The window checks each new item against the queue, then queues them
+    // all in one call; both should cost the same per item at any size.
+    std::printf("\nqueuing N items in one call, then checking N items with amongUnfinished\n");
+    std::printf("%10s %16s %16s\n", "items", "us/item queued", "us/item checked");
+    for (const int count : {1250, 2500, 5000, 10000}) {
+        Host other;
+        auto queue = controller(&other);
+        const auto list = items(count, 0);
+        QElapsedTimer clock;
+        clock.start();
+        queue->start(list);
+        const double queued = clock.nsecsElapsed() / 1e3 / count;
+        clock.restart();
+        int found = 0;
+        for (const auto& item : list)
+            found += queue->amongUnfinished(item.type, item.sourcePath, item.destinationPath) ? 1 : 0;
+        const double checked = clock.nsecsElapsed() / 1e3 / count;
+        std::printf("%10d %16.2f %16.3f%s\n", count, queued, checked, found == count ? "" : " (missed some!)");
+    }
+    return 0;
+}
