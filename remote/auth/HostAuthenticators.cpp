@@ -21,6 +21,9 @@ ApprovingAuthenticator::ApprovingAuthenticator(std::unique_ptr<Authenticator> in
     , m_reasonOnApproval(reasonOnApproval)
 {
     m_state = WAITING_MESSAGE;
+    // Both steps match their answers by the same session.
+    if (m_inner)
+        m_inner->setData(data);
 }
 
 ApprovingAuthenticator::~ApprovingAuthenticator() = default;

@@ -35,7 +35,7 @@ void PortalTokenValidator::tokenValidated(const QJsonObject& answer)
 QString ExtractTokenFromQadUsername(const QString& userName)
 {
     // The greedy prefix leaves the last qualifying run to the capture.
-    QRegExp expression(QStringLiteral("^.*-([0-9A-Za-z]{32,40})\\..*$"), Qt::CaseSensitive, QRegExp::RegExp);
+    QRegExp expression(QStringLiteral("^.*-([0-9A-Za-z]{32,40})\\..*$"), Qt::CaseSensitive, QRegExp::RegExp2);
     if (expression.indexIn(userName) < 0)
         return QString();
     return expression.cap(1);
