@@ -17,10 +17,11 @@ bool isOk(const base::Error& error)
 }
 
 // A path worth resolving: absolute and well-formed. A relative path names
-// nothing in the folder.
+// nothing in the folder; Qt takes ":name" for a resource, so only a leading
+// "/" makes a path absolute here.
 base::Error admit(const QString& path)
 {
-    if (!path.isEmpty() && !QDir::isAbsolutePath(path))
+    if (!path.isEmpty() && !path.startsWith(QLatin1Char('/')))
         return SharedFolder::outside();
     return filesys::checkPath(path);
 }
@@ -30,7 +31,7 @@ base::Error admit(const QString& path)
 SharedFolder::SharedFolder(const QString& root)
 {
     const QFileInfo info(root);
-    if (!root.isEmpty() && QDir::isAbsolutePath(root) && info.isDir())
+    if (root.startsWith(QLatin1Char('/')) && info.isDir())
         m_root = info.canonicalFilePath();
 }
 
@@ -57,7 +58,8 @@ std::pair<QString, base::Error> SharedFolder::inFolder(const QString& cleanPath)
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     if (!contains(folder))
         return {QString(), outside()};
-    return {QDir(folder).filePath(name), base::Error()};
+    // Not QDir::filePath: it keeps a name such as ":x" as it stands.
+    return {folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name, base::Error()};
 }
 
 std::pair<QString, base::Error> SharedFolder::resolveTarget(const QString& path) const

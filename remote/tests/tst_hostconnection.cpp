@@ -272,6 +272,8 @@ private slots:
         QTest::newRow("erase the link") << "erase" << "out" << "" << true;
         QTest::newRow("erase /etc/hostname") << "erase" << "/etc/hostname" << "" << false;
         QTest::newRow("relative path") << "erase" << "relative" << "" << false;
+        QTest::newRow("resource-like path") << "list" << ":/" << "" << false;
+        QTest::newRow("resource-like name") << "mkdir" << ":named" << "" << true;
     }
 
     void sharedFolderPaths()
@@ -287,7 +289,7 @@ private slots:
         QVERIFY(QFile(root + "/a.txt").open(QIODevice::WriteOnly));
         QVERIFY(QFile::link(outside.path(), root + "/out"));
         auto absolute = [&](const QString& p) {
-            if (operation == "erase" && p == "relative")
+            if ((operation == "erase" && p == "relative") || p.startsWith(":/"))
                 return p;
             return p.startsWith('/') ? p : (p.isEmpty() ? root : root + '/' + p);
         };
@@ -317,6 +319,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
         if (allowed) {
             QCOMPARE(int(error.errorCode()), int(base::OK));
+            if (operation == "mkdir")
+                QVERIFY(QDir(absolute(path)).exists());
         } else {
             QCOMPARE(int(error.errorCode()), int(base::ACCESS_DENIED));
             QCOMPARE(error.text(), QStringLiteral("Path is outside the shared folder"));
