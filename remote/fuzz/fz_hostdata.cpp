@@ -149,7 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         auto handler = std::make_shared<handler::FileSysHandler>(provider, proto::CLIENT_KORVINAL);
         const proto::ContentDescription::Items any{proto::ContentDescription::DescriptionItem()};
         handler->setContentDescription(proto::ContentDescription{
-            {proto::DESCRIPTION_LIST, any}, {proto::DESCRIPTION_DOWNLOAD, any}, {proto::DESCRIPTION_UPLOAD, any}});
+            {proto::DESCRIPTION_LIST, any}, {proto::DESCRIPTION_DOWNLOAD, any}, {proto::DESCRIPTION_UPLOAD, any},
+            {proto::DESCRIPTION_CONTROL, any}});
         handler::SessionDataDispatcher dispatcher;
         dispatcher.start(QString(), [](std::shared_ptr<proto::MessageData>) {});
         dispatcher.addHandler(handler);

@@ -10,7 +10,8 @@ std::shared_ptr<RemoteConfig> consoleContents()
     RemoteContent info(REMOTE_INFO);
     info.description = ContentDescription{{DESCRIPTION_LIST, any}};
     RemoteContent file(REMOTE_FILE);
-    file.description = ContentDescription{{DESCRIPTION_LIST, any}, {DESCRIPTION_DOWNLOAD, any}, {DESCRIPTION_UPLOAD, any}};
+    file.description = ContentDescription{
+        {DESCRIPTION_LIST, any}, {DESCRIPTION_DOWNLOAD, any}, {DESCRIPTION_UPLOAD, any}, {DESCRIPTION_CONTROL, any}};
     RemoteContent process(REMOTE_PROCESS);
     process.description = ContentDescription{{DESCRIPTION_LIST, any}, {DESCRIPTION_KILL, any}};
     RemoteContent service(REMOTE_SERVICE);
