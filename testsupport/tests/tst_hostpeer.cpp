@@ -3,14 +3,17 @@
 // RemotingClient, and kv_hostpeer as a child process with its password and
 // job token in files.
 
+#include "foundation/common/Identifiers.h"
 #include "remote/auth/VeskClientAuthenticator.h"
 #include "remote/client/RemoteConnectionToHost.h"
 #include "remote/client/RemotingClient.h"
 #include "remote/filesys/FileSysProvider.h"
 #include "remote/proto/RemoteSessionManager.h"
 #include "remote/services/process/ProcessInfoProvider.h"
+#include "remote/services/service/ServiceInfoProvider.h"
 #include "remote/services/sysinfo/SysInfoProvider.h"
 #include "remote/signaling/XmppRemotingExtension.h"
+#include "remote/tests/support/FakeSystemctl.h"
 #include "remote/tests/support/IdleChild.h"
 #include "remote/tests/support/ResultRecorder.h"
 #include "testsupport/ChildProcess.h"
@@ -22,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHostInfo>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QXmppClient.h>
 #include <QtTest>
@@ -128,6 +132,9 @@ private:
             break;
         case REMOTE_PROCESS:
             connection = m_client->startRemoteProcessConnection(m_peerJid, nullptr, auth, {});
+            break;
+        case REMOTE_SERVICE:
+            connection = m_client->startRemoteServiceConnection(m_peerJid, nullptr, auth, {});
             break;
         default:
             connection = m_client->startRemoteInfoConnection(m_peerJid, nullptr, auth);
@@ -308,6 +315,34 @@ private slots:
         QVERIFY(QFile::exists(m_outside.filePath("secret.txt")));
     }
 
+    void allowedServiceStarts()
+    {
+        QFile units(QStringLiteral(KV_SOURCE_DIR "/remote/tests/data/services/units.json"));
+        QVERIFY(units.open(QIODevice::ReadOnly));
+        testsupport::FakeSystemctl fake(QJsonDocument::fromJson(units.readAll()).object());
+        QVERIFY(fake.isValid());
+        QVERIFY(startPeer({"--services", "systemd", "--service-allow", "demo", "--systemctl", fake.program()}));
+        const auto connection = open(REMOTE_SERVICE);
+        QVERIFY(connection);
+        const auto provider = connection->getProvider<service::ServiceInfoProvider>();
+        auto answers = ResultRecorder<service::ServiceResponse>::make();
+        auto pushed = ResultRecorder<service::ServiceResponse>::make();
+        provider->subscribeOnProgress("start-1", pushed->callback());
+        provider->changeServiceState(service::ServiceRequest{"start-1", "demo", service::Service::START},
+                                     answers->callback());
+        QTRY_COMPARE_WITH_TIMEOUT(answers->count(), 1, kWaitMs);
+        QCOMPARE(answers->last().second.errorCode(), base::OK);
+        QTRY_COMPARE_WITH_TIMEOUT(pushed->count(), 1, kWaitMs);
+        QCOMPARE(pushed->last().first.stage, 6);
+        QCOMPARE(fake.calls().first(), (QStringList{"--no-block", "start", "--", "demo.service"}));
+
+        // A unit off the allow-list is not started.
+        provider->changeServiceState(service::ServiceRequest{"start-2", "web", service::Service::START},
+                                     answers->callback());
+        QTRY_COMPARE_WITH_TIMEOUT(answers->count(), 2, kWaitMs);
+        QVERIFY(answers->last().second.errorCode() != base::OK);
+    }
+
     void thirdConcurrentSessionIsOverload()
     {
         QVERIFY(startPeer({"--limits", "1,1"}));
@@ -336,6 +371,14 @@ private slots:
         QVERIFY(m_peer->waitForFinished(kWaitMs));
         QCOMPARE(m_peer->exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_peer->exitCode(), 0);
+        m_peerOutput += m_peer->process().readAllStandardOutput();
+
+        // Its log holds neither its password nor the job token or its digest.
+        for (const QString& secret : {kPassword, kJobToken, common::getSha1String(kJobToken)})
+            QVERIFY2(!m_peerOutput.contains(secret.toUtf8()), qPrintable(secret));
+        // A test program: beside the tests, not among the shipped ones.
+        QVERIFY(QFile::exists(QStringLiteral(KV_BUILD_DIR "/tests/kv_hostpeer")));
+        QVERIFY(!QFile::exists(QStringLiteral(KV_BUILD_DIR "/bin/kv_hostpeer")));
     }
 };
 
