@@ -149,8 +149,8 @@ void ConfinedFileSysProvider::makeDir(const MakeDirRequest& request, FileOperati
 
 // ---- transfers ----------------------------------------------------------------
 
-void ConfinedFileSysProvider::upload(const FileTransferRequest& request, FileTransferCallback resultCb,
-                                     FileTransferCallback progressCb)
+void ConfinedFileSysProvider::startTransfer(TransferStart start, const FileTransferRequest& request,
+                                            FileTransferCallback resultCb, FileTransferCallback progressCb)
 {
     const auto [resolved, error] = m_folder.resolveTarget(request.path);
     if (!isOk(error)) {
@@ -161,22 +161,19 @@ void ConfinedFileSysProvider::upload(const FileTransferRequest& request, FileTra
     }
     FileTransferRequest confined = request;
     confined.path = resolved;
-    m_inner->upload(confined, std::move(resultCb), std::move(progressCb));
+    (m_inner.get()->*start)(confined, std::move(resultCb), std::move(progressCb));
+}
+
+void ConfinedFileSysProvider::upload(const FileTransferRequest& request, FileTransferCallback resultCb,
+                                     FileTransferCallback progressCb)
+{
+    startTransfer(&FileSysProvider::upload, request, std::move(resultCb), std::move(progressCb));
 }
 
 void ConfinedFileSysProvider::download(const FileTransferRequest& request, FileTransferCallback resultCb,
                                        FileTransferCallback progressCb)
 {
-    const auto [resolved, error] = m_folder.resolveTarget(request.path);
-    if (!isOk(error)) {
-        FileTransferResponse refused;
-        refused.token = request.token;
-        answerLater<FileTransferResponseResult>(std::move(resultCb), refused, error);
-        return;
-    }
-    FileTransferRequest confined = request;
-    confined.path = resolved;
-    m_inner->download(confined, std::move(resultCb), std::move(progressCb));
+    startTransfer(&FileSysProvider::download, request, std::move(resultCb), std::move(progressCb));
 }
 
 void ConfinedFileSysProvider::transferStatus(const QString& token, FileTransferCallback cb)

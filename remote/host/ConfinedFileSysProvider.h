@@ -53,6 +53,13 @@ public:
     void eraseMultipleAdjust(const QString& token, const QJsonObject& decision) override;
 
 private:
+    using TransferStart = void (filesys::FileSysProvider::*)(const filesys::FileTransferRequest&,
+                                                             filesys::FileTransferCallback,
+                                                             filesys::FileTransferCallback);
+
+    // An upload or download with its local path resolved in the folder.
+    void startTransfer(TransferStart start, const filesys::FileTransferRequest& request,
+                       filesys::FileTransferCallback resultCb, filesys::FileTransferCallback progressCb);
     // Answers `cb` with `record` and `error` on the next turn, unless this
     // provider is gone by then.
     template <typename Result>

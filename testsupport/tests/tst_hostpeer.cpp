@@ -100,8 +100,9 @@ private:
         m_peer = std::make_unique<ChildProcess>(testsupport::testProgramPath("kv_hostpeer"), arguments);
         m_peerOutput.clear();
         // Read all the time: a full pipe would stop the program in its log.
-        QObject::connect(&m_peer->process(), &QProcess::readyReadStandardOutput, this,
-                         [this] { m_peerOutput += m_peer->process().readAllStandardOutput(); });
+        QProcess* process = &m_peer->process();
+        QObject::connect(process, &QProcess::readyReadStandardOutput, this,
+                         [this, process] { m_peerOutput += process->readAllStandardOutput(); });
         if (!m_peer->start())
             return false;
         const QByteArray& output = m_peerOutput;
