@@ -13,6 +13,7 @@ const QString Authenticator::kUserInfoTag = QStringLiteral("user-info");
 const QString Authenticator::kAuthKeyTag = QStringLiteral("auth-key");
 const QString Authenticator::kAcceptingReason = QStringLiteral("accepting-reason");
 const QString Authenticator::kSharedInfoTag = QStringLiteral("shared-info");
+const QString Authenticator::kKeyTag = QStringLiteral("key");
 
 void Authenticator::ProcessMessage(const QJsonObject&, Completion) {}
 
@@ -43,6 +44,16 @@ Authenticator::Message Authenticator::CreateAuthenticatorMessage(const QJsonObje
 QString Authenticator::toString(const QJsonObject& message)
 {
     return common::jsonToString(message);
+}
+
+QString Authenticator::toLogString(const QJsonObject& message)
+{
+    QJsonObject shown = message;
+    for (const QString& secret : {kAuthKeyTag, kUserTokenTag, kKeyTag}) {
+        if (shown.contains(secret))
+            shown.insert(secret, QString());
+    }
+    return toString(shown);
 }
 
 QString Authenticator::getField(const QJsonObject& message, const QString& key)

@@ -30,6 +30,7 @@ public:
     static const QString kAuthKeyTag;
     static const QString kAcceptingReason;
     static const QString kSharedInfoTag;
+    static const QString kKeyTag;
 
     virtual ~Authenticator() = default;
 
@@ -48,6 +49,9 @@ public:
 
     static Message CreateAuthenticatorMessage(const QJsonObject& message);
     static QString toString(const QJsonObject& message);
+    // The message for a log line: the secret members ("auth-key",
+    // "user-token", "key") keep their names, never their values.
+    static QString toLogString(const QJsonObject& message);
     static QString getField(const QJsonObject& message, const QString& key);
     static void setField(QJsonObject& message, const QString& key, const QString& value);
     static QString generateKey();

@@ -9,16 +9,6 @@
 
 namespace remote::proto {
 
-namespace {
-// The message for the log: the secret member keeps its name, not its value.
-QString withoutValue(QJsonObject message, const QString& key)
-{
-    if (message.contains(key))
-        message.insert(key, QString());
-    return Authenticator::toString(message);
-}
-} // namespace
-
 const QString VeskClientAuthenticator::kAuthMethod = QStringLiteral("twostep_secret_shared");
 const QString VeskClientAuthenticator::kAwaitingApproval = QStringLiteral("awaiting-approval");
 const QString VeskClientAuthenticator::kTokenField = QStringLiteral("token");
@@ -39,14 +29,14 @@ QJsonObject VeskClientAuthenticator::GetNextMessage()
         setField(message, kUserInfoTag, kAwaitingApproval);
     }
     setField(message, kAuthMethodTag, kAuthMethod);
-    qDebug().noquote() << "VeskClientAuthenticator: out=" + withoutValue(message, kUserTokenTag);
+    qDebug().noquote() << "VeskClientAuthenticator: out=" + toLogString(message);
     m_state = WAITING_MESSAGE;
     return message;
 }
 
 void VeskClientAuthenticator::ProcessMessage(const QJsonObject& message, Completion completion)
 {
-    qDebug().noquote() << "VeskClientAuthenticator: in=" + withoutValue(message, kAuthKeyTag);
+    qDebug().noquote() << "VeskClientAuthenticator: in=" + toLogString(message);
     const QString key = getField(message, kAuthKeyTag);
     if (!key.isEmpty()) {
         m_authKey = key;

@@ -494,8 +494,11 @@ void RemoteSession::onMessageResponse(const IqRequest::_ptr& answer)
     default:
         break;
     }
-    if (!handled && (answer->type() == QXmppIq::Error || answer->isRequestError()))
-        closeSession(XmmpToSessionError(answer->error()));
+    if (handled || (answer->type() != QXmppIq::Error && !answer->isRequestError()))
+        return;
+    if (m_suspendOnConnectionLoss && answer->isConnectionError() && suspendSession())
+        return;
+    closeSession(XmmpToSessionError(answer->error()));
 }
 
 SessionError RemoteSession::XmmpToSessionError(const QXmppStanza::Error& error)

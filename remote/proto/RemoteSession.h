@@ -34,6 +34,10 @@ public:
     void setUserName(const QString& user) { m_user = user; }
     // Milliseconds each request of this session waits for its answer.
     void setRequestTimeout(int ms) { m_requestTimeout = ms; }
+    // Whether a request that fails for a lost connection suspends the
+    // session instead of closing it; false unless a host sets it.
+    void setSuspendOnConnectionLoss(bool suspend) { m_suspendOnConnectionLoss = suspend; }
+    bool suspendOnConnectionLoss() const { return m_suspendOnConnectionLoss; }
 
     // Client role: sends the session-initiate.
     bool startSession(const QString& peerJid, ClientType clientType, std::unique_ptr<Authenticator> authenticator);
@@ -109,6 +113,7 @@ private:
     std::weak_ptr<handler::SessionInfoHandler> m_infoHandler;
     std::weak_ptr<handler::SessionDataHandler> m_dataHandler;
     int m_requestTimeout = signaling::XmppIqRequest::kDefaultTimeoutMs;
+    bool m_suspendOnConnectionLoss = false;
 };
 
 } // namespace remote::proto

@@ -32,7 +32,7 @@ QString hiddenText(int length)
 const QRegularExpression& secretFieldPattern()
 {
     static const QRegularExpression pattern(QStringLiteral(
-        R"(((?:"|&quot;))(password|session_key|token|qad_token|auth)\1(\s*:\s*)(?:\1(?:\\\1|\\.|(?!\1).)*?\1|[^,}\s<&]+))"));
+        R"(((?:"|&quot;))(password|session_key|token|qad_token|auth|user-token|auth-key|key)\1(\s*:\s*)(?:\1(?:\\\1|\\.|(?!\1).)*?\1|[^,}\s<&]+))"));
     return pattern;
 }
 

@@ -7,8 +7,10 @@
 // - The SASL exchange is replaced whole by its length.
 // - The body of the rtc "cred" command (TURN credentials) is replaced by its
 //   length; settings command bodies are left out.
-// - The values of "password", "session_key", "token", "qad_token" and
-//   "auth" are masked, in plain JSON or XML-escaped inside a stanza.
+// - The values of "password", "session_key", "token", "qad_token", "auth"
+//   and of a remote session's authentication members ("user-token",
+//   "auth-key", "key") are masked, in plain JSON or XML-escaped inside a
+//   stanza.
 // - Session tokens in viewer JIDs ("-<token>.") are masked.
 // - The ICE password of an SDP ("a=ice-pwd:") is masked.
 namespace signalling::redaction {

@@ -319,6 +319,10 @@ private slots:
         QTest::newRow("escaped in a stanza")
             << "<body>{&quot;password&quot;:&quot;pw1&quot;,&quot;session_key&quot;:&quot;sk1&quot;,&quot;token&quot;:&quot;tk1&quot;,&quot;qad_token&quot;:&quot;qt1&quot;,&quot;auth&quot;:&quot;au1&quot;,&quot;host&quot;:&quot;h1&quot;}</body>"
             << secrets << QStringList{"h1"};
+        QTest::newRow("remote session authentication")
+            << "<authentication format='json' encoding='plain'>{&quot;auth-method&quot;:&quot;twostep_secret_shared&quot;,"
+               "&quot;user-token&quot;:&quot;ut1&quot;,&quot;auth-key&quot;:&quot;ak1&quot;,&quot;key&quot;:&quot;k1&quot;}</authentication>"
+            << QStringList{"ut1", "ak1", "k1"} << QStringList{"twostep_secret_shared", "user-token", "auth-key"};
         QTest::newRow("escaped quote inside a value") << "{\"password\":\"a\\\"pw1\\\"b\",\"n\":1}" << QStringList{"pw1"}
                                                       << QStringList{"\"n\":1"};
         QTest::newRow("number value") << "{\"token\":12345,\"n\":2}" << QStringList{"12345"} << QStringList{"\"n\":2"};

@@ -1,0 +1,42 @@
+#include "remote/host/HostProviders.h"
+
+#include "remote/filesys/LocalFileSysProvider.h"
+#include "remote/handler/FileSysHandler.h"
+#include "remote/host/ConfinedFileSysProvider.h"
+#include "remote/services/process/LocalProcessInfoProvider.h"
+#include "remote/services/process/ProcessInfoHandler.h"
+#include "remote/services/service/LocalServiceInfoProvider.h"
+#include "remote/services/service/ServiceBackend.h"
+#include "remote/services/service/ServiceInfoHandler.h"
+#include "remote/services/sysinfo/LocalSysInfoProvider.h"
+#include "remote/services/sysinfo/SysInfoHandler.h"
+
+namespace remote::host {
+
+handler::DataHandler::_ptr HostProviders::infoHandler(proto::ClientType clientType) const
+{
+    return std::make_shared<handler::SysInfoHandler>(std::make_shared<sysinfo::LocalSysInfoProvider>(), clientType);
+}
+
+handler::DataHandler::_ptr HostProviders::fileHandler(proto::ClientType clientType) const
+{
+    if (sharedFolder.isEmpty())
+        return nullptr;
+    auto confined = std::make_shared<ConfinedFileSysProvider>(sharedFolder,
+                                                              std::make_shared<filesys::LocalFileSysProvider>());
+    return std::make_shared<handler::FileSysHandler>(std::move(confined), clientType);
+}
+
+handler::DataHandler::_ptr HostProviders::processHandler(proto::ClientType clientType) const
+{
+    return std::make_shared<handler::ProcessInfoHandler>(
+        std::make_shared<process::LocalProcessInfoProvider>(killPolicy), clientType);
+}
+
+handler::DataHandler::_ptr HostProviders::serviceHandler(proto::ClientType clientType) const
+{
+    return std::make_shared<handler::ServiceInfoHandler>(
+        std::make_shared<service::LocalServiceInfoProvider>(serviceBackend), clientType);
+}
+
+} // namespace remote::host

@@ -1,0 +1,59 @@
+#include "remote/host/SlaveHostHandler.h"
+
+#include "remote/helper/SessionFields.h"
+#include "remote/proto/MessageJson.h"
+
+#include <QTimer>
+
+namespace remote::host {
+
+SlaveHostHandler::SlaveHostHandler(HostObserver::StateHandler* observer)
+    : m_context(new QObject)
+    , m_observer(observer)
+    , m_alive(std::make_shared<bool>(true))
+{
+}
+
+SlaveHostHandler::~SlaveHostHandler()
+{
+    // Steps queued in the context find the mark gone and do nothing.
+    m_alive.reset();
+    m_context->deleteLater();
+}
+
+void SlaveHostHandler::init(const std::shared_ptr<proto::RemoteConfig>& config, proto::ClientType)
+{
+    m_config = config;
+}
+
+void SlaveHostHandler::start(const QString& sid, SendFunction send)
+{
+    m_sid = sid;
+    m_send = std::move(send);
+}
+
+void SlaveHostHandler::handle(MessagePtr message, ReplyFunction)
+{
+    if (!message || !m_observer)
+        return;
+    const QString channel = message->json.value(helper::CHANNEL_FIELD).toString();
+    if (channel == helper::CHANNEL_CONNECTED)
+        m_observer->onHostClientConnected();
+    else if (channel == helper::CHANNEL_DISCONNECTED)
+        m_observer->onHostClientDisconnected(proto::OK);
+    else if (channel == helper::CHANNEL_UPDATED)
+        m_observer->onHostClientUpdated();
+}
+
+void SlaveHostHandler::runDelayed(std::function<void()> step)
+{
+    if (!m_context || !step)
+        return;
+    const std::weak_ptr<bool> alive = m_alive;
+    QTimer::singleShot(0, m_context, [alive, step = std::move(step)] {
+        if (alive.lock())
+            step();
+    });
+}
+
+} // namespace remote::host

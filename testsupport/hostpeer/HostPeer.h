@@ -1,0 +1,84 @@
+#pragma once
+
+#include "remote/host/RemotingHost.h"
+#include "remote/proto/RemoteSessionManager.h"
+#include "signalling/client/QadXmppClientBase.h"
+#include "testsupport/hostpeer/HostAuthorisationService.h"
+#include "testsupport/hostpeer/HostPeerOptions.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QadXmppHostCommandReceiverHandler;
+
+namespace testsupport::hostpeer {
+
+// The device side of the host program's XMPP link: it answers check_point
+// probes and takes the host's commands.
+class HostPeerClient : public QadXmppClientBase
+{
+    Q_OBJECT
+
+public:
+    explicit HostPeerClient(QObject* parent = nullptr);
+    ~HostPeerClient() override;
+
+protected:
+    void onQadCommand(QadCommandIq iq) override;
+
+private:
+    std::shared_ptr<QadXmppHostCommandReceiverHandler> m_hostCommands;
+};
+
+// A host-role session manager that turns away sessions from other XMPP
+// domains before any authenticator sees them.
+class DomainGuardedManager : public remote::proto::RemoteSessionManager
+{
+    Q_OBJECT
+
+public:
+    explicit DomainGuardedManager(const QString& domain);
+
+    void onIncomingRequest(remote::signaling::IqRequest::_ptr request) override;
+
+private:
+    QString m_domain;
+};
+
+// The whole host program: signs in as a device, serves remote sessions with
+// the host role over the options' providers and limits, and ends every
+// session with END_SESSION on stop().
+class HostPeer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HostPeer(HostPeerOptions options, QObject* parent = nullptr);
+    ~HostPeer() override;
+
+    // Signs in; sigReady follows once the device is on line.
+    bool start(QString& error);
+    void stop();
+
+    QString fullJid() const;
+    remote::host::RemotingHost& host() { return *m_host; }
+
+signals:
+    void sigReady(QString fullJid);
+    void sigFailed(QString error);
+
+private:
+    HostPeerOptions m_options;
+    HostAuthorisationService m_service;
+    std::unique_ptr<HostPeerClient> m_client;
+    std::shared_ptr<DomainGuardedManager> m_manager;
+    std::unique_ptr<remote::host::RemotingHost> m_host;
+    bool m_ready = false;
+};
+
+// The host's providers from the options: the shared folder, the kill
+// allow-list and the service backend.
+std::shared_ptr<remote::host::HostProviders> providersFrom(const HostPeerOptions& options);
+
+} // namespace testsupport::hostpeer

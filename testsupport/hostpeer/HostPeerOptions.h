@@ -1,0 +1,33 @@
+#pragma once
+
+#include "remote/host/SessionLimits.h"
+#include "testsupport/hostpeer/HostAuthorisationService.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace testsupport::hostpeer {
+
+// The host program's command line. Secrets come from files only: the
+// password and the job token are read from the files named here.
+struct HostPeerOptions
+{
+    QString jid; // full JID: user@domain/resource
+    QString server; // host[:port]; the JID's domain and 5222 by default
+    int tlsMode = 2; // QXmpp stream security: 0 enabled, 1 disabled, 2 required
+    QString resource; // replaces the JID's resource when set
+    QString password;
+    HostAuthorisationService::Settings authorisation;
+    remote::host::SessionLimits limits;
+    QString filesRoot;
+    QStringList killAllow;
+    bool systemdServices = false;
+    QStringList serviceAllow;
+    QString systemctl = QStringLiteral("systemctl");
+
+    // Reads the arguments (without the program name); on failure the error
+    // says what is wrong and nothing else is to be trusted.
+    static bool parse(const QStringList& arguments, HostPeerOptions& options, QString& error);
+};
+
+} // namespace testsupport::hostpeer

@@ -1,0 +1,387 @@
+// The console's own client side against the host program over prosody: a
+// client-role session manager with the console's authenticator and
+// RemotingClient, and kv_hostpeer as a child process with its password and
+// job token in files.
+
+#include "foundation/common/Identifiers.h"
+#include "remote/auth/VeskClientAuthenticator.h"
+#include "remote/client/RemoteConnectionToHost.h"
+#include "remote/client/RemotingClient.h"
+#include "remote/filesys/FileSysProvider.h"
+#include "remote/proto/RemoteSessionManager.h"
+#include "remote/services/process/ProcessInfoProvider.h"
+#include "remote/services/service/ServiceInfoProvider.h"
+#include "remote/services/sysinfo/SysInfoProvider.h"
+#include "remote/signaling/XmppRemotingExtension.h"
+#include "remote/tests/support/FakeSystemctl.h"
+#include "remote/tests/support/IdleChild.h"
+#include "remote/tests/support/ResultRecorder.h"
+#include "testsupport/ChildProcess.h"
+#include "testsupport/ProsodyServer.h"
+#include "testsupport/ScriptedDevicePeer.h"
+#include "testsupport/TestMain.h"
+#include "testsupport/hostpeer/HostContents.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHostInfo>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QXmppClient.h>
+#include <QtTest>
+
+#include <csignal>
+#include <unistd.h>
+
+using namespace remote;
+using namespace remote::proto;
+using client::ConnectionToHost;
+using client::RemoteConnectionToHost;
+using testsupport::ChildProcess;
+using testsupport::ResultRecorder;
+
+namespace {
+
+const int kWaitMs = 20000;
+const QString kJobToken = QStringLiteral("job-token-0123456789");
+const QString kPassword = QStringLiteral("pw-device");
+
+quint64 memTotalBytes()
+{
+    QFile file(QStringLiteral("/proc/meminfo"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    // Kernel files have no size: read them whole.
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("MemTotal:"))
+            return line.mid(9).trimmed().split(' ').first().toULongLong() * 1024;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestHostPeer : public QObject
+{
+    Q_OBJECT
+
+private:
+    testsupport::ProsodyServer m_server;
+    QTemporaryDir m_files;
+    QTemporaryDir m_outside;
+    QString m_root;
+    std::unique_ptr<QXmppClient> m_console;
+    signaling::XmppRemotingExtension* m_extension = nullptr;
+    std::shared_ptr<RemoteSessionManager> m_manager;
+    client::RemotingClient::_ptr m_client;
+    std::unique_ptr<ChildProcess> m_peer;
+    QString m_peerJid;
+    QByteArray m_peerOutput;
+
+    QString secretFile(const QString& name, const QString& text)
+    {
+        const QString path = m_files.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write(text.toUtf8() + "\n");
+        return path;
+    }
+
+    bool startPeer(const QStringList& extra)
+    {
+        m_peer.reset();
+        const QStringList arguments =
+            QStringList{"--jid", m_server.jid("device.acme") + "/host", "--server",
+                        QStringLiteral("%1:%2").arg(m_server.host()).arg(m_server.port()), "--tls", "1",
+                        "--password-file", secretFile("password", kPassword), "--token-file",
+                        secretFile("token", kJobToken), "--files-root", m_root}
+            + extra;
+        m_peer = std::make_unique<ChildProcess>(testsupport::testProgramPath("kv_hostpeer"), arguments);
+        m_peerOutput.clear();
+        // Read all the time: a full pipe would stop the program in its log.
+        QProcess* process = &m_peer->process();
+        QObject::connect(process, &QProcess::readyReadStandardOutput, this,
+                         [this, process] { m_peerOutput += process->readAllStandardOutput(); });
+        if (!m_peer->start())
+            return false;
+        const QByteArray& output = m_peerOutput;
+        const bool ready = QTest::qWaitFor(
+            [&] {
+                const int at = output.indexOf("HOSTPEER READY ");
+                return at >= 0 && output.indexOf('\n', at) > at;
+            },
+            kWaitMs);
+        if (!ready) {
+            qWarning("kv_hostpeer did not get ready: %s %s", output.constData(),
+                     m_peer->process().readAllStandardError().constData());
+            return false;
+        }
+        const int at = output.indexOf("HOSTPEER READY ") + 15;
+        m_peerJid = QString::fromUtf8(output.mid(at, output.indexOf('\n', at) - at)).trimmed();
+        return true;
+    }
+
+    std::shared_ptr<RemoteConnectionToHost> open(ContentType content, const QString& token = kJobToken,
+                                                 bool waitConnected = true)
+    {
+        const QJsonObject auth{{"token", token}};
+        ConnectionToHost::_ptr connection;
+        switch (content) {
+        case REMOTE_FILE:
+            connection = m_client->startRemoteFileConnection(m_peerJid, nullptr, auth, {});
+            break;
+        case REMOTE_PROCESS:
+            connection = m_client->startRemoteProcessConnection(m_peerJid, nullptr, auth, {});
+            break;
+        case REMOTE_SERVICE:
+            connection = m_client->startRemoteServiceConnection(m_peerJid, nullptr, auth, {});
+            break;
+        default:
+            connection = m_client->startRemoteInfoConnection(m_peerJid, nullptr, auth);
+            break;
+        }
+        const auto remote = std::dynamic_pointer_cast<RemoteConnectionToHost>(connection);
+        if (!remote || !waitConnected)
+            return remote;
+        if (!QTest::qWaitFor([&] { return remote->state() == ConnectionToHost::CONNECTED; }, kWaitMs))
+            return nullptr;
+        return remote;
+    }
+
+    static bool waitClosed(const std::shared_ptr<RemoteConnectionToHost>& connection)
+    {
+        return QTest::qWaitFor([&] { return connection->session()->state() == Session::CLOSED; }, kWaitMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(testsupport::ProsodyServer::isAvailable());
+        QVERIFY2(m_server.start(), qPrintable(m_server.lastError()));
+        QVERIFY(m_server.addAccount("console", "pw-console"));
+        QVERIFY(m_server.addAccount("device.acme", kPassword));
+        QVERIFY(m_server.addAccount("checker", "pw-checker"));
+        m_root = QDir(m_files.path()).canonicalPath() + "/shared";
+        QVERIFY(QDir().mkpath(m_root));
+        QVERIFY(QFile(m_outside.filePath("secret.txt")).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(m_outside.path(), m_root + "/out"));
+        QVERIFY(QFile(m_root + "/a.txt").open(QIODevice::WriteOnly));
+
+        m_console = std::make_unique<QXmppClient>();
+        m_extension = new signaling::XmppRemotingExtension;
+        m_console->addExtension(m_extension);
+        QSignalSpy up(m_console.get(), &QXmppClient::connected);
+        m_console->connectToServer(m_server.clientConfiguration("console", "pw-console", "console"));
+        QVERIFY(up.wait(kWaitMs) || m_console->isConnected());
+    }
+
+    void init()
+    {
+        m_manager = std::make_shared<RemoteSessionManager>(SessionManager::ROLE_CLIENT);
+        m_manager->setAuthenticatorFactory(std::make_unique<VeskClientAuthFactory>());
+        m_manager->registerSignaller(m_extension);
+        m_client = std::make_shared<client::RemotingClient>(m_manager);
+        m_client->initialize(CLIENT_KORVINAL, "alice");
+        m_client->setRemoteConfig(CLIENT_NONE, testsupport::hostpeer::consoleContents());
+    }
+
+    void cleanup()
+    {
+        m_client->shutdown();
+        m_client.reset();
+        m_manager.reset();
+        QTest::qWait(0);
+        if (m_peer && QTest::currentTestFailed())
+            qWarning("kv_hostpeer said: %s", m_peerOutput.right(20000).constData());
+        m_peer.reset();
+    }
+
+    void cleanupTestCase() { m_console->disconnectFromServer(); }
+
+    void authentication_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<int>("error"); // -1: authenticated
+        QTest::addColumn<int>("reason");
+        QTest::newRow("ok") << QStringList{"--approval", "ok"} << kJobToken << -1 << int(Session::ByRule);
+        QTest::newRow("approving, then ok by timeout")
+            << QStringList{"--approval", "by_timeout", "--approving", "2", "--approval-delay", "100"} << kJobToken
+            << -1 << int(Session::ByTimeout);
+        QTest::newRow("deny") << QStringList{"--approval", "deny"} << kJobToken << int(SESSION_REJECTED) << 0;
+        QTest::newRow("deny by timeout") << QStringList{"--approval", "deny_by_timeout"} << kJobToken
+                                         << int(SESSION_REJECTED_BY_TIMEOUT) << 0;
+        QTest::newRow("wrong token") << QStringList{} << QStringLiteral("another token") << int(AUTHENTICATION_FAILED)
+                                     << 0;
+    }
+
+    void authentication()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, token);
+        QFETCH(int, error);
+        QFETCH(int, reason);
+        QVERIFY(startPeer(options));
+        const auto connection = open(REMOTE_INFO, token, false);
+        QVERIFY(connection);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return connection->state() == ConnectionToHost::CONNECTED
+                    || connection->session()->state() == Session::CLOSED;
+            },
+            kWaitMs));
+        if (error < 0) {
+            QCOMPARE(connection->session()->state(), Session::AUTHENTICATED);
+            QCOMPARE(int(connection->session()->acceptionReason()), reason);
+        } else {
+            QCOMPARE(int(connection->session()->error()), error);
+        }
+    }
+
+    void informationAndProcesses()
+    {
+        testsupport::IdleChild child("kv_hp_victim");
+        QVERIFY(child.isValid());
+        QVERIFY(startPeer({"--kill-allow", "kv_hp_victim"}));
+        const auto info = open(REMOTE_INFO);
+        QVERIFY(info);
+        const auto sysinfo = info->getProvider<sysinfo::SysInfoProvider>();
+        auto identity = ResultRecorder<sysinfo::SystemInfoResult>::make();
+        auto metrics = ResultRecorder<sysinfo::SystemMetricsResult>::make();
+        sysinfo->fetchSystemInfo(identity->callback());
+        sysinfo->fetchSystemMetrics(metrics->callback());
+        QTRY_COMPARE_WITH_TIMEOUT(identity->count() + metrics->count(), 2, kWaitMs);
+        QCOMPARE(identity->last().second.errorCode(), base::OK);
+        QCOMPARE(identity->last().first.machineName, QHostInfo::localHostName());
+        QCOMPARE(identity->last().first.directorySeparator, QStringLiteral("/"));
+        QCOMPARE(metrics->last().second.errorCode(), base::OK);
+        QCOMPARE(metrics->last().first.memoryUsage.memoryTotalPhys, memTotalBytes());
+
+        const auto processes = open(REMOTE_PROCESS);
+        QVERIFY(processes);
+        const auto provider = processes->getProvider<process::ProcessInfoProvider>();
+        auto list = ResultRecorder<process::ProcessListResult>::make();
+        provider->fetchProcessList(list->callback());
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, kWaitMs);
+        QCOMPARE(list->last().second.errorCode(), base::OK);
+        const qint64 peerPid = m_peer->process().processId();
+        bool seenPeer = false;
+        for (const auto& entry : list->last().first)
+            seenPeer = seenPeer || qint64(entry.pid) == peerPid;
+        QVERIFY(seenPeer);
+        auto killed = ResultRecorder<base::Error>::make();
+        provider->killProcess(quint32(child.pid()), QStringLiteral("kv_hp_victim"), killed->callback());
+        QTRY_COMPARE_WITH_TIMEOUT(killed->count(), 1, kWaitMs);
+        QCOMPARE(killed->last().errorCode(), base::OK);
+        QVERIFY(child.reap() != 0);
+    }
+
+    void filesStayInTheSharedFolder()
+    {
+        QVERIFY(startPeer({}));
+        const auto files = open(REMOTE_FILE);
+        QVERIFY(files);
+        const auto provider = files->getProvider<filesys::FileSysProvider>();
+        auto listed = ResultRecorder<filesys::FileListResult>::make();
+        provider->fetchFiles(m_root, listed->callback());
+        QTRY_COMPARE_WITH_TIMEOUT(listed->count(), 1, kWaitMs);
+        QCOMPARE(listed->last().second.errorCode(), base::OK);
+        QStringList names;
+        for (const auto& file : listed->last().first.list)
+            names << file.name;
+        QVERIFY2(names.contains("a.txt"), qPrintable(names.join(',')));
+
+        auto operations = ResultRecorder<filesys::FileOperationResult>::make();
+        filesys::MakeDirRequest made;
+        made.path = m_root + "/made";
+        provider->makeDir(made, operations->callback());
+        QTRY_COMPARE_WITH_TIMEOUT(operations->count(), 1, kWaitMs);
+        QVERIFY2(operations->last().second.errorCode() == base::OK, qPrintable(operations->last().second.text()));
+        provider->rename(m_root + "/made", m_root + "/renamed", false, operations->callback());
+        QTRY_COMPARE_WITH_TIMEOUT(operations->count(), 2, kWaitMs);
+        QCOMPARE(operations->last().second.errorCode(), base::OK);
+        QVERIFY(QDir(m_root + "/renamed").exists());
+        provider->erase(m_root + "/renamed", operations->callback());
+        QTRY_COMPARE_WITH_TIMEOUT(operations->count(), 3, kWaitMs);
+        QCOMPARE(operations->last().second.errorCode(), base::OK);
+        QVERIFY(!QDir(m_root + "/renamed").exists());
+
+        for (const QString& path : {QStringLiteral("/etc"), m_root + "/..", m_root + "/out"}) {
+            auto refused = ResultRecorder<filesys::FileListResult>::make();
+            provider->fetchFiles(path, refused->callback());
+            QTRY_COMPARE_WITH_TIMEOUT(refused->count(), 1, kWaitMs);
+            QVERIFY2(refused->last().second.errorCode() == base::ACCESS_DENIED, qPrintable(path));
+        }
+        QVERIFY(QFile::exists(m_outside.filePath("secret.txt")));
+    }
+
+    void allowedServiceStarts()
+    {
+        QFile units(QStringLiteral(KV_SOURCE_DIR "/remote/tests/data/services/units.json"));
+        QVERIFY(units.open(QIODevice::ReadOnly));
+        testsupport::FakeSystemctl fake(QJsonDocument::fromJson(units.readAll()).object());
+        QVERIFY(fake.isValid());
+        QVERIFY(startPeer({"--services", "systemd", "--service-allow", "demo", "--systemctl", fake.program()}));
+        const auto connection = open(REMOTE_SERVICE);
+        QVERIFY(connection);
+        const auto provider = connection->getProvider<service::ServiceInfoProvider>();
+        auto answers = ResultRecorder<service::ServiceResponse>::make();
+        auto pushed = ResultRecorder<service::ServiceResponse>::make();
+        provider->subscribeOnProgress("start-1", pushed->callback());
+        provider->changeServiceState(service::ServiceRequest{"start-1", "demo", service::Service::START},
+                                     answers->callback());
+        QTRY_COMPARE_WITH_TIMEOUT(answers->count(), 1, kWaitMs);
+        QCOMPARE(answers->last().second.errorCode(), base::OK);
+        QTRY_COMPARE_WITH_TIMEOUT(pushed->count(), 1, kWaitMs);
+        QCOMPARE(pushed->last().first.stage, 6);
+        QCOMPARE(fake.calls().first(), (QStringList{"--no-block", "start", "--", "demo.service"}));
+
+        // A unit off the allow-list is not started.
+        provider->changeServiceState(service::ServiceRequest{"start-2", "web", service::Service::START},
+                                     answers->callback());
+        QTRY_COMPARE_WITH_TIMEOUT(answers->count(), 2, kWaitMs);
+        QVERIFY(answers->last().second.errorCode() != base::OK);
+    }
+
+    void thirdConcurrentSessionIsOverload()
+    {
+        QVERIFY(startPeer({"--limits", "1,1"}));
+        const auto first = open(REMOTE_INFO);
+        const auto second = open(REMOTE_INFO);
+        QVERIFY(first && second);
+        const auto third = open(REMOTE_INFO, kJobToken, false);
+        QVERIFY(third && waitClosed(third));
+        QCOMPARE(int(third->session()->error()), int(HOST_OVERLOAD));
+        QCOMPARE(first->session()->state(), Session::AUTHENTICATED);
+    }
+
+    void checkPointAndTermination()
+    {
+        QVERIFY(startPeer({}));
+        testsupport::ScriptedDevicePeer checker;
+        QVERIFY(checker.connectTo(m_server, "checker", "pw-checker", "console"));
+        checker.sendQadCommand(m_peerJid, "check_point", "{}", "get", "cp-1");
+        QTRY_VERIFY_WITH_TIMEOUT(!checker.received("check_point", "result").isEmpty(), kWaitMs);
+
+        const auto session = open(REMOTE_INFO);
+        QVERIFY(session);
+        QCOMPARE(::kill(pid_t(m_peer->process().processId()), SIGTERM), 0);
+        QVERIFY(waitClosed(session));
+        QCOMPARE(int(session->session()->error()), int(END_SESSION));
+        QVERIFY(m_peer->waitForFinished(kWaitMs));
+        QCOMPARE(m_peer->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_peer->exitCode(), 0);
+        m_peerOutput += m_peer->process().readAllStandardOutput();
+
+        // Its log holds neither its password nor the job token or its digest.
+        for (const QString& secret : {kPassword, kJobToken, common::getSha1String(kJobToken)})
+            QVERIFY2(!m_peerOutput.contains(secret.toUtf8()), qPrintable(secret));
+        // A test program: beside the tests, not among the shipped ones.
+        QVERIFY(QFile::exists(QStringLiteral(KV_BUILD_DIR "/tests/kv_hostpeer")));
+        QVERIFY(!QFile::exists(QStringLiteral(KV_BUILD_DIR "/bin/kv_hostpeer")));
+    }
+};
+
+KV_TEST_MAIN_CORE(TestHostPeer)
+#include "tst_hostpeer.moc"
