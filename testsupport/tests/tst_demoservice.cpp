@@ -377,7 +377,7 @@ private slots:
         const QString folder = m_dir.filePath("program-demo");
         const QString seen = m_dir.filePath("environment.txt");
         Service service({"--folder", folder, "--", "/bin/sh", "-c",
-                         "sleep 600 & env > \"$0\"; read line < /dev/null; sleep 1; exit 7", seen});
+                         "sleep 600 & env > \"$0\"; exit 7", seen});
         const QJsonObject demo = service.waitForDescription();
         QVERIFY2(!demo.isEmpty(), qPrintable(service.errors()));
         QVERIFY(service.waitForEnd());
