@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine:
-#   scripts/setup.sh run    install what is missing, build, start the console
+#   scripts/setup.sh run    install what is missing, build, start the console against the local
+#                           demo service (README, "Try it"); quitting the console stops the demo
 #   scripts/setup.sh test   install what is missing, build with sanitizers, run every test
 set -euo pipefail
 
@@ -29,14 +30,34 @@ install_missing() {
 configure_and_build() {
     local dir="$1"; shift
     cmake -S "$top" -B "$dir" -G Ninja "$@"
-    cmake --build "$dir" -j "$jobs"
+    cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
+}
+
+# The demo service leads a process group of its own, so Ctrl+C reaches this
+# script alone: it is passed on, and whatever way the script ends, nothing of
+# the demo's group outlives it.
+run_demo() {
+    local bin="$top/build/bin" status=0
+    "$bin/kv_demoservice" -- "$bin/korvinal" &
+    demo_pid=$!
+    trap 'kill -TERM "$demo_pid" 2>/dev/null || true' INT TERM HUP
+    trap 'kill -KILL -- "-$demo_pid" 2>/dev/null || true' EXIT
+    while :; do
+        status=0
+        wait "$demo_pid" || status=$?
+        kill -0 "$demo_pid" 2>/dev/null || break
+    done
+    return "$status"
 }
 
 install_missing
 case "$mode" in
     run)
-        configure_and_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF
-        exec "$top/build/bin/korvinal"
+        # The demo's programs are test-support programs: only a build with
+        # the tests has them. build/bin/korvinal stays the real console.
+        targets="korvinal vistrel kv_demoservice" \
+            configure_and_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_BUILD_TESTS=ON -DKV_BUILD_BENCH=OFF
+        run_demo
         ;;
     test)
         configure_and_build "$top/build-test" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DKV_SANITIZE=ON

@@ -82,6 +82,11 @@ void TurnServer::stop()
     m_process.reset();
 }
 
+bool TurnServer::isRunning() const
+{
+    return m_process && m_process->state() == QProcess::Running;
+}
+
 QString TurnServer::logText() const
 {
     QString text;

@@ -21,6 +21,7 @@ public:
     static bool isAvailable();
     bool start();
     void stop();
+    bool isRunning() const;
 
     quint16 port() const { return m_port; }
     QString user() const { return QStringLiteral("kvturn"); }

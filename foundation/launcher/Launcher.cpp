@@ -1,6 +1,7 @@
 #include "foundation/launcher/Launcher.h"
 
 #include "foundation/common/Version.h"
+#include "foundation/http/ExtraTrust.h"
 #include "foundation/launcher/ExecutablePath.h"
 #include "foundation/logs/Logs.h"
 #include "foundation/settings/Configuration.h"
@@ -77,6 +78,9 @@ void Launcher::initialize()
     logs::initialize(m_programName, m_arguments.join(QLatin1Char(' ')));
     if (!storeProblem.isEmpty())
         qWarning().noquote() << storeProblem;
+    const QString trustProblem = transport::trustCertificateFileOfEnvironment();
+    if (!trustProblem.isEmpty())
+        qWarning().noquote() << trustProblem;
     qputenv(LOG_LOCATION_VARIABLE, logs::getLogsDir().toUtf8());
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// The data of the demonstration service: a fake-portal fixture (the format of
+// fakeportal::PortalData::readFixture) with one extra member, "demo", that
+// the portal ignores:
+//
+//   "demo": {"hostDevice": token}   the device that the host program serves
+//
+// The live addresses (prosody's port, the relay, coturn) and the XMPP
+// password are filled in when the parts run.
+namespace testsupport::demo {
+
+struct DemoAccount
+{
+    QString company;
+    QString username;
+    QString password;
+    QString otpCode;
+};
+
+class DemoFixture
+{
+public:
+    // The fixture built into the service.
+    static QString builtInPath();
+
+    // False with `error` set for a file that is no fixture of a demo.
+    bool read(const QString& path, QString* error);
+
+    // The fixture as the fake portal reads it, pointed at the running parts.
+    QJsonObject portalFixture(quint16 xmppPort, const QString& relayUrl, const QString& turnParams,
+                              const QString& xmppPassword) const;
+
+    QString xmppDomain() const;
+    // The first portal account: the one the README and the start text name.
+    DemoAccount account() const;
+    // The sub-domains of the companies, and the XMPP user of the host device
+    // (token "." sub-domain), empty without one.
+    QStringList companySubdomains() const;
+    QString hostDeviceToken() const;
+    QString hostDeviceUser() const;
+
+private:
+    QJsonObject m_fixture;
+};
+
+} // namespace testsupport::demo

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "testsupport/demo/DemoFixture.h"
+
+#include <QJsonObject>
+#include <QLockFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace testsupport {
+class ProsodyServer;
+class TurnServer;
+} // namespace testsupport
+
+namespace testsupport::demo {
+
+// The local demonstration service: prosody with the demo's accounts, coturn,
+// the loopback relay and the fake portal with the demo fixture, every one a
+// real program on loopback ports, all kept in one private folder that
+// nothing else uses, with a console configuration of its own whose stored
+// proxy is the fake portal's. GUI thread only.
+//
+// The folder is the service's alone: a folder that exists must be empty or a
+// folder of an earlier demo, and a lock keeps a second service out; stop()
+// removes it.
+class DemoService
+{
+public:
+    struct Options
+    {
+        QString folder;
+        QString fixturePath = DemoFixture::builtInPath();
+        // Where kv_fakeportal and kv_demorelay are.
+        QString programDir;
+        // Asked between the steps of start(): true ends the start early.
+        std::function<bool()> cancelled = [] { return false; };
+    };
+
+    explicit DemoService(Options options);
+    ~DemoService();
+    DemoService(const DemoService&) = delete;
+    DemoService& operator=(const DemoService&) = delete;
+
+    // Starts the parts in order; false with error() naming the part that did
+    // not start, after what had started was stopped again.
+    bool start();
+    void stop();
+    QString error() const { return m_error; }
+
+    // The part that is no longer running, empty while all run.
+    QString endedPart() const;
+
+    // Ports, folders and the demo account, as one JSON object.
+    QJsonObject description() const { return m_description; }
+    // The environment the console runs in against this service.
+    QProcessEnvironment consoleEnvironment() const;
+
+    // The default folder: "korvinal-demo" in the user's cache folder.
+    static QString defaultFolder();
+
+private:
+    bool fail(const QString& part, const QString& why);
+    bool prepareFolder();
+    bool startProsody();
+    bool startTurn();
+    bool startProgram(const QString& part, QProcess& process, const QString& program, const QStringList& arguments,
+                      QJsonObject& line);
+    bool startRelay();
+    bool startPortal();
+    bool writeConsoleSettings();
+    QString path(const QString& name) const;
+
+    Options m_options;
+    DemoFixture m_fixture;
+    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<ProsodyServer> m_prosody;
+    std::unique_ptr<TurnServer> m_turn;
+    QProcess m_relay;
+    QProcess m_portal;
+    QString m_xmppPassword;
+    QJsonObject m_relayLine;
+    QJsonObject m_portalLine;
+    QJsonObject m_description;
+    bool m_folderOurs = false;
+    QString m_error;
+};
+
+} // namespace testsupport::demo

@@ -1,0 +1,496 @@
+// The local demonstration service as its program runs it: every part answers
+// on loopback and on loopback only, the portal, prosody and the relay agree
+// with one another, the console's settings live in the demo's own folder,
+// and every way out (a signal, the program's end, a part that fails to
+// start) leaves no process, no listening port and no folder behind. The
+// shipped programs hold nothing of it.
+
+#include "foundation/common/Version.h"
+#include "signalling/jid/XmppClientTypes.h"
+#include "testsupport/TestMain.h"
+#include "testsupport/demo/ProcessGroup.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QStandardPaths>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QXmppClient.h>
+
+#include <csignal>
+#include <unistd.h>
+
+using testsupport::demo::membersOfGroup;
+
+namespace {
+
+constexpr int START_MS = 240000;
+constexpr int WAIT_MS = 60000;
+
+QString programPath(const QString& name)
+{
+    return qEnvironmentVariable("KV_BIN_DIR") + QLatin1Char('/') + name;
+}
+
+// The demo service as a child, read as its users read it.
+class Service
+{
+public:
+    explicit Service(const QStringList& arguments)
+    {
+        m_process.start(programPath("kv_demoservice"), arguments);
+        if (m_process.waitForStarted(WAIT_MS))
+            m_group = pid_t(m_process.processId());
+    }
+    ~Service()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(WAIT_MS))
+                m_process.kill();
+        }
+    }
+
+    // The JSON line, empty when the service ended first.
+    QJsonObject waitForDescription()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_process.canReadLine() && m_process.state() != QProcess::NotRunning && waited.elapsed() < START_MS)
+            m_process.waitForReadyRead(200);
+        return QJsonDocument::fromJson(m_process.readLine()).object();
+    }
+    bool waitForEnd()
+    {
+        return m_process.waitForFinished(WAIT_MS) || m_process.state() == QProcess::NotRunning;
+    }
+    void signal(int number)
+    {
+        if (m_group > 0)
+            ::kill(m_group, number);
+    }
+    // The service leads its group: its process id, kept after its end.
+    pid_t group() const { return m_group; }
+    QProcess& process() { return m_process; }
+    QString errors() { return QString::fromUtf8(m_errors += m_process.readAllStandardError()); }
+
+private:
+    QProcess m_process;
+    pid_t m_group = 0;
+    QByteArray m_errors;
+};
+
+// Internet sockets of the machine: inode → local address and port, and
+// whether it listens (TCP) or is bound (UDP).
+struct InetSocket
+{
+    QString table;
+    QByteArray localAddress; // hex as the kernel writes it
+    quint16 port = 0;
+    bool listening = false;
+};
+
+QHash<QByteArray, InetSocket> inetSockets()
+{
+    QHash<QByteArray, InetSocket> sockets;
+    for (const QString table : {"tcp", "tcp6", "udp", "udp6"}) {
+        QFile file("/proc/net/" + table);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        file.readLine(); // the header
+        while (!file.atEnd()) {
+            const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+            if (fields.size() < 10)
+                continue;
+            InetSocket socket;
+            socket.table = table;
+            const QList<QByteArray> local = fields.at(1).split(':');
+            socket.localAddress = local.value(0);
+            socket.port = quint16(local.value(1).toUInt(nullptr, 16));
+            socket.listening = table.startsWith("udp") || fields.at(3) == "0A";
+            sockets.insert(fields.at(9), socket);
+        }
+    }
+    return sockets;
+}
+
+QList<QByteArray> socketInodes(pid_t pid)
+{
+    QList<QByteArray> inodes;
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[256] = {};
+        const ssize_t length = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target - 1);
+        const QByteArray text(target, length > 0 ? int(length) : 0);
+        if (text.startsWith("socket:[") && text.endsWith(']'))
+            inodes.append(text.mid(8, text.size() - 9));
+    }
+    return inodes;
+}
+
+bool isLoopback(const InetSocket& socket)
+{
+    const QByteArray& a = socket.localAddress;
+    if (a.size() == 8) // IPv4, little-endian: 127.x.x.x ends in 7F
+        return a.endsWith("7F");
+    // IPv6 ::1, or ::ffff:127.x.x.x
+    return a == "00000000000000000000000001000000" || (a.startsWith("0000000000000000FFFF0000") && a.endsWith("7F"));
+}
+
+// The ports the group's processes listen on; every socket not on loopback
+// is added to `outside`.
+QSet<quint16> listeningPorts(pid_t group, QStringList& outside)
+{
+    const QHash<QByteArray, InetSocket> sockets = inetSockets();
+    QSet<quint16> ports;
+    for (pid_t pid : membersOfGroup(group)) {
+        for (const QByteArray& inode : socketInodes(pid)) {
+            const auto found = sockets.constFind(inode);
+            if (found == sockets.constEnd() || !found->listening)
+                continue;
+            if (!isLoopback(*found))
+                outside.append(QStringLiteral("pid %1 %2 %3:%4").arg(pid).arg(found->table,
+                    QString::fromLatin1(found->localAddress)).arg(found->port));
+            ports.insert(found->port);
+        }
+    }
+    return ports;
+}
+
+bool answersOnLoopback(quint16 port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    return socket.waitForConnected(5000);
+}
+
+// The members of a group with their command lines, for failure messages.
+QString describeGroup(pid_t group)
+{
+    QStringList lines;
+    for (pid_t pid : membersOfGroup(group)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        cmdline.open(QIODevice::ReadOnly);
+        lines.append(QString::number(pid) + ": " + QString::fromLocal8Bit(cmdline.readAll().replace('\0', ' ')));
+    }
+    return lines.join('\n');
+}
+
+QString settingsFileUnder(const QString& configHome)
+{
+    return configHome + "/" + common::ver::COMPANY_NAME + "/" + common::ver::PRODUCT_NAME_SHORT + ".conf";
+}
+
+// A portal client that reaches the fake only through its proxy and trusts
+// only the CA the service wrote.
+struct PortalClient
+{
+    QNetworkAccessManager network;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+
+    PortalClient(quint16 proxyPort, const QString& caFile)
+    {
+        network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxyPort));
+        QFile ca(caFile);
+        if (ca.open(QIODevice::ReadOnly))
+            tls.setCaCertificates(QSslCertificate::fromData(ca.readAll()));
+    }
+
+    QPair<int, QJsonObject> send(const QByteArray& method, const QString& url, const QJsonObject& body = {},
+                                 const QList<QPair<QByteArray, QByteArray>>& headers = {})
+    {
+        QNetworkRequest request{QUrl(url)};
+        request.setSslConfiguration(tls);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        for (const auto& header : headers)
+            request.setRawHeader(header.first, header.second);
+        QNetworkReply* reply = network.sendCustomRequest(request, method,
+                                                         body.isEmpty() ? QByteArray()
+                                                                        : QJsonDocument(body).toJson());
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        done.wait(WAIT_MS);
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        delete reply;
+        return {status, answer};
+    }
+};
+
+int runCurl(const QStringList& arguments, QByteArray* out = nullptr)
+{
+    QProcess curl;
+    curl.start("curl", QStringList{"-s", "--noproxy", "*", "-o", "-", "-w", "\n%{http_code}"} + arguments);
+    if (!curl.waitForFinished(WAIT_MS))
+        return 0;
+    QByteArray text = curl.readAllStandardOutput();
+    const int newline = text.lastIndexOf('\n');
+    if (out)
+        *out = text.left(newline);
+    return text.mid(newline + 1).toInt();
+}
+
+} // namespace
+
+class TestDemoService : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    // Nothing of the group runs, none of the ports listens, the folder is gone.
+    void verifyNothingLeft(pid_t group, const QList<quint16>& ports, const QString& folder)
+    {
+        QVERIFY(group > 0);
+        QTRY_VERIFY2_WITH_TIMEOUT(membersOfGroup(group).isEmpty(), qPrintable(describeGroup(group)), 20000);
+        for (quint16 port : ports)
+            QVERIFY2(!answersOnLoopback(port), qPrintable(QString::number(port)));
+        QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable("prosody").isEmpty()
+            || QStandardPaths::findExecutable("turnserver", {"/usr/bin", "/usr/sbin"}).isEmpty()
+            || QStandardPaths::findExecutable("curl").isEmpty())
+            QSKIP("needs prosody, coturn and curl");
+        QVERIFY(m_dir.isValid());
+    }
+
+    void everyPartAnswersOnLoopbackOnlyAndASignalEndsThemAll()
+    {
+        // The default folder: in the (isolated) user's cache folder.
+        Service service({});
+        const QJsonObject demo = service.waitForDescription();
+        QVERIFY2(!demo.isEmpty(), qPrintable(service.errors()));
+        const QString folder = demo.value("folder").toString();
+        QCOMPARE(folder, QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/korvinal-demo");
+        const QJsonObject portal = demo.value("portal").toObject();
+        const QList<quint16> ports{quint16(demo.value("xmpp").toObject().value("port").toInt()),
+                                   quint16(demo.value("turn").toObject().value("port").toInt()),
+                                   quint16(demo.value("relay").toObject().value("port").toInt()),
+                                   quint16(portal.value("https").toInt()), quint16(portal.value("proxy").toInt())};
+
+        // Every socket of every demo process is on loopback, and the
+        // announced ports are theirs.
+        QVERIFY(membersOfGroup(service.group()).size() >= 5);
+        QStringList outside;
+        const QSet<quint16> listening = listeningPorts(service.group(), outside);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join('\n')));
+        for (quint16 port : ports) {
+            QVERIFY2(listening.contains(port), qPrintable(QString::number(port)));
+            QVERIFY(answersOnLoopback(port));
+        }
+
+        // The portal through its proxy, TLS checked against the written CA:
+        // the demo account needs its verification code, then signs in.
+        PortalClient client(ports.at(4), portal.value("ca").toString());
+        const QJsonObject account = demo.value("account").toObject();
+        const QString company = account.value("company").toString();
+        const QString origin = "https://" + company + "." + portal.value("portal").toString();
+        QJsonObject credentials{{"username", account.value("username")}, {"password", account.value("password")}};
+        QCOMPARE(client.send("POST", origin + "/api/rest/v1/auth/authenticate", credentials).first, 403);
+        credentials.insert("otpCode", account.value("otpCode"));
+        const auto signedIn = client.send("POST", origin + "/api/rest/v1/auth/authenticate", credentials);
+        QCOMPARE(signedIn.first, 200);
+        const QByteArray token = signedIn.second.value("data").toObject().value("sessionId").toString().toLatin1();
+        QVERIFY(!token.isEmpty());
+
+        // Its configuration names the prosody of the demo, where the company's
+        // console account signs in with the password it gives.
+        const auto configuration = client.send("GET", origin + "/api/rest/v1/configuration/remote-control", {},
+                                               {{"X-AUTH-TOKEN", token}, {"X-AUTH-TYPE", "1"},
+                                                {"X-SCOPE", company.toLatin1()}});
+        QCOMPARE(configuration.first, 200);
+        const QJsonObject xmpp = configuration.second.value("model").toObject().value("xmpp").toObject();
+        QCOMPARE(xmpp.value("port").toInt(), int(ports.at(0)));
+        QXmppConfiguration login;
+        login.setHost(xmpp.value("host").toString());
+        login.setPort(quint16(xmpp.value("port").toInt()));
+        login.setDomain(xmpp.value("domain").toString());
+        login.setUser(QString(XMPP_COMPANY_OBSERVER_USER) + "." + company);
+        login.setPassword(xmpp.value("password").toString());
+        login.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
+        login.setAutoReconnectionEnabled(false);
+        QXmppClient observer;
+        QSignalSpy connected(&observer, &QXmppClient::connected);
+        observer.connectToServer(login);
+        QVERIFY(connected.wait(WAIT_MS));
+        observer.disconnectFromServer();
+
+        // The relay keeps an upload for its download.
+        const QString relay = demo.value("relay").toObject().value("url").toString();
+        QFile upload(m_dir.filePath("upload.bin"));
+        QVERIFY(upload.open(QIODevice::WriteOnly));
+        const QByteArray bytes = QByteArray("demo relay bytes ").repeated(1000);
+        upload.write(bytes);
+        upload.close();
+        QCOMPARE(runCurl({"-H", QString("X-FILE-SIZE: %1").arg(bytes.size()), "-F",
+                          "transfer_binary=@" + upload.fileName() + ";type=application/octet-stream",
+                          relay + "/upload?token=t1&file=ZmlsZQ%3D%3D&no-push=1"}),
+                 200);
+        QByteArray fetched;
+        QCOMPARE(runCurl({relay + "/download?token=t1"}, &fetched), 200);
+        QCOMPARE(fetched, bytes);
+
+        // The console's stored proxy is the portal's, in the demo's own
+        // configuration folder; the user's own settings were not touched.
+        QSettings stored(settingsFileUnder(demo.value("console").toObject().value("config").toString()),
+                         QSettings::IniFormat);
+        QCOMPARE(stored.value("Network/Proxy/Enabled").toString(), QString("true"));
+        QCOMPARE(stored.value("Network/Proxy/Host").toString(), QString("127.0.0.1"));
+        QCOMPARE(stored.value("Network/Proxy/Port").toInt(), int(ports.at(4)));
+        QVERIFY(!QFileInfo::exists(settingsFileUnder(qEnvironmentVariable("XDG_CONFIG_HOME"))));
+        // The host device's password is a file of the user alone.
+        const QFileInfo secret(demo.value("hostDevice").toObject().value("passwordFile").toString());
+        QVERIFY(secret.size() > 0);
+        QCOMPARE(secret.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
+
+        // A second service keeps off the folder in use.
+        Service second({});
+        QVERIFY(second.waitForEnd());
+        QCOMPARE(second.process().exitCode(), 1);
+        QVERIFY2(second.errors().contains("another demo service"), qPrintable(second.errors()));
+        QVERIFY(QFileInfo::exists(folder + "/portal/fixture.json"));
+
+        // Ctrl+C.
+        service.signal(SIGINT);
+        QVERIFY(service.waitForEnd());
+        QCOMPARE(service.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(service.process().exitCode(), 0);
+        verifyNothingLeft(service.group(), ports, folder);
+    }
+
+    // The program runs in the demo's environment; when it ends, so does the
+    // demo, with its exit code, and what it left running goes too.
+    void theProgramsEndEndsTheDemo()
+    {
+        const QString folder = m_dir.filePath("program-demo");
+        const QString seen = m_dir.filePath("environment.txt");
+        Service service({"--folder", folder, "--", "/bin/sh", "-c",
+                         "sleep 600 & env > \"$0\"; exit 7", seen});
+        const QJsonObject demo = service.waitForDescription();
+        QVERIFY2(!demo.isEmpty(), qPrintable(service.errors()));
+        QVERIFY(service.waitForEnd());
+        QCOMPARE(service.process().exitCode(), 7);
+        verifyNothingLeft(service.group(), {quint16(demo.value("portal").toObject().value("proxy").toInt())}, folder);
+
+        QFile file(seen);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        const QStringList expected{"ENVIRONMENTNAME=TEST",
+                                   "SSL_CERT_FILE=" + folder + "/portal/ca.pem",
+                                   "XDG_CONFIG_HOME=" + folder + "/console/config",
+                                   "XDG_DATA_HOME=" + folder + "/console/data",
+                                   "XDG_CACHE_HOME=" + folder + "/console/cache",
+                                   "XDG_RUNTIME_DIR=" + folder + "/console/runtime"};
+        for (const QString& line : expected)
+            QVERIFY2(lines.contains(line), qPrintable(line));
+    }
+
+    // The console itself runs against the demo and ends with it.
+    void theConsoleRunsAgainstTheDemoAndEndsWithIt()
+    {
+        const QString folder = m_dir.filePath("console-demo");
+        Service service({"--folder", folder, "--", programPath("korvinal")});
+        const QJsonObject demo = service.waitForDescription();
+        QVERIFY2(!demo.isEmpty(), qPrintable(service.errors()));
+        const auto consoleRuns = [&] {
+            for (pid_t pid : membersOfGroup(service.group())) {
+                if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == programPath("korvinal"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(consoleRuns(), WAIT_MS);
+        // It keeps its runtime files in the demo's folder.
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder + "/console/runtime").isEmpty(), WAIT_MS);
+        service.signal(SIGTERM);
+        QVERIFY(service.waitForEnd());
+        QCOMPARE(service.process().exitCode(), 0);
+        verifyNothingLeft(service.group(), {quint16(demo.value("portal").toObject().value("proxy").toInt())}, folder);
+        QVERIFY(!QFileInfo::exists(settingsFileUnder(qEnvironmentVariable("XDG_CONFIG_HOME"))));
+    }
+
+    // A part that cannot start says which and stops what had started; a
+    // folder of something else is never used.
+    void aFailedStartLeavesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("fixture");
+        QTest::addColumn<bool>("foreignFolder");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("bad portal data")
+            << QByteArray(R"({"accounts":[{"company":"x","username":"u","password":"p"}],
+                             "companies":[{"id":1,"subdomain":"x","groups":[{"id":2,"devices":["nowhere"]}]}]})")
+            << false << "the fake portal did not start";
+        QTest::newRow("foreign folder") << QByteArray() << true << "is not empty";
+    }
+
+    void aFailedStartLeavesNothing()
+    {
+        QFETCH(QByteArray, fixture);
+        QFETCH(bool, foreignFolder);
+        QFETCH(QString, said);
+        const QString folder = m_dir.filePath(QTest::currentDataTag());
+        QStringList arguments{"--folder", folder};
+        if (!fixture.isEmpty()) {
+            QFile file(m_dir.filePath("fixture.json"));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(fixture);
+            arguments << "--fixture" << file.fileName();
+        }
+        if (foreignFolder) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile mine(folder + "/mine.txt");
+            QVERIFY(mine.open(QIODevice::WriteOnly));
+            mine.write("keep me");
+        }
+        Service service(arguments);
+        QVERIFY(service.waitForEnd());
+        QCOMPARE(service.process().exitCode(), 1);
+        QVERIFY2(service.errors().contains(said), qPrintable(service.errors()));
+        QTRY_VERIFY2_WITH_TIMEOUT(membersOfGroup(service.group()).isEmpty(), qPrintable(describeGroup(service.group())),
+                                  20000);
+        if (foreignFolder) {
+            QFile mine(folder + "/mine.txt");
+            QVERIFY(mine.open(QIODevice::ReadOnly));
+            QCOMPARE(mine.readAll(), QByteArray("keep me"));
+        } else {
+            QVERIFY(!QFileInfo::exists(folder));
+        }
+    }
+
+    void theProgramsHoldNoDemoOrTestSymbol()
+    {
+        if (QStandardPaths::findExecutable("nm").isEmpty())
+            QSKIP("nm is not installed");
+        const QRegularExpression test(QStringLiteral(
+            "testsupport|demo::|Demo[A-Z]|kv_demo|FakePortal|LoopbackRelay|ProsodyServer|TurnServer|IsolatedEnvironment|"
+            "QTest::"));
+        for (const QString name : {"korvinal", "vistrel"}) {
+            QProcess nm;
+            nm.start("nm", {"-C", programPath(name)});
+            QVERIFY(nm.waitForFinished(WAIT_MS));
+            const QStringList symbols = QString::fromLatin1(nm.readAllStandardOutput()).split('\n');
+            QVERIFY2(symbols.size() > 1000, qPrintable(name));
+            const QStringList found = symbols.filter(test);
+            QVERIFY2(found.isEmpty(), qPrintable(name + ": " + found.mid(0, 5).join('\n')));
+            QProcess needed;
+            needed.start("nm", {"-D", "--undefined-only", programPath(name)});
+            QVERIFY(needed.waitForFinished(WAIT_MS));
+            QVERIFY2(!needed.readAllStandardOutput().contains("QTest"), qPrintable(name));
+        }
+    }
+};
+
+KV_TEST_MAIN_CORE(TestDemoService)
+#include "tst_demoservice.moc"
