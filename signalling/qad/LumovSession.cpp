@@ -1,6 +1,7 @@
 #include "signalling/qad/LumovSession.h"
 
 #include "foundation/common/Identifiers.h"
+#include "remote/helper/SessionFields.h"
 #include "remote/proto/MessageJson.h"
 #include "remote/proto/RemoteConfig.h"
 #include "signalling/qad/LumovSessionManager.h"
@@ -10,11 +11,6 @@ namespace remote::qad {
 
 using namespace remote::proto;
 using N = QadCommandNames;
-
-namespace {
-const QString kChannelField = QStringLiteral("channel");
-const QString kDataField = QStringLiteral("data");
-} // namespace
 
 LumovSession::LumovSession(const std::shared_ptr<LumovSessionManager>& manager)
     : Session(REMOTE_TAKEOVER)
@@ -79,23 +75,23 @@ void LumovSession::onAuthenticated()
 void LumovSession::toInfoHandler(const QString& channel, const QString& data)
 {
     if (auto handler = m_infoHandler.lock())
-        handler->handle(std::make_shared<MessageInfo>(QJsonObject{{kChannelField, channel}, {kDataField, data}}),
+        handler->handle(std::make_shared<MessageInfo>(QJsonObject{{helper::CHANNEL_FIELD, channel}, {helper::CHANNEL_DATA_FIELD, data}}),
                         nullptr);
 }
 
 void LumovSession::onChannelConnected(const QString& data)
 {
-    toInfoHandler(QStringLiteral("connected"), data);
+    toInfoHandler(helper::CHANNEL_CONNECTED, data);
 }
 
 void LumovSession::onChannelUpdated(const QString& data)
 {
-    toInfoHandler(QStringLiteral("updated"), data);
+    toInfoHandler(helper::CHANNEL_UPDATED, data);
 }
 
 void LumovSession::onChannelDisconnected(const QString& data)
 {
-    toInfoHandler(QStringLiteral("disconnected"), data);
+    toInfoHandler(helper::CHANNEL_DISCONNECTED, data);
 }
 
 void LumovSession::closeSession(SessionError error)
