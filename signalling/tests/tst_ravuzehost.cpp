@@ -2,6 +2,7 @@
 // dispatch, signalling reports, idle and forced stops, console-user
 // relaunch and the admission of IPC connections.
 
+#include "signalling/hostprocess/LoopbackPeerUid.h"
 #include "signalling/hostprocess/RavuzeHostTransmitter.h"
 #include "signalling/tests/FakePellorRun.h"
 #include "testsupport/FreePort.h"
@@ -9,6 +10,7 @@
 #include "testsupport/TestMain.h"
 
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -281,6 +283,65 @@ private slots:
         rig.fake.step("send CLIENT_INFO:x");
         rig.fake.step("send CONNECTED:v@kv.test");
         QTRY_COMPARE_WITH_TIMEOUT(rig.host.status(), HostTransmitter::RemoteConnected, 30000);
+    }
+
+    void anotherUsersProgramIsServedFromItsUid()
+    {
+        const passwd* nobody = getpwnam("nobody");
+        if (geteuid() != 0 || !nobody)
+            QSKIP("needs root and the user nobody");
+        const uid_t uid = nobody->pw_uid;
+        testsupport::LogCapture log;
+        Rig rig;
+        rig.host.setConsoleUserProbe([uid](uid_t* out, QString*) {
+            *out = uid;
+            return true;
+        });
+        QVERIFY(rig.start());
+        // A connection of ours while the child is awaited: wrong uid.
+        QTcpSocket stranger;
+        stranger.connectToHost(QHostAddress::LocalHost, rig.port);
+        // The child, running as nobody, is served: its uid is the launch's.
+        QVERIFY(rig.connected());
+        QTRY_COMPARE_WITH_TIMEOUT(stranger.state(), QAbstractSocket::UnconnectedState, 30000);
+        QVERIFY(log.contains("Starting Pellor for user '' (" + QString::number(uid) + ")"));
+        QVERIFY(log.contains("Unexpected Pellor connection, closing..."));
+        QCOMPARE(log.count("Pellor connected"), 1);
+    }
+
+    void launchForAnotherUserNeedsRoot()
+    {
+        if (geteuid() == 0)
+            QSKIP("runs only without root");
+        QString error;
+        remote::host::ProcessLauncher launcher;
+        QCOMPARE(launcher.launch(FakePellorRun::program(), {}, getuid() + 1, &error), pid_t(-1));
+        QVERIFY(error.contains("needs root"));
+    }
+
+    void oversizedLineDropsTheProgram()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        QVERIFY(rig.connected());
+        rig.fake.step("flood 1100000");
+        QTRY_COMPARE_WITH_TIMEOUT(rig.host.status(), HostTransmitter::Inactive, 30000);
+        QVERIFY(rig.fake.has("flooded"));
+    }
+
+    void peerUidIsReadForLoopbackSockets()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+        QVERIFY(server.waitForNewConnection(10000));
+        QTcpSocket* accepted = server.nextPendingConnection();
+        QVERIFY(accepted);
+        uid_t uid = 12345;
+        QVERIFY(remote::host::loopbackPeerUid(accepted->socketDescriptor(), &uid));
+        QCOMPARE(uid, getuid());
+        QVERIFY(!remote::host::loopbackPeerUid(-1, &uid));
     }
 
     void forcedRestartDependsOnTheClient()

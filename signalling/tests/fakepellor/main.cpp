@@ -4,7 +4,7 @@
 //
 // Environment:
 //   KV_FAKE_PELLOR_PORT     the supervisor's loopback port
-//   KV_FAKE_PELLOR_LOG      the record: "argv [...]", "<< line", ">> line",
+//   KV_FAKE_PELLOR_LOG      the record: "uid N", "argv [...]", "<< line", ">> line",
 //                           "open N", "lost N"
 //   KV_FAKE_PELLOR_VERSION  sent as VERSION on every connection (default 1.0)
 //   KV_FAKE_PELLOR_SCRIPT   steps, one a line
@@ -12,6 +12,7 @@
 //                           further steps
 // Steps: "send LINE", "wait PREFIX" (a line received since the last wait),
 // "sleep MS", "close" (the first open connection), "connect" (one more),
+// "flood BYTES" (that many bytes without a line end),
 // "ignore-term", "exit CODE".
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,6 +25,7 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +44,7 @@ public:
         if (m_control.open(QIODevice::ReadOnly))
             m_control.seek(m_control.size());
         m_steps = qEnvironmentVariable("KV_FAKE_PELLOR_SCRIPT").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        record(QStringLiteral("uid %1").arg(getuid()));
         record(QStringLiteral("argv ")
                + QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(QCoreApplication::arguments()))
                                        .toJson(QJsonDocument::Compact)));
@@ -142,6 +145,12 @@ private:
             } else if (word == QLatin1String("close")) {
                 if (QTcpSocket* socket = firstOpen())
                     socket->disconnectFromHost();
+            } else if (word == QLatin1String("flood")) {
+                // One unfinished line of that many bytes.
+                if (QTcpSocket* socket = firstOpen()) {
+                    socket->write(QByteArray(rest.toInt(), 'x'));
+                    record(QStringLiteral("flooded"));
+                }
             } else if (word == QLatin1String("connect")) {
                 connectOnce();
             } else if (word == QLatin1String("ignore-term")) {
