@@ -1,8 +1,8 @@
 #include "signalling/hostprocess/RavuzeProfile.h"
 
 #include "foundation/common/NetworkForms.h"
-#include "foundation/settings/SettingsKeys.h"
 #include "foundation/settings/Store.h"
+#include "foundation/settings/groups/NetworkSettings.h"
 #include "signalling/jid/QadXmppConnectionInfo.h"
 
 #include <QJsonArray>
@@ -46,8 +46,9 @@ QString urlWithoutPassword(const QString& url)
 
 QString stunServerSetting()
 {
-    const QString key = settings::NETWORK_KEY + QLatin1Char('/') + settings::PELLOR_STUN_SERVER;
-    return settings::openUserStore()->value(key, settings::BUILTIN_STUN_SERVER).toString();
+    settings::NetworkSettings network;
+    network.read(*settings::openUserStore());
+    return network.pellorStunServer;
 }
 
 QJsonObject makeBaseProfile(const QadXmppClientPointInfo& point, const QString& stunServer)

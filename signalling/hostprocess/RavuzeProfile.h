@@ -30,7 +30,8 @@ inline const QString kUdpPortMax = QStringLiteral("udp_port_max");
 constexpr quint16 kDefaultXmppPort = 5222;
 
 // The STUN server ("host:port") of the default ICE list: the setting
-// Network/PellorStunServer, else the viewer's built-in default.
+// Network/PellorStunServer, else the viewer's built-in default. Opens the
+// store for the one read, as TakeoverSettings does.
 QString stunServerSetting();
 
 // The profile every session starts from. stunServer is "host:port".

@@ -2,6 +2,8 @@
 // screen host, a console's takeover over the session protocol, and a
 // brokering console (raw start_qad and action_qad) with remote printing.
 
+#include "foundation/settings/SettingsKeys.h"
+#include "foundation/settings/Store.h"
 #include "remote/auth/VeskClientAuthenticator.h"
 #include "remote/client/RemotingClient.h"
 #include "remote/client/TakeoverConnectionToHost.h"
@@ -108,6 +110,9 @@ private slots:
         QVERIFY(m_server.addAccount("console", "pw-console"));
         QVERIFY(m_server.addAccount("broker", "pw-broker"));
         QVERIFY(m_server.addAccount("device.acme", kPassword));
+        // No public STUN server in tests; the host program reads the same store.
+        settings::openUserStore()->setValue(settings::NETWORK_KEY + '/' + settings::PELLOR_STUN_SERVER,
+                                            "127.0.0.1:3478");
     }
 
     void cleanup()
@@ -141,6 +146,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(connection->hostStatus(), (QJsonObject{{"status", "ready"}}), kWaitMs);
         QCOMPARE(fake.launches().size(), 1);
         QCOMPARE(fake.launches().first(), (QStringList{FakePellorRun::program(), "--type=host", "--v=1"}));
+        const QString config = fake.received("CONFIG:").value(0);
+        QVERIFY2(config.contains("\"ice_servers\":[\"stun://127.0.0.1:3478\"]"), qPrintable(config));
         // The session's id is the host session's token.
         QVERIFY(fake.received("TOKEN_LIST:").value(0).size() > QString("TOKEN_LIST:").size());
 
