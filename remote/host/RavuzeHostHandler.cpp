@@ -4,7 +4,6 @@
 #include "remote/proto/RemoteConfig.h"
 #include "remote/proto/SessionErrors.h"
 
-#include <QTimer>
 #include <QtDebug>
 
 namespace remote::host {
@@ -21,9 +20,7 @@ std::atomic_int RavuzeHostHandler::s_counter{0};
 RavuzeHostHandler::RavuzeHostHandler(const std::weak_ptr<HostTransmitter>& transmitter,
                                      HostObserver::StateHandler* observer)
     : m_transmitter(transmitter)
-    , m_context(new QObject)
     , m_observer(observer)
-    , m_alive(std::make_shared<bool>(true))
 {
     ++s_counter;
 }
@@ -37,8 +34,6 @@ RavuzeHostHandler::~RavuzeHostHandler()
         if (auto transmitter = m_transmitter.lock())
             transmitter->stopHostSession(true);
     }
-    m_alive.reset();
-    m_context->deleteLater();
 }
 
 void RavuzeHostHandler::init(const std::shared_ptr<proto::RemoteConfig>& config, proto::ClientType)
@@ -64,13 +59,7 @@ void RavuzeHostHandler::start(const QString& sessionId, SendFunction send)
 
 void RavuzeHostHandler::runDelayed(std::function<void()> step)
 {
-    if (!m_context || !step)
-        return;
-    const std::weak_ptr<bool> alive = m_alive;
-    QTimer::singleShot(0, m_context, [alive, step = std::move(step)] {
-        if (alive.lock())
-            step();
-    });
+    m_delayed.run(std::move(step));
 }
 
 void RavuzeHostHandler::onHostSignalingConnected(bool restart)

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "remote/handler/SessionHandler.h"
+#include "remote/host/DelayedSteps.h"
 #include "remote/host/HostObserver.h"
 #include "remote/host/HostTransmitter.h"
-
-#include <QObject>
 
 #include <atomic>
 #include <functional>
@@ -47,10 +46,8 @@ private:
     QString m_sessionId;
     std::weak_ptr<HostTransmitter> m_transmitter;
     std::shared_ptr<proto::RemoteConfig> m_config;
-    QObject* m_context;
+    DelayedSteps m_delayed;
     HostObserver::StateHandler* m_observer;
-    // Steps still queued when this handler goes check it.
-    std::shared_ptr<bool> m_alive;
 
     static std::atomic_int s_counter;
 };
