@@ -11,7 +11,7 @@
 #include "remote/proto/RemoteSessionManager.h"
 #include "remote/signaling/XmppRemotingExtension.h"
 #include "signalling/tests/FakePellorRun.h"
-#include "testsupport/ChildProcess.h"
+#include "testsupport/tests/HostPeerRun.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/ScriptedDevicePeer.h"
 #include "testsupport/TestMain.h"
@@ -25,7 +25,6 @@
 
 using namespace remote;
 using namespace remote::proto;
-using testsupport::ChildProcess;
 using testsupport::ScriptedDevicePeer;
 
 namespace {
@@ -50,47 +49,11 @@ class TestTakeoverHost : public QObject
 
 private:
     testsupport::ProsodyServer m_server;
-    QTemporaryDir m_files;
-    std::unique_ptr<ChildProcess> m_peer;
-    QByteArray m_peerOutput;
-    QString m_peerJid;
-
-    QString secretFile(const QString& name, const QString& text)
-    {
-        const QString path = m_files.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return QString();
-        file.write(text.toUtf8() + "\n");
-        return path;
-    }
+    HostPeerRun m_peer{m_server, kPassword, kJobToken};
 
     bool startPeer(const QStringList& extra)
     {
-        m_peer.reset();
-        const QStringList arguments =
-            QStringList{"--jid", m_server.jid("device.acme") + "/host", "--server",
-                        QStringLiteral("%1:%2").arg(m_server.host()).arg(m_server.port()), "--tls", "1",
-                        "--password-file", secretFile("password", kPassword), "--token-file",
-                        secretFile("token", kJobToken), "--pellor", FakePellorRun::program()}
-            + extra;
-        m_peer = std::make_unique<ChildProcess>(testsupport::testProgramPath("kv_hostpeer"), arguments);
-        m_peerOutput.clear();
-        QObject::connect(&m_peer->process(), &QProcess::readyReadStandardOutput, this,
-                         [this] { m_peerOutput += m_peer->process().readAllStandardOutput(); });
-        if (!m_peer->start())
-            return false;
-        const bool ready = QTest::qWaitFor(
-            [&] {
-                const int at = m_peerOutput.indexOf("HOSTPEER READY ");
-                return at >= 0 && m_peerOutput.indexOf('\n', at) > at;
-            },
-            kWaitMs);
-        if (!ready)
-            return false;
-        const int at = m_peerOutput.indexOf("HOSTPEER READY ") + 15;
-        m_peerJid = QString::fromUtf8(m_peerOutput.mid(at, m_peerOutput.indexOf('\n', at) - at)).trimmed();
-        return true;
+        return m_peer.start(QStringList{"--pellor", FakePellorRun::program()} + extra, kWaitMs);
     }
 
     // The brokering console's qad_status commands, as JSON bodies.
@@ -117,9 +80,9 @@ private slots:
 
     void cleanup()
     {
-        if (m_peer && QTest::currentTestFailed())
-            qWarning("kv_hostpeer said: %s", m_peerOutput.right(20000).constData());
-        m_peer.reset();
+        if (m_peer.running() && QTest::currentTestFailed())
+            qWarning("kv_hostpeer said: %s", m_peer.output().right(20000).constData());
+        m_peer.stop();
     }
 
     void takeoverOverTheSessionProtocolGetsReady()
@@ -141,7 +104,7 @@ private slots:
         client->setRemoteConfig(CLIENT_NONE, takeoverOffer());
 
         const auto connection = std::dynamic_pointer_cast<client::TakeoverConnectionToHost>(
-            client->startTakeoverConnection(m_peerJid, kJobToken, {{"verbose_level", 1}}, takeoverOffer()));
+            client->startTakeoverConnection(m_peer.jid(), kJobToken, {{"verbose_level", 1}}, takeoverOffer()));
         QVERIFY(connection);
         QTRY_COMPARE_WITH_TIMEOUT(connection->hostStatus(), (QJsonObject{{"status", "ready"}}), kWaitMs);
         QCOMPARE(fake.launches().size(), 1);
@@ -164,7 +127,7 @@ private slots:
 
         const QJsonObject start{{"session_key", "key-1"}, {"qad_protocol_ver", "1.2"}, {"vesk_user", "ann"},
                                 {"host", "pc7.corp.local"}, {"timeout", 30}};
-        console.sendQadCommand(m_peerJid, "start_qad",
+        console.sendQadCommand(m_peer.jid(), "start_qad",
                                QString::fromUtf8(QJsonDocument(start).toJson(QJsonDocument::Compact)), "set", "start-1");
         QTRY_COMPARE_WITH_TIMEOUT(console.received("start_qad", "result").size(), 1, kWaitMs);
         const QJsonObject answer = ScriptedDevicePeer::bodyJson(console.received("start_qad", "result").first());
@@ -194,12 +157,12 @@ private slots:
         QVERIFY(console.connectTo(m_server, "broker", "pw-broker", "korvinal"));
         const QJsonObject start{{"session_key", "key-2"}, {"qad_protocol_ver", "1.2"}, {"vesk_user", "ann"},
                                 {"host", "pc7"}};
-        console.sendQadCommand(m_peerJid, "start_qad",
+        console.sendQadCommand(m_peer.jid(), "start_qad",
                                QString::fromUtf8(QJsonDocument(start).toJson(QJsonDocument::Compact)), "set", "start-2");
         QTRY_COMPARE_WITH_TIMEOUT(console.received("start_qad", "result").size(), 1, kWaitMs);
 
         const QJsonObject activate{{"session_key", "key-2"}, {"action", "print_activate"}, {"printer_type", "pdf"}};
-        console.sendQadCommand(m_peerJid, "action_qad",
+        console.sendQadCommand(m_peer.jid(), "action_qad",
                                QString::fromUtf8(QJsonDocument(activate).toJson(QJsonDocument::Compact)), "set", "act-1");
         QTRY_COMPARE_WITH_TIMEOUT(console.received("action_qad", "result").size(), 1, kWaitMs);
         QCOMPARE(ScriptedDevicePeer::bodyJson(console.received("action_qad", "result").first()).value("action_result"),
