@@ -24,6 +24,10 @@ inline const QString NATTRAVERSAL = QStringLiteral("NatTraversal");
 inline const QString PELLOR_UDPPORTMIN = QStringLiteral("PellorUdpPortMin");
 inline const QString PELLOR_UDPPORTMAX = QStringLiteral("PellorUdpPortMax");
 inline const QString RELAYSIDE = QStringLiteral("RelaySide");
+// The STUN server ("host:port") the screen-host program is given by default.
+inline const QString PELLOR_STUN_SERVER = QStringLiteral("PellorStunServer");
+// The public STUN server both programs fall back to when none is set.
+inline const QString BUILTIN_STUN_SERVER = QStringLiteral("stun.l.google.com:19302");
 
 inline const QString TELEMETRY_KEY = QStringLiteral("Telemetry");
 inline const QString TELEMETRY_PROXY_ENABLED = QStringLiteral("ProxyEnabled");

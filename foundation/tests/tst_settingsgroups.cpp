@@ -101,6 +101,7 @@ private slots:
         QCOMPARE(network.udpPortMax, -1);
         QCOMPARE(network.hostNatTraversal.value(), 0);
         QCOMPARE(network.relaySide, NetworkOptions::Default);
+        QCOMPARE(network.pellorStunServer, QStringLiteral("stun.l.google.com:19302"));
         const TelemetrySettings telemetry = readFresh<TelemetrySettings>();
         QCOMPARE(telemetry.proxyEnabled, false);
         QCOMPARE(telemetry.proxyPassword, QString());

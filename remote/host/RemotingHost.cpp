@@ -3,6 +3,7 @@
 #include "remote/base/KeyValue.h"
 #include "remote/helper/Configurator.h"
 #include "remote/host/RemoteConnectionToClient.h"
+#include "remote/host/TakeoverConnectionToClient.h"
 #include "remote/proto/RemoteConfig.h"
 #include "remote/proto/Session.h"
 
@@ -126,16 +127,22 @@ void RemotingHost::onIncomingSession(const std::shared_ptr<proto::Session>& sess
         verdict = SessionManager::REJECT_OVERLOAD;
         return;
     }
-    if (session->type() == proto::REMOTE_TAKEOVER) {
-        qDebug("Takeover sessions are not served by this host");
-        verdict = SessionManager::REJECT;
-        return;
-    }
-    verdict = SessionManager::ACCEPT;
+    const bool takeover = session->type() == proto::REMOTE_TAKEOVER;
+    // One ordinary takeover at a time; a viewer-channel one may join it. Told
+    // apart by class name, so this layer needs no link to the signalling.
+    const bool viewerChannel = session->inherits("remote::qad::LumovSession");
+    verdict = takeover && counts.second > 0 && !viewerChannel ? SessionManager::REJECT_OVERLOAD
+                                                               : SessionManager::ACCEPT;
     qDebug("Incoming session verdict is: %s", verdict == SessionManager::ACCEPT ? "ACCEPT" : "REJECT_OVERLOAD");
+    // A refused takeover still gets its client: the manager's close then
+    // reports through it and removes it again.
     session->setDataObserver(&m_monitor);
-    std::unique_ptr<ConnectionToClient> connection = std::make_unique<RemoteConnectionToClient>(
-        session, m_providers, m_contents.value(session->clientType()), m_expiry);
+    std::unique_ptr<ConnectionToClient> connection;
+    if (takeover)
+        connection = std::make_unique<TakeoverConnectionToClient>(session, m_screenHost);
+    else
+        connection = std::make_unique<RemoteConnectionToClient>(session, m_providers,
+                                                                m_contents.value(session->clientType()), m_expiry);
     m_clients.push_back(std::make_unique<ClientSession>(this));
     m_clients.back()->processSession(connection);
 }

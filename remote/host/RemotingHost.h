@@ -4,6 +4,7 @@
 #include "remote/host/ClientSession.h"
 #include "remote/host/ConnectionMonitor.h"
 #include "remote/host/HostProviders.h"
+#include "remote/host/HostTransmitter.h"
 #include "remote/host/SessionLimits.h"
 #include "remote/proto/SessionManager.h"
 
@@ -29,7 +30,9 @@ namespace remote::host {
 // refuses one above its class's limit (HOST_OVERLOAD), gives every accepted
 // session a connection and a ClientSession, suspends or closes connections
 // that were idle too long (every 3000 ms), and closes everything on
-// shutdown. Takeover sessions are not served yet: they are refused.
+// shutdown. Takeovers are served by a TakeoverConnectionToClient on the
+// screen host set with setScreenHost; one ordinary takeover runs at a time,
+// and a viewer-channel takeover may join it.
 //
 // A closed client leaves the list at once and is destroyed on a later turn,
 // never inside the session's own state call. GUI thread.
@@ -73,6 +76,10 @@ public:
     void setExpiryLimits(ExpiryLimits limits) { m_expiry = limits; }
     void setWatchInterval(int ms) { m_watchTimer.setInterval(ms); }
 
+    // The screen host every takeover connection made afterwards is given;
+    // empty by default, so takeovers on the host program fail at start.
+    void setScreenHost(std::weak_ptr<HostTransmitter> screenHost) { m_screenHost = std::move(screenHost); }
+
     ConnectionMonitor& monitor() { return m_monitor; }
     int clientCount() const { return int(m_clients.size()); }
 
@@ -104,6 +111,7 @@ private:
     std::shared_ptr<const HostProviders> m_providers;
     QMap<proto::ClientType, std::shared_ptr<proto::RemoteConfig>> m_contents;
     ExpiryLimits m_expiry;
+    std::weak_ptr<HostTransmitter> m_screenHost;
 };
 
 } // namespace remote::host

@@ -3,23 +3,14 @@
 #include "remote/helper/SessionFields.h"
 #include "remote/proto/MessageJson.h"
 
-#include <QTimer>
-
 namespace remote::host {
 
 SlaveHostHandler::SlaveHostHandler(HostObserver::StateHandler* observer)
-    : m_context(new QObject)
-    , m_observer(observer)
-    , m_alive(std::make_shared<bool>(true))
+    : m_observer(observer)
 {
 }
 
-SlaveHostHandler::~SlaveHostHandler()
-{
-    // Steps queued in the context find the mark gone and do nothing.
-    m_alive.reset();
-    m_context->deleteLater();
-}
+SlaveHostHandler::~SlaveHostHandler() = default;
 
 void SlaveHostHandler::init(const std::shared_ptr<proto::RemoteConfig>& config, proto::ClientType)
 {
@@ -47,13 +38,7 @@ void SlaveHostHandler::handle(MessagePtr message, ReplyFunction)
 
 void SlaveHostHandler::runDelayed(std::function<void()> step)
 {
-    if (!m_context || !step)
-        return;
-    const std::weak_ptr<bool> alive = m_alive;
-    QTimer::singleShot(0, m_context, [alive, step = std::move(step)] {
-        if (alive.lock())
-            step();
-    });
+    m_delayed.run(std::move(step));
 }
 
 } // namespace remote::host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/handler/SessionHandler.h"
+#include "remote/host/DelayedSteps.h"
 #include "remote/host/HostObserver.h"
 
 #include <QObject>
@@ -39,10 +40,8 @@ private:
     SendFunction m_send;
     QString m_sid;
     std::shared_ptr<proto::RemoteConfig> m_config;
-    QObject* m_context;
+    DelayedSteps m_delayed;
     HostObserver::StateHandler* m_observer;
-    // Steps still queued when this handler goes check it.
-    std::shared_ptr<bool> m_alive;
 };
 
 } // namespace remote::host

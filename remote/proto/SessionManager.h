@@ -27,6 +27,9 @@ public:
         ACCEPT = 0,
         REJECT = 1,
         REJECT_OVERLOAD = 2,
+        // Send the peer to the viewer channel: a brokered takeover is
+        // answered "restart_with_lumov", a viewer-channel one is admitted.
+        USE_LUMOV = 3,
     };
 
     using SessionAcceptor = std::function<void(const std::shared_ptr<Session>&, SessionVerdict&)>;

@@ -153,14 +153,14 @@ private slots:
         QCOMPARE(m_host->clientCount(), 2);
     }
 
-    void takeoverIsRefused()
+    void takeoverWithoutScreenHostFailsAtStart()
     {
-        testsupport::LogCapture log;
+        // No screen host is set: the takeover is admitted, and once
+        // authenticated its host session cannot start.
         auto takeover = open(REMOTE_TAKEOVER);
         QTRY_COMPARE(takeover->state(), Session::CLOSED);
-        QCOMPARE(int(takeover->error()), int(SESSION_REJECTED));
-        QVERIFY(log.contains("Takeover sessions are not served by this host"));
-        QCOMPARE(m_host->clientCount(), 0);
+        QCOMPARE(int(takeover->error()), int(UNKNOWN_ERROR));
+        QTRY_COMPARE(m_host->clientCount(), 0);
     }
 
     void loweredLimitClosesNewestFirst()

@@ -5,6 +5,7 @@
 #include "signalling/hostcommands/QadXmppHostCommandReceiverHandler.h"
 #include "signalling/jid/QadXmppConnectionInfo.h"
 #include "signalling/stanzas/QadCommandNames.h"
+#include "remote/proto/RemoteConfig.h"
 #include "testsupport/hostpeer/HostContents.h"
 
 #include <QJsonObject>
@@ -89,6 +90,7 @@ HostPeer::HostPeer(HostPeerOptions options, QObject* parent)
 HostPeer::~HostPeer()
 {
     m_host.reset();
+    m_takeover.reset();
     if (m_client && m_manager)
         m_client->registerXmppRemote(m_manager.get(), false);
 }
@@ -130,12 +132,24 @@ bool HostPeer::start(QString& error)
     m_manager = std::make_shared<DomainGuardedManager>(point.domain);
     m_manager->setAuthenticatorFactory(
         std::make_unique<proto::VeskHostAuthFactory>(m_service.validation(), m_service.approval()));
-    m_host = std::make_unique<host::RemotingHost>(std::initializer_list<std::shared_ptr<proto::SessionManager>>{m_manager});
+    m_takeover = std::make_unique<HostPeerTakeover>(m_service.approval(), m_options.printFolder);
+    m_host = std::make_unique<host::RemotingHost>(
+        std::initializer_list<std::shared_ptr<proto::SessionManager>>{m_manager, m_takeover->manager()});
     m_host->setHostProviders(providersFrom(m_options));
-    m_host->setRemoteConfig(proto::CLIENT_KORVINAL, consoleContents());
+    auto contents = consoleContents();
+    if (!m_options.pellor.isEmpty()) {
+        proto::RemoteContent takeover(proto::REMOTE_TAKEOVER);
+        takeover.description = proto::ContentDescription{
+            {proto::DESCRIPTION_CONTROL, {{proto::PROTO_QAD, proto::TRANSPORT_ICE, 1}}}};
+        contents->insert(proto::REMOTE_TAKEOVER, takeover);
+        m_takeover->startScreenHost(m_options.pellor, point, *m_host);
+    }
+    m_host->setRemoteConfig(proto::CLIENT_KORVINAL, contents);
+    m_takeover->offerPrinting();
     m_host->setSessionLimits(proto::CLIENT_KORVINAL, m_options.limits);
     m_host->initialize();
     m_client->registerXmppRemote(m_manager.get(), true);
+    m_takeover->attach(m_client.get());
 
     connect(m_client.get(), &QadXmppClientBase::xmppConnected, this, [this] {
         if (m_ready)

@@ -5,6 +5,7 @@
 #include "signalling/client/QadXmppClientBase.h"
 #include "testsupport/hostpeer/HostAuthorisationService.h"
 #include "testsupport/hostpeer/HostPeerOptions.h"
+#include "testsupport/hostpeer/HostPeerTakeover.h"
 
 #include <QObject>
 
@@ -47,7 +48,8 @@ private:
 };
 
 // The whole host program: signs in as a device, serves remote sessions with
-// the host role over the options' providers and limits, and ends every
+// the host role over the options' providers and limits, serves brokered
+// takeovers (and, with a screen-host program, takeovers) and ends every
 // session with END_SESSION on stop().
 class HostPeer : public QObject
 {
@@ -73,6 +75,7 @@ private:
     HostAuthorisationService m_service;
     std::unique_ptr<HostPeerClient> m_client;
     std::shared_ptr<DomainGuardedManager> m_manager;
+    std::unique_ptr<HostPeerTakeover> m_takeover;
     std::unique_ptr<remote::host::RemotingHost> m_host;
     bool m_ready = false;
 };

@@ -58,8 +58,10 @@ bool HostPeerOptions::parse(const QStringList& arguments, HostPeerOptions& optio
     const QCommandLineOption services("services", "Service backend: none or systemd.", "backend", "none");
     const QCommandLineOption serviceAllow("service-allow", "Units a console may control, comma-separated.", "units");
     const QCommandLineOption systemctl("systemctl", "The systemctl program.", "path", "systemctl");
+    const QCommandLineOption pellor("pellor", "The screen-host program serving takeovers.", "path");
+    const QCommandLineOption printFolder("print-folder", "PDFs placed here are offered as print files.", "folder");
     parser.addOptions({jid, server, tls, resource, passwordFile, tokenFile, approval, approving, delay, limits,
-                       filesRoot, killAllow, services, serviceAllow, systemctl});
+                       filesRoot, killAllow, services, serviceAllow, systemctl, pellor, printFolder});
     if (!parser.parse(QStringList{QStringLiteral("kv_hostpeer")} + arguments)) {
         error = parser.errorText();
         return false;
@@ -114,6 +116,8 @@ bool HostPeerOptions::parse(const QStringList& arguments, HostPeerOptions& optio
     options.systemdServices = backend == QLatin1String("systemd");
     options.serviceAllow = listOf(parser.value(serviceAllow));
     options.systemctl = parser.value(systemctl);
+    options.pellor = parser.value(pellor);
+    options.printFolder = parser.value(printFolder);
     return true;
 }
 

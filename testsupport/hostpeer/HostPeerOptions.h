@@ -24,6 +24,8 @@ struct HostPeerOptions
     bool systemdServices = false;
     QStringList serviceAllow;
     QString systemctl = QStringLiteral("systemctl");
+    QString pellor; // the screen-host program; no takeovers on the host program without it
+    QString printFolder; // PDFs placed here are offered as print files
 
     // Reads the arguments (without the program name); on failure the error
     // says what is wrong and nothing else is to be trusted.

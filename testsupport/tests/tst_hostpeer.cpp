@@ -16,7 +16,7 @@
 #include "remote/tests/support/FakeSystemctl.h"
 #include "remote/tests/support/IdleChild.h"
 #include "remote/tests/support/ResultRecorder.h"
-#include "testsupport/ChildProcess.h"
+#include "testsupport/tests/HostPeerRun.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/ScriptedDevicePeer.h"
 #include "testsupport/TestMain.h"
@@ -37,7 +37,6 @@ using namespace remote;
 using namespace remote::proto;
 using client::ConnectionToHost;
 using client::RemoteConnectionToHost;
-using testsupport::ChildProcess;
 using testsupport::ResultRecorder;
 
 namespace {
@@ -74,52 +73,11 @@ private:
     signaling::XmppRemotingExtension* m_extension = nullptr;
     std::shared_ptr<RemoteSessionManager> m_manager;
     client::RemotingClient::_ptr m_client;
-    std::unique_ptr<ChildProcess> m_peer;
-    QString m_peerJid;
-    QByteArray m_peerOutput;
-
-    QString secretFile(const QString& name, const QString& text)
-    {
-        const QString path = m_files.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return QString();
-        file.write(text.toUtf8() + "\n");
-        return path;
-    }
+    HostPeerRun m_peer{m_server, kPassword, kJobToken};
 
     bool startPeer(const QStringList& extra)
     {
-        m_peer.reset();
-        const QStringList arguments =
-            QStringList{"--jid", m_server.jid("device.acme") + "/host", "--server",
-                        QStringLiteral("%1:%2").arg(m_server.host()).arg(m_server.port()), "--tls", "1",
-                        "--password-file", secretFile("password", kPassword), "--token-file",
-                        secretFile("token", kJobToken), "--files-root", m_root}
-            + extra;
-        m_peer = std::make_unique<ChildProcess>(testsupport::testProgramPath("kv_hostpeer"), arguments);
-        m_peerOutput.clear();
-        // Read all the time: a full pipe would stop the program in its log.
-        QProcess* process = &m_peer->process();
-        QObject::connect(process, &QProcess::readyReadStandardOutput, this,
-                         [this, process] { m_peerOutput += process->readAllStandardOutput(); });
-        if (!m_peer->start())
-            return false;
-        const QByteArray& output = m_peerOutput;
-        const bool ready = QTest::qWaitFor(
-            [&] {
-                const int at = output.indexOf("HOSTPEER READY ");
-                return at >= 0 && output.indexOf('\n', at) > at;
-            },
-            kWaitMs);
-        if (!ready) {
-            qWarning("kv_hostpeer did not get ready: %s %s", output.constData(),
-                     m_peer->process().readAllStandardError().constData());
-            return false;
-        }
-        const int at = output.indexOf("HOSTPEER READY ") + 15;
-        m_peerJid = QString::fromUtf8(output.mid(at, output.indexOf('\n', at) - at)).trimmed();
-        return true;
+        return m_peer.start(QStringList{"--files-root", m_root} + extra, kWaitMs);
     }
 
     std::shared_ptr<RemoteConnectionToHost> open(ContentType content, const QString& token = kJobToken,
@@ -129,16 +87,16 @@ private:
         ConnectionToHost::_ptr connection;
         switch (content) {
         case REMOTE_FILE:
-            connection = m_client->startRemoteFileConnection(m_peerJid, nullptr, auth, {});
+            connection = m_client->startRemoteFileConnection(m_peer.jid(), nullptr, auth, {});
             break;
         case REMOTE_PROCESS:
-            connection = m_client->startRemoteProcessConnection(m_peerJid, nullptr, auth, {});
+            connection = m_client->startRemoteProcessConnection(m_peer.jid(), nullptr, auth, {});
             break;
         case REMOTE_SERVICE:
-            connection = m_client->startRemoteServiceConnection(m_peerJid, nullptr, auth, {});
+            connection = m_client->startRemoteServiceConnection(m_peer.jid(), nullptr, auth, {});
             break;
         default:
-            connection = m_client->startRemoteInfoConnection(m_peerJid, nullptr, auth);
+            connection = m_client->startRemoteInfoConnection(m_peer.jid(), nullptr, auth);
             break;
         }
         const auto remote = std::dynamic_pointer_cast<RemoteConnectionToHost>(connection);
@@ -192,9 +150,9 @@ private slots:
         m_client.reset();
         m_manager.reset();
         QTest::qWait(0);
-        if (m_peer && QTest::currentTestFailed())
-            qWarning("kv_hostpeer said: %s", m_peerOutput.right(20000).constData());
-        m_peer.reset();
+        if (m_peer.running() && QTest::currentTestFailed())
+            qWarning("kv_hostpeer said: %s", m_peer.output().right(20000).constData());
+        m_peer.stop();
     }
 
     void cleanupTestCase() { m_console->disconnectFromServer(); }
@@ -265,7 +223,7 @@ private slots:
         provider->fetchProcessList(list->callback());
         QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, kWaitMs);
         QCOMPARE(list->last().second.errorCode(), base::OK);
-        const qint64 peerPid = m_peer->process().processId();
+        const qint64 peerPid = m_peer.child().process().processId();
         bool seenPeer = false;
         for (const auto& entry : list->last().first)
             seenPeer = seenPeer || qint64(entry.pid) == peerPid;
@@ -361,22 +319,22 @@ private slots:
         QVERIFY(startPeer({}));
         testsupport::ScriptedDevicePeer checker;
         QVERIFY(checker.connectTo(m_server, "checker", "pw-checker", "console"));
-        checker.sendQadCommand(m_peerJid, "check_point", "{}", "get", "cp-1");
+        checker.sendQadCommand(m_peer.jid(), "check_point", "{}", "get", "cp-1");
         QTRY_VERIFY_WITH_TIMEOUT(!checker.received("check_point", "result").isEmpty(), kWaitMs);
 
         const auto session = open(REMOTE_INFO);
         QVERIFY(session);
-        QCOMPARE(::kill(pid_t(m_peer->process().processId()), SIGTERM), 0);
+        QCOMPARE(::kill(pid_t(m_peer.child().process().processId()), SIGTERM), 0);
         QVERIFY(waitClosed(session));
         QCOMPARE(int(session->session()->error()), int(END_SESSION));
-        QVERIFY(m_peer->waitForFinished(kWaitMs));
-        QCOMPARE(m_peer->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(m_peer->exitCode(), 0);
-        m_peerOutput += m_peer->process().readAllStandardOutput();
+        QVERIFY(m_peer.child().waitForFinished(kWaitMs));
+        QCOMPARE(m_peer.child().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_peer.child().exitCode(), 0);
+        m_peer.output() += m_peer.child().process().readAllStandardOutput();
 
         // Its log holds neither its password nor the job token or its digest.
         for (const QString& secret : {kPassword, kJobToken, common::getSha1String(kJobToken)})
-            QVERIFY2(!m_peerOutput.contains(secret.toUtf8()), qPrintable(secret));
+            QVERIFY2(!m_peer.output().contains(secret.toUtf8()), qPrintable(secret));
         // A test program: beside the tests, not among the shipped ones.
         QVERIFY(QFile::exists(QStringLiteral(KV_BUILD_DIR "/tests/kv_hostpeer")));
         QVERIFY(!QFile::exists(QStringLiteral(KV_BUILD_DIR "/bin/kv_hostpeer")));

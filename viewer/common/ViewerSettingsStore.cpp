@@ -8,7 +8,7 @@
 namespace app::store {
 
 namespace {
-const QString BuiltinIceServers = QStringLiteral("stun:stun.l.google.com:19302");
+const QString BuiltinIceServers = QStringLiteral("stun:") + settings::BUILTIN_STUN_SERVER;
 } // namespace
 
 QVariant value(const QString& key, const QVariant& defaultValue)

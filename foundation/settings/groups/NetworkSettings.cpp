@@ -32,6 +32,9 @@ bool NetworkSettings::read(QSettings& store)
         relaySide = RelaySide(side);
     udpPortMin = readInt(store, PELLOR_UDPPORTMIN, -1);
     udpPortMax = readInt(store, PELLOR_UDPPORTMAX, -1);
+    pellorStunServer = store.value(PELLOR_STUN_SERVER, BUILTIN_STUN_SERVER).toString().trimmed();
+    if (pellorStunServer.isEmpty())
+        pellorStunServer = BUILTIN_STUN_SERVER;
     store.endGroup();
     return true;
 }

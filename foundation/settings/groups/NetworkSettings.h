@@ -20,6 +20,8 @@ struct NetworkOptions
     NatTraversalFlags hostNatTraversal;
     NatTraversalFlags natTraversal;
     RelaySide relaySide = Default;
+    // "host:port" of the STUN server the screen-host program gets by default.
+    QString pellorStunServer;
 };
 
 // The "Network" group; read only (the host settings table writes its keys).
