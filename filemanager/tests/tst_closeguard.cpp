@@ -93,6 +93,16 @@ class TestCloseGuard : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(m_transfers->hasOngoingTransfers(), kWaitMs);
     }
 
+    // A running transfer and a close the user chose to schedule after it.
+    void scheduleCloseWhileRunning(DialogAnswerer& answerer)
+    {
+        startRunning();
+        answerer.answer("Close after transfers completed");
+        answerer.answer("Ok");
+        QVERIFY(!m_guard->requestForClose());
+        QCOMPARE(m_guard->state(), HuxDlgCloseStateMachine::Scheduled);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -185,13 +195,9 @@ private slots:
 
     void finalQuestionRunsOutAndCloses()
     {
-        startRunning();
         DialogAnswerer answerer;
         QSignalSpy forced(m_guard, &HuxDlgCloseStateMachine::sigForceClose);
-        answerer.answer("Close after transfers completed");
-        answerer.answer("Ok");
-        QVERIFY(!m_guard->requestForClose());
-        QCOMPARE(m_guard->state(), HuxDlgCloseStateMachine::Scheduled);
+        scheduleCloseWhileRunning(answerer);
         slowRelay(false);
         // Nobody answers the final question: its countdown says Ok.
         QTRY_COMPARE_WITH_TIMEOUT(forced.size(), 1, kWaitMs);
@@ -204,12 +210,9 @@ private slots:
 
     void suspendingDropsScheduledClose()
     {
-        startRunning();
         DialogAnswerer answerer;
         QSignalSpy forced(m_guard, &HuxDlgCloseStateMachine::sigForceClose);
-        answerer.answer("Close after transfers completed");
-        answerer.answer("Ok");
-        QVERIFY(!m_guard->requestForClose());
+        scheduleCloseWhileRunning(answerer);
         m_guard->terminateSheduledClose();
         slowRelay(false);
         QTRY_VERIFY_WITH_TIMEOUT(!m_transfers->hasQueuedTransfers(), kWaitMs);
@@ -221,11 +224,8 @@ private slots:
 
     void secondAttemptWhileScheduled()
     {
-        startRunning();
         DialogAnswerer answerer;
-        answerer.answer("Close after transfers completed");
-        answerer.answer("Ok");
-        QVERIFY(!m_guard->requestForClose());
+        scheduleCloseWhileRunning(answerer);
         // Still running: Ok and Cancel only; Cancel keeps waiting.
         answerer.answer("Cancel");
         QVERIFY(!m_guard->requestForClose());
