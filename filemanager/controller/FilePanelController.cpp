@@ -2,6 +2,7 @@
 
 #include "filemanager/controller/FileManager.h"
 #include "filemanager/controller/ListingEntries.h"
+#include "filemanager/deletion/MultipleEraseController.h"
 #include "filemanager/model/DisabledStyleItemDelegate.h"
 #include "filemanager/model/FileExplorerDataModel.h"
 #include "filemanager/model/FileExplorerFilterModel.h"
@@ -77,6 +78,13 @@ FilePanelController::FilePanelController(const std::shared_ptr<remote::filesys::
 
     connect(m_fileManager, &FileManager::sigFilesFetchResult, this, &FilePanelController::onFilesFetchResult);
     connect(m_fileManager, &FileManager::sigVolumesReceived, this, &FilePanelController::onRootObtained);
+    connect(m_fileManager, &FileManager::sigFileDeleteResult, this, &FilePanelController::onFileDeleteResultOccured);
+    connect(m_fileManager, &FileManager::sigFileRenameResult, this, &FilePanelController::onFileRenameResultOccured);
+    connect(m_fileManager, &FileManager::sigMakeDirResult, this, &FilePanelController::onMakeDirResultOccured);
+    connect(panel, &FilesManagerPanel::sigDelete, this, &FilePanelController::onDelete);
+    connect(panel, &FilesManagerPanel::sigRename, this, &FilePanelController::onRename);
+    connect(panel, &FilesManagerPanel::sigMakeDir, this, &FilePanelController::onMakeDir);
+    connect(panel, &FilesManagerPanel::sigAliasChanged, this, &FilePanelController::logAliasChanged);
     connect(panel, &FilesManagerPanel::sigGoToDir, this, &FilePanelController::onGoToDir);
     connect(panel, &FilesManagerPanel::sigGoToPath, this, &FilePanelController::onGoToPath);
     connect(panel, &FilesManagerPanel::sigGoUp, this, &FilePanelController::onGoUp);
@@ -89,6 +97,7 @@ FilePanelController::FilePanelController(const std::shared_ptr<remote::filesys::
 
     m_dataModel = new FileExplorerDataModel(this);
     m_dataModel->setFileTransferMaxSize(kFileTransferMaxSize);
+    connect(m_dataModel, &FileExplorerDataModel::sigRename, this, &FilePanelController::onRename);
     m_filterModel = new FileExplorerFilterModel(m_dataModel, this);
     panel->setViewModel(m_filterModel);
     panel->setItemStyleDelegate(
@@ -794,6 +803,8 @@ void FilePanelController::onDragDropped(const QModelIndex& index)
 void FilePanelController::setConnected(bool connected)
 {
     m_disconnected = !connected;
+    if (!connected && m_eraseController)
+        m_eraseController->disconnect();
 }
 
 void FilePanelController::setPanelConnected()

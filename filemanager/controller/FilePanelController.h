@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filemanager/controller/SessionBtnController.h"
+#include "jobs/core/ConnectionJob.h"
 #include "remote/filesys/FileSysProvider.h"
 #include "remote/services/sysinfo/SysInfoProvider.h"
 
@@ -18,6 +19,7 @@ class FileExplorerDataModel;
 class FileExplorerFilterModel;
 class FileManager;
 class FilesManagerPanel;
+class MultipleEraseController;
 
 // Drives one panel of the file manager window over the file-system and
 // system-information providers of its side: start-up (machine name, roots,
@@ -40,6 +42,18 @@ public:
     // request is this old and this many requests were folded into it.
     static constexpr qint64 kStaleResultShownAfterMs = 2000;
     static constexpr quint64 kStaleResultShownAfterFolds = 4;
+
+    // The error dialog of a failed file operation.
+    struct ErrorMessage
+    {
+        QString header;
+        QString description;
+        bool refreshNeeded = false; // the list no longer matches the folder
+    };
+    static ErrorMessage errorMessageFileDelete(const remote::base::Error& err);
+    static ErrorMessage errorMessageFileRename(const remote::base::Error& err);
+    static ErrorMessage errorMessageMakeDir(const remote::base::Error& err);
+    static void showErrorMessage(const ErrorMessage& message);
 
     // The panel is not owned. Either provider may be empty (a session that
     // offers no such service): no call is made on it.
@@ -85,6 +99,17 @@ public:
     bool isFetchBlocked() const;
     void handleChanged();
 
+    // The job's device and session, named in the audit records; a job id of
+    // 0 marks this computer's panel.
+    void setJobInfo(const ConnectionJob::ConnectionJobInfo& info) { m_jobInfo = info; }
+    const ConnectionJob::ConnectionJobInfo& jobInfo() const { return m_jobInfo; }
+
+    // Audit records and log-collector events of completed file operations.
+    void logFileDelete(const QString& path, const remote::base::Error& error, bool isDir);
+    void logFileRename(const QString& srcPath, const QString& dstPath, const remote::base::Error& error,
+                       bool overwrite, bool isDir);
+    void logMakeDir(const QString& path, const remote::base::Error& error);
+
     void setClock(Clock clock) { m_clock = std::move(clock); }
     bool isWaiting() const { return m_waiting; }
     quint64 lastRequestId() const { return m_lastRequestId; }
@@ -99,7 +124,18 @@ signals:
     void sigAppropriateButtonEnabledChanged(bool value);
     void sigAppropriateButtonToolTipChanged(QString text);
 
+public slots:
+    void logAliasChanged(const QString& path, const QString& oldAlias, const QString& newAlias);
+
 private slots:
+    void onDelete();
+    void onRename(const QString& originalName, const QString& targetName);
+    void onMakeDir(const QString& name);
+    void onFileDeleteResultOccured(const QString& path, const remote::filesys::Error& err, bool isDir);
+    void onFileRenameResultOccured(const QString& srcPath, const QString& dstPath, const remote::filesys::Error& err,
+                                   bool overwrite, bool isDir);
+    void onMakeDirResultOccured(const QString& path, const remote::filesys::Error& err);
+    void onMultipleItemsErasingResult();
     void onGoToDir(const QString& name);
     void onGoToPath(const QString& path);
     void onGoUp();
@@ -148,6 +184,9 @@ private:
     // The entry of the panel's (sorted) index, or null.
     const remote::filesys::File* entryOf(const QModelIndex& viewIndex) const;
     QString joined(const QString& path, const QString& name) const;
+    // The common end of an operation's result; false when nothing more is to be done.
+    bool operationResultShown(const remote::base::Error& err, const ErrorMessage& message);
+    bool isRemote() const { return m_jobInfo.jobId != 0; }
 
     std::shared_ptr<remote::filesys::FileSysProvider> m_fileSysProvider;
     std::shared_ptr<remote::sysinfo::SysInfoProvider> m_sysInfoProvider;
@@ -188,6 +227,8 @@ private:
     quint64 m_pendingRefreshCount = 0;
     qint64 m_fetchStartedMs = 0;
     bool m_multipleItemsDeletion = false;
+    std::shared_ptr<MultipleEraseController> m_eraseController;
+    ConnectionJob::ConnectionJobInfo m_jobInfo;
     std::unique_ptr<SessionBtnController> m_sessionBtnController;
     Clock m_clock;
 };

@@ -151,6 +151,7 @@ void ScriptedFileSysProvider::eraseMultiple(const MultipleItemsEraseRequest& req
 {
     record("eraseMultiple", {{"token", request.token}, {"list", request.list}, {"progressCallback", bool(progressCb)}},
            resultCb);
+    m_callbacks["eraseMultiple.progress"] = progressCb;
 }
 
 void ScriptedFileSysProvider::eraseMultipleCancel(const QString& token)

@@ -53,7 +53,8 @@ public:
     void eraseMultipleProgress(const remote::filesys::MultipleItemsEraseResponseResult& progress) override;
     void eraseMultipleAdjust(const QString& token, const QJsonObject& decision) override;
 
-    // The result callback of the last call of an operation, or null.
+    // The result callback of the last call of an operation, or null; the
+    // progress callback of the last eraseMultiple is "eraseMultiple.progress".
     template <typename Result>
     std::shared_ptr<common::Callback<Result>> callback(const QString& operation) const
     {
