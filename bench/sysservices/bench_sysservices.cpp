@@ -10,8 +10,8 @@
 //   each mount;
 // - the longest gap of a 5 ms timer on the calling thread during 20 lists;
 // - the session road: 20 "proc-list" and 200 "sysinfo-metrics" from the
-//   console's RemotingClient over loopback prosody to the host program in
-//   this process, against the bare loop plus a FakeHost answering a body of
+//   console's RemotingClient over loopback prosody to the host program on a
+//   thread of this process, against the bare loop plus a FakeHost answering a body of
 //   the same size, p50/p99, with the longest gap of a 1 ms timer on the
 //   host's thread during the run and on this, the console's, during the
 //   host's calls.
