@@ -44,23 +44,34 @@ bool waitFor(const std::function<bool()>& done)
     return true;
 }
 
-// Calls `call` with a callback and waits for it: ms from call to callback.
+// Calls `call` with a callback and waits for it: ms from call to callback,
+// or -1 when none came in time (a late one then finds nobody waiting).
 template <typename Result, typename Call>
 double timed(Call call, Result& result)
 {
-    QEventLoop loop;
-    QElapsedTimer timer;
-    double ms = -1;
-    timer.start();
-    call(common::makeCallback<Result>([&](const Result& r) {
-        result = r;
-        ms = double(timer.nsecsElapsed()) / 1e6;
-        loop.quit();
+    struct Wait
+    {
+        QEventLoop loop;
+        QElapsedTimer timer;
+        Result result;
+        double ms = -1;
+        bool waiting = true;
+    };
+    const auto wait = std::make_shared<Wait>();
+    wait->timer.start();
+    call(common::makeCallback<Result>([wait](const Result& r) {
+        if (!wait->waiting)
+            return;
+        wait->result = r;
+        wait->ms = double(wait->timer.nsecsElapsed()) / 1e6;
+        wait->loop.quit();
     }));
-    QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
-    if (ms < 0)
-        loop.exec();
-    return ms;
+    QTimer::singleShot(kWaitMs, &wait->loop, &QEventLoop::quit);
+    if (wait->ms < 0)
+        wait->loop.exec();
+    wait->waiting = false;
+    result = wait->result;
+    return wait->ms;
 }
 
 } // namespace
