@@ -8,7 +8,13 @@
 //   values, then its text, deflate and Base64 with their sizes;
 // - fetchSystemMetrics against bare reads of meminfo, stat and statvfs of
 //   each mount;
-// - the longest gap of a 5 ms timer on the calling thread during 20 lists.
+// - the longest gap of a 5 ms timer on the calling thread during 20 lists;
+// - the session road: 20 "proc-list" and 200 "sysinfo-metrics" from the
+//   console's RemotingClient over loopback prosody to the host program on a
+//   thread of this process, against the bare loop plus a FakeHost answering a body of
+//   the same size, p50/p99, with the longest gap of a 1 ms timer on the
+//   host's thread during the run and on this, the console's, during the
+//   host's calls.
 // Each pair is taken turn about in the same run; medians of R runs.
 // Usage: bench_sysservices [--children N] [--runs R]   (defaults 5000, 15)
 #include "remote/handler/DataMessages.h"
@@ -18,6 +24,8 @@
 #include "remote/services/process/ProcessCommands.h"
 #include "remote/services/process/ProcessJson.h"
 #include "remote/services/sysinfo/LocalSysInfoProvider.h"
+#include "GapWatch.h"
+#include "SessionRoad.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,6 +36,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -61,6 +70,24 @@ double median(std::vector<double> values)
 double msSince(const QElapsedTimer& timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Nearest rank: p50 and p99 of a few samples.
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t rank = size_t(std::ceil(share * double(values.size())));
+    return values[std::min(values.size(), std::max<size_t>(rank, 1)) - 1];
+}
+
+// Lets the event loop run for a while, as a console's poll interval does.
+void idleFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // ---- the children -----------------------------------------------------------
@@ -368,6 +395,68 @@ int main(int argc, char** argv)
     std::printf("%-46s %10.1f %10.1f          (%.0f ms of lists)\n", "longest gap of a 5 ms timer, 20 lists / idle",
                 busyGap, idleGap, listsMs);
 
+    // ---- the session road ----
+    int failures = 0;
+    {
+        SessionRoad road;
+        QString error;
+        if (!road.start(error)) {
+            std::fprintf(stderr, "session road: %s\n", qPrintable(error));
+            reap(children);
+            return 1;
+        }
+        road.setEchoAnswers(list, snapshot.first);
+        GapWatch consoleGap;
+        std::vector<double> hostLists, baseLists, hostSnapshots, baseSnapshots;
+        size_t entries = 0;
+        const auto sample = [&](double ms, std::vector<double>& into) {
+            if (ms < 0) {
+                std::fprintf(stderr, "session road: %s\n", qPrintable(error));
+                ++failures;
+            } else {
+                into.push_back(ms);
+            }
+        };
+        road.watchHost();
+        for (int run = 0; run < 20; ++run) {
+            consoleGap.resume();
+            const double host = road.hostList(error, &entries);
+            consoleGap.pause();
+            sample(host, hostLists);
+            int unused = 0;
+            const double bareMs = bareProcessLoop(unused);
+            const double echo = road.echoList(error);
+            sample(echo < 0 ? echo : bareMs + echo, baseLists);
+        }
+        for (int run = 0; run < 200; ++run) {
+            idleFor(110); // past the shortest interval between two processor readings
+            consoleGap.resume();
+            const double host = road.hostMetrics(error);
+            consoleGap.pause();
+            sample(host, hostSnapshots);
+            const double bareMs = bareMetrics(false);
+            const double echo = road.echoMetrics(error);
+            sample(echo < 0 ? echo : bareMs + echo, baseSnapshots);
+        }
+        const double hostGap = road.hostGap();
+        std::printf("\n%-46s %10s %10s %10s %10s %7s\n", "session road, RemotingClient over prosody", "host p50",
+                    "host p99", "base p50", "base p99", "p50 x");
+        const auto row = [](const char* name, const std::vector<double>& host, const std::vector<double>& base,
+                            const char* note) {
+            std::printf("%-46s %10.1f %10.1f %10.1f %10.1f %6.2fx   %s\n", name, percentile(host, 0.5),
+                        percentile(host, 0.99), percentile(base, 0.5), percentile(base, 0.99),
+                        percentile(host, 0.5) / percentile(base, 0.5), note);
+        };
+        const QByteArray listNote = QByteArray::number(qulonglong(entries)) + " processes, p99 x "
+            + QByteArray::number(percentile(hostLists, 0.99) / percentile(baseLists, 0.99), 'f', 2);
+        const QByteArray metricsNote =
+            "p99 x " + QByteArray::number(percentile(hostSnapshots, 0.99) / percentile(baseSnapshots, 0.99), 'f', 2);
+        row("20 proc-list (base: bare loop + FakeHost echo)", hostLists, baseLists, listNote.constData());
+        row("200 sysinfo-metrics (base: bare + FakeHost)", hostSnapshots, baseSnapshots, metricsNote.constData());
+        std::printf("%-46s %10.1f ms\n", "longest gap of a 1 ms timer, host thread", hostGap);
+        std::printf("%-46s %10.1f ms\n", "  console thread, during the host's calls", consoleGap.longest());
+    }
+
     reap(children);
-    return 0;
+    return failures == 0 ? 0 : 1;
 }
