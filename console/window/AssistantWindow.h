@@ -117,6 +117,7 @@ public:
     // Drops the queued statuses.
     void stopDeferredXmppStatusTimer();
     bool hasPendingXmppStatuses() const { return !m_pendingXmppStatuses.isEmpty(); }
+    const QTimer& deferredXmppStatusTimer() const { return m_deferredXmppStatusTimer; }
     // On the next turn of the event loop: every observer goes and the
     // manager's connections to this controller are cut.
     void finishClientsObserver();
