@@ -59,6 +59,16 @@ void reportRefusedText(const QString& text)
     qWarning().noquote() << "Not a session link, ignored: '" + logs::maskSessionLinks(text) + QLatin1Char('\'');
 }
 
+void reportNotHandedOver(const QString& text)
+{
+    if (!SingleApplication::isSessionLink(text)) {
+        reportRefusedText(text);
+        return;
+    }
+    qWarning().noquote() << "Only lumov:// links go to the running instance, ignored: '" +
+                                logs::maskSessionLinks(text) + QLatin1Char('\'');
+}
+
 // The sender's proxy options; the credentials only while proxy
 // authentication is on.
 QJsonObject senderProxyOptions(const settings::ProxySettings& proxy)
@@ -349,11 +359,7 @@ int SingleApplication::activate(const QString& link)
     if (link.isEmpty())
         return 0;
     if (!isHandOffLink(link)) {
-        if (isSessionLink(link))
-            qWarning().noquote() << "Only lumov:// links go to the running instance, ignored: '" +
-                                        logs::maskSessionLinks(link) + QLatin1Char('\'');
-        else
-            reportRefusedText(link);
+        reportNotHandedOver(link);
         return 0;
     }
     if (platform::UrlOpener::open(link))
@@ -367,7 +373,7 @@ int SingleApplication::activate(const QString& link)
 bool SingleApplication::takeMessage(const QString& message)
 {
     if (!isHandOffLink(message)) {
-        reportRefusedText(message);
+        reportNotHandedOver(message);
         return false;
     }
     if (!m_window || !m_account || m_shutDown)
