@@ -7,6 +7,7 @@
 
 #include "../../signalling/tests/DeviceFixtures.h"
 #include "console/app/AppFacade.h"
+#include "console/app/SingleApplication.h"
 #include "console/window/AssistantWindow.h"
 #include "foundation/environment/ServiceDomains.h"
 #include "foundation/settings/ConfigData.h"
@@ -29,6 +30,11 @@ namespace devicelisttest {
 
 // The account's domain in the test environment's default location.
 inline const QString DOMAIN = service::TEST_PORTAL;
+
+inline SingleApplication& application()
+{
+    return *app::getApp();
+}
 
 inline AssistantWindow& controller()
 {

@@ -24,11 +24,6 @@ using consoletest::WAIT_MS;
 
 namespace {
 
-SingleApplication& application()
-{
-    return *app::getApp();
-}
-
 XmppClientManager& manager()
 {
     return *controller().xmppClient();
