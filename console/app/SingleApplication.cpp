@@ -203,11 +203,12 @@ bool SingleApplication::init(const QString& link)
             Qt::QueuedConnection);
     connect(m_window, &AssistantWindow::closingSession, m_assistant, &AssistantVesk::abortRemoteControl);
 
-    if (isSessionLink(link)) {
+    // The first start keeps only what a later start would hand over.
+    if (isHandOffLink(link)) {
         openLink(link);
         m_window->setOpenLumovUrl(link);
     } else if (!link.isEmpty()) {
-        reportRefusedText(link);
+        reportNotHandedOver(link);
     }
 
     m_updater = new CUpdater(this);

@@ -52,12 +52,12 @@ public:
     SingleApplication(const QString& id, int& argc, char** argv);
     ~SingleApplication() override;
 
-    // Whether the text is a session link of one of the link schemes; the
-    // command line of a first start keeps nothing else.
+    // Whether the text is a session link of one of the link schemes.
     static bool isSessionLink(const QString& text);
     // Whether a second start hands the text to the running instance: only a
     // viewer link exactly as typed ("lumov://" in this case, nothing before
-    // it); the running instance takes nothing else either.
+    // it); the running instance and the first start's own command line take
+    // nothing else either.
     static bool isHandOffLink(const QString& text);
 
     // Hands the link of a second start to the running instance through the

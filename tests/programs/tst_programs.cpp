@@ -201,6 +201,34 @@ private slots:
         QVERIFY(!log.contains(QStringLiteral("KEPT")) && !log.contains(QStringLiteral("LAST")));
     }
 
+    // The first start's own command line keeps only what a later start would
+    // hand over.
+    void firstStartKeepsOnlyViewerLinks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("lumovc") << "lumovc://d.acme@h?params=FIRST1"
+                                << "Only lumov:// links go to the running instance, ignored: 'lumovc://";
+        QTest::newRow("huxc") << "huxc://d.acme@h?params=FIRST2"
+                              << "Only lumov:// links go to the running instance, ignored: 'huxc://";
+        QTest::newRow("upper case") << "LUMOV://d.acme@h?params=FIRST3"
+                                    << "Only lumov:// links go to the running instance, ignored: 'LUMOV://";
+    }
+    void firstStartKeepsOnlyViewerLinks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        ChildProcess first(testsupport::programPath(CONSOLE), {text});
+        QVERIFY(first.start());
+        QVERIFY(waitUntilRunning(CONSOLE_LOG));
+        first.process().terminate();
+        QVERIFY(first.waitForFinished());
+        const QString log = logText(CONSOLE_LOG);
+        QVERIFY2(log.contains(line), qPrintable(log.right(2000)));
+        QVERIFY(!log.contains(QStringLiteral("Session link received")));
+        QVERIFY(!log.contains(QStringLiteral("FIRST")));
+    }
+
     // After a crash the socket file stays behind; the next first instance
     // removes it, so later starts still hand over their links.
     void handOffSurvivesACrashedFirstInstance()
