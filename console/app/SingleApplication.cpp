@@ -25,7 +25,9 @@
 #include "foundation/telemetry/TelemetryKeys.h"
 #include "jobs/coordinator/AssistantVesk.h"
 #include "jobs/link/LinkParams.h"
+#include "jobs/link/LumovLink.h"
 #include "platform/OpenGLFeatures.h"
+#include "platform/UrlOpener.h"
 #include "portal/account/UserAccount.h"
 #include "widgets/confirm/ConfirmDlg.h"
 #include "widgets/images/WidgetResources.h"
@@ -33,6 +35,7 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QFileOpenEvent>
 #include <QHostInfo>
 #include <QJsonObject>
 #include <QMenuBar>
@@ -45,6 +48,7 @@
 namespace {
 
 const char* const FINISHED_EVENT = "Korvinal finished";
+const char* const INVALID_LINK_EVENT = "invalid link";
 // Server answers after which the audit sender tries again.
 const int AUDIT_RESEND_ERRORS[] = {499, 500, 501, 502, 503, 543};
 constexpr int CONSOLE_COMPONENT_TYPE = 2;
@@ -53,6 +57,16 @@ constexpr int HAND_OFF_FAILED = 1;
 void reportRefusedText(const QString& text)
 {
     qWarning().noquote() << "Not a session link, ignored: '" + logs::maskSessionLinks(text) + QLatin1Char('\'');
+}
+
+void reportNotHandedOver(const QString& text)
+{
+    if (!SingleApplication::isSessionLink(text)) {
+        reportRefusedText(text);
+        return;
+    }
+    qWarning().noquote() << "Only lumov:// links go to the running instance, ignored: '" +
+                                logs::maskSessionLinks(text) + QLatin1Char('\'');
 }
 
 // The sender's proxy options; the credentials only while proxy
@@ -96,6 +110,8 @@ SingleApplication::SingleApplication(const QString& id, int& argc, char** argv)
     if (!m_openGLFeatures.isEmpty())
         m_openGLOverride = std::make_unique<OpenGL::BlacklistOverrider>(m_openGLFeatures);
     connect(this, &QtSingleApplication::fileOpenRequest, this, &SingleApplication::openLumovLinkDelayed);
+    // A second start of this program hands its link to the running one here.
+    platform::UrlOpener::setChannel([this](const QString& url) { return sendMessage(url); });
     installEventFilter(this);
     setStyle(new CustomStyle(nullptr));
     setStyleSheet(QStringLiteral("QToolTip{font-size: 13px;}"));
@@ -111,6 +127,7 @@ SingleApplication::SingleApplication(const QString& id, int& argc, char** argv)
 SingleApplication::~SingleApplication()
 {
     qDebug("destroy SingleApplication");
+    platform::UrlOpener::setChannel({});
     app::setVersionInfoSource({});
     // The coordinator goes before the job host it was given, and the main
     // window with its engine while the application they draw on is whole.
@@ -186,11 +203,12 @@ bool SingleApplication::init(const QString& link)
             Qt::QueuedConnection);
     connect(m_window, &AssistantWindow::closingSession, m_assistant, &AssistantVesk::abortRemoteControl);
 
-    if (isSessionLink(link)) {
+    // The first start keeps only what a later start would hand over.
+    if (isHandOffLink(link)) {
         openLink(link);
         m_window->setOpenLumovUrl(link);
     } else if (!link.isEmpty()) {
-        reportRefusedText(link);
+        reportNotHandedOver(link);
     }
 
     m_updater = new CUpdater(this);
@@ -332,17 +350,20 @@ bool SingleApplication::isSessionLink(const QString& text)
     return false;
 }
 
+bool SingleApplication::isHandOffLink(const QString& text)
+{
+    return text.startsWith(link_params::SCHEME_LUMOV + QStringLiteral("://"));
+}
+
 int SingleApplication::activate(const QString& link)
 {
     if (link.isEmpty())
         return 0;
-    if (!isSessionLink(link)) {
-        reportRefusedText(link);
+    if (!isHandOffLink(link)) {
+        reportNotHandedOver(link);
         return 0;
     }
-    // On Linux the desktop's URL opener would start a new process instead of
-    // reaching this one, so the link travels over the single-instance channel.
-    if (sendMessage(link))
+    if (platform::UrlOpener::open(link))
         return 0;
     const char* const failure = "The running instance did not take the link";
     qCritical("%s", failure);
@@ -352,21 +373,30 @@ int SingleApplication::activate(const QString& link)
 
 bool SingleApplication::takeMessage(const QString& message)
 {
-    if (!isSessionLink(message)) {
-        reportRefusedText(message);
+    if (!isHandOffLink(message)) {
+        reportNotHandedOver(message);
         return false;
     }
-    openLumovLinkDelayed(message, QString());
+    if (!m_window || !m_account || m_shutDown)
+        return false;
+    // As the event's file name the text arrives exactly as sent; as a URL
+    // its host, which names the device, would be lowercased.
+    postEvent(this, new QFileOpenEvent(message));
     return true;
 }
 
 void SingleApplication::openLumovLinkDelayed(QString url, QString deviceToken)
 {
     Q_UNUSED(deviceToken)
-    if (isSessionLink(url))
-        openLink(url);
-    else
-        reportRefusedText(url);
+    if (!m_window || !m_account)
+        return;
+    openLink(url);
+    m_window->showWindow();
+    if (!m_account->isLoggedIn() || !m_window->isDeviceInit()) {
+        m_window->setOpenLumovUrl(url);
+        return;
+    }
+    openRemoteLink(url);
 }
 
 void SingleApplication::openLink(const QString& link)
@@ -378,7 +408,24 @@ void SingleApplication::openLink(const QString& link)
 
 void SingleApplication::openRemoteLink(QString link)
 {
-    Q_UNUSED(link)
+    const LumovLink parsed(link);
+    if (parsed.isValid()) {
+        // Only the device it names: the takeover gets its connection data
+        // from the portal, never from the link.
+        if (m_window)
+            m_window->onRemoteAction(parsed.deviceId(), QmlTransportTypes::Takeover);
+        return;
+    }
+    const QString message = tr("Current version of %1 doesn't support the format of TakeOver link provided. Please "
+                               "update %1 or contact your administrator.")
+                                .arg(common::ver::PRODUCT_NAME);
+    if (m_window) {
+        m_window->showWindow();
+        m_window->showError(message);
+    }
+    telemetry::mirvak::MirvakLogger::instance().warning(
+        QJsonObject{{QStringLiteral("name"), QLatin1String(INVALID_LINK_EVENT)},
+                    {QStringLiteral("message"), LumovLink::maskedText(link)}});
 }
 
 // --- close, restart and shutdown ---

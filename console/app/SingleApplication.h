@@ -52,12 +52,17 @@ public:
     SingleApplication(const QString& id, int& argc, char** argv);
     ~SingleApplication() override;
 
-    // Whether the text is a session link of one of the link schemes; nothing
-    // else is opened, from the command line or from a later instance.
+    // Whether the text is a session link of one of the link schemes.
     static bool isSessionLink(const QString& text);
+    // Whether a second start hands the text to the running instance: only a
+    // viewer link exactly as typed ("lumov://" in this case, nothing before
+    // it); the running instance and the first start's own command line take
+    // nothing else either.
+    static bool isHandOffLink(const QString& text);
 
-    // Hands a session link of a second start to the running instance: 0 when
-    // it took the link (or there was none to hand), 1 when it did not.
+    // Hands the link of a second start to the running instance through the
+    // system's URL opener: 0 when it took the link or when there was none to
+    // hand over, 1 when a link to hand over did not reach it.
     int activate(const QString& link);
     // Builds the services; false when the main window's QML shell did not
     // load (the services and wiring exist all the same).
@@ -86,7 +91,13 @@ public:
 
 public slots:
     void initialize();
+    // Every link of the running instance: the window comes to the front and
+    // the link waits in the main window until a user is signed in and the
+    // device list is there; then it is opened. Dropped before the services
+    // exist.
     void openLumovLinkDelayed(QString url, QString deviceToken);
+    // A valid link starts the takeover of the device it names, nothing else;
+    // an invalid one is reported to the user and to the log collector.
     void openRemoteLink(QString link);
     void checkVersions();
     void onRestartApplication();
@@ -96,7 +107,9 @@ public slots:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // A later instance's link is taken, and acknowledged, when it is one.
+    // A later instance's link is taken, and acknowledged, when it is one to
+    // hand over and the services are there; it then arrives as a URL-open
+    // event, as the system's URL opener delivers it.
     bool takeMessage(const QString& message) override;
 
 private slots:

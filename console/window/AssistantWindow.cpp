@@ -4,7 +4,6 @@
 #include "console/window/JSGlobal.h"
 #include "console/window/TrayHandler.h"
 #include "deviceinfo/network/QmlProxyNetworkAccessManagerFactory.h"
-#include "deviceinfo/network/StoredProxy.h"
 #include "deviceinfo/settings/AppSettingsAttachment.h"
 #include "deviceinfo/tabs/DeviceInfoModule.h"
 #include "deviceinfo/view/HuxDeviceInfoView.h"
@@ -36,6 +35,8 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -422,57 +423,7 @@ void AssistantWindow::handleLumovLink()
     m_deviceInit = true;
     if (!m_deviceDataPresent || !m_xmppResults || m_openLumovUrl.isEmpty())
         return;
-    emit openLumovLinkDelayed(m_openLumovUrl, QString());
-    m_openLumovUrl.clear();
-}
-
-// --- the device list ---
-// What the device list, the company observers and the portal events change
-// here comes with the device pages; until then the controller only keeps
-// the model and notes the sessions.
-
-void AssistantWindow::onDevicesListDataPresent() {}
-
-void AssistantWindow::onDevicesListDataUpdated(ChangedDeviceInfoListPtr lst)
-{
-    Q_UNUSED(lst)
-}
-
-void AssistantWindow::onClosingSession(const QString& token)
-{
-    Q_UNUSED(token)
-}
-
-void AssistantWindow::onRefresh() {}
-
-void AssistantWindow::onDeferredXmppStatusUpdate() {}
-
-void AssistantWindow::onUserAccountChanged() {}
-
-// The stored proxy reaches the managers of the QML engine, those made and
-// those to come.
-void AssistantWindow::onProxyChanged()
-{
-    if (m_networkFactory)
-        qml::network::pushStoredProxy(*m_networkFactory);
-}
-
-void AssistantWindow::reconnectClientsObserver() {}
-
-void AssistantWindow::updateDeviceSessionStatus(const QString& token, RemoteToolType tool, RemoteToolStatus status)
-{
-    qDebug().noquote() << QStringLiteral("updateDeviceSessionStatus: token=%1; tool=%2; status=%3")
-                              .arg(token)
-                              .arg(int(tool))
-                              .arg(int(status));
-}
-
-std::shared_ptr<DeviceInfo> AssistantWindow::getDeviceInfo(const QString& token) const
-{
-    return m_devicesModel.getDeviceInfo(token);
-}
-
-bool AssistantWindow::getDeviceInfoStatus(const QString& token, DeviceInfoStatus& status) const
-{
-    return m_devicesModel.getDeviceInfoStatus(token, status);
+    // Emptied first: the receiver may keep the link here again.
+    const QString link = std::exchange(m_openLumovUrl, QString());
+    emit openLumovLinkDelayed(link, QString());
 }

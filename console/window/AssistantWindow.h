@@ -6,14 +6,28 @@
 #include "signalling/devices/DeviceInfo.h"
 #include "signalling/devices/DevicesListModel.h"
 #include "signalling/devices/FilterProxyModel.h"
+#include "signalling/client/QadXmppClientBase.h"
+#include "signalling/presence/QadDevicePresencesInfo.h"
+#include "signalling/stanzas/QadMessage.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QNetworkProxy>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
+#include <QVector>
+#include <QXmppClient.h>
 
 #include <memory>
+
+namespace settings {
+struct XmppOptions;
+}
 
 class Gui;
 class JSGlobal;
@@ -71,14 +85,66 @@ public:
     // device data and the XMPP results are there.
     void handleLumovLink();
 
-    // --- the device list ---
+    // --- the device list (AssistantWindowDeviceList.cpp) ---
+    // Emits closingSession, which ends the device's jobs.
     void onClosingSession(const QString& token);
+    // Every observer stops now and starts again 3000 ms later with the
+    // stored proxy and the current XMPP options.
     void reconnectClientsObserver();
+    // Records a tool's session state; the views hear of it only when it
+    // changed. An unknown device is ignored.
     void updateDeviceSessionStatus(const QString& token, RemoteToolType tool, RemoteToolStatus status);
     // The device model's record; its shared not-found record (id -1) for an
     // unknown token.
     std::shared_ptr<DeviceInfo> getDeviceInfo(const QString& token) const;
     bool getDeviceInfoStatus(const QString& token, DeviceInfoStatus& status) const;
+
+    // --- the company observers (AssistantWindowObservers.cpp) ---
+    // Observes the signed-in company and its base company with every device
+    // of the model; nothing without an account.
+    void doClientsObserver();
+    // The manager's signals to this controller; made again at every start.
+    void initXmppObserverSignals();
+    // Hands changed devices to the manager, which adds the presences it
+    // holds for them to outPresences.
+    void updateObservable(ChangedDeviceInfoListPtr changed, HuxPresenceInfoListPtr outPresences);
+    // Queues the presences, with a null list every one the manager knows.
+    void syncDevicesPresences(HuxPresenceInfoListPtr presences);
+    void handleDevicePresenceInfoChange(const QadDevicePresencesInfo& info);
+    // Queued statuses reach the model together, 1000 ms after the first one
+    // of a batch; a running timer is never restarted.
+    void startDeferredXmppStatusTimer();
+    // Drops the queued statuses.
+    void stopDeferredXmppStatusTimer();
+    bool hasPendingXmppStatuses() const { return !m_pendingXmppStatuses.isEmpty(); }
+    const QTimer& deferredXmppStatusTimer() const { return m_deferredXmppStatusTimer; }
+    // On the next turn of the event loop: every observer goes and the
+    // manager's connections to this controller are cut.
+    void finishClientsObserver();
+    // The full JID of a device's client of the given kind.
+    QString buildJid(const QString& token, XmppClientTypes type);
+    // What the observers log in with: the XMPP options, falling back to the
+    // account's domain, "xmpp." and the domain, port 443; the fixed observer
+    // node and "hux-" with the stored 32-character resource (made and
+    // stored when missing or damaged); the stored proxy.
+    QadXmppClientPointInfo observerConnectionPoint();
+    // The account's active company and domain.
+    QPair<QString, QString> getActiveCompany() const;
+    void startUserSession();
+    void stopAndClearUserSession();
+    // Milliseconds since startUserSession, 0 while none runs.
+    qint64 getUserSessionDuration() const;
+    QString getCachedUserDisplayName() const { return m_cachedUserDisplayName; }
+
+    // --- portal server events (AssistantWindowServerEvents.cpp) ---
+    // One "server_event" object: its keys become calls of the QML
+    // communication service, JID updates and the client-settings notice.
+    void processServerNotification(const QJsonObject& json);
+    // Calls the QML communication service's function with {key: list}.
+    void sendListToJs(const QStringList& list, const char* method, const char* key);
+    // Calls the QML communication service's function with the one object;
+    // nothing without the engine or the service.
+    void sendJsonToJs(const QJsonObject& json, const char* method);
 
     // --- what the facade and the application object reach ---
     Gui* gui() const { return m_gui; }
@@ -105,6 +171,22 @@ public slots:
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
     void onRefresh();
 
+    // The company observers.
+    void onChangeJidsEvent(QList<QJsonObject> objects);
+    void onXmppConnectionStates(QList<QadXmppClientBase::ConnectionState> lst);
+    void onDevicePresencesInfoChanged(QString bareJid, QadDevicePresencesInfo data);
+    void onXmppConnected(QadXmppClientPointInfo pt);
+    void onXmppDisconnected(QadXmppClientPointInfo pt);
+    void onXmppError(QXmppClient::Error error, QadXmppClientPointInfo pt);
+
+    // Portal server events and the lists they hand to the QML side.
+    void onQadMessage(QadMessage msg);
+    void onChangeGroupsEvent(QList<int> ids);
+    void onChangeUsersEvent(QJsonArray usersData);
+    void onChangeGroupLinksEvent(QList<int> ids);
+    void onChangeDevicesEvent(QStringList tokens);
+    void onDevicesWereInsertedOrRemoved();
+
 signals:
     void openLumovLinkDelayed(QString url, QString token);
     void notifyJs(QString resultId, QString result);
@@ -128,6 +210,12 @@ private:
     void setContextProperties();
     void initTrayMenu();
     QObject* rootObject() const;
+    // The environment's XMPP options with the stored service address.
+    static settings::XmppOptions observerXmppOptions();
+    // The domain the observers serve: the XMPP options' or the account's.
+    QString observerDomain() const;
+    // On the next turn of the event loop, while this controller lives.
+    void reconnectObserversLater(const QNetworkProxy& proxy, bool directFallback, bool onlyWhileObserving);
 
     std::shared_ptr<XmppClientManager> m_xmppClientManager;
     QPointer<TrayHandler> m_tray;
@@ -142,5 +230,18 @@ private:
     QmlProxyNetworkAccessManagerFactory* m_networkFactory = nullptr;
     Gui* m_gui;
     JSGlobal* m_jsGlobal;
+    QVector<QPair<QString, XmppStatus>> m_pendingXmppStatuses;
     QTimer m_deferredXmppStatusTimer;
+    qint64 m_userSessionStart = 0;
+    QString m_cachedUserDisplayName;
 };
+
+// The company without its trailing "-msp" parts ("north-msp-msp" gives
+// "north"); on premise the company itself.
+QString getBaseCompanyName(QString& company);
+
+// Numbers of a JSON value, each with QJsonValue::toInt (2.5 gives 0): every
+// number element of an array, or the one number; anything else adds nothing.
+void valToIntList(const QJsonValue& value, QList<int>& list);
+// The same for strings.
+void valToStrList(const QJsonValue& value, QStringList& list);

@@ -59,12 +59,22 @@ void Configuration::writeGroup(const CfgNode& group, quint64 event)
 
 QString Configuration::getXmppResource() const
 {
+    return readXmppText(KEY_XMPP_RESOURCE);
+}
+
+QString Configuration::getXmppObserverNode() const
+{
+    return readXmppText(XMPP_OBSERVER_NODE);
+}
+
+QString Configuration::readXmppText(const QString& key) const
+{
     if (!m_store)
         return {};
     m_store->beginGroup(KEY_XMPP_KEY);
-    const QString resource = m_store->value(KEY_XMPP_RESOURCE).toString();
+    const QString text = m_store->value(key).toString();
     m_store->endGroup();
-    return resource;
+    return text;
 }
 
 void Configuration::setXmppResource(const QString& resource)

@@ -49,6 +49,9 @@ public:
 
     QString getXmppResource() const;
     void setXmppResource(const QString& resource);
+    // The stored console-observer node ("Network/Xmpp/ObserverNode"); empty
+    // when none is stored, so the built-in one applies.
+    QString getXmppObserverNode() const;
 
     bool getForceLumov() const;
     bool getForceWebRtc() const;
@@ -68,6 +71,7 @@ private:
     bool readGroup(CfgNode& group) const;
     void writeGroup(const CfgNode& group, quint64 event);
     bool debugSwitch(const QString& key) const;
+    QString readXmppText(const QString& key) const;
 };
 
 } // namespace settings

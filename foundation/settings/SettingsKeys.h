@@ -55,6 +55,8 @@ inline const QString XMPP_PORT = QStringLiteral("Port");
 inline const QString XMPP_TLS_MODE = QStringLiteral("TlsMode");
 inline const QString XMPP_RESOURCE = QStringLiteral("Resource");
 inline const QString XMPP_SERVICE_ADDRESS = QStringLiteral("ServiceAddress");
+// The JID node under which the server knows the console observers.
+inline const QString XMPP_OBSERVER_NODE = QStringLiteral("ObserverNode");
 
 inline const QString ENCODING_KEY = QStringLiteral("Encoding");
 // The viewer's group "Vistrel": the encoding options below and these.

@@ -164,7 +164,7 @@ void XmppClientManager::addObservable(const QList<DeviceAddress>& devices, const
         const QString bare = QXmppUtils::jidToBareJid(device.jid);
         QString oldBare;
         QString oldKey;
-        bool companyChanged = false;
+        bool replacesOld = false;
         if (outPresences)
             jidsByKey[key].append(bare);
 
@@ -181,12 +181,19 @@ void XmppClientManager::addObservable(const QList<DeviceAddress>& devices, const
                     continue;
                 m_presenceCache.insert(device.token, ClientItem{bare, key});
             } else if (entry->observerKey == key) {
-                if (!device.removed)
+                if (device.removed) {
+                    m_presenceCache.erase(entry);
+                    if (QadXmppClientObserver* observer = getObserverByKey(key))
+                        observer->removeObservable({device.jid});
                     continue;
-                m_presenceCache.erase(entry);
-                if (QadXmppClientObserver* observer = getObserverByKey(key))
-                    observer->removeObservable({device.jid});
-                continue;
+                }
+                if (entry->bareJid == bare)
+                    continue;
+                // A new JID in the same company: it is watched instead of the old one.
+                oldBare = entry->bareJid;
+                oldKey = key;
+                *entry = ClientItem{bare, key};
+                replacesOld = true;
             } else {
                 oldBare = entry->bareJid;
                 oldKey = entry->observerKey;
@@ -200,7 +207,7 @@ void XmppClientManager::addObservable(const QList<DeviceAddress>& devices, const
                     continue;
                 }
                 *entry = ClientItem{bare, key};
-                companyChanged = true;
+                replacesOld = true;
             }
         }
 
@@ -212,7 +219,7 @@ void XmppClientManager::addObservable(const QList<DeviceAddress>& devices, const
         else
             observer->addToObservableList(QadXmppClientObserver::ObservableJid(device.jid, device.xmppOnline,
                                                                                device.httpOnline, device.resource));
-        if (companyChanged && !oldBare.isEmpty())
+        if (replacesOld && !oldBare.isEmpty())
             if (QadXmppClientObserver* old = getObserverByKey(oldKey))
                 old->removeObservable({oldBare});
     }

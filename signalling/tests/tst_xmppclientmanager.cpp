@@ -162,6 +162,21 @@ private slots:
         QVERIFY(acme->isObservable(m_server.jid("dev2.acme")));
     }
 
+    // A device that gets a new JID in its company (an agent enrolled again)
+    // is watched under the new one only.
+    void newJidInTheSameCompanyReplacesTheOld()
+    {
+        Manager manager;
+        startObserving(manager, {device("t1", m_server.jid("dev1.acme"))}, {"acme"});
+        QadXmppClientObserver* acme = manager.getObserverByKey("acme");
+        QVERIFY(acme && acme->isObservable(m_server.jid("dev1.acme")));
+        manager.changeObservingList(devices({device("t1", m_server.jid("dev1-new.acme") + "/windows")}));
+        QVERIFY(acme->isObservable(m_server.jid("dev1-new.acme")));
+        QVERIFY(!acme->isObservable(m_server.jid("dev1.acme")));
+        QCOMPARE(manager.getDevicePresense("t1").bareJid, m_server.jid("dev1-new.acme"));
+        QCOMPARE(acme->observablesCount(), 1);
+    }
+
     void removedDevicesOfTheFirstListAreSkipped()
     {
         Manager manager;

@@ -167,6 +167,68 @@ private slots:
         QCOMPARE(first.exitCode(), 0);
     }
 
+    // A second start hands over only a lumov:// link exactly as typed; every
+    // other text stays with it, and it still ends with 0.
+    void secondStartHandsOverOnlyViewerLinks()
+    {
+        ChildProcess first(testsupport::programPath(CONSOLE));
+        QVERIFY(first.start());
+        QVERIFY(waitUntilRunning(CONSOLE_LOG));
+        const QList<QPair<QString, QString>> kept = {
+            {"lumovc://d.acme@h?params=KEPT1", "Only lumov:// links go to the running instance, ignored: 'lumovc://"},
+            {"hux://d.acme@h?params=KEPT2", "Only lumov:// links go to the running instance, ignored: 'hux://"},
+            {"jorv://d.acme@h?params=KEPT3", "Not a session link, ignored: 'jorv://"},
+            {" lumov://d.acme@h?params=KEPT4", "Not a session link, ignored: ' lumov://"},
+        };
+        for (const auto& [text, line] : kept) {
+            ChildProcess second(testsupport::programPath(CONSOLE), {text});
+            QVERIFY(second.start());
+            QVERIFY(second.waitForFinished());
+            QCOMPARE(second.exitCode(), 0);
+            QVERIFY2(logText(CONSOLE_LOG).contains(line), qPrintable(text));
+        }
+        // Links arrive in order: once the last one is there, none before it came.
+        ChildProcess last(testsupport::programPath(CONSOLE), {QStringLiteral("lumov://d.acme@h?params=LAST")});
+        QVERIFY(last.start());
+        QVERIFY(last.waitForFinished());
+        QCOMPARE(last.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(logText(CONSOLE_LOG).contains("Session link received: lumov://d.acme@h?params=***"),
+                                 10000);
+        first.process().terminate();
+        QVERIFY(first.waitForFinished());
+        const QString log = logText(CONSOLE_LOG);
+        QCOMPARE(log.count(QStringLiteral("Session link received")), 1);
+        QVERIFY(!log.contains(QStringLiteral("KEPT")) && !log.contains(QStringLiteral("LAST")));
+    }
+
+    // The first start's own command line keeps only what a later start would
+    // hand over.
+    void firstStartKeepsOnlyViewerLinks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("lumovc") << "lumovc://d.acme@h?params=FIRST1"
+                                << "Only lumov:// links go to the running instance, ignored: 'lumovc://";
+        QTest::newRow("huxc") << "huxc://d.acme@h?params=FIRST2"
+                              << "Only lumov:// links go to the running instance, ignored: 'huxc://";
+        QTest::newRow("upper case") << "LUMOV://d.acme@h?params=FIRST3"
+                                    << "Only lumov:// links go to the running instance, ignored: 'LUMOV://";
+    }
+    void firstStartKeepsOnlyViewerLinks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        ChildProcess first(testsupport::programPath(CONSOLE), {text});
+        QVERIFY(first.start());
+        QVERIFY(waitUntilRunning(CONSOLE_LOG));
+        first.process().terminate();
+        QVERIFY(first.waitForFinished());
+        const QString log = logText(CONSOLE_LOG);
+        QVERIFY2(log.contains(line), qPrintable(log.right(2000)));
+        QVERIFY(!log.contains(QStringLiteral("Session link received")));
+        QVERIFY(!log.contains(QStringLiteral("FIRST")));
+    }
+
     // After a crash the socket file stays behind; the next first instance
     // removes it, so later starts still hand over their links.
     void handOffSurvivesACrashedFirstInstance()

@@ -1,0 +1,163 @@
+// The signed-in console's company observers on a real XMPP server (prosody
+// on loopback): a device's agent coming and going shows in the device list
+// within about the one-second batch, the QML side hears that the company's
+// connection is up, and portal events count only from the service address.
+
+#include "ConsoleTestSupport.h"
+#include "DeviceListTestSupport.h"
+
+#include "../../signalling/tests/ObserverTestSupport.h"
+#include "foundation/settings/SettingsKeys.h"
+#include "portal/bridge/JsTransport.h"
+#include "signalling/manager/XmppClientManager.h"
+#include "testsupport/LogCapture.h"
+#include "testsupport/ProsodyServer.h"
+#include "testsupport/ScriptedDevicePeer.h"
+
+using namespace devicelisttest;
+using consoletest::WAIT_MS;
+using testsupport::ProsodyServer;
+using testsupport::ScriptedDevicePeer;
+
+namespace {
+
+const QString OBSERVER_PASSWORD = QStringLiteral("observer-pw");
+const QString COMPANY = QStringLiteral("north-msp");
+const QString BASE_COMPANY = QStringLiteral("north");
+
+QString observerUser(const QString& company)
+{
+    return QLatin1String(XMPP_COMPANY_OBSERVER_USER) + "." + company;
+}
+
+XmppStatus xmppStatusOf(const QString& token)
+{
+    XmppStatus status = XmppStatusNone;
+    controller().devicesModel().getDeviceXmppStatus(token, status);
+    return status;
+}
+
+} // namespace
+
+class TestConsolePresence : public QObject
+{
+    Q_OBJECT
+
+    testsupport::HttpTestServer m_collector;
+    ProsodyServer m_server{DOMAIN};
+    std::unique_ptr<testsupport::LogCapture> m_log;
+    std::unique_ptr<ScriptedDevicePeer> m_mac;
+    std::unique_ptr<ScriptedDevicePeer> m_windows;
+    std::unique_ptr<QSignalSpy> m_xmppStatus;
+
+    // The observer of the signed-in company, as the server knows it.
+    QString observerJid() const
+    {
+        return m_server.jid(observerUser(COMPANY)) + "/hux-" + settings::Configuration::instance()->getXmppResource();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!ProsodyServer::isAvailable())
+            QSKIP("prosody is not installed");
+        QVERIFY2(m_server.start(), qPrintable(m_server.lastError()));
+        QVERIFY(m_server.addAccount(observerUser(COMPANY), OBSERVER_PASSWORD));
+        QVERIFY(m_server.addAccount(observerUser(BASE_COMPANY), OBSERVER_PASSWORD));
+        QVERIFY(signallingtest::addPeerAccounts(m_server, {"mac1." + COMPANY, "win1." + BASE_COMPANY, "events",
+                                                           "intruder"}));
+        QVERIFY(m_collector.start());
+        consoletest::keepConsoleTrafficOnLoopback(m_collector);
+        // Portal events count from this address only.
+        auto store = settings::openUserStore();
+        store->setValue(settings::XMPP_KEY + "/" + settings::XMPP_SERVICE_ADDRESS, m_server.jid("events"));
+        store->sync();
+        m_log = std::make_unique<testsupport::LogCapture>();
+        QVERIFY(application().init(QString()));
+
+        // The agents are there before the console signs in.
+        m_mac = signallingtest::peerOnline(m_server, "mac1." + COMPANY, "osx-client");
+        m_windows = signallingtest::peerOnline(m_server, "win1." + BASE_COMPANY, "windows");
+        QVERIFY(m_mac && m_windows);
+
+        m_xmppStatus = std::make_unique<QSignalSpy>(controller().jsTransport().get(), &JsTransport::xmppStatusChanged);
+        signIn(COMPANY, xmppConfiguration(m_server.host(), m_server.port(), OBSERVER_PASSWORD));
+        loadDevices({device("mac1", 1, COMPANY, 4), device("win1", 2, BASE_COMPANY, 1)});
+        QCOMPARE(controller().xmppClient()->observerKeys(), (QStringList{BASE_COMPANY, COMPANY}));
+    }
+
+    void companyAndBaseCompanyDevicesComeOnline()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf("mac1"), XmppStatusAvailable, WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf("win1"), XmppStatusAvailable, WAIT_MS);
+        QCOMPARE(controller().devicesModel().getDeviceInfo("mac1")->status, DeviceInfoStatus::Ready);
+    }
+
+    // Both observers connected; only the signed-in company's tells the QML side.
+    void qmlSideHearsTheCompanysConnection()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_log->contains("All xmpp observers have connection results"), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_xmppStatus->count(), 1, WAIT_MS);
+        QCOMPARE(m_xmppStatus->first().at(0).toInt(), 1);
+        QTest::qWait(200);
+        QCOMPARE(m_xmppStatus->count(), 1);
+    }
+
+    void agentLeavingAndComingBackShowsInAboutASecond()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf("mac1"), XmppStatusAvailable, WAIT_MS);
+        m_mac->disconnectFromServer();
+        QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf("mac1"), XmppStatusNone, WAIT_MS);
+        QCOMPARE(controller().devicesModel().getDeviceInfo("mac1")->status, DeviceInfoStatus::Offline);
+        QCOMPARE(xmppStatusOf("win1"), XmppStatusAvailable);
+
+        QElapsedTimer clock;
+        clock.start();
+        m_mac = signallingtest::peerOnline(m_server, "mac1." + COMPANY, "osx-client");
+        QVERIFY(m_mac);
+        QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf("mac1"), XmppStatusAvailable, WAIT_MS);
+        qInfo("The agent's presence reached the device list after %lld ms", static_cast<long long>(clock.elapsed()));
+        // One batch after the presence, with room for a loaded machine.
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void portalEventsCountOnlyFromTheServiceAddress()
+    {
+        ServerCalls made;
+        QVERIFY(made.isValid());
+        const QString event = "{\"deviceChanges\":[\"mac1\"]}";
+        auto intruder = signallingtest::peerOnline(m_server, "intruder", "portal");
+        QVERIFY(intruder);
+        intruder->sendQadMessage(observerJid(), "server_event", event);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log->contains("Portal event from another address than the service's dropped: " +
+                                                 m_server.jid("intruder")),
+                                 WAIT_MS);
+        QCOMPARE(made.count(), 0);
+
+        auto events = signallingtest::peerOnline(m_server, "events", "portal");
+        QVERIFY(events);
+        events->sendQadMessage(observerJid(), "server_event", event);
+        QTRY_COMPARE_WITH_TIMEOUT(made.count(), 1, WAIT_MS);
+        QCOMPARE(made.names(), QStringList{"eventDevicesChanges"});
+        QCOMPARE(made.argument(0), QJsonDocument::fromJson(event.toUtf8()).object());
+    }
+
+    // Everything that talks goes while the test still takes the messages.
+    void cleanupTestCase()
+    {
+        if (app::account() && app::account()->isLoggedIn())
+            signOut();
+        QTRY_VERIFY_WITH_TIMEOUT(!controller().xmppClient()->isObserverving(), WAIT_MS);
+        m_mac.reset();
+        m_windows.reset();
+        m_server.stop();
+        QTest::qWait(100);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return consoletest::consoleTestMain<TestConsolePresence>(argc, argv);
+}
+
+#include "tst_console_presence.moc"
