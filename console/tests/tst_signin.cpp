@@ -233,8 +233,9 @@ class TestSignIn : public QObject
         return values;
     }
 
-    // Neither the log file, the log collector nor the login history holds
-    // any of the texts.
+    // Neither the log file, the log collector, the login history nor the
+    // settings file holds any of the texts; the settings file not even in
+    // Base64, the stored record's form of the password.
     void verifyNowhere(const QStringList& secrets)
     {
         const QString log = logText();
@@ -243,11 +244,17 @@ class TestSignIn : public QObject
         for (const auto& request : m_collector.requests())
             collected += request.body;
         const QString history = portal::ciphered::value(QStringLiteral("loginHistory"));
+        QSettings(common::ver::COMPANY_NAME, common::ver::PRODUCT_NAME_SHORT).sync();
+        QFile settings(settingsFile());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray stored = settings.readAll();
         for (const QString& secret : secrets) {
             QVERIFY(!secret.isEmpty());
             QVERIFY2(!log.contains(secret), qPrintable(QStringLiteral("the log holds ") + secret));
             QVERIFY2(!collected.contains(secret.toUtf8()), qPrintable(QStringLiteral("the collector got ") + secret));
             QVERIFY2(!history.contains(secret), qPrintable(QStringLiteral("the history holds ") + secret));
+            QVERIFY2(!stored.contains(secret.toUtf8()) && !stored.contains(secret.toUtf8().toBase64()),
+                     qPrintable(QStringLiteral("the settings file holds ") + secret));
         }
     }
 
