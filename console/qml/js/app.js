@@ -866,8 +866,8 @@ function setAuthRecord(record) {
 
 // The shell's sign-in service finishes a sign-in (the portal's
 // configuration, then the native account) before anyone hears of it, and
-// the shell's user ends a session; without them the library announces both
-// itself.
+// the shell's user ends a session (taking the library's share with it);
+// without them the library does both itself.
 function _announceSignIn() {
     if (UserAuthenticationService && typeof UserAuthenticationService.userAuthenticated === "function")
         UserAuthenticationService.userAuthenticated(publicAuth());
@@ -875,11 +875,13 @@ function _announceSignIn() {
         EventManager.emitUserLogined(publicAuth());
 }
 
-function _announceSignOut(clearRecord) {
-    if (UserNew && typeof UserNew.logedOut === "function" && typeof UserNew.logout === "function")
+function _signOut(clearRecord) {
+    if (UserNew && typeof UserNew.logedOut === "function" && typeof UserNew.logout === "function") {
         UserNew.logout(clearRecord);
-    else
-        EventManager.emitUserLogout();
+        return;
+    }
+    User.resetSignIn(clearRecord);
+    EventManager.emitUserLogout();
 }
 
 // Where a typed portal domain signs in: its company label, the portal
@@ -1156,8 +1158,7 @@ var User = {
         this.userIsLoggedOut(true);
     },
     userIsLoggedOut: function (clearRecord) {
-        this.resetSignIn(clearRecord);
-        _announceSignOut(clearRecord);
+        _signOut(clearRecord);
     },
     // The library's share of a sign-out, without announcing it.
     resetSignIn: function (clearRecord) {
