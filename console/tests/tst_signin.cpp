@@ -193,6 +193,18 @@ class TestSignIn : public QObject
         consoletest::signInToPortal(COMPANY_HOST, account, password, remember);
     }
 
+    void signInToSuite(const QString& password, bool remember)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(isShown(QStringLiteral("LoginPage")), WAIT_MS);
+        clickItem(QStringLiteral("LoginPage_SuiteMode"));
+        QVERIFY(!isShown(QStringLiteral("LoginPage_Domain")));
+        typeInto(QStringLiteral("LoginPage_Account"), SUITE_USER);
+        typeInto(QStringLiteral("LoginPage_Password"), password);
+        if (windowItem(QStringLiteral("LoginPage_RememberMe"))->property("checked").toBool() != remember)
+            clickItem(QStringLiteral("LoginPage_RememberMe"));
+        clickItem(QStringLiteral("LoginPage_SignIn"));
+    }
+
     // One sign-in went to acme's authenticate address with the form's values.
     void verifyOnePortalSignIn(bool remember)
     {
@@ -452,12 +464,7 @@ private slots:
 
     void suiteSignIn()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(isShown(QStringLiteral("LoginPage")), WAIT_MS);
-        clickItem(QStringLiteral("LoginPage_SuiteMode"));
-        QVERIFY(!isShown(QStringLiteral("LoginPage_Domain")));
-        typeInto(QStringLiteral("LoginPage_Account"), SUITE_USER);
-        typeInto(QStringLiteral("LoginPage_Password"), SUITE_PASSWORD);
-        clickItem(QStringLiteral("LoginPage_SignIn"));
+        signInToSuite(SUITE_PASSWORD, false);
         waitUntilSignedIn();
 
         const auto posted = m_fake.requests(Route::SuiteLogin);
@@ -521,10 +528,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(isShown(QStringLiteral("LoginPage")), WAIT_MS);
         QVERIFY(QMetaObject::invokeMethod(windowItem(QStringLiteral("LoginPage_Errors")), "clearErrors"));
         if (suite) {
-            clickItem(QStringLiteral("LoginPage_SuiteMode"));
-            typeInto(QStringLiteral("LoginPage_Account"), SUITE_USER);
-            typeInto(QStringLiteral("LoginPage_Password"), password);
-            clickItem(QStringLiteral("LoginPage_SignIn"));
+            signInToSuite(password, false);
         } else {
             signInToPortal(PORTAL_USER, password, false);
         }
@@ -541,10 +545,7 @@ private slots:
     {
         m_fake.stop();
         QTRY_VERIFY_WITH_TIMEOUT(isShown(QStringLiteral("LoginPage")), WAIT_MS);
-        clickItem(QStringLiteral("LoginPage_SuiteMode"));
-        typeInto(QStringLiteral("LoginPage_Account"), SUITE_USER);
-        typeInto(QStringLiteral("LoginPage_Password"), SUITE_PASSWORD);
-        clickItem(QStringLiteral("LoginPage_SignIn"));
+        signInToSuite(SUITE_PASSWORD, false);
         QTRY_COMPARE_WITH_TIMEOUT(errorsOf(QStringLiteral("LoginPage_Errors")),
                                   QStringList{"Can't connect to test.q8suite.example"}, WAIT_MS);
         QVERIFY(QMetaObject::invokeMethod(windowItem(QStringLiteral("LoginPage_Errors")), "clearErrors"));
@@ -585,22 +586,29 @@ private slots:
 
     void endedSessionSignsOut_data()
     {
+        QTest::addColumn<bool>("suite");
         QTest::addColumn<QString>("check");
-        QTest::newRow("portal user event") << "users event";
-        QTest::newRow("session kept alive") << "prolong";
+        QTest::newRow("portal user event") << false << "users event";
+        QTest::newRow("portal session kept alive") << false << "prolong";
+        QTest::newRow("suite session kept alive") << true << "prolong";
     }
     void endedSessionSignsOut()
     {
+        QFETCH(bool, suite);
         QFETCH(QString, check);
-        signInToPortal(PORTAL_USER, PORTAL_PASSWORD, true);
+        const Route validate = suite ? Route::SuiteValidate : Route::PortalValidate;
+        if (suite)
+            signInToSuite(SUITE_PASSWORD, true);
+        else
+            signInToPortal(PORTAL_USER, PORTAL_PASSWORD, true);
         waitUntilSignedIn();
         m_events->clear();
-        const int validations = m_fake.requests(Route::PortalValidate).size();
+        const int validations = m_fake.requests(validate).size();
         QVERIFY(object(QStringLiteral("UserInfo")));
 
         // While the portal keeps the session, nothing happens.
         askAboutTheSession(check);
-        QVERIFY(m_fake.waitForRequests(Route::PortalValidate, validations + 1));
+        QVERIFY(m_fake.waitForRequests(validate, validations + 1));
         QTest::qWait(300);
         QVERIFY(app::account()->isLoggedIn());
 
@@ -611,9 +619,10 @@ private slots:
         QCOMPARE(jsEvents(QStringLiteral("UserLoggedOut")).size(), 1);
         QVERIFY(portal::ciphered::authData().isEmpty());
         QVERIFY(object(QStringLiteral("DeviceListCoveringWaiter"))->property("isVisible").toBool());
-        const auto validation = m_fake.requests(Route::PortalValidate).last();
-        QCOMPARE(validation.headers.value("host"), COMPANY_HOST.toUtf8());
-        QCOMPARE(validation.headers.value("x-auth-type"), QByteArray("1"));
+        const auto validation = m_fake.requests(validate).last();
+        QCOMPARE(validation.headers.value("host"),
+                 suite ? QByteArray("test.q8suite.example") : COMPANY_HOST.toUtf8());
+        QCOMPARE(validation.headers.value("x-auth-type"), suite ? QByteArray("2") : QByteArray("1"));
     }
 
     // --- the next console ---
