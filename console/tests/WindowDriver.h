@@ -6,6 +6,7 @@
 
 #include "console/app/AppFacade.h"
 #include "console/window/AssistantWindow.h"
+#include "testsupport/QuickItems.h"
 
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -21,19 +22,6 @@ inline QQuickWindow* mainWindow()
     return controller ? qobject_cast<QQuickWindow*>(controller->getMainWindow()) : nullptr;
 }
 
-// The item of that object name among the visual descendants of `root`:
-// a repeater's or a pop-up's items have no object parent on that path.
-inline QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 inline QQuickItem* windowItem(const QString& name)
 {
     QQuickWindow* window = mainWindow();
@@ -41,7 +29,8 @@ inline QQuickItem* windowItem(const QString& name)
         return nullptr;
     if (auto* found = window->findChild<QQuickItem*>(name))
         return found;
-    return findItem(window->contentItem(), name);
+    // Repeaters' and pop-ups' items are only on the visual path.
+    return testsupport::findItem(window->contentItem(), name);
 }
 
 inline bool isShown(const QString& name)

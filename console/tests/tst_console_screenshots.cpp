@@ -14,9 +14,9 @@
 
 #include <functional>
 
-using consoletest::findItem;
 using consoletest::mainWindow;
 using consoletest::WAIT_MS;
+using testsupport::findItem;
 
 namespace {
 
