@@ -223,11 +223,13 @@ bool SingleApplication::init(const QString& link)
 
     connect(&m_versionTimer, &QTimer::timeout, this, &SingleApplication::onVersionTimeout, Qt::DirectConnection);
     if (app::UserAccount* account = app::account()) {
+        // The timer is the context: a logout queued by the account's end
+        // may arrive while the application is going, after the timer.
         connect(
-            account, &app::UserAccount::sig_onUserLogin, this, [this] { m_versionTimer.start(FIRST_VERSION_CHECK_MS); },
-            Qt::QueuedConnection);
+            account, &app::UserAccount::sig_onUserLogin, &m_versionTimer,
+            [this] { m_versionTimer.start(FIRST_VERSION_CHECK_MS); }, Qt::QueuedConnection);
         connect(
-            account, &app::UserAccount::sig_onUserLogout, this, [this] { m_versionTimer.stop(); },
+            account, &app::UserAccount::sig_onUserLogout, &m_versionTimer, [this] { m_versionTimer.stop(); },
             Qt::QueuedConnection);
     }
 

@@ -194,13 +194,14 @@ Item {
         CoverLayout {
             id: coverLayout
             objectName: "DeviceListCoveringWaiter"
-            visible: !userNew.isLogined
+            signedIn: userNew.isLogined
             anchors.top: headerArea.bottom
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             Component.onCompleted: App.log("QML: PAGES.COVERLAYOUT COMPLETED")
-            onOpacityChanged: {
+            // The cover reports itself gone once its fade has ended.
+            onIsVisibleChanged: {
                 if (opacity === 0 && !isVisible)
                     appShell.setWindowSizeList();
             }

@@ -18,6 +18,7 @@
 #include "foundation/telemetry/TelemetryKeys.h"
 #include "jobs/coordinator/AssistantVesk.h"
 #include "jobs/executor/JobExecutor.h"
+#include "qmlkit/notifications/NotificationQueue.h"
 #include "testsupport/ConsoleTraffic.h"
 #include "testsupport/HttpTestServer.h"
 #include "testsupport/IsolatedEnvironment.h"
@@ -80,6 +81,43 @@ inline QList<QJsonObject> collectorEventsNamed(const testsupport::HttpTestServer
     return named;
 }
 
+// The notifications waiting in the window's queue, highest first.
+inline QList<ui::NotificationQueue::Entry> queuedNotifications()
+{
+    QList<ui::NotificationQueue::Entry> entries;
+    ui::NotificationQueue* queue = ui::notificationQueue.get();
+    for (auto& entry : queue->select(unsigned(queue->count()), [](ui::NotificationId, const auto&) { return true; }))
+        entries.append(*entry);
+    // select() took them out: put them back for the window.
+    for (const auto& entry : entries)
+        queue->push(entry.second, entry.first);
+    return entries;
+}
+
+inline QStringList queuedMessages()
+{
+    QStringList messages;
+    for (const auto& entry : queuedNotifications())
+        messages.append(entry.second->message());
+    return messages;
+}
+
+inline void clearNotifications()
+{
+    ui::NotificationQueue* queue = ui::notificationQueue.get();
+    queue->select(unsigned(queue->count()), [](ui::NotificationId, const auto&) { return true; });
+}
+
+// Records the addresses handed to the desktop's opener.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
 // A job of the coordinator that stays connecting until it is ended.
 inline std::shared_ptr<jobstest::ProbeJob> startProbeJob(const QString& token)
 {
@@ -140,13 +178,16 @@ private:
 
 // The test's application object is the console's own, made as the
 // launcher makes it, in an isolated home, in the test environment.
+// `prepare` runs in the isolated home before any setting is read.
 template <class TestObject>
-int consoleTestMain(int argc, char** argv)
+int consoleTestMain(int argc, char** argv, void (*prepare)() = nullptr)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     auto isolation = std::make_unique<testsupport::IsolatedEnvironment>();
     qputenv("ENVIRONMENTNAME", "TEST");
+    if (prepare)
+        prepare();
     QCoreApplication::setOrganizationName(common::ver::COMPANY_NAME);
     QCoreApplication::setApplicationName(common::ver::PRODUCT_APPNAME);
     QCoreApplication::setApplicationVersion(common::ver::PRODUCT_VERSION);

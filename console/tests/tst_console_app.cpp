@@ -46,7 +46,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+using consoletest::clearNotifications;
+using consoletest::OpenedUrls;
 using consoletest::QuestionAnswerer;
+using consoletest::queuedMessages;
+using consoletest::queuedNotifications;
 using consoletest::WAIT_MS;
 
 Q_DECLARE_METATYPE(QmlTransportTypes::ActionType)
@@ -70,43 +74,6 @@ QQuickWindow* mainWindow()
 {
     return qobject_cast<QQuickWindow*>(controller().getMainWindow());
 }
-
-// The notifications waiting in the window's queue, highest first.
-QList<ui::NotificationQueue::Entry> queuedNotifications()
-{
-    QList<ui::NotificationQueue::Entry> entries;
-    ui::NotificationQueue* queue = ui::notificationQueue.get();
-    for (auto& entry : queue->select(unsigned(queue->count()), [](ui::NotificationId, const auto&) { return true; }))
-        entries.append(*entry);
-    // select() took them out: put them back for the window.
-    for (const auto& entry : entries)
-        queue->push(entry.second, entry.first);
-    return entries;
-}
-
-QStringList queuedMessages()
-{
-    QStringList messages;
-    for (const auto& entry : queuedNotifications())
-        messages.append(entry.second->message());
-    return messages;
-}
-
-void clearNotifications()
-{
-    ui::NotificationQueue* queue = ui::notificationQueue.get();
-    queue->select(unsigned(queue->count()), [](ui::NotificationId, const auto&) { return true; });
-}
-
-// Records the addresses handed to the desktop's opener.
-class OpenedUrls : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 // The printing system as the spooler sees it: one printer, every
 // submission recorded.

@@ -4,6 +4,7 @@
 // Saved in <build>/console/screenshots/.
 
 #include "ConsoleTestSupport.h"
+#include "WindowDriver.h"
 
 #include "console/window/AssistantWindow.h"
 
@@ -13,7 +14,9 @@
 
 #include <functional>
 
+using consoletest::mainWindow;
 using consoletest::WAIT_MS;
+using testsupport::findItem;
 
 namespace {
 
@@ -22,23 +25,6 @@ QString picturePath(const QString& name)
     const QString folder = QStringLiteral(KV_BUILD_DIR "/console/screenshots");
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + name;
-}
-
-QQuickWindow* mainWindow()
-{
-    return qobject_cast<QQuickWindow*>(app::window()->getMainWindow());
-}
-
-// The item of that object name among the visual descendants of `item`.
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 // Lets the window draw what changed: styles, images, animations.

@@ -22,6 +22,7 @@
 #include "testsupport/FakeHost.h"
 #include "testsupport/FakePortal.h"
 #include "testsupport/ProsodyServer.h"
+#include "testsupport/QuickItems.h"
 #include "testsupport/TestCertificates.h"
 #include "testsupport/TestMain.h"
 #include "widgets/base/IBaseDialog.h"
@@ -50,6 +51,9 @@ static void initShellScriptResources()
 {
     Q_INIT_RESOURCE(console_qml);
 }
+
+using testsupport::findItem;
+using testsupport::findItems;
 
 namespace {
 
@@ -138,31 +142,6 @@ remote::sysinfo::SystemMetrics metrics(quint64 usedMemory, float cpu)
         m.diskUsage.push_back(disk);
     }
     return m;
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QList<QQuickItem*> findItems(QQuickItem* root, const QString& name)
-{
-    QList<QQuickItem*> found;
-    if (!root)
-        return found;
-    if (root->objectName() == name)
-        found.append(root);
-    for (QQuickItem* child : root->childItems())
-        found.append(findItems(child, name));
-    return found;
 }
 
 bool near(const QColor& a, const QColor& b, int tolerance)

@@ -27,8 +27,10 @@ function _makeUrlHelper() {
         return UserNew ? UserNew.companySubDomain : undefined;
     };
     // "" when the account's sub-domain is no host label: nothing is sent then.
-    var vesk = function (path) {
-        var sub = companySubDomain();
+    // The sign-in pages name the company they sign in to, before there is an
+    // account.
+    var vesk = function (path, company) {
+        var sub = company !== undefined ? company : companySubDomain();
         if (!_isDnsLabel(sub) || !ENV)
             return "";
         return "https://" + sub + "." + ENV.getVeskDomain() + path;
@@ -64,16 +66,15 @@ function _makeUrlHelper() {
         setVuqaRelayPortal: function (address) { UserNew.vuqaRelayPortal = address; },
         forgotQ8: function () { return suite("/app/password-reset-request"); },
         loginQ8: function () { return suite("/app/login"); },
-        veskLoginPage: function () {
-            var sub = companySubDomain();
-            return _isDnsLabel(sub) && ENV ? "https://" + sub + "." + ENV.getVeskDomain() + "/" : "";
-        },
+        veskLoginPage: function (company) { return vesk("/", company); },
         loginPage: function () {
             return UserNew && UserNew.authMode === AuthMode.Q8 ? this.loginQ8() : this.veskLoginPage();
         },
         apiCompaniesInfo: function () { return vesk("/api/rest/v1/company/list"); },
         configure2FA: function () { return suite("/app/two-factor-auth-conf"); },
-        veskConfigure2FA: function () { return vesk("/user/two-f-a/configure#/dashboard/overview"); },
+        veskConfigure2FA: function (company) { return vesk("/user/two-f-a/configure#/dashboard/overview", company); },
+        veskValidateSession: function () { return vesk("/api/rest/v1/auth/validate"); },
+        q8ValidateSession: function () { return suite("/app/sso/api/validate"); },
         apiDeviceTokensByCompany: function () { return vesk("/api/rest/v1/device/tokens-by-company"); }
     };
 }

@@ -537,6 +537,12 @@ function usersHasCurrentIn(users) {
     return found;
 }
 
+// The portal no longer accepts the session: the user is told and signed out.
+function signOutEndedSession() {
+    _notifyError(qsTr("Your permissions have been changed by the administrator or the session has expired"));
+    User.logout();
+}
+
 // Signs the user out when the portal deleted the account or changed its
 // rights.
 function checkUserAuthByData(users) {
@@ -557,8 +563,7 @@ function checkUserAuthByData(users) {
             log("USER PERMITION NOT CHANGED. NOTHING DO");
         } else if (status === VALIDATE_STATUS.NOT_VALID) {
             log("USER PERMITION CHANGED. TOKEN NOT VALID");
-            _notifyError(qsTr("Your permissions have been changed by the administrator or the session has expired"));
-            User.logout();
+            signOutEndedSession();
         } else if (Misc.isObject(data) && data.error) {
             log("======>>> ON CHECK USER PERMITIONS server return ERROR:", JSON.stringify(data.error));
         }
@@ -737,6 +742,65 @@ function processErrorsMessage(errors, fieldName) {
     return arrayToString(value, "; ");
 }
 
+// ---- Sign-in texts ------------------------------------------------------------------------------
+
+// The ERROR_RESPONSE code of a portal answer's code name; DEFAULT for names
+// the tables do not know.
+function _answerCode(name) {
+    return typeof name === "string" && ERROR_RESPONSE.hasOwnProperty(name) ? ERROR_RESPONSE[name]
+                                                                           : ERROR_RESPONSE.DEFAULT;
+}
+
+function isVerificationCode(code) {
+    var E = ERROR_RESPONSE;
+    return [E.OTP_REQUIRED, E.OTP_CONF_REQUIRED, E.OTP_ERROR_VERIFICATION_CODE_FREQUENT_ATTEMPTS,
+            E.OTP_ERROR_VERIFICATION_CODE_ATTEMPT_LIMIT_REACHED, E.OTP_ERROR_OTP_KEY_INVALID,
+            E.OTP_ERROR].indexOf(code) >= 0;
+}
+
+function _codeText(code) {
+    var E = ERROR_RESPONSE;
+    switch (code) {
+    case E.BAD_DATA: return qsTr("Error! Please enter the correct domain, login and password.");
+    case E.EMPTY: return qsTr("The server sent an empty answer. Please try again later.");
+    case E.NO_CONNECTION:
+        return qsTr("No connection to the server. Please check the domain and your network or proxy settings.");
+    case E.CODE_500: return qsTr("The server failed. Please try again later.");
+    case E.NOT_AUTHORIZED: return qsTr("Not authorized. Please check your login and password.");
+    case E.FORBIDDEN: return qsTr("Access denied for this account.");
+    case E.CODE_X: return qsTr("The server returned an error.");
+    case E.OTP_REQUIRED: return qsTr("Please enter the verification code.");
+    case E.OTP_CONF_REQUIRED:
+        return qsTr("Your account needs two-factor authentication. Set it up on the portal, then sign in again.");
+    case E.OTP_ERROR_VERIFICATION_CODE_FREQUENT_ATTEMPTS:
+        return qsTr("Too many attempts. Please wait a moment before you enter the code again.");
+    case E.OTP_ERROR_VERIFICATION_CODE_ATTEMPT_LIMIT_REACHED:
+        return qsTr("Too many wrong codes. Please sign in again.");
+    case E.OTP_ERROR_OTP_KEY_INVALID: return qsTr("The verification code is wrong. Please try again.");
+    case E.OTP_ERROR: return qsTr("The verification code could not be checked. Please try again.");
+    case E.INVALID_ARGS: return qsTr("Domain is incorrect");
+    case E.ENDPOINT_NOT_FOUND: return qsTr("The server offers no sign-in at this address. Please check the domain.");
+    case E.PASS_EXPIRED: return qsTr("Your password has expired. Please change it on the portal.");
+    default:
+        // Larger codes are HTTP statuses.
+        if (typeof code === "number" && code >= 100)
+            return qsTr("Login error: server returned error with code %1").arg(code);
+        return qsTr("Something wrong on login data");
+    }
+}
+
+// What a sign-in form says for a result of the routines below: the
+// verification texts of its own, else the routine's text (the portal's own
+// words), else the text of its code.
+function loginErrorText(result) {
+    var code = Misc.isObject(result) ? result.code : undefined;
+    if (isVerificationCode(code))
+        return _codeText(code);
+    if (Misc.isObject(result) && typeof result.message === "string" && result.message.length > 0)
+        return result.message;
+    return _codeText(code);
+}
+
 // ---- Script user object --------------------------------------------------------------------------
 
 // The environment's test account, only while it has test credentials on.
@@ -764,6 +828,74 @@ function _parsed(xhr) {
     }
 }
 
+function _isText(value) {
+    return typeof value === "string" && value.length > 0;
+}
+
+// A failed sign-in goes to the caller's form; without a caller it becomes a
+// notification.
+function _loginFailed(cb, result, message) {
+    if (message)
+        result.message = message;
+    if (typeof cb === "function")
+        cb(result);
+    else
+        _notifyError(loginErrorText(result));
+}
+
+// The login record without the stored password, as listeners of a sign-in
+// get it.
+function publicAuth() {
+    var copy = {};
+    for (var key in Auth) {
+        if (key !== "lastLogged")
+            copy[key] = Auth[key];
+    }
+    return copy;
+}
+
+// A stored login record becomes the library's; a replay starts from it.
+function setAuthRecord(record) {
+    var next = _initialAuth();
+    if (Misc.isObject(record)) {
+        for (var key in record)
+            next[key] = record[key];
+    }
+    Auth = next;
+}
+
+// The shell's sign-in service finishes a sign-in (the portal's
+// configuration, then the native account) before anyone hears of it, and
+// the shell's user ends a session (taking the library's share with it);
+// without them the library does both itself.
+function _announceSignIn() {
+    if (UserAuthenticationService && typeof UserAuthenticationService.userAuthenticated === "function")
+        UserAuthenticationService.userAuthenticated(publicAuth());
+    else
+        EventManager.emitUserLogined(publicAuth());
+}
+
+function _signOut(clearRecord) {
+    if (UserNew && typeof UserNew.logedOut === "function" && typeof UserNew.logout === "function") {
+        UserNew.logout(clearRecord);
+        return;
+    }
+    User.resetSignIn(clearRecord);
+    EventManager.emitUserLogout();
+}
+
+// Where a typed portal domain signs in: its company label, the portal
+// domain of the rest and the location that serves it (false: on-premise).
+// Null when the text is no host name of at least three labels.
+function portalTarget(domainText) {
+    var match = DOMAIN_EXPRESSION.exec(typeof domainText === "string" ? domainText.trim() : "");
+    var labels = match ? match[1].split(".") : [];
+    if (labels.length < 3 || !labels.every(_isDnsLabel))
+        return null;
+    return { "company": labels[0], "veskDomain": labels.slice(1).join(".").toLowerCase(),
+             "location": checkEnvDomain(match[1]) };
+}
+
 var User = {
     isLoggedIn: false,
     isEnt: false,
@@ -783,7 +915,7 @@ var User = {
     },
 
     // Suite log-in with the e-mail and password as a form.
-    login: function (name, pwd, rem, cb) {
+    login: function (name, pwd, rem, cb, otpCode) {
         var test = _testCredentials();
         if (test.q8Email) {
             log("Login: use test E-mail");
@@ -793,9 +925,10 @@ var User = {
             log("Login: use test password");
             pwd = test.q8Password;
         }
-        this.loginTryQ8(name, pwd, rem, cb);
+        this.loginTryQ8(name, pwd, rem, cb, undefined, otpCode);
     },
-    loginTryQ8: function (name, pwd, rem, cb, eventName) {
+    // The verification code, when there is one, goes with the same form.
+    loginTryQ8: function (name, pwd, rem, cb, eventName, otpCode) {
         var self = this;
         var event = eventName || "LOGIN Q8";
         var domain = ENV.getQ8Domain();
@@ -803,20 +936,22 @@ var User = {
         if (event === "AUTOLOGIN Q8")
             stats.usr_uid = Auth.userId;
         var body = "email=" + encodeURIComponent(name) + "&password=" + encodeURIComponent(pwd);
+        if (otpCode)
+            body += "&otpCode=" + encodeURIComponent(String(otpCode));
         Http.request("POST", "https://" + domain + "/auth/", body, function (xhr) {
             var answer = _parsed(xhr);
-            if (!answer) {
+            var payload = answer && Misc.isObject(answer.data) ? answer.data : {};
+            if (!answer || (answer.status === "SUCCESS" && !_isText(payload.token))) {
                 _reportApiError(event, "BAD_RESPONSE_DATA", "Not valid response data", stats);
-                _notifyError(qsTr("Something wrong on login data"));
-                _call(cb, { "status": RESULT.ERROR, "code": ERROR_RESPONSE.BAD_DATA });
+                _loginFailed(cb, { "status": RESULT.ERROR, "code": ERROR_RESPONSE.BAD_DATA },
+                             qsTr("Something wrong on login data"));
                 return;
             }
             if (answer.status !== "SUCCESS") {
-                _notifyError(answer.message || qsTr("Something wrong on login data"));
-                _call(cb, { "status": RESULT.BAD, "code": ERROR_RESPONSE.DEFAULT });
+                _loginFailed(cb, { "status": RESULT.BAD, "code": _answerCode(answer.code) },
+                             _isText(answer.message) ? answer.message : qsTr("Something wrong on login data"));
                 return;
             }
-            var payload = Misc.isObject(answer.data) ? answer.data : {};
             var session = Misc.isObject(payload.sessionData) ? payload.sessionData : {};
             var mspTypes = Array.isArray(session.mspTypes) ? session.mspTypes : [];
             self.setIsEnt(mspTypes.indexOf("q8-enterprise") >= 0);
@@ -835,13 +970,12 @@ var User = {
             var text = xhr.status === 0 ? qsTr("Can't connect to %1").arg(domain)
                                         : qsTr("Login error: server returned error with code %1").arg(xhr.status);
             _reportApiError(event, xhr.status === 0 ? "NO_CONNECTION" : "RESPONSE_CODE_" + xhr.status, text, stats);
-            _notifyError(text);
-            _call(cb, _failure(xhr.status));
+            _loginFailed(cb, _failure(xhr.status), text);
         });
     },
 
     // Portal log-in; the typed domain is the company's portal host.
-    veskLogin: function (domainName, veskLogin, password, rem, cb) {
+    veskLogin: function (domainName, veskLogin, password, rem, cb, otpCode) {
         var test = _testCredentials();
         if (!domainName && !veskLogin && test.veskDomain && test.veskLogin) {
             domainName = test.veskDomain;
@@ -849,44 +983,48 @@ var User = {
         }
         if (!password && test.veskPassword)
             password = test.veskPassword;
-        var match = DOMAIN_EXPRESSION.exec(typeof domainName === "string" ? domainName : "");
-        var labels = match ? match[1].split(".") : [];
-        if (labels.length < 3 || !_isDnsLabel(labels[0])) {
-            _notifyError(qsTr("Domain is incorrect"));
-            _call(cb, { "status": RESULT.ERROR, "code": ERROR_RESPONSE.INVALID_ARGS });
+        var target = portalTarget(domainName);
+        if (!target) {
+            _loginFailed(cb, { "status": RESULT.ERROR, "code": ERROR_RESPONSE.INVALID_ARGS }, qsTr("Domain is incorrect"));
             return;
         }
-        var location = checkEnvDomain(match[1]);
-        if (location) {
-            ENV.setCurrentLocation(location);
+        if (target.location) {
+            ENV.setCurrentLocation(target.location);
         } else {
             ENV.setCurrentLocation("ONPREMISE");
-            ENV.setVeskDomain(labels.slice(1).join("."));
+            ENV.setVeskDomain(target.veskDomain);
         }
-        this.loginTryVESK(labels[0], veskLogin, password, rem, cb);
+        this.loginTryVESK(target.company, veskLogin, password, rem, cb, otpCode);
     },
-    loginTryVESK: function (domainName, veskLogin, password, rem, cb) {
+    // The verification code, when there is one, goes with the same request.
+    loginTryVESK: function (domainName, veskLogin, password, rem, cb, otpCode) {
         var self = this;
         if (!_isDnsLabel(domainName)) {
-            _call(cb, { "status": RESULT.ERROR, "code": ERROR_RESPONSE.INVALID_ARGS });
+            _loginFailed(cb, { "status": RESULT.ERROR, "code": ERROR_RESPONSE.INVALID_ARGS }, qsTr("Domain is incorrect"));
             return;
         }
         var url = "https://" + domainName + "." + ENV.getVeskDomain() + "/api/rest/v1/auth/authenticate";
         var data = { "username": veskLogin, "password": password, "rememberMe": !!rem };
+        if (otpCode)
+            data.otpCode = String(otpCode);
         Http.requestVesk("POST", url, data, function (xhr) {
             var type = String(xhr.getResponseHeader("Content-Type") || "");
             var answer = type.indexOf("application/json") === 0 ? _parsed(xhr) : null;
-            if (!answer) {
-                _notifyError(qsTr("Error! Please enter the correct domain, login and password."));
-                _call(cb, { "status": RESULT.ERROR, "code": ERROR_RESPONSE.BAD_DATA });
+            var payload = answer && Misc.isObject(answer.data) ? answer.data : {};
+            var succeeded = answer && xhr.status === 200 && answer.status === "SUCCESS";
+            // An answer without a session would sign in half.
+            if (!answer || (succeeded && !_isText(payload.sessionId))) {
+                _loginFailed(cb, { "status": RESULT.ERROR, "code": ERROR_RESPONSE.BAD_DATA },
+                             qsTr("Error! Please enter the correct domain, login and password."));
                 return;
             }
-            var payload = Misc.isObject(answer.data) ? answer.data : {};
-            if (xhr.status !== 200 || answer.status !== "SUCCESS" || !payload.sessionId) {
-                var errors = arrayToString(answer.errors, "; ");
-                _notifyError(errors || qsTr("Something wrong on login data"));
-                _call(cb, { "status": RESULT.BAD, "code": ERROR_RESPONSE[answer.code] || ERROR_RESPONSE.DEFAULT,
-                            "data": answer });
+            if (!succeeded) {
+                // A code of the tables has a text of its own; another
+                // refusal shows the portal's words.
+                var code = _answerCode(answer.code);
+                var words = code === ERROR_RESPONSE.DEFAULT
+                            ? arrayToString(answer.errors, "; ") || qsTr("Something wrong on login data") : "";
+                _loginFailed(cb, { "status": RESULT.BAD, "code": code, "data": answer }, words);
                 return;
             }
             Auth.lastLogged = { "l": veskLogin, "p": Base64.Base64.encode(password), "d": domainName };
@@ -902,7 +1040,7 @@ var User = {
             });
             _call(cb, { "status": RESULT.SUCCESS });
         }, function (xhr) {
-            _call(cb, _failure(xhr.status));
+            _loginFailed(cb, _failure(xhr.status));
         });
     },
 
@@ -916,10 +1054,13 @@ var User = {
         UserNew._validateToken(afterValidate);
     },
 
-    // Replays the stored account; a failure signs out and keeps the record.
-    autoLogin: function () {
-        if (!Auth.autoLoginEnabled || !Misc.isObject(Auth.lastLogged))
+    // Replays the stored account. A failure signs out and keeps the record;
+    // a verification step is no failure: the code goes with the next replay.
+    autoLogin: function (cb, otpCode) {
+        if (!Auth.autoLoginEnabled || !Misc.isObject(Auth.lastLogged)) {
+            _call(cb, { "status": RESULT.ERROR, "code": ERROR_RESPONSE.EMPTY });
             return;
+        }
         if (ENV.isRigthLocationName(Auth.locationName)) {
             ENV.setCurrentLocation(Auth.locationName);
         } else {
@@ -929,16 +1070,19 @@ var User = {
         var self = this;
         var stored = Auth.lastLogged;
         var done = function (result) {
-            if (result.status !== RESULT.SUCCESS) {
-                _notifyError(qsTr("Autologin error: ") + (result.code !== undefined ? result.code : ""));
+            if (result.status !== RESULT.SUCCESS && !isVerificationCode(result.code)) {
+                var text = qsTr("Autologin error: ") + loginErrorText(result);
                 self.userIsLoggedOut(false);
+                _loginFailed(cb, result, text);
+                return;
             }
+            _call(cb, result);
         };
         var password = Base64.Base64.decode(stored.p || "");
         if (Auth.authMode === AuthMode.VESK)
-            this.loginTryVESK(stored.d, stored.l, password, true, done);
+            this.loginTryVESK(stored.d, stored.l, password, true, done, otpCode);
         else
-            this.loginTryQ8(stored.l, password, true, done, "AUTOLOGIN Q8");
+            this.loginTryQ8(stored.l, password, true, done, "AUTOLOGIN Q8", otpCode);
     },
     autoLoginOld: function () {
         var self = this;
@@ -963,7 +1107,7 @@ var User = {
         Auth.isLoggedIn = true;
         Auth.locationName = ENV.getLocationName();
         QtApi.setAuthData(Auth);
-        EventManager.emitUserLogined(Auth);
+        _announceSignIn();
     },
     userIsLoggedIn: function (identity) {
         this._signIn({
@@ -1014,6 +1158,10 @@ var User = {
         this.userIsLoggedOut(true);
     },
     userIsLoggedOut: function (clearRecord) {
+        _signOut(clearRecord);
+    },
+    // The library's share of a sign-out, without announcing it.
+    resetSignIn: function (clearRecord) {
         this.isLoggedIn = false;
         Auth.isLoggedIn = false;
         Auth.autoLoginEnabled = false;
@@ -1024,6 +1172,5 @@ var User = {
         var page = CL["loginPage"];
         if (page && typeof page.refresh === "function")
             page.refresh();
-        EventManager.emitUserLogout();
     }
 };

@@ -137,7 +137,8 @@ Item {
             user.logedIn({ "accountName": "tech@acme.example" });
             compare(shell.width, 480);
             compare(shell.height, 650);
-            verify(!findChild(page(), "DeviceListCoveringWaiter").visible);
+            // The cover fades out, then goes.
+            tryVerify(function () { return !findChild(page(), "DeviceListCoveringWaiter").visible; }, 5000);
             compare(findChild(page(), "DeviceListLoader").active, true);
             verify(findChild(page(), "DeviceListSubPage"));
             compare(findChild(page(), "HeaderContantArea_UserName").text, "tech@acme.example");

@@ -1,36 +1,61 @@
 import QtQuick 2.12
+import "login"
+import "../services/UserAuthenticationService"
 
-// What the signed-in page shows while nobody is signed in. The sign-in form
-// comes with the sign-in pages; until then the cover carries the product
-// name. It reports isVisible until it has faded out.
+// Covers the signed-in page while nobody is signed in and holds the sign-in
+// form and the verification step. On sign-in it fades out in 300 ms and then
+// reports isVisible false; on sign-out it is back at once.
 Rectangle {
     id: cover
     objectName: "CoverLayout"
 
-    readonly property bool isVisible: visible && opacity > 0
+    // Bound by the page to whether a user is signed in.
+    property bool signedIn: false
+    property bool isVisible: true
+    readonly property int fadeMs: 300
 
-    color: "#ededff"
+    color: "#327fea"
+    visible: isVisible
 
-    Behavior on opacity {
-        NumberAnimation { duration: 200 }
+    onSignedInChanged: {
+        if (signedIn) {
+            fadeOut.restart();
+        } else {
+            fadeOut.stop();
+            opacity = 1;
+            isVisible = true;
+        }
     }
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 8
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Transport.strProductName
-            color: "#327fea"
-            font.family: "Segoe UI, Arial, Verdana"
-            font.pixelSize: 22
+    NumberAnimation {
+        id: fadeOut
+        target: cover
+        property: "opacity"
+        to: 0
+        duration: cover.fadeMs
+        onFinished: {
+            if (cover.signedIn)
+                cover.isVisible = false;
         }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Not signed in")
-            color: "#7f6e6e"
-            font.family: "Segoe UI, Arial, Verdana"
-            font.pixelSize: 15
-        }
+    }
+
+    // Nothing below the cover takes the mouse or the wheel.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel.accepted = true
+    }
+
+    LoginPage {
+        id: loginPage
+        anchors.fill: parent
+        visible: UserAuthenticationService.step !== "verification"
+    }
+
+    VerificationPage {
+        id: verificationPage
+        anchors.fill: parent
+        visible: UserAuthenticationService.step === "verification"
     }
 }
