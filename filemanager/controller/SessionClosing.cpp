@@ -4,15 +4,6 @@
 
 using namespace remote::proto;
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FileManagerController", text);
-}
-
-} // namespace
-
 SessionClosing sessionClosing(SessionError error)
 {
     SessionClosing closing;
@@ -21,21 +12,24 @@ SessionClosing sessionClosing(SessionError error)
     case CHANNEL_CONNECTION_ERROR:
     case SIGNALING_ERROR:
     case SIGNALING_TIMEOUT:
-        closing.text = tr("Disconnected. Session has been interrupted due to the network error.");
+        closing.text = QCoreApplication::translate(
+            "FileManagerController", "Disconnected. Session has been interrupted due to the network error.");
         closing.transferCode = remote::base::FAIL;
         break;
     case END_SESSION:
         closing.state = SessionClosing::Closed;
-        closing.text = tr("Disconnected. Endpoint user has terminated the session.");
+        closing.text = QCoreApplication::translate(
+            "FileManagerController", "Disconnected. Endpoint user has terminated the session.");
         closing.shownAsClosed = true;
         break;
     case SESSION_TIMEOUT:
-        closing.text = tr("Disconnected. Remote session expired due to inactivity timeout");
+        closing.text = QCoreApplication::translate(
+            "FileManagerController", "Disconnected. Remote session expired due to inactivity timeout");
         closing.transferCode = remote::base::TIMEOUT;
         closing.shownAsClosed = true;
         break;
     default:
-        closing.text = tr("Disconnected");
+        closing.text = QCoreApplication::translate("FileManagerController", "Disconnected");
         break;
     }
     return closing;

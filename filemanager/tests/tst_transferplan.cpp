@@ -9,22 +9,22 @@ using remote::filesys::FileList;
 namespace {
 
 // "name" a file of 1 B, "name/" a folder, "name:size" a file of that size.
-FileList entries(const QStringList& specs)
+FileList entries(const QStringList& shapes)
 {
     FileList list;
-    for (QString spec : specs) {
+    for (QString shape : shapes) {
         File file;
         file.size = 1;
-        if (spec.endsWith('/') && spec.size() > 1) {
-            spec.chop(1);
+        if (shape.endsWith('/') && shape.size() > 1) {
+            shape.chop(1);
             file.flags = File::FLAG_DIRECTORY;
         }
-        const int colon = spec.lastIndexOf(':');
+        const int colon = shape.lastIndexOf(':');
         if (colon > 0) {
-            file.size = spec.mid(colon + 1).toLongLong();
-            spec.truncate(colon);
+            file.size = shape.mid(colon + 1).toLongLong();
+            shape.truncate(colon);
         }
-        file.name = spec;
+        file.name = shape;
         list.push_back(file);
     }
     return list;
