@@ -62,8 +62,12 @@ void TestFeatureAvailability::features()
     QFETCH(QList<int>, expected);
     FeatureAvailability features;
     features.init(config);
-    for (int feature = -1; feature <= 8; ++feature)
+    // The transfer pane asks through its own interface and must see the same answers.
+    const TransferFeatureSet& pane = features;
+    for (int feature = -1; feature <= 8; ++feature) {
         QVERIFY2(features.check(feature) == expected.contains(feature), qPrintable(QString::number(feature)));
+        QCOMPARE(pane.check(feature), features.check(feature));
+    }
 }
 
 void TestFeatureAvailability::nothingBeforeInit()

@@ -32,6 +32,57 @@ private slots:
         QCOMPARE(::itemNameFromPath(path, separator), name);
     }
 
+    void usableItemName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("plain") << "a.txt" << "/" << true;
+        QTest::newRow("dots inside") << "b..c" << "/" << true;
+        QTest::newRow("three dots") << "..." << "\\" << true;
+        QTest::newRow("empty") << "" << "/" << false;
+        QTest::newRow("dot") << "." << "/" << false;
+        QTest::newRow("dot dot") << ".." << "\\" << false;
+        QTest::newRow("slash on a backslash side") << "e/f" << "\\" << false;
+        QTest::newRow("destination separator") << "c\\d" << "\\" << false;
+        QTest::newRow("backslash on a slash side") << "c\\d" << "/" << true;
+        QTest::newRow("nul") << QString("n") + QChar(0) + "ul" << "/" << false;
+    }
+    void usableItemName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, separator);
+        QFETCH(bool, usable);
+        QCOMPARE(isUsableItemName(name, separator), usable);
+    }
+
+    void insideFolder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("child") << "/dst" << "/dst/a.txt" << "/" << true;
+        QTest::newRow("folder with trailing separator") << "/dst/" << "/dst/sub/a" << "/" << true;
+        QTest::newRow("root folder") << "/" << "/a" << "/" << true;
+        QTest::newRow("folder itself") << "/dst" << "/dst/." << "/" << false;
+        QTest::newRow("climbs out") << "/dst" << "/dst/../etc/passwd" << "/" << false;
+        QTest::newRow("sibling with same prefix") << "/dst" << "/dstx/a" << "/" << false;
+        QTest::newRow("folder climbs too") << "/dst/sub/.." << "/dst/a" << "/" << true;
+        QTest::newRow("backslash child") << "C:\\Data" << "C:\\Data\\r.txt" << "\\" << true;
+        QTest::newRow("backslash climbs out") << "C:\\Data" << "C:\\Data\\..\\Windows\\x" << "\\" << false;
+        QTest::newRow("drive root") << "C:\\" << "C:\\r.txt" << "\\" << true;
+        QTest::newRow("empty folder") << "" << "a" << "/" << false;
+    }
+    void insideFolder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, path);
+        QFETCH(QString, separator);
+        QFETCH(bool, inside);
+        QCOMPARE(isInsideFolder(folder, path, separator), inside);
+    }
+
     // A peer's listing may name entries that no folder can hold.
     void unusableEntriesAreDropped_data()
     {
