@@ -62,6 +62,11 @@ public:
     {
         m_engine->rootContext()->setContextProperty(QStringLiteral("Environments"), json.toUtf8());
     }
+    Q_INVOKABLE void clearNotifications()
+    {
+        m_notes.clear();
+        emit changed();
+    }
     Q_INVOKABLE QStringList tokens() const { return m_model->getTokensList(); }
     Q_INVOKABLE bool connectSession(const QString& token)
     {

@@ -143,6 +143,57 @@ TestCase {
         compare(collection.loadRunning, false);
     }
 
+    function shownTokens() {
+        var out = [];
+        for (var row = 0; row < DeviceListModel.rowCount(); ++row)
+            out.push(DeviceListModel.data(DeviceListModel.index(row, 0), 256 + 7));
+        return out.sort();
+    }
+
+    function test_onlineModeShowsOnlyOnlineDevices() {
+        var collection = loaded(0);
+        verify(nativeSide.connectSession("PC1"));
+        collection.setFilterMode(1);
+        compare(shownTokens(), ["PC1"]);
+        compare(collection.currentCount, 1);
+        collection.setFilterMode(0);
+        compare(collection.currentCount, 2);
+    }
+
+    // The tree's selection (a node's extraData): all devices, a customer, a group, a group whose
+    // devices cannot be fetched.
+    function test_filterByStructure_data() {
+        return [
+            { tag: "all devices", node: null, shown: ["MAC1", "PC1"], notes: [] },
+            { tag: "customer", node: { "nodeType": 1, "id": 12 }, shown: ["MAC1", "PC1"], notes: [] },
+            { tag: "other customer", node: { "nodeType": 1, "id": 13 }, shown: [], notes: [] },
+            { tag: "group", node: { "nodeType": 2, "id": 7 }, tokens: "{\"data\": [\"MAC1\"]}", shown: ["MAC1"],
+              notes: [] },
+            { tag: "group fetch fails", node: { "nodeType": 2, "id": 7 }, fault: "NoAnswer", shown: [],
+              notes: ["Connection problems on get Group devices list"] },
+            { tag: "group answer without a list", node: { "nodeType": 2, "id": 7 }, tokens: "{\"data\": 3}",
+              shown: [], notes: ["Connection problems on get Group devices list"] }
+        ];
+    }
+
+    function test_filterByStructure(data) {
+        var collection = loaded(0);
+        collection.filterByStructure({ "nodeType": 2, "id": 7 }); // a group first: every case clears it
+        tryVerify(function () { return !collection.loading; }, 30000);
+        nativeSide.clearNotifications();
+        if (data.fault)
+            verify(fakePortal.setFault("GroupTokens", data.fault));
+        else if (data.tokens)
+            fakePortal.answerNext(200, data.tokens);
+        collection.filterByStructure(data.node);
+        tryVerify(function () { return !collection.loading; }, 30000);
+        compare(shownTokens(), data.shown);
+        compare(collection.currentCount, data.shown.length);
+        compare(nativeSide.notifications, data.notes);
+        collection.filterByStructure(null);
+        compare(collection.currentCount, 2);
+    }
+
     function test_informationText_data() {
         return [
             { tag: "none", devices: -2, text: "No devices" },

@@ -227,11 +227,11 @@ Item {
             qmodel.setCompanyFilter("", false, false);
             qmodel.setDeviceGroupFilter("");
             currentCount = qmodel.rowCount();
-        } else if (structureData.type === 1) {
+        } else if (structureData.nodeType === 1) {
             qmodel.setDeviceGroupFilter("", false, false);
             qmodel.setCompanyFilter(String(structureData.id));
             currentCount = qmodel.rowCount();
-        } else if (structureData.type === 2) {
+        } else if (structureData.nodeType === 2) {
             loading = true;
             getGroupDevices(structureData.id, function (tokens) {
                 loading = false;
