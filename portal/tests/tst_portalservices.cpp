@@ -8,6 +8,7 @@
 #include "portal/bridge/JsTransport.h"
 #include "qmlkit/style/QmlComponentLibrary.h"
 #include "testsupport/FakePortal.h"
+#include "testsupport/FakePortalControl.h"
 #include "testsupport/QuickTestMain.h"
 #include "testsupport/TestCertificates.h"
 
@@ -90,84 +91,6 @@ private:
         if (next && type != QtDebugMsg)
             next(type, context, text);
     }
-};
-
-// The fake portal as QML drives it.
-class PortalControl : public QObject
-{
-    Q_OBJECT
-public:
-    explicit PortalControl(FakePortal* fake, QObject* parent) : QObject(parent), m_fake(fake) {}
-
-    // Fresh data: the account tech@acme.example of company "acme" (id 12)
-    // with the devices PC1 and MAC1 and `generated` more; no faults.
-    Q_INVOKABLE void reset(int generated = 0)
-    {
-        m_fake->clearFaults();
-        m_fake->setReportsItemCount(true);
-        m_fake->closeAllSessions();
-        const QJsonObject fixture = QJsonDocument::fromJson(R"({
-            "accounts": [{"kind": "portal", "company": "acme", "username": "tech@acme.example",
-                          "password": "tech-pass"}],
-            "companies": [{"id": 12, "name": "Acme", "subdomain": "acme",
-                           "devices": [{"mdm_token": "PC1", "name": "PC-1",
-                                        "details": {"hardware": {"serial_number": "SN-1"}}},
-                                       {"mdm_token": "MAC1", "name": "Mac-1", "os_type": 4}]}]
-        })").object();
-        m_fake->loadFixture(fixture);
-        m_fake->data().generateDevices(12, generated);
-        m_skip = m_fake->requests().size();
-    }
-    Q_INVOKABLE QString openSession() { return m_fake->openSession(QStringLiteral("tech@acme.example")); }
-    Q_INVOKABLE QString portalOrigin(const QString& company) const { return m_fake->portalOrigin(company); }
-    Q_INVOKABLE QString toolsApiOrigin() const { return m_fake->toolsApiOrigin(); }
-    Q_INVOKABLE QString relayUrl() const { return m_fake->relayUrl(); }
-    Q_INVOKABLE QStringList tokens() const
-    {
-        QStringList out;
-        for (const auto& device : m_fake->data().devices())
-            out.append(device.token());
-        return out;
-    }
-
-    // A fault by names: FakePortal::Route and FakePortal::Fault enumerators.
-    Q_INVOKABLE bool setFault(const QString& route, const QString& fault, int page = -1, int times = -1)
-    {
-        static const QMap<QString, FakePortal::Fault> faults{
-            {"NoAnswer", FakePortal::Fault::NoAnswer},       {"Unauthorized", FakePortal::Fault::Unauthorized},
-            {"Forbidden", FakePortal::Fault::Forbidden},     {"ServerError", FakePortal::Fault::ServerError},
-            {"EmptyBody", FakePortal::Fault::EmptyBody},     {"NotJson", FakePortal::Fault::NotJson},
-            {"Hang", FakePortal::Fault::Hang}};
-        const FakePortal::Route r = testsupport::fakeportal::PortalRoutes::routeNamed(route);
-        if (r == FakePortal::Route::Unknown || !faults.contains(fault))
-            return false;
-        m_fake->setFault(r, faults.value(fault), page, times);
-        return true;
-    }
-    Q_INVOKABLE void setReportsItemCount(bool on) { m_fake->setReportsItemCount(on); }
-    Q_INVOKABLE void answerNext(int status, const QString& body)
-    {
-        testsupport::ScriptedAnswer answer = testsupport::ScriptedAnswer::withStatus(status, body.toUtf8());
-        answer.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
-        m_fake->enqueue(answer);
-    }
-
-    // The requests since the last reset, all or of one route.
-    Q_INVOKABLE QVariantList requests(const QString& route = QString()) const
-    {
-        QVariantList out;
-        const auto& all = m_fake->requests();
-        for (int i = m_skip; i < all.size(); ++i) {
-            if (route.isEmpty()
-                || FakePortal::routeOf(all.at(i)) == testsupport::fakeportal::PortalRoutes::routeNamed(route))
-                out.append(all.at(i).toVariantMap());
-        }
-        return out;
-    }
-
-private:
-    FakePortal* m_fake;
-    int m_skip = 0;
 };
 
 // What the QML code did to the native side, and the native calls of the
@@ -311,7 +234,7 @@ public slots:
             QDesktopServices::setUrlHandler(QLatin1String(scheme), native, "openUrl");
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("Environments"), QByteArray(EXPORTED_ENVIRONMENTS));
-        context->setContextProperty(QStringLiteral("fakePortal"), new PortalControl(&m_fake, engine));
+        context->setContextProperty(QStringLiteral("fakePortal"), new testsupport::FakePortalControl(&m_fake, engine));
         context->setContextProperty(QStringLiteral("nativeSide"), native);
         context->setContextProperty(QStringLiteral("fakePortalStarted"), m_fake.httpsPort() != 0);
     }

@@ -637,8 +637,35 @@ void DevicesListModel::updateListData(QString responseJsonStr)
 
     for (const QJsonValue& value : response.value(devicejson::Info).toArray()) {
         const QString token = value.toString();
-        if (seen.contains(token))
-            continue;
+        if (!seen.contains(token))
+            removedTokens.append(token);
+    }
+
+    removeGoneDevices(removedTokens, *report);
+    slUpdateDeviceInfoImmediately(updatedDevices);
+    insertRecords(-1, newDevices);
+    emit sigDataUpdated(report);
+}
+
+void DevicesListModel::retainOnly(const QStringList& tokens)
+{
+    const QSet<QString> kept(tokens.cbegin(), tokens.cend());
+    QStringList gone;
+    for (const Entry* entry : m_rows) {
+        if (!kept.contains(entry->info->mdmToken))
+            gone.append(entry->info->mdmToken);
+    }
+    if (gone.isEmpty())
+        return;
+    auto report = std::make_shared<ChangedDeviceInfoList>();
+    removeGoneDevices(gone, *report);
+    emit sigDataUpdated(report);
+}
+
+void DevicesListModel::removeGoneDevices(const QStringList& tokens, ChangedDeviceInfoList& report)
+{
+    QStringList removed;
+    for (const QString& token : tokens) {
         const Entry* entry = findEntry(token);
         if (!entry)
             continue;
@@ -646,16 +673,12 @@ void DevicesListModel::updateListData(QString responseJsonStr)
             qDebug().noquote() << "Closing session to removed device: " + token;
             emit sigClosingSession(token);
         }
-        removedTokens.append(token);
-        report->append({token, entry->info->jid, ChangedDeviceInfo::Removed});
+        removed.append(token);
+        report.append({token, entry->info->jid, ChangedDeviceInfo::Removed});
         qDebug().noquote() << "Device removed: " + token;
     }
-
-    for (const QString& token : qAsConst(removedTokens))
+    for (const QString& token : qAsConst(removed))
         removeDevice(token, true);
-    slUpdateDeviceInfoImmediately(updatedDevices);
-    insertRecords(-1, newDevices);
-    emit sigDataUpdated(report);
 }
 
 // ---- item model --------------------------------------------------------------

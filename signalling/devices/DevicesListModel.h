@@ -69,6 +69,9 @@ public:
 
     Q_INVOKABLE void setListData(QString unit, int statusCode = 0);
     Q_INVOKABLE void updateListData(QString responseJsonStr);
+    // Removes every device whose token is not listed, as updateListData
+    // removes the devices a page no longer names.
+    Q_INVOKABLE void retainOnly(const QStringList& tokens);
     Q_INVOKABLE void addDevice(QString deviceJsonStr);
     Q_INVOKABLE void updateDeviceInfo(QString token, QString deviceJsonString);
     Q_INVOKABLE void updateSessionStatus(QString token, int type, int status);
@@ -159,6 +162,9 @@ private:
     void signalChanged(const Entry& entry, ChangeScope scope);
     void updateItemInPlace(const DeviceInfo& device, ChangeScope scope);
     void updateImmediately(ScopeOfDevciesInfo& devices, ChangeScope scope);
+    // Closes the sessions of the listed devices that have rows, reports and
+    // erases them.
+    void removeGoneDevices(const QStringList& tokens, ChangedDeviceInfoList& report);
 
     DeviceMap m_deviceMap;
     std::vector<Entry*> m_rows;

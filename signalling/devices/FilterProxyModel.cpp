@@ -44,6 +44,11 @@ void FilterProxyModel::updateListData(QString responseJsonStr)
     m_source.updateListData(responseJsonStr);
 }
 
+void FilterProxyModel::retainOnly(const QStringList& tokens)
+{
+    m_source.retainOnly(tokens);
+}
+
 void FilterProxyModel::updateSessionStatus(QString token, int toolType, int status)
 {
     m_source.updateSessionStatus(token, toolType, status);

@@ -25,6 +25,7 @@ public:
     Q_INVOKABLE void addDevice(QString deviceJsonStr);
     Q_INVOKABLE void setListData(QString unit, int statusCode = 0);
     Q_INVOKABLE void updateListData(QString responseJsonStr);
+    Q_INVOKABLE void retainOnly(const QStringList& tokens);
     Q_INVOKABLE void setNameFilter(QString name, bool needFiltration = true, bool needSort = true);
     Q_INVOKABLE void setDeviceGroupFilter(QString deviceGroupJson, bool needFiltration = true, bool needSort = true);
     Q_INVOKABLE void setCompanyFilter(QString companyId, bool needFiltration = true, bool needSort = true);

@@ -264,6 +264,43 @@ private slots:
         QCOMPARE(refresh.count(), 1);
     }
 
+    // Only the devices really gone leave, each announced once, and only
+    // their sessions close: a device kept with a session keeps its status.
+    void retainOnlyRemovesTheUnlistedDevices()
+    {
+        DevicesListModel model;
+        FilterProxyModel proxy(model);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        load(model); // a..e, c in a session
+        QVERIFY(model.setDeviceSessionStatus("e", RemoteToolType::RemoteFile, RemoteToolStatus::Connected));
+        proxy.sort();
+        QSignalSpy closing(&model, &DevicesListModel::sigClosingSession);
+        QSignalSpy updated(&model, &DevicesListModel::sigDataUpdated);
+
+        proxy.retainOnly({"a", "c", "d", "unknown"});
+        QCOMPARE(shown(proxy), (QStringList{"c", "d", "a"}));
+        QCOMPARE(closing.count(), 1);
+        QCOMPARE(closing.at(0).at(0).toString(), QString("e"));
+        QCOMPARE(model.getDeviceInfo("c")->status, DeviceInfoStatus::Connected);
+        QCOMPARE(model.getDeviceInfo("e")->id, -1); // erased, not hidden
+        QCOMPARE(updated.count(), 1);
+        const auto report = updated.at(0).at(0).value<ChangedDeviceInfoListPtr>();
+        QStringList removed;
+        for (const ChangedDeviceInfo& change : *report) {
+            QCOMPARE(change.change, int(ChangedDeviceInfo::Removed));
+            removed << change.token;
+        }
+        removed.sort();
+        QCOMPARE(removed, (QStringList{"b", "e"}));
+
+        proxy.retainOnly({"a", "c", "d"}); // nothing to remove: no announcement
+        QCOMPARE(updated.count(), 1);
+        proxy.retainOnly({});
+        QCOMPARE(proxy.rowCount(), 0);
+        QCOMPARE(closing.count(), 2);
+        QVERIFY(!QTest::currentTestFailed());
+    }
+
     void selectedRowIsReSortedInPlace()
     {
         DevicesListModel model;

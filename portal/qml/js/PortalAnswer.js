@@ -21,8 +21,8 @@ function failure(status) {
     }
 }
 
-// {result, data}: an empty body is EMPTY, a body that is no JSON object
-// BAD_DATA.
+// {result, data, text}: an empty body is EMPTY, a body that is no JSON object
+// BAD_DATA; text is the body as received, for callers that hand it on.
 function read(xhr) {
     var R = App.RESULT, E = App.ERROR_RESPONSE;
     var body = xhr.responseText;
@@ -36,7 +36,7 @@ function read(xhr) {
     }
     if (data === null || typeof data !== "object" || Array.isArray(data))
         return { "result": { "status": R.ERROR, "code": E.BAD_DATA } };
-    return { "result": { "status": R.SUCCESS, "code": E.DEFAULT }, "data": data };
+    return { "result": { "status": R.SUCCESS, "code": E.DEFAULT }, "data": data, "text": body };
 }
 
 // The options of a request of the signed-in account.
@@ -47,7 +47,7 @@ function accountOptions() {
 }
 
 // A portal request whose outcome comes back as one call of
-// done(result, data); an address that is empty sends nothing.
+// done(result, data, text); an address that is empty sends nothing.
 function post(url, body, done) {
     if (!url) {
         done({ "status": App.RESULT.ERROR, "code": App.ERROR_RESPONSE.INVALID_ARGS });
@@ -55,7 +55,7 @@ function post(url, body, done) {
     }
     App.Http.vesk("POST", url, body, accountOptions(), function (xhr) {
         var answer = read(xhr);
-        done(answer.result, answer.data);
+        done(answer.result, answer.data, answer.text);
     }, function (xhr) {
         done(failure(xhr.status));
     });

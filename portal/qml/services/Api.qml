@@ -24,9 +24,9 @@ QtObject {
     }
 
     // Every device of the account, page by page in order: chunckFunction(result,
-    // data) after each page (data: the page's answer, absent for a failed
-    // page), then cb(errors, pages) with the code of each failed page by its
-    // number and the number of pages asked.
+    // data, text) after each page (data: the page's answer and text its body
+    // as received, both absent for a failed page), then cb(errors, pages) with
+    // the code of each failed page by its number and the number of pages asked.
     //
     // Page 0's pagination.itemCount, when it is a number of 0 or more, fixes
     // how many pages there are (at most maxPages); a failed page below that
@@ -40,13 +40,13 @@ QtObject {
             if (typeof cb === "function")
                 cb(errors, asked);
         };
-        var report = function (result, data) {
+        var report = function (result, data, text) {
             if (typeof chunckFunction === "function")
-                chunckFunction(result, data);
+                chunckFunction(result, data, text);
         };
         var load = function (page) {
             asked = page + 1;
-            PortalAnswer.post(App.URLHelper.deviceNew(), _deviceSearch(page), function (result, data) {
+            PortalAnswer.post(App.URLHelper.deviceNew(), _deviceSearch(page), function (result, data, text) {
                 var last;
                 if (result.status !== App.RESULT.SUCCESS) {
                     errors[page] = result.code;
@@ -58,7 +58,7 @@ QtObject {
                         if (typeof count === "number" && isFinite(count) && count >= 0)
                             pages = Math.min(Math.max(1, Math.ceil(count / pageSize)), maxPages);
                     }
-                    report(result, data);
+                    report(result, data, text);
                     last = !Array.isArray(data.data) || data.data.length < pageSize;
                 }
                 var limit = pages >= 0 ? pages : maxPages;

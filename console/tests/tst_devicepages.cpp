@@ -1,0 +1,134 @@
+// Qt Quick Test cases of the device pages' QML (signalling/qml) on the
+// shell's script library and the portal services, with the real device list
+// model published as "DeviceListModel" and the loopback fake portal reached
+// through its proxy, TLS checked against the test CA.
+
+#include "console/qml/ShellResources.h"
+#include "portal/bridge/JsTransport.h"
+#include "qmlkit/notifications/NotificationQueue.h"
+#include "qmlkit/style/QmlComponentLibrary.h"
+#include "signalling/devices/FilterProxyModel.h"
+#include "testsupport/FakePortal.h"
+#include "testsupport/FakePortalControl.h"
+#include "testsupport/QuickTestMain.h"
+#include "testsupport/TestCertificates.h"
+
+#include <QApplication>
+#include <QNetworkProxy>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+using testsupport::FakePortal;
+
+namespace {
+
+// The native side the cases look at: the device list, the sessions it
+// closes and the notifications pushed.
+class NativeSide : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList notifications READ notifications NOTIFY changed)
+    Q_PROPERTY(QStringList closedSessions READ closedSessions NOTIFY changed)
+public:
+    NativeSide(DevicesListModel* model, JsTransport* bridge, QObject* parent)
+        : QObject(parent)
+        , m_model(model)
+        , m_bridge(bridge)
+    {
+        connect(model, &DevicesListModel::sigClosingSession, this, [this](const QString& token) {
+            m_closed.append(token);
+            emit changed();
+        });
+    }
+    void watch(ui::NotificationQueue* queue)
+    {
+        connect(queue, &ui::NotificationQueue::onNotificationAdded, this, [this, queue](quint64 id) {
+            const auto entry = queue->getNotification(id);
+            m_notes.append(entry.second ? entry.second->message() : QString());
+            emit changed();
+        });
+    }
+
+    QStringList notifications() const { return m_notes; }
+    QStringList closedSessions() const { return m_closed; }
+    Q_INVOKABLE void clear()
+    {
+        m_model->clearDevices();
+        m_notes.clear();
+        m_closed.clear();
+        emit changed();
+    }
+    Q_INVOKABLE void setEnvironments(const QString& json)
+    {
+        m_engine->rootContext()->setContextProperty(QStringLiteral("Environments"), json.toUtf8());
+    }
+    Q_INVOKABLE void clearNotifications()
+    {
+        m_notes.clear();
+        emit changed();
+    }
+    Q_INVOKABLE QStringList tokens() const { return m_model->getTokensList(); }
+    Q_INVOKABLE bool connectSession(const QString& token)
+    {
+        return m_model->setDeviceSessionStatus(token, RemoteToolType::Takeover, RemoteToolStatus::Connected);
+    }
+    Q_INVOKABLE int status(const QString& token) const { return int(m_model->getDeviceInfo(token)->status); }
+    Q_INVOKABLE void setRequestTimeout(int ms) { m_bridge->setPortalRequestTimeout(ms); }
+    void setEngine(QQmlEngine* engine) { m_engine = engine; }
+
+signals:
+    void changed();
+
+private:
+    DevicesListModel* m_model;
+    JsTransport* m_bridge;
+    QQmlEngine* m_engine = nullptr;
+    QStringList m_notes;
+    QStringList m_closed;
+};
+
+class DevicePagesSetup : public QObject
+{
+    Q_OBJECT
+
+public:
+    DevicePagesSetup()
+    {
+        testsupport::TestCertificates::trustByDefault();
+        m_fake.start();
+        QNetworkProxy::setApplicationProxy(m_fake.proxy());
+    }
+
+public slots:
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        app::initShellResources();
+        qml::installComponentLibrary(*engine);
+        JsTransport* bridge = JsTransport::instanceAsJsExtention(*engine, engine, QQmlEngine::CppOwnership);
+        bridge->setPortalRequestTimeout(20000);
+        auto* model = new DevicesListModel(engine);
+        auto* proxy = new FilterProxyModel(*model, engine);
+        auto* native = new NativeSide(model, bridge, engine);
+        native->setEngine(engine);
+        if (auto* queue = qobject_cast<ui::NotificationQueue*>(
+                engine->globalObject().property(QStringLiteral("Notifications")).toQObject()))
+            native->watch(queue);
+        QQmlContext* context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("DeviceListModel"), proxy);
+        context->setContextProperty(QStringLiteral("fakePortal"), new testsupport::FakePortalControl(&m_fake, engine));
+        context->setContextProperty(QStringLiteral("nativeSide"), native);
+    }
+
+private:
+    FakePortal m_fake;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return testsupport::quickTestMain<QApplication, DevicePagesSetup>(argc, argv, "tst_devicepages",
+                                                                       QUICK_TEST_SOURCE_DIR);
+}
+
+#include "tst_devicepages.moc"
