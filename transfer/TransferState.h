@@ -38,9 +38,6 @@ inline const TransferStates finished{TransferState::Completed, TransferState::Ca
 inline const TransferStates active{TransferState::Pending,  TransferState::Preparing, TransferState::InProgress,
                                    TransferState::Pausing,  TransferState::Paused,    TransferState::Resuming,
                                    TransferState::Finishing};
-inline const TransferStates paused{TransferState::Pausing, TransferState::Paused};
-inline const TransferStates progressless{TransferState::Pending, TransferState::Preparing, TransferState::Pausing,
-                                         TransferState::Paused,  TransferState::Resuming,  TransferState::Finishing};
 } // namespace transferstates
 
 inline bool isFinished(TransferState state)
