@@ -270,7 +270,7 @@ void FilePanelController::goToDir(QString path, bool refresh, bool force, bool s
 {
     if (m_disconnected || path.isEmpty() || !m_panel)
         return;
-    if (refresh && !force && path == m_currentPath && (m_fetching || m_dataModel->isBlocked() || m_fetchBlocked)) {
+    if (refresh && !force && path == m_currentPath && (m_fetching || isFetchBlocked())) {
         m_refreshPending = true;
         ++m_pendingRefreshCount;
         return;
@@ -362,7 +362,7 @@ void FilePanelController::onFilesFetchResult(const QString& queryPath, qulonglon
     if (m_disconnected || id != m_lastRequestId || !m_panel)
         return;
     m_fetching = false;
-    if (m_dataModel->isBlocked() || m_fetchBlocked) {
+    if (isFetchBlocked()) {
         m_refreshPending = true;
         qDebug() << "FilesFetchResult dropped since model update hold";
         return;
@@ -434,8 +434,7 @@ void FilePanelController::showListing(const FileListResponse& result)
     m_panel->setCurDirCaption(result.path, rootIndex, false);
     m_panel->setPotentialFavoritePath(result.path);
     restore();
-    if (m_dataModel->rowCount() == 0)
-        emit sigAppropriateButtonEnabledChanged(false);
+    handleChanged();
     emit sigPathValid(true);
     stopWaiting();
     m_panel->enableFavorite(!m_currentPath.isEmpty());
@@ -446,8 +445,7 @@ void FilePanelController::onNoData(const QString& text)
     m_lastFetchFailed = true;
     cleanOnFetchingError();
     stopWaiting();
-    if (m_dataModel->rowCount() == 0)
-        emit sigAppropriateButtonEnabledChanged(false);
+    handleChanged();
     if (!m_panel)
         return;
     m_panel->setSelectionInfoText(QString());
@@ -481,12 +479,8 @@ void FilePanelController::cleanOnFetchingError()
 
 void FilePanelController::successfulFetchingAfterError()
 {
-    if (m_controlElementsAllowed) {
-        m_controlElementsEnabled = true;
-        m_panel->enableMkDir(m_elementsEnabled);
-        m_panel->enableRename(m_elementsEnabled && !m_renameBlocked);
-        m_panel->enableDelete(m_elementsEnabled && !m_deleteBlocked);
-    }
+    if (m_controlElementsAllowed)
+        doEnableControlElements(true);
     m_panel->enableFavorite(true);
     m_panel->hideStatusWidget();
     m_sessionBtnController->setFlag(SessionBtnController::SessionStateReady, true);
@@ -497,7 +491,7 @@ void FilePanelController::successfulFetchingAfterError()
 
 void FilePanelController::startWaiting()
 {
-    if (m_waiting || m_dataModel->isBlocked() || m_fetchBlocked)
+    if (m_waiting || isFetchBlocked())
         return;
     m_waiting = true;
     m_dataModel->disableAllItems(true);

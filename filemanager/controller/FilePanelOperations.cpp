@@ -178,8 +178,7 @@ void FilePanelController::onFileDeleteResultOccured(const QString& path, const E
         return;
     m_dataModel->removeItem(itemNameFromPath(path, m_separator));
     onSelectionChanged();
-    if (m_dataModel->rowCount() == 0)
-        emit sigAppropriateButtonEnabledChanged(false);
+    handleChanged();
     completeFetchBlockingOperation(false);
 }
 
