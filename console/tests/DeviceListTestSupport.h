@@ -12,6 +12,7 @@
 #include "foundation/environment/ServiceDomains.h"
 #include "foundation/settings/ConfigData.h"
 #include "portal/account/UserAccount.h"
+#include "signalling/jid/XmppClientTypes.h"
 
 #include <QCoreApplication>
 #include <QJSValue>
@@ -73,6 +74,15 @@ inline void signOut()
 inline QJsonObject xmppConfiguration(const QString& host, quint16 port, const QString& password = QString())
 {
     return {{"xmpp", QJsonObject{{"host", host}, {"port", int(port)}, {"password", password}, {"tlsMode", 1}}}};
+}
+
+// The company observers' account on the XMPP server, and its password as
+// the portal's configuration hands it over.
+inline const QString OBSERVER_PASSWORD = QStringLiteral("observer-pw");
+
+inline QString observerUser(const QString& company)
+{
+    return QLatin1String(XMPP_COMPANY_OBSERVER_USER) + QLatin1Char('.') + company;
 }
 
 // A portal device of the company whose agent's JID is "<token>.<company>@<domain>".

@@ -17,6 +17,7 @@
 #include "testsupport/LogCapture.h"
 
 #include <QQmlApplicationEngine>
+#include <QScopeGuard>
 #include <QTcpServer>
 
 using namespace devicelisttest;
@@ -399,6 +400,35 @@ private slots:
         QCOMPARE(shown.count(), status < 0 ? 0 : 1);
         if (status >= 0)
             QCOMPARE(shown.first().at(0).toInt(), status);
+    }
+
+    // A configuration may name an XMPP domain apart from the portal's: the
+    // company is served there, its observer's connection reaches the QML
+    // side, and a change of the account that keeps the company keeps it.
+    void companyIsServedOnTheConfigurationsXmppDomain()
+    {
+        const QString xmppDomain = QStringLiteral("chat.example.net");
+        settings::XmppOptions& options = CEnvironment::instance()->xmppOptions;
+        const auto restore = qScopeGuard([&options, saved = settings::XmppOptions(options)] { options = saved; });
+        QJsonObject configuration = silentXmpp();
+        QJsonObject xmpp = configuration.value("xmpp").toObject();
+        xmpp.insert("domain", xmppDomain);
+        configuration.insert("xmpp", xmpp);
+        signIn("acme", configuration);
+        loadDevices({});
+        QVERIFY(manager().isCurrentCompany("acme", xmppDomain));
+        QCOMPARE(manager().getObserverByKey("acme")->getConnectionState().point.domain, xmppDomain);
+
+        QSignalSpy shown(controller().jsTransport().get(), &JsTransport::xmppStatusChanged);
+        QadXmppClientPointInfo point = companyPoint("acme");
+        point.domain = xmppDomain;
+        emit manager().xmppConnected(point);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, WAIT_MS);
+        QCOMPARE(shown.first().at(0).toInt(), 1);
+
+        QVERIFY(QMetaObject::invokeMethod(&controller(), "onUserAccountChanged"));
+        QTest::qWait(100);
+        QVERIFY(manager().isObserverving());
     }
 
     // --- device changes and JIDs ---

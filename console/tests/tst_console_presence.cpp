@@ -21,14 +21,8 @@ using testsupport::ScriptedDevicePeer;
 
 namespace {
 
-const QString OBSERVER_PASSWORD = QStringLiteral("observer-pw");
 const QString COMPANY = QStringLiteral("north-msp");
 const QString BASE_COMPANY = QStringLiteral("north");
-
-QString observerUser(const QString& company)
-{
-    return QLatin1String(XMPP_COMPANY_OBSERVER_USER) + "." + company;
-}
 
 XmppStatus xmppStatusOf(const QString& token)
 {

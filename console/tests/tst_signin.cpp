@@ -9,6 +9,7 @@
 // left.
 
 #include "ConsoleTestSupport.h"
+#include "DeviceListTestSupport.h"
 #include "SignInSupport.h"
 
 #include "console/window/AssistantWindow.h"
@@ -21,6 +22,7 @@
 #include "qmlkit/notifications/NotificationListModel.h"
 #include "qmlkit/notifications/NotificationQueue.h"
 #include "signalling/devices/DevicesListModel.h"
+#include "signalling/manager/XmppClientManager.h"
 #include "testsupport/ChildProcess.h"
 #include "testsupport/FakePortal.h"
 #include "testsupport/ProsodyServer.h"
@@ -46,11 +48,14 @@ using consoletest::typeInto;
 using consoletest::waitUntilSignedIn;
 using consoletest::WAIT_MS;
 using consoletest::windowItem;
+using devicelisttest::OBSERVER_PASSWORD;
+using devicelisttest::observerUser;
 using testsupport::FakePortal;
 using Route = testsupport::fakeportal::Route;
 
 namespace {
 
+const QString COMPANY = QStringLiteral("acme");
 const QString COMPANY_HOST = QStringLiteral("acme.test.veskportal.example");
 const QString PORTAL_USER = QStringLiteral("tech@acme.example");
 const QString PORTAL_PASSWORD = QStringLiteral("Tech-Pass-71");
@@ -153,7 +158,8 @@ class TestSignIn : public QObject
     {
         return QJsonObject{
             {"xmpp", QJsonObject{{"domain", m_prosody.domain()}, {"host", m_prosody.host()},
-                                 {"port", int(m_prosody.port())}, {"tlsMode", 1}}},
+                                 {"port", int(m_prosody.port())}, {"tlsMode", 1},
+                                 {"password", OBSERVER_PASSWORD}}},
             {"accounts",
              QJsonArray{
                  QJsonObject{{"kind", "portal"}, {"company", "acme"}, {"username", PORTAL_USER},
@@ -184,6 +190,34 @@ class TestSignIn : public QObject
             data.append(device->record);
         return QString::fromUtf8(
             QJsonDocument(QJsonObject{{"status", "SUCCESS"}, {"data", data}}).toJson(QJsonDocument::Compact));
+    }
+
+    // The device page's list starts the company's observer, which signs in
+    // to prosody with the XMPP options of the portal's configuration; the
+    // QML side hears that the company's connection is up.
+    void observeTheCompany()
+    {
+        QSignalSpy xmppStatus(controller().jsTransport().get(), &JsTransport::xmppStatusChanged);
+        controller().devicesModel().setListData(deviceListAnswer());
+        QCOMPARE(controller().devicesModel().rowCount(), 2);
+
+        XmppClientManager& observers = *controller().xmppClient();
+        QCOMPARE(observers.observerKeys(), QStringList{COMPANY});
+        QadXmppClientObserver* observer = observers.getObserverByKey(COMPANY);
+        QTRY_COMPARE_WITH_TIMEOUT(observer->getConnectionState().state, 2, WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(xmppStatus.count(), 1, WAIT_MS);
+        QCOMPARE(xmppStatus.first().at(0).toInt(), 1);
+        const QadXmppClientBase::ConnectionState state = observer->getConnectionState();
+        const testsupport::fakeportal::XmppTarget& configured = m_fake.data().xmpp;
+        QCOMPARE(state.point.host, configured.host);
+        QCOMPARE(int(state.point.port), configured.port);
+        QCOMPARE(state.point.domain, configured.domain);
+        QCOMPARE(state.point.password, configured.password);
+        QCOMPARE(state.point.tlsMode, configured.tlsMode);
+        QCOMPARE(state.point.company, COMPANY);
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("All xmpp observers have connection results")),
+                                 WAIT_MS);
+        QVERIFY(logText().contains(QStringLiteral("Observer:acme@%1 state: 2").arg(configured.domain)));
     }
 
     // --- the form ---
@@ -299,6 +333,7 @@ private slots:
         QVERIFY(testsupport::TestCertificates::trustByDefault());
         const QString environmentName = qEnvironmentVariable("ENVIRONMENTNAME");
         QVERIFY(m_prosody.start());
+        QVERIFY(m_prosody.addAccount(observerUser(COMPANY), OBSERVER_PASSWORD));
         QVERIFY(m_fake.setEnvironment(environmentName));
         QVERIFY2(m_fake.start(), qPrintable(m_fake.lastError()));
         QVERIFY(m_fake.loadFixture(fixture()));
@@ -323,8 +358,13 @@ private slots:
         consoletest::postTelemetrySoon();
     }
 
+    // The observers go while prosody still takes their connections.
     void cleanupTestCase()
     {
+        if (controller().xmppClient()->isObserverving()) {
+            app::account()->logOut();
+            QTRY_VERIFY_WITH_TIMEOUT(!controller().xmppClient()->isObserverving(), WAIT_MS);
+        }
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
@@ -356,12 +396,11 @@ private slots:
         QVERIFY(textOf(QStringLiteral("LoginPage_Password")).isEmpty());
 
         // The device page comes later; the list goes to the model directly.
-        controller().devicesModel().setListData(deviceListAnswer());
-        QCOMPARE(controller().devicesModel().rowCount(), 2);
+        observeTheCompany();
 
         const QString token = portal::ciphered::authData().value(QStringLiteral("ssoToken")).toString();
         QVERIFY(m_fake.routes().isSession(token));
-        verifyNowhere({PORTAL_PASSWORD, token});
+        verifyNowhere({PORTAL_PASSWORD, token, OBSERVER_PASSWORD});
     }
 
     // --- the verification step ---
@@ -565,7 +604,14 @@ private slots:
         signInToPortal(PORTAL_USER, PORTAL_PASSWORD, true);
         waitUntilSignedIn();
         QVERIFY(!portal::ciphered::authData().isEmpty());
+        observeTheCompany();
         QSignalSpy signedOut(app::account(), &app::UserAccount::sig_onUserLogout);
+        // The observer stops on the turn after the sign-out, not inside it.
+        QPointer<QadXmppClientObserver> observer = controller().xmppClient()->getObserverByKey(COMPANY);
+        bool observingAtSignOut = false;
+        QObject atSignOut;
+        connect(app::account(), &app::UserAccount::sig_onUserLogout, &atSignOut,
+                [&observingAtSignOut] { observingAtSignOut = controller().xmppClient()->isObserverving(); });
 
         clickItem(QStringLiteral("MainPopupMenuButton_Button"));
         QTRY_VERIFY_WITH_TIMEOUT(isShown(QStringLiteral("MainPopupMenu_Logout")), WAIT_MS);
@@ -573,6 +619,10 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(jsEvents(QStringLiteral("UserLoggedOut")), QStringList{QString()}, WAIT_MS);
         QCOMPARE(signedOut.count(), 1);
+        QVERIFY(observingAtSignOut);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller().xmppClient()->isObserverving(), WAIT_MS);
+        QVERIFY(observer.isNull());
+        QVERIFY(logText().contains(QStringLiteral("Delay stop observing performed")));
         QVERIFY(!app::account()->isLoggedIn());
         QVERIFY(portal::ciphered::authData().isEmpty());
         QObject* cover = object(QStringLiteral("DeviceListCoveringWaiter"));

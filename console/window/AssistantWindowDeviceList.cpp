@@ -79,8 +79,7 @@ void AssistantWindow::onUserAccountChanged()
         m_devicesModel.clearDevices();
         stopDeferredXmppStatusTimer();
     }
-    const auto [company, domain] = getActiveCompany();
-    if (!loggedIn || !m_xmppClientManager->isCurrentCompany(company, domain))
+    if (!loggedIn || !m_xmppClientManager->isCurrentCompany(getActiveCompany().first, observerDomain()))
         finishClientsObserver();
 }
 

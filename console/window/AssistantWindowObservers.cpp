@@ -135,7 +135,6 @@ void AssistantWindow::doClientsObserver()
     if (!account)
         return;
     QString company = account->activeCompany();
-    const QString domain = account->activeDomain();
 
     auto devices = newClientsList();
     m_devicesModel.forEach([&devices](const DeviceInfo& device) { devices->append(deviceEntry(device)); });
@@ -151,7 +150,10 @@ void AssistantWindow::doClientsObserver()
     initXmppObserverSignals();
     m_xmppClientManager->setServiceAddress(observerXmppOptions().serviceAddress);
     m_xmppClientManager->setVeskUser(account->displayUserName());
-    m_xmppClientManager->doObservering(devices, companies, point, {company, domain});
+    // The company is served on the domain its observers sign in to, which
+    // the portal's configuration may set apart from the portal's domain:
+    // their connection notices name that one.
+    m_xmppClientManager->doObservering(devices, companies, point, {company, point.domain});
 }
 
 void AssistantWindow::initXmppObserverSignals()
