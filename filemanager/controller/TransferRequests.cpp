@@ -60,16 +60,23 @@ TransferRequests::TransferRequests(FilePanelController* localPanel, FilePanelCon
     , m_transfers(transfers)
     , m_features(std::move(features))
     , m_host(host)
-    , m_asker(std::make_unique<FileManagerQuestionAsker>(dialogParent))
+    , m_asker(std::make_shared<FileManagerQuestionAsker>(dialogParent))
 {
 }
 
 TransferRequests::~TransferRequests() = default;
 
-int TransferRequests::ask(TransferQuestion q)
+std::optional<int> TransferRequests::ask(TransferQuestion q)
 {
     q.title = text("File Transfer");
-    return m_asker->ask(q).action;
+    // The window may go while the question is open: the asker stays for the
+    // call, and the caller stops.
+    const std::shared_ptr<TransferQuestionAsker> asker = m_asker;
+    const QPointer<TransferRequests> alive(this);
+    const int action = asker->ask(q).action;
+    if (!alive)
+        return std::nullopt;
+    return action;
 }
 
 void TransferRequests::showAllSkipped(const QString& sourceDir, const QString& targetDir)
@@ -112,7 +119,7 @@ void TransferRequests::onDragDrop(bool toLocal, const QString& dir)
         dir.isEmpty() ? target->currentPath() : appendToPath(target->currentPath(), target->nativeSeparator(), dir);
     const QString sourceDir = source->currentPath();
     const FileList items = source->selectedItems();
-    const int action = ask(question(text("Transfer with Drag&Drop"), ConfirmDlg::styleInfo,
+    const auto action = ask(question(text("Transfer with Drag&Drop"), ConfirmDlg::styleInfo,
                                     text("Do you want to proceed transfers of %n item(s)", int(items.size())),
                                     ConfirmDlg::buttonsProceedCancel, sourceDir, targetDir));
     if (action != ConfirmDlg::ActionPrimary || !m_local || !m_remote)
@@ -137,7 +144,7 @@ void TransferRequests::onFilesPaste(bool toLocal)
     // A copy made while the question is open does not change this paste.
     const FileClipboard pasted = m_clipboard;
     const QString targetDir = target->currentPath();
-    const int action = ask(question(text("Transfer with Copy&Paste"), ConfirmDlg::styleInfo,
+    const auto action = ask(question(text("Transfer with Copy&Paste"), ConfirmDlg::styleInfo,
                                     text("Do you want to paste %n item(s) to this location?", int(pasted.items.size())),
                                     ConfirmDlg::buttonsProceedCancel, pasted.sourceFolder, targetDir));
     if (action != ConfirmDlg::ActionPrimary || !m_local || !m_remote)
@@ -178,7 +185,8 @@ void TransferRequests::doStartTransfer(bool download, FileExplorerDataModel* tar
 
     if (items.size() == 1) {
         const File& file = items.front();
-        if (!isUsableItemName(file.name, targetSeparator) || !isInsideFolder(targetDir, destinationOf(file), targetSeparator)) {
+        if (!isUsableItemName(file.name, targetSeparator)
+            || !isInsideFolder(targetDir, destinationOf(file), targetSeparator)) {
             warnUnusable({file.name}, targetDir);
             showAllSkipped(sourceDir, targetDir);
             return;
@@ -191,7 +199,7 @@ void TransferRequests::doStartTransfer(bool download, FileExplorerDataModel* tar
             return;
         }
         if (m_transfers->amongUnfinished(type, item.sourcePath, item.destinationPath)) {
-            const int action = ask(question(text("Item already in the queue."), ConfirmDlg::styleWarning, QString(),
+            const auto action = ask(question(text("Item already in the queue."), ConfirmDlg::styleWarning, QString(),
                                             FileManagerConfirmDlg::buttonsAddCancel, item.sourcePath,
                                             item.destinationPath));
             if (action != ConfirmDlg::ActionPrimary || !m_transfers)
@@ -218,7 +226,7 @@ void TransferRequests::doStartTransfer(bool download, FileExplorerDataModel* tar
     warnUnusable(plan.unusableNames, targetDir);
 
     if (plan.oversized > 0) {
-        const int action = ask(question(
+        const auto action = ask(question(
             text("Size limit exceeded"), ConfirmDlg::styleWarning,
             text("Some of the files exceed 50MB limit and won't be transferred (count: %1)").arg(plan.oversized),
             ConfirmDlg::buttonsProceedCancel, sourceDir, targetDir));
@@ -228,7 +236,7 @@ void TransferRequests::doStartTransfer(bool download, FileExplorerDataModel* tar
     const QString existsHeader =
         download ? text("Already exists on local device") : text("Already exists on remote device");
     if (plan.kindClashes > 0) {
-        const int action = ask(question(existsHeader, ConfirmDlg::styleWarning,
+        const auto action = ask(question(existsHeader, ConfirmDlg::styleWarning,
                                         text("You cannot overwrite file with a folder, and vice versa.\nItems will "
                                              "be skipped (count: %1)")
                                             .arg(plan.kindClashes),
@@ -242,15 +250,17 @@ void TransferRequests::doStartTransfer(bool download, FileExplorerDataModel* tar
         const bool keepBoth = m_features && m_features->check(FeatureAvailability::KeepBoth);
         const QString description = download ? text("Some of the files already exist on local device (count: %1)")
                                              : text("Some of the files already exist on remote device (count: %1)");
-        const int action = ask(question(existsHeader, ConfirmDlg::styleWarning,
+        const auto action = ask(question(existsHeader, ConfirmDlg::styleWarning,
                                         description.arg(plan.conflicts.size()),
                                         keepBoth ? FileManagerConfirmDlg::buttonsOverwriteKeepBothCancel
                                                  : FileManagerConfirmDlg::buttonsOverwriteCancel,
                                         sourceDir, targetDir));
-        if (action == ConfirmDlg::ActionPrimary) {
+        if (!action) {
+            return;
+        } else if (*action == ConfirmDlg::ActionPrimary) {
             resolution = conflictresolution::Overwrite;
             overwrite = true;
-        } else if (action == ConfirmDlg::ActionSecondary) {
+        } else if (*action == ConfirmDlg::ActionSecondary) {
             resolution = conflictresolution::KeepBoth;
         } else {
             return;
@@ -260,13 +270,14 @@ void TransferRequests::doStartTransfer(bool download, FileExplorerDataModel* tar
         showAllSkipped(sourceDir, targetDir);
         return;
     }
+    if (!m_transfers)
+        return;
     std::vector<Item> queued;
     for (int index = 0; index < int(items.size()); ++index) {
         if (!plan.skipped.contains(index))
             queued.push_back(itemOf(items.at(size_t(index)), resolution, overwrite));
     }
-    if (m_transfers)
-        m_transfers->start(queued);
+    m_transfers->start(queued);
 }
 
 // ---- Refreshes ----------------------------------------------------------------------

@@ -9,14 +9,15 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 class FeatureAvailability;
 class FileExplorerDataModel;
-class FileManagerQuestionAsker;
 class FilePanelController;
 class QWidget;
 class TransferManagerController;
 class TransferPaneHost;
+class TransferQuestionAsker;
 struct TransferQuestion;
 
 // The requests of one file manager window to move files: the download and
@@ -71,8 +72,9 @@ public slots:
 
 private:
     FilePanelController* panel(bool local) const { return local ? m_local.data() : m_remote.data(); }
-    // A question titled "File Transfer"; its action code.
-    int ask(TransferQuestion question);
+    // A question titled "File Transfer": its action code, or nothing when
+    // this object was destroyed while it was open.
+    std::optional<int> ask(TransferQuestion question);
     void showAllSkipped(const QString& sourceDir, const QString& targetDir);
     bool isConnected() const;
 
@@ -81,6 +83,6 @@ private:
     QPointer<TransferManagerController> m_transfers;
     std::shared_ptr<const FeatureAvailability> m_features;
     const TransferPaneHost* m_host;
-    std::unique_ptr<FileManagerQuestionAsker> m_asker;
+    std::shared_ptr<TransferQuestionAsker> m_asker;
     FileClipboard m_clipboard;
 };

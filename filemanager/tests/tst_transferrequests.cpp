@@ -19,12 +19,15 @@
 #include "testsupport/TestMain.h"
 #include "transfer/controller/TransferManagerController.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -106,8 +109,8 @@ struct Side
 {
     explicit Side(FilesManagerPanel::ePanelType type)
         : panel(type, type == FilesManagerPanel::Remote ? QStringLiteral("device-1") : QString())
-        , controller(std::make_shared<LocalFileSysProvider>(), std::make_shared<remote::sysinfo::LocalSysInfoProvider>(),
-                     &panel)
+        , controller(std::make_shared<LocalFileSysProvider>(),
+                     std::make_shared<remote::sysinfo::LocalSysInfoProvider>(), &panel)
     {
         panel.resize(600, 400);
         panel.show();
@@ -305,7 +308,8 @@ private slots:
         QTest::newRow("case-only difference, case-insensitive destination")
             << "download" << QStringList{"A.txt"} << QStringList{"a.txt", "b.txt"} << false << true
             << QStringList{"Overwrite"} << QStringList{"Already exists on local device"}
-            << "Some of the files already exist on local device (count: 1)" << QStringList{} << QStringList{"a.txt", "b.txt"}
+            << "Some of the files already exist on local device (count: 1)" << QStringList{}
+            << QStringList{"a.txt", "b.txt"}
             << 1 << true;
         QTest::newRow("case-only difference, case-sensitive destination")
             << "download" << QStringList{"A.txt"} << QStringList{"a.txt", "b.txt"} << true << true << none << none
@@ -538,6 +542,32 @@ private slots:
         answerer.answer("Cancel");
         m_requests->onFilesPaste(false);
         QCOMPARE(answerer.seen().size(), 3);
+    }
+
+    // The window may go while a question is open: the request ends there.
+    void ownerGoesDuringQuestion()
+    {
+        QVERIFY(makeEntries(m_device, {"a.txt", "b.txt"}));
+        m_local->visit(m_here);
+        m_remote->visit(m_device);
+        m_remote->select({"a.txt", "b.txt"});
+        QTimer closer;
+        closer.setInterval(10);
+        bool closed = false;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                m_requests.reset();
+                closed = true;
+                for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                    if (button->text() == QLatin1String("Proceed"))
+                        QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+                closer.stop();
+            }
+        });
+        closer.start();
+        m_requests->onDragDrop(true, QString());
+        QVERIFY(closed);
+        QVERIFY(queuedRows().isEmpty());
     }
 
     // The pane's reports refresh the panel that shows the folder; the
