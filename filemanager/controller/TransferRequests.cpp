@@ -255,12 +255,10 @@ void TransferRequests::doStartTransfer(bool download, FileExplorerDataModel* tar
                                         keepBoth ? FileManagerConfirmDlg::buttonsOverwriteKeepBothCancel
                                                  : FileManagerConfirmDlg::buttonsOverwriteCancel,
                                         sourceDir, targetDir));
-        if (!action) {
-            return;
-        } else if (*action == ConfirmDlg::ActionPrimary) {
+        if (action == ConfirmDlg::ActionPrimary) {
             resolution = conflictresolution::Overwrite;
             overwrite = true;
-        } else if (*action == ConfirmDlg::ActionSecondary) {
+        } else if (action == ConfirmDlg::ActionSecondary) {
             resolution = conflictresolution::KeepBoth;
         } else {
             return;
