@@ -5,6 +5,7 @@ import "qrc:/pages/devices"
 import "qrc:/services/AppEventManager"
 import "../../../portal/tests/tst_portalservices"
 import "TreeNodes.js" as TreeNodes
+import "qrc:/js/app.js" as App
 
 // The company tree as the device page's drawer shows it, on a real Structure
 // loaded from the fake portal: selection, opening, search, the breadcrumb
@@ -53,6 +54,7 @@ TestCase {
                                       { "id": 2, "groups": ["Sales"] }]
 
     function cleanup() {
+        App.DebugModeUI = false;
         fakePortal.clearFaults();
         nativeSide.clear();
     }
@@ -259,6 +261,58 @@ TestCase {
         search.delayedTextChanged.disconnect(stamp);
     }
 
+    // A group found by name is selected from the search list; the full
+    // tree then shows it selected under its customer.
+    function test_selectingFromTheSearchList() {
+        var page = loadedPage([{ "id": 1, "groups": ["Accounting", "Sales", "Backoffice accounts"] },
+                               { "id": 2, "groups": ["Sales"] }]);
+        var search = part(page, "CompanyTree_search");
+        search.text = "ACC";
+        var filteredList = part(page, "XTree_filteredList");
+        tryVerify(function () { return filteredList.visible; }, 10000, "the search list shows");
+        var row = null;
+        tryVerify(function () {
+            var rows = filteredList.contentItem.children;
+            for (var i = 0; i < rows.length; ++i) {
+                if (rows[i].xLevel === 1 && rows[i].nodeId === 1)
+                    row = rows[i];
+            }
+            return row !== null;
+        }, 10000, "customer 1 in the search list");
+        var group = shownGroupRow(row, 102);
+        compare(groupRepeater(row).count, 2);
+        mouseClick(group, 60, 20);
+        compare(page.companyTree.currentData.name, "Backoffice accounts");
+        compare(page.companyTree.tree.path, [1, 102]);
+        compare(page.companyTree.pathToData().map(function (c) { return c.name; }), ["Customer 1", "Backoffice accounts"]);
+
+        search.clearInput();
+        tryVerify(function () { return part(page, "XTree_fullList").visible; }, 10000, "the full tree shows");
+        var fullRow = shownCustomerRow(page, 1);
+        verify(fullRow.hasActive);
+        verify(shownGroupRow(fullRow, 102).isActive);
+    }
+
+    function test_uiDebugShowsPathAndIds() {
+        App.DebugModeUI = true;
+        var page = loadedPage(smallTree);
+        App.DebugModeUI = false;
+        // Read once, when the tree is made.
+        var debugPath = part(page, "CompanyTree_debugPath");
+        verify(debugPath.visible);
+        page.companyTree.setCurrentPath([1, 101]);
+        compare(debugPath.text, "Path:[1,101] Hash:1;101");
+        var row = shownCustomerRow(page, 1);
+        compare(part(row, "CompanyDelegate_name").text, "Customer 1-1");
+        var group = shownGroupRow(row, 101);
+        verify(part(group, "GroupDelegate_debugId").visible);
+        compare(part(group, "GroupDelegate_debugId").text, "101");
+
+        var plain = loadedPage(smallTree);
+        verify(!part(plain, "CompanyTree_debugPath").visible);
+        compare(part(shownCustomerRow(plain, 1), "CompanyDelegate_name").text, "Customer 1");
+    }
+
     function test_breadcrumbData_data() {
         return [
             { tag: "nothing", path: [], crumbs: null },
@@ -446,6 +500,29 @@ TestCase {
         compare(page.companyTree.tree.path, []);
         compare(page.companyTree.currentData, null);
         compare(String(part(page, "CompanyTree_rootText").color), "#327fea");
+    }
+
+    // Nodes of the wrong shape show as far as they go and break nothing.
+    function test_oddNodesAreShownWithoutContent() {
+        session.start(0);
+        fakePortal.answerNext(200, JSON.stringify({ "status": "SUCCESS", "treeNodes": [
+            { "nodes": [null] },
+            { "extraData": { "id": 3, "nodeType": 1 }, "nodes": "none" },
+            { "extraData": { "id": 4, "name": 7, "nodeType": 1 },
+              "nodes": [null, { "extraData": { "id": 9, "nodeType": 2 } }, { "extraData": { "id": 10, "nodeType": 5 } }] }
+        ] }));
+        var page = createPage();
+        tryVerify(function () { return page.structure.loaded; }, 30000, "the tree is loaded");
+        compare(part(shownCustomerRow(page, 3), "CompanyDelegate_name").text, "");
+        verify(!shownCustomerRow(page, 3).hasChildren);
+        var row = shownCustomerRow(page, 4);
+        compare(part(row, "CompanyDelegate_name").text, "7");
+        var group = shownGroupRow(row, 9);
+        compare(part(group, "GroupDelegate_name").text, "");
+        compare(groupRepeater(row).count, 3);
+        compare(groupRepeater(row).itemAt(2).contentObject, null);
+        mouseClick(group, 60, 20);
+        compare(page.companyTree.tree.path, [4, 9]);
     }
 
     function test_screenshot() {
