@@ -373,7 +373,7 @@ def company_tree_images():
     save("reload.png", 24, [ring(0.5, 0.5, 0.3, 0.1, 40, 330), line(0.8, 0.28, 0.8, 0.52, 0.1),
                             line(0.8, 0.52, 0.58, 0.52, 0.1)], white)
     save("loupe.png", 24, [ring(0.42, 0.42, 0.24, 0.1), line(0.6, 0.6, 0.82, 0.82, 0.12)], white)
-    save("erase.png", 16, [disc(0.5, 0.5, 0.46)], white)
+    save("erase.png", 16, [ring(0.5, 0.5, 0.42, 0.1)] + cross(0.12), white)
     save("tree-show-all-new.png", 20, [box(0.1, 0.1, 0.42, 0.42), box(0.58, 0.1, 0.9, 0.42),
                                        box(0.1, 0.58, 0.42, 0.9), box(0.58, 0.58, 0.9, 0.9)], blue)
     save("tree-company-new.png", 20, [box(0.14, 0.2, 0.56, 0.9), box(0.62, 0.44, 0.86, 0.9)], blue)

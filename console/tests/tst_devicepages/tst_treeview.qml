@@ -117,9 +117,11 @@ TestCase {
         return row;
     }
 
+    // The group row, once its column has placed it.
     function shownGroupRow(row, id) {
         var group = null;
         tryVerify(function () { group = groupRow(row, id); return group !== null; }, 10000, "group row " + id);
+        waitForItemPolished(findChild(row, "XTreeNode_groups"));
         return group;
     }
 
@@ -285,6 +287,7 @@ TestCase {
         compare(page.companyTree.currentData.name, "Backoffice accounts");
         compare(page.companyTree.tree.path, [1, 102]);
         compare(page.companyTree.pathToData().map(function (c) { return c.name; }), ["Customer 1", "Backoffice accounts"]);
+        saveScreenshot(page, "company-tree-search.png");
 
         search.clearInput();
         tryVerify(function () { return part(page, "XTree_fullList").visible; }, 10000, "the full tree shows");
@@ -294,10 +297,9 @@ TestCase {
     }
 
     function test_uiDebugShowsPathAndIds() {
+        // Read by each part when it is made; the cleanup turns it off.
         App.DebugModeUI = true;
         var page = loadedPage(smallTree);
-        App.DebugModeUI = false;
-        // Read once, when the tree is made.
         var debugPath = part(page, "CompanyTree_debugPath");
         verify(debugPath.visible);
         page.companyTree.setCurrentPath([1, 101]);
@@ -307,6 +309,8 @@ TestCase {
         var group = shownGroupRow(row, 101);
         verify(part(group, "GroupDelegate_debugId").visible);
         compare(part(group, "GroupDelegate_debugId").text, "101");
+
+        App.DebugModeUI = false;
 
         var plain = loadedPage(smallTree);
         verify(!part(plain, "CompanyTree_debugPath").visible);

@@ -16,8 +16,9 @@ Rectangle {
     readonly property int clearedDelay: 8
 
     property alias iconSource: searchIcon.source
-    property alias iconOverlay: searchTint.visible
-    property alias iconOverlayColor: searchTint.color
+    // Whether the search and clear icons are tinted, and with what.
+    property bool iconOverlay: false
+    property color iconOverlayColor: "#FFFFFF"
     property alias text: field.text
     property alias placeholderText: field.placeholderText
 
@@ -53,11 +54,10 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
         }
         ColorOverlay {
-            id: searchTint
             anchors.fill: searchIcon
             source: searchIcon
-            visible: false
-            color: "#FFFFFF"
+            visible: treeSearch.iconOverlay
+            color: treeSearch.iconOverlayColor
         }
         MouseArea {
             anchors.fill: parent
@@ -105,8 +105,8 @@ Rectangle {
             anchors.fill: clearIcon
             source: clearIcon
             opacity: clearIcon.opacity
-            visible: searchTint.visible
-            color: searchTint.color
+            visible: treeSearch.iconOverlay
+            color: treeSearch.iconOverlayColor
         }
         MouseArea {
             anchors.fill: parent

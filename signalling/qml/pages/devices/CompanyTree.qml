@@ -24,7 +24,9 @@ Item {
     readonly property alias tree: xTree
     readonly property alias dataManager: manager
 
+    // A node or the "All Devices" row was clicked.
     signal nodeClicked()
+    // The choice is made: the page closes the drawer.
     signal nodeFinalSelected()
 
     // The breadcrumb: [customer] or [customer, group]; null for "All Devices".
