@@ -11,6 +11,7 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "qmlkit", 
 WIDGETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "widgets")
 CONSOLE_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "console", "qml", "img")
 FILEMANAGER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "filemanager", "images")
+SIGNALLING_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "signalling", "qml", "img")
 
 def png(path, w, h, pixels):
     raw = b"".join(b"\x00" + bytes(pixels[y * w * 4:(y + 1) * w * 4]) for y in range(h))
@@ -361,8 +362,29 @@ def filemanager_images():
     save("favorite-blue-filled.png", 20, [polygon(star())], "#4A90E2")
     save("logical-drive copy.png", 20, [rounded_box(0.1, 0.3, 0.9, 0.7, 0.08)], "#5A6B85")
 
+def company_tree_images():
+    """The company tree of the device page: its top bar, search field, node
+    type icons and expander arrows."""
+    def save(name, size, shapes, color):
+        png(os.path.join(SIGNALLING_ROOT, "ui2", name), size, size, render(size, shapes, color))
+    white, blue = "#FFFFFF", "#327FEA"
+    save("tree-back-arrow.png", 24, [line(0.2, 0.5, 0.8, 0.5, 0.1), line(0.45, 0.25, 0.2, 0.5, 0.1),
+                                     line(0.45, 0.75, 0.2, 0.5, 0.1)], white)
+    save("reload.png", 24, [ring(0.5, 0.5, 0.3, 0.1, 40, 330), line(0.8, 0.28, 0.8, 0.52, 0.1),
+                            line(0.8, 0.52, 0.58, 0.52, 0.1)], white)
+    save("loupe.png", 24, [ring(0.42, 0.42, 0.24, 0.1), line(0.6, 0.6, 0.82, 0.82, 0.12)], white)
+    save("erase.png", 16, [ring(0.5, 0.5, 0.42, 0.1)] + cross(0.12), white)
+    save("tree-show-all-new.png", 20, [box(0.1, 0.1, 0.42, 0.42), box(0.58, 0.1, 0.9, 0.42),
+                                       box(0.1, 0.58, 0.42, 0.9), box(0.58, 0.58, 0.9, 0.9)], blue)
+    save("tree-company-new.png", 20, [box(0.14, 0.2, 0.56, 0.9), box(0.62, 0.44, 0.86, 0.9)], blue)
+    save("tree-device-group-new.png", 20, [rounded_box(0.1, 0.18, 0.9, 0.66, 0.06),
+                                           box(0.44, 0.66, 0.56, 0.78), box(0.28, 0.78, 0.72, 0.86)], blue)
+    save("tree-arrow-up.png", 16, chevron(True, 0.12), "#04284F")
+    save("tree-arrow-down.png", 16, chevron(False, 0.12), "#04284F")
+
 if __name__ == "__main__":
     main()
     widget_images()
     console_images()
     filemanager_images()
+    company_tree_images()

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.12
 import "qrc:/models"
 import "../../../portal/tests/tst_portalservices"
+import "TreeNodes.js" as TreeNodes
 
 TestCase {
     id: testCase
@@ -27,32 +28,11 @@ TestCase {
         nativeSide.clear();
     }
 
-    // Customers {id, groups: [names]}; group ids follow on from 100.
-    function treeNodes(customers) {
-        var groupId = 100;
-        return customers.map(function (customer) {
-            return {
-                "extraData": { "id": customer.id, "name": "Customer " + customer.id, "nodeType": 1 },
-                "nodes": customer.groups.map(function (name) {
-                    return { "extraData": { "id": groupId++, "name": name, "nodeType": 2, "companyId": customer.id },
-                             "nodes": [] };
-                })
-            };
-        });
-    }
-
-    function names(count) {
-        var out = [];
-        for (var i = 0; i < count; ++i)
-            out.push("Group " + i);
-        return out;
-    }
-
     // A structure and its manager with the tree answered as given.
     function loadedTree(customers) {
         session.start(0);
         if (customers)
-            fakePortal.answerNext(200, JSON.stringify({ "status": "SUCCESS", "treeNodes": treeNodes(customers) }));
+            fakePortal.answerNext(200, TreeNodes.treeAnswer(customers));
         var tree = createTemporaryObject(treeComponent, testCase);
         verify(tree);
         setDataSpy.target = tree.structure;
@@ -87,7 +67,7 @@ TestCase {
     }
 
     function test_smallTreesOpenEveryCustomer(data) {
-        var tree = loadedTree(data.sizes.map(function (size, i) { return { "id": i + 1, "groups": names(size) }; }));
+        var tree = loadedTree(data.sizes.map(function (size, i) { return { "id": i + 1, "groups": TreeNodes.names(size) }; }));
         compare(tree.manager.exportModel.count, 3);
         compare(openStates(tree.manager.exportModel), data.open);
     }
@@ -113,15 +93,15 @@ TestCase {
         compare(structure.getCGIDs(), { "1": [100, 101], "2": [] });
         verify(structure.cacheCIDs !== null && structure.cacheCGIDs !== null);
 
-        structure.addData(treeNodes([{ "id": 1, "groups": ["C"] }]));
+        structure.addData(TreeNodes.treeNodes([{ "id": 1, "groups": ["C"] }]));
         compare(structure.getDataList().count, 2);
         compare(structure.cacheCIDs, null);
         compare(structure.cacheCGIDs, null);
 
-        structure.addData(treeNodes([{ "id": 3, "groups": ["D"] }, { "id": 3, "groups": ["E"] }]));
+        structure.addData(TreeNodes.treeNodes([{ "id": 3, "groups": ["D"] }, { "id": 3, "groups": ["E"] }]));
         compare(structure.getCIDs(), [1, 2, 3]);
         compare(structure.getData().length, 3);
-        compare(structure.makeCIDsFromJsonTree(treeNodes([{ "id": 5, "groups": [] }, { "id": 5, "groups": [] }])),
+        compare(structure.makeCIDsFromJsonTree(TreeNodes.treeNodes([{ "id": 5, "groups": [] }, { "id": 5, "groups": [] }])),
                 [5]);
         compare(Object.keys(structure.makeTreeToObj(structure.getData())), ["1", "2", "3"]);
     }
