@@ -23,6 +23,8 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         model: devicesList.collection ? devicesList.collection.qmodel : null
         focus: true
+        // Nothing is selected until the user picks a row.
+        currentIndex: -1
 
         delegate: DevicesListDelegator {
             width: listView.width

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.12
 import "qrc:/js/app.js" as App
 import "qrc:/"
+import "qrc:/components"
 import "../../../portal/tests/tst_portalservices"
 
 // The device rows of the list on the real native model: icons, tool
@@ -17,6 +18,10 @@ TestCase {
     when: windowShown
 
     PortalSession { id: session }
+
+    // The shell's clipboard helper, which the list finds by its id.
+    ClipboardText { id: clipboardText }
+    TextEdit { id: pasteTarget; visible: false }
 
     Component {
         id: listComponent
@@ -210,6 +215,27 @@ TestCase {
         tryCompare(nativeSide, "remoteActions", ["DEV1:0"]);
         tryCompare(menu, "opened", false);
         verify(findChild(list, "DeviceListView").interactive);
+    }
+
+    // In UI debug mode Ctrl+C copies the selected row's token.
+    function test_copyToken_data() {
+        return [
+            { tag: "UI debug mode", debug: true, copied: "DEV1" },
+            { tag: "normal run", debug: false, copied: "before" }
+        ];
+    }
+
+    function test_copyToken(data) {
+        App.DebugModeUI = data.debug;
+        var list = listOf([{ token: "DEV0", os: 3 }, { token: "DEV1", os: 3 }]);
+        compare(findChild(list, "DeviceListView").currentIndex, -1);
+        clipboardText.set("before");
+        mouseClick(row(list, "DEV1"), 100, 20);
+        verify(row(list, "DEV1").isCurrentItem);
+        keyClick(Qt.Key_C, Qt.ControlModifier);
+        pasteTarget.text = "";
+        pasteTarget.paste();
+        compare(pasteTarget.text, data.copied);
     }
 
     function test_debugSectionOnDoubleClick() {

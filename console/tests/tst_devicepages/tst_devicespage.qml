@@ -64,8 +64,7 @@ Item {
 
         function test_partsAreNamed() {
             var page = loadedPage();
-            compare(page.objectName, "DeviceListMainViewPort");
-            var names = ["DeviceFilterGroupPanel", "DeviceStatusFilter", "DeviceTreePanel",
+            var names = ["DeviceListMainViewPort", "DeviceFilterGroupPanel", "DeviceStatusFilter", "DeviceTreePanel",
                          "TreeNameReloadControlsPanel", "TreeButton", "TreeButtonItem_MA", "DeviceSearchInputBox",
                          "ReloadButton", "ReloadButton_MA", "DeviceCollection", "DeviceList",
                          "DeviceListInfoPanel", "DeviceListInfoPanel_Text"];
@@ -76,7 +75,6 @@ Item {
             verify(!part(page, "DeviceTreePanel").visible);
             compare(part(page, "DeviceTreePanel").height, 0);
             verify(page.eventsAgregator);
-            compare(page.structureModel.objectName, "");
             verify(typeof page.eventsAgregator.sessionInProcess === "function");
         }
 

@@ -15,7 +15,6 @@ import ".."
 // the company tree opens in a drawer over the main window.
 Item {
     id: item1
-    objectName: "DeviceListMainViewPort"
 
     property var qmodel: typeof DeviceListModel !== "undefined" ? DeviceListModel : null
     // The page's own objects, under names the services' properties do not hide.
@@ -46,6 +45,7 @@ Item {
     }
 
     Rectangle {
+        objectName: "DeviceListMainViewPort"
         anchors.fill: parent
         color: "white"
 
