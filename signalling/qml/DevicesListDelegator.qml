@@ -30,8 +30,7 @@ Rectangle {
     readonly property bool uiDebug: App.DebugModeUI
     property bool debugShown: false
     readonly property bool _menuOpen: contextMenu.opened
-    readonly property bool _hovered: rowArea.containsMouse || fileTransferArea.containsMouse
-                                     || takeoverArea.containsMouse
+    readonly property bool _hovered: rowArea.containsMouse
 
     height: itemVisible ? currentSize : 0
     clip: true
@@ -159,6 +158,7 @@ Rectangle {
     MouseArea {
         id: rowArea
         anchors.fill: parent
+        z: 1
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         onClicked: {
@@ -173,6 +173,84 @@ Rectangle {
                 return;
             deviceItem.debugShown = !deviceItem.debugShown;
             deviceItem.currentSize = deviceItem.debugShown ? 104 : 64;
+        }
+
+        // The fade and the buttons are inside the row's mouse area, so that
+        // the row stays hovered while the mouse is over a button; the area
+        // lies above the texts, so the fade covers a long name.
+        // A white fade at the right edge, under the buttons.
+        Rectangle {
+            width: 64
+            height: parent.height
+            anchors.right: parent.right
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#00ffffff" }
+                GradientStop { position: 1; color: "#ffffffff" }
+            }
+        }
+
+        Item {
+            id: toolPanel
+            objectName: "DeviceListItem_Tools"
+            width: 120
+            height: 48
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            visible: deviceItem._hovered
+
+            Row {
+                spacing: 8
+
+                Image {
+                    id: fileTransferButton
+                    objectName: "DeviceListItem_FileTransferButton"
+                    readonly property bool active: !!state.remoteFileInfo.active
+                    visible: !!state.remoteFileInfo.enabled
+                    width: visible ? 48 : 0
+                    height: 48
+                    source: active ? "qrc:/img/brander/file-transfer.png" : "qrc:/img/brander/file-transfer_disabled.png"
+                    MouseArea {
+                        id: fileTransferArea
+                        anchors.fill: parent
+                        cursorShape: fileTransferButton.active ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        onClicked: {
+                            deviceItem.select();
+                            if (fileTransferButton.active)
+                                runRemoteFile.trigger();
+                        }
+                    }
+                    Tooltip {
+                        text: qsTr("Start File Transfer Session")
+                        cursorShape: fileTransferArea.cursorShape
+                    }
+                }
+
+                Image {
+                    id: takeoverButton
+                    objectName: "DeviceListItem_TakeoverButton"
+                    readonly property bool active: !!state.takeoverInfo.active
+                    visible: !!state.takeoverInfo.enabled
+                    width: visible ? 48 : 0
+                    height: 48
+                    source: active ? "qrc:/img/brander/takeover-enable.png" : "qrc:/img/brander/takeover-disabled.png"
+                    MouseArea {
+                        id: takeoverArea
+                        anchors.fill: parent
+                        cursorShape: takeoverButton.active ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        onClicked: {
+                            deviceItem.select();
+                            if (takeoverButton.active)
+                                runTakeover.trigger();
+                        }
+                    }
+                    Tooltip {
+                        text: qsTr("Start Takeover Session")
+                        cursorShape: takeoverArea.cursorShape
+                    }
+                }
+            }
         }
     }
 
@@ -265,85 +343,6 @@ Rectangle {
               + " TE:" + !!state.takeoverInfo.enabled
               + " NT:" + !!state.takeoverInfo.is_support_new_hux_takeover
               + " VO:" + deviceItem.vncOnly + " S:" + state.deviceStatus
-    }
-
-    // A white fade at the right edge, under the buttons.
-    Rectangle {
-        width: 64
-        height: parent.height
-        anchors.right: parent.right
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#00ffffff" }
-            GradientStop { position: 1; color: "#ffffffff" }
-        }
-    }
-
-    // ---- tool buttons --------------------------------------------------------------------
-
-    Item {
-        id: toolPanel
-        objectName: "DeviceListItem_Tools"
-        width: 120
-        height: 48
-        anchors.right: parent.right
-        anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
-        visible: deviceItem._hovered
-
-        Row {
-            spacing: 8
-
-            Image {
-                id: fileTransferButton
-                objectName: "DeviceListItem_FileTransferButton"
-                readonly property bool active: !!state.remoteFileInfo.active
-                visible: !!state.remoteFileInfo.enabled
-                width: visible ? 48 : 0
-                height: 48
-                source: active ? "qrc:/img/brander/file-transfer.png" : "qrc:/img/brander/file-transfer_disabled.png"
-                MouseArea {
-                    id: fileTransferArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: fileTransferButton.active ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    onClicked: {
-                        deviceItem.select();
-                        if (fileTransferButton.active)
-                            runRemoteFile.trigger();
-                    }
-                }
-                Tooltip {
-                    text: qsTr("Start File Transfer Session")
-                    cursorShape: fileTransferArea.cursorShape
-                }
-            }
-
-            Image {
-                id: takeoverButton
-                objectName: "DeviceListItem_TakeoverButton"
-                readonly property bool active: !!state.takeoverInfo.active
-                visible: !!state.takeoverInfo.enabled
-                width: visible ? 48 : 0
-                height: 48
-                source: active ? "qrc:/img/brander/takeover-enable.png" : "qrc:/img/brander/takeover-disabled.png"
-                MouseArea {
-                    id: takeoverArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: takeoverButton.active ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    onClicked: {
-                        deviceItem.select();
-                        if (takeoverButton.active)
-                            runTakeover.trigger();
-                    }
-                }
-                Tooltip {
-                    text: qsTr("Start Takeover Session")
-                    cursorShape: takeoverArea.cursorShape
-                }
-            }
-        }
     }
 
     // ---- debug menu ----------------------------------------------------------------------

@@ -106,8 +106,10 @@ Item {
             }
             tryVerify(function () { return rowCount(page) === data.rows; }, 5000, "the shown rows");
             compare(infoText(page), data.text);
-            if (data.token)
-                verify(findChild(page, "DeviceListItem_" + data.token));
+            if (data.token) {
+                tryVerify(function () { return findChild(page, "DeviceListItem_" + data.token) !== null; }, 5000,
+                          "the row of " + data.token);
+            }
             var empty = part(page, "DeviceListEmptyMessage");
             tryCompare(empty, "visible", data.rows === 0);
             if (data.empty)
@@ -123,7 +125,8 @@ Item {
 
         function test_noDevicesAvailable() {
             session.start(0);
-            fakePortal.answerNext(200, JSON.stringify({ "status": "SUCCESS", "data": [], "info": [] }));
+            verify(fakePortal.removeDevice("PC1"));
+            verify(fakePortal.removeDevice("MAC1"));
             var page = createTemporaryObject(pageComponent, window);
             var collection = part(page, "DeviceCollection");
             tryVerify(function () { return !collection.loadRunning; }, 60000);
