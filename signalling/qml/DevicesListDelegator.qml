@@ -27,7 +27,8 @@ Rectangle {
     property color activeColor: "#f4f8fe"
     property alias expanded: toolPanel.visible
 
-    readonly property bool uiDebug: App.DebugModeUI
+    // The main window's UI debug mode, which the shell can switch on and off.
+    readonly property bool uiDebug: App.AppSettings.win ? App.AppSettings.win.debugModeUI : App.DebugModeUI
     property bool debugShown: false
     readonly property bool _menuOpen: contextMenu.opened
     readonly property bool _hovered: rowArea.containsMouse
@@ -38,7 +39,7 @@ Rectangle {
                      : isCurrentItem ? activeColor : _hovered ? hoverColor : backgroundColor
 
     QtObject {
-        id: state
+        id: rowState
         objectName: "DeviceListItem_State"
         property int deviceStatus: device_status
         // Bound to the row, so a tool the portal turns on or off shows at
@@ -60,11 +61,11 @@ Rectangle {
     }
 
     function osIcon() {
-        return "qrc:/img/brander/" + _osName() + "-" + (state.deviceStatus === 0 ? "offline" : "online") + ".png";
+        return "qrc:/img/brander/" + _osName() + "-" + (rowState.deviceStatus === 0 ? "offline" : "online") + ".png";
     }
 
     function statusIcon() {
-        switch (state.deviceStatus) {
+        switch (rowState.deviceStatus) {
         case 0: return "qrc:/img/brander/offline.png";
         case 1: return "qrc:/img/brander/online-user-not-logged.png";
         case 2: return "qrc:/img/brander/online-user-is-logged.png";
@@ -111,10 +112,10 @@ Rectangle {
     }
 
     function _menuAllowed() {
-        return App.DebugMode || (App.DebugModeUI && !Environment.isProduction());
+        return App.DebugMode || (deviceItem.uiDebug && !Environment.isProduction());
     }
 
-    readonly property bool _takeoverReady: !!state.takeoverInfo.enabled && !!state.takeoverInfo.active
+    readonly property bool _takeoverReady: !!rowState.takeoverInfo.enabled && !!rowState.takeoverInfo.active
     readonly property string _debugMark: uiDebug ? "*" : ""
 
     C2.Action {
@@ -126,7 +127,7 @@ Rectangle {
     C2.Action {
         id: runRemoteFile
         text: qsTr("Remote File Transfer")
-        enabled: !!state.remoteFileInfo.enabled
+        enabled: !!rowState.remoteFileInfo.enabled
         onTriggered: deviceItem.doRemoteAction(ActionType.RemoteFile)
     }
     C2.Action {
@@ -169,7 +170,7 @@ Rectangle {
             }
         }
         onDoubleClicked: {
-            if (mouse.button !== Qt.LeftButton || !App.DebugModeUI)
+            if (mouse.button !== Qt.LeftButton || !deviceItem.uiDebug)
                 return;
             deviceItem.debugShown = !deviceItem.debugShown;
             deviceItem.currentSize = deviceItem.debugShown ? 104 : 64;
@@ -206,8 +207,8 @@ Rectangle {
                 Image {
                     id: fileTransferButton
                     objectName: "DeviceListItem_FileTransferButton"
-                    readonly property bool active: !!state.remoteFileInfo.active
-                    visible: !!state.remoteFileInfo.enabled
+                    readonly property bool active: !!rowState.remoteFileInfo.active
+                    visible: !!rowState.remoteFileInfo.enabled
                     width: visible ? 48 : 0
                     height: 48
                     source: active ? "qrc:/img/brander/file-transfer.png" : "qrc:/img/brander/file-transfer_disabled.png"
@@ -230,8 +231,8 @@ Rectangle {
                 Image {
                     id: takeoverButton
                     objectName: "DeviceListItem_TakeoverButton"
-                    readonly property bool active: !!state.takeoverInfo.active
-                    visible: !!state.takeoverInfo.enabled
+                    readonly property bool active: !!rowState.takeoverInfo.active
+                    visible: !!rowState.takeoverInfo.enabled
                     width: visible ? 48 : 0
                     height: 48
                     source: active ? "qrc:/img/brander/takeover-enable.png" : "qrc:/img/brander/takeover-disabled.png"
@@ -278,7 +279,7 @@ Rectangle {
         y: osImage.y + 30
         width: 16
         height: 16
-        visible: !state.showBusyIndicator
+        visible: !rowState.showBusyIndicator
         source: deviceItem.statusIcon()
     }
 
@@ -286,7 +287,7 @@ Rectangle {
         id: spinner
         objectName: "DeviceListItem_Spinner"
         anchors.fill: statusImage
-        visible: state.showBusyIndicator
+        visible: rowState.showBusyIndicator
         source: visible ? "qrc:/img/brander/takeover-spiner.png" : ""
         NumberAnimation on rotation {
             running: spinner.visible
@@ -340,9 +341,9 @@ Rectangle {
         font.pixelSize: 10
         color: "#70000000"
         text: (agent_version || "") + "\n" + "ID:" + id
-              + " TE:" + !!state.takeoverInfo.enabled
-              + " NT:" + !!state.takeoverInfo.is_support_new_hux_takeover
-              + " VO:" + deviceItem.vncOnly + " S:" + state.deviceStatus
+              + " TE:" + !!rowState.takeoverInfo.enabled
+              + " NT:" + !!rowState.takeoverInfo.is_support_new_hux_takeover
+              + " VO:" + deviceItem.vncOnly + " S:" + rowState.deviceStatus
     }
 
     // ---- debug menu ----------------------------------------------------------------------
@@ -381,8 +382,8 @@ Rectangle {
         id: contextMenu
         objectName: "DeviceListItem_Menu"
 
-        readonly property bool _protocolEntries: !!state.takeoverInfo.enabled
-                                                 && !!state.takeoverInfo.is_support_new_hux_takeover
+        readonly property bool _protocolEntries: !!rowState.takeoverInfo.enabled
+                                                 && !!rowState.takeoverInfo.is_support_new_hux_takeover
                                                  && deviceItem.vncOnly !== true
 
         function popupAt(x, y) {
@@ -404,7 +405,7 @@ Rectangle {
                 objectName: "DeviceListItem_Menu_TakeoverAuto"
                 text: qsTr("Takeover auto")
                 action: runTakeover
-                visible: !!state.takeoverInfo.enabled
+                visible: !!rowState.takeoverInfo.enabled
             }
             MenuEntry {
                 objectName: "DeviceListItem_Menu_QadByQad"

@@ -207,7 +207,7 @@ Item {
         width: 33
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        visible: App.DebugModeUI
+        visible: App.AppSettings.win ? App.AppSettings.win.debugModeUI : App.DebugModeUI
         eventsAgregator: item1.eventsAgregator
     }
 
