@@ -123,6 +123,22 @@ Item {
             }
         }
 
+        // The shell's debug panel shows in UI debug mode only, and sends its
+        // synthetic events to the page's aggregator.
+        function test_debugPanel_data() {
+            return [{ tag: "UI debug mode", debug: true }, { tag: "normal run", debug: false }];
+        }
+
+        function test_debugPanel(data) {
+            App.DebugModeUI = data.debug;
+            var page = loadedPage();
+            App.DebugModeUI = false;
+            var panel = part(page, "DevicesPage_DebugPanel");
+            compare(panel.visible, data.debug);
+            compare(panel.width, 33);
+            verify(panel.eventsAgregator === page.eventsAgregator);
+        }
+
         function test_noDevicesAvailable() {
             session.start(0);
             verify(fakePortal.removeDevice("PC1"));
