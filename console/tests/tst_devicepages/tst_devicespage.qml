@@ -204,6 +204,33 @@ Item {
             compare(infoText(page), "2 devices");
         }
 
+        // A customer chosen in the tree closes the drawer, shows a breadcrumb
+        // of one entry and narrows the list; the cross brings all devices back.
+        function test_customerFromTheTree() {
+            var page = loadedPage();
+            var tree = part(page, "CompanyTree");
+            tryVerify(function () { return page.structureModel.loaded; }, 30000, "the tree loads");
+            var drawer = part(page, "DevicesPage_Drawer");
+            var breadcrumb = part(page, "DeviceTreePanel");
+            mouseClick(part(page, "TreeButton"));
+            verify(drawer.isOpen);
+            tree.setCurrentPath([12]);
+            tryVerify(function () { return !drawer.isOpen; }, 5000, "the drawer closes");
+            compare(tree.currentData.id, 12);
+            tryCompare(breadcrumb, "visible", true);
+            compare(breadcrumb.height, 40);
+            verify(findChild(breadcrumb, "DeviceTreePanel_Item0"));
+            verify(!findChild(breadcrumb, "DeviceTreePanel_Item1"));
+            compare(rowCount(page), 2);
+            tryCompare(drawer, "visible", false, 5000);
+            waitForRendering(breadcrumb);
+            mouseClick(findChild(breadcrumb, "DeviceTreePanel_Home"));
+            tryCompare(breadcrumb, "visible", false);
+            compare(breadcrumb.height, 0);
+            compare(tree.currentData, null);
+            compare(infoText(page), "2 devices");
+        }
+
         // The breadcrumb of a customer and of a group of it: each entry
         // selects its own path, the cross goes home.
         function test_breadcrumb_data() {

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtGraphicalEffects 1.0
 
 // The device page's search field: a search icon, the text (Escape clears it)
 // and a clear icon while there is text.
@@ -25,6 +26,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         source: "qrc:/img/ui2/loupe.png"
         fillMode: Image.Pad
+        layer.enabled: true
+        layer.effect: ColorOverlay { color: "#808080" }
         MouseArea {
             anchors.fill: parent
             onClicked: input.forceActiveFocus()
@@ -65,6 +68,8 @@ Rectangle {
         source: "qrc:/img/ui2/erase.png"
         fillMode: Image.Pad
         opacity: 0.25
+        layer.enabled: true
+        layer.effect: ColorOverlay { color: "#000000" }
         visible: input.text.length > 0
         MouseArea {
             anchors.fill: parent

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Window 2.2
+import QtGraphicalEffects 1.0
 import "qrc:/js/app.js" as App
 import "qrc:/models"
 import "qrc:/components"
@@ -76,7 +77,9 @@ Item {
                 width: parent.width
                 height: 40
                 fontSize: 13
-                info: null
+                // Follows both the tree's selection and its path, which the
+                // tree sets one after the other.
+                info: companyTree.pathToData()
                 onHomeSelected: companyTree.reset()
                 onItemSelected: companyTree.setCurrentPath(path)
             }
@@ -144,8 +147,15 @@ Item {
                         color: "#D8D8D8"
                     }
                     Image {
+                        id: reloadIcon
                         anchors.centerIn: parent
                         source: "qrc:/img/ui2/reload.png"
+                        visible: false
+                    }
+                    ColorOverlay {
+                        anchors.fill: reloadIcon
+                        source: reloadIcon
+                        color: "#327fea"
                     }
                     MouseArea {
                         objectName: "ReloadButton_MA"
@@ -224,10 +234,10 @@ Item {
             anchors.fill: parent
             clip: true
             structureModel: structure
+            deviceCollection: deviceCollectionModel
 
             onCurrentDataChanged: {
                 App.log("COMPANYTREE CURRENTDATA CHANGED " + JSON.stringify(currentData));
-                treePanel.info = pathToData();
                 deviceCollectionModel.filterByStructure(currentData);
             }
             onNodeFinalSelected: drawer.close()
