@@ -157,7 +157,7 @@ private slots:
     }
 
     // Signed in: the device page with its list, two devices online and the
-    // mouse over the first row, so that its tool buttons show.
+    // mouse over a row, so that its tool buttons show; then the tree drawer.
     void signedInDeviceList()
     {
         consoletest::signInToPortal(QStringLiteral("acme.test.veskportal.example"), QStringLiteral("tech@acme.example"),
@@ -181,6 +181,16 @@ private slots:
         QTRY_VERIFY(tools->isVisible());
         settle();
         QVERIFY(mainWindow()->grabWindow().save(picturePath(QStringLiteral("main_device_list.png"))));
+
+        // The company tree in its drawer over the window.
+        consoletest::clickItem(QStringLiteral("TreeButton"));
+        QQuickItem* drawer = findItem(mainWindow()->contentItem(), QStringLiteral("DevicesPage_Drawer"));
+        QVERIFY(drawer);
+        QTRY_COMPARE(drawer->property("position").toDouble(), 1.0);
+        settle();
+        QVERIFY(mainWindow()->grabWindow().save(picturePath(QStringLiteral("device_tree_drawer.png"))));
+        QMetaObject::invokeMethod(drawer, "close");
+        QTRY_VERIFY(!drawer->isVisible());
     }
 };
 
