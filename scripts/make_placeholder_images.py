@@ -382,9 +382,57 @@ def company_tree_images():
     save("tree-arrow-up.png", 16, chevron(True, 0.12), "#04284F")
     save("tree-arrow-down.png", 16, chevron(False, 0.12), "#04284F")
 
+def device_page_images():
+    """The device page: its search row and breadcrumb, the device rows'
+    system and status icons, the tool buttons and the takeover spinner."""
+    def save(name, size, shapes, color):
+        png(os.path.join(SIGNALLING_ROOT, name), size, size, render(size, shapes, color))
+    blue, grey, white = "#327FEA", "#C4C8CE", "#FFFFFF"
+    save("ui2/cross.png", 24, cross(0.1), white)
+    save("ui2/tree-view.png", 24, [disc(0.22, 0.25, 0.08), line(0.22, 0.25, 0.22, 0.75, 0.06),
+                                   line(0.22, 0.5, 0.5, 0.5, 0.06), line(0.22, 0.75, 0.5, 0.75, 0.06),
+                                   line(0.4, 0.25, 0.85, 0.25, 0.08), line(0.6, 0.5, 0.85, 0.5, 0.08),
+                                   line(0.6, 0.75, 0.85, 0.75, 0.08)], blue)
+    # ui2/reload, ui2/loupe and ui2/erase are the company tree's; the page tints them.
+    save("ui/loupe.png", 24, [ring(0.42, 0.42, 0.22, 0.08), line(0.58, 0.58, 0.82, 0.82, 0.1)], white)
+    save("ui/close-16.png", 16, cross(0.12), white)
+    statuses = {"offline": [disc(0.5, 0.5, 0.4)], "online-user-not-logged": [ring(0.5, 0.5, 0.32, 0.16)],
+                "online-user-is-logged": [disc(0.5, 0.5, 0.4)], "online-session-in-progress": [disc(0.5, 0.5, 0.4)],
+                "online-error": [disc(0.5, 0.5, 0.4)]}
+    colors = {"offline": "#A0A4AA", "online-session-in-progress": blue, "online-error": "#E94B4B"}
+    for name, shapes in statuses.items():
+        save("brander/%s.png" % name, 16, shapes, colors.get(name, "#4BCF88"))
+    save("brander/takeover-spiner.png", 16, [ring(0.5, 0.5, 0.36, 0.14, 0, 270)], blue)
+    systems = {
+        "windows": ([box(0.2, 0.2, 0.48, 0.48), box(0.52, 0.2, 0.8, 0.48), box(0.2, 0.52, 0.48, 0.8),
+                     box(0.52, 0.52, 0.8, 0.8)], "#0A74DA"),
+        "apple": ([disc(0.5, 0.58, 0.26), disc(0.58, 0.24, 0.08)], "#4A4F57"),
+        "android": ([ring(0.5, 0.44, 0.2, 0.4, 180, 360), rounded_box(0.3, 0.48, 0.7, 0.8, 0.05),
+                     line(0.38, 0.2, 0.32, 0.12, 0.04), line(0.62, 0.2, 0.68, 0.12, 0.04)], "#3DBB6E"),
+    }
+    for name, (shapes, color) in systems.items():
+        save("brander/%s-online.png" % name, 48, shapes, color)
+        save("brander/%s-offline.png" % name, 48, shapes, grey)
+    folder = [rounded_box(0.2, 0.3, 0.45, 0.4, 0.03), rounded_box(0.2, 0.36, 0.8, 0.74, 0.05)]
+    arrow = [line(0.5, 0.45, 0.5, 0.66, 0.05), line(0.41, 0.55, 0.5, 0.45, 0.05), line(0.59, 0.55, 0.5, 0.45, 0.05)]
+    def layered(name, layers):
+        c = Canvas(48, 48)
+        for shapes, color in layers:
+            c.fill(shapes, color)
+        canvas_png(os.path.join(SIGNALLING_ROOT, name), c)
+    monitor = [rounded_box(0.2, 0.26, 0.8, 0.64, 0.04), box(0.46, 0.64, 0.54, 0.72),
+               rounded_box(0.36, 0.71, 0.64, 0.76, 0.02)]
+    pointer = [polygon([(0.44, 0.34), (0.62, 0.46), (0.53, 0.48), (0.58, 0.57), (0.54, 0.59), (0.49, 0.5),
+                        (0.44, 0.55)])]
+    for suffix, color in (("", blue), ("_disabled", grey)):
+        layered("brander/file-transfer%s.png" % suffix, [(folder, color), (arrow, white)])
+    for suffix, color in (("enable", blue), ("disabled", grey)):
+        layered("brander/takeover-%s.png" % suffix, [(monitor, color), (pointer, white)])
+
 if __name__ == "__main__":
     main()
     widget_images()
     console_images()
     filemanager_images()
     company_tree_images()
+    device_page_images()

@@ -1,12 +1,18 @@
 // Pictures of the console's main window and of its questions, made under a
 // virtual X server so that they can be looked at: the signed-out window, its
-// open header menu, and the exit and logout questions while a job runs.
-// Saved in <build>/console/screenshots/.
+// open header menu, the exit and logout questions while a job runs, and the
+// device list after a sign-in to the fake portal. Saved in
+// <build>/console/screenshots/.
 
 #include "ConsoleTestSupport.h"
+#include "SignInSupport.h"
 #include "WindowDriver.h"
 
 #include "console/window/AssistantWindow.h"
+#include "signalling/devices/DevicesListModel.h"
+#include "testsupport/FakePortal.h"
+#include "testsupport/ProsodyServer.h"
+#include "testsupport/TestCertificates.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -62,12 +68,50 @@ class TestConsoleScreenshots : public QObject
     Q_OBJECT
 
     testsupport::HttpTestServer m_collector;
+    testsupport::ProsodyServer m_prosody;
+    testsupport::FakePortal m_fake;
+
+    // One account of acme with a few devices of each kind.
+    QJsonObject fixture() const
+    {
+        const auto device = [](const char* token, const char* name, int os, const char* user) {
+            QJsonObject record{{"mdm_token", token}, {"name", name}, {"os_type", os}, {"tools", 1}};
+            if (*user)
+                record.insert("logged_in_user", user), record.insert("current_engaged_user", true);
+            return record;
+        };
+        return QJsonObject{
+            {"xmpp", QJsonObject{{"domain", m_prosody.domain()}, {"host", m_prosody.host()},
+                                 {"port", int(m_prosody.port())}, {"tlsMode", 1}}},
+            {"accounts", QJsonArray{QJsonObject{{"kind", "portal"}, {"company", "acme"}, {"username", "tech@acme.example"},
+                                                {"password", "Tech-Pass-71"}, {"displayName", "Tech One"},
+                                                {"userId", 41}}}},
+            {"companies",
+             QJsonArray{QJsonObject{
+                 {"id", 12},
+                 {"name", "Acme"},
+                 {"subdomain", "acme"},
+                 {"devices", QJsonArray{device("SHOT1", "Reception PC", 3, "anna"),
+                                        device("SHOT2", "Accounting-02", 3, ""),
+                                        device("SHOT3", "Design MacBook", 4, "lee"),
+                                        device("SHOT4", "Warehouse terminal", 3, ""),
+                                        device("SHOT5", "Build server", 3, "")}},
+             }}},
+        };
+    }
 
 private slots:
     void initTestCase()
     {
+        QVERIFY(testsupport::ProsodyServer::isAvailable());
+        QVERIFY(testsupport::TestCertificates::trustByDefault());
+        QVERIFY(m_prosody.start());
+        QVERIFY(m_fake.setEnvironment(qEnvironmentVariable("ENVIRONMENTNAME")));
+        QVERIFY2(m_fake.start(), qPrintable(m_fake.lastError()));
+        QVERIFY(m_fake.loadFixture(fixture()));
         QVERIFY(m_collector.start());
         consoletest::keepConsoleTrafficOnLoopback(m_collector);
+        consoletest::useProxyAt(m_fake.proxyPort());
         QVERIFY(app::getApp()->init(QString()));
         QVERIFY(mainWindow());
         QTRY_VERIFY_WITH_TIMEOUT(mainWindow()->isExposed(), WAIT_MS);
@@ -110,6 +154,43 @@ private slots:
                                              QStringLiteral("logout_question.png"));
         QVERIFY(!size.isEmpty());
         app::assistant()->abortRemoteControl(QString());
+    }
+
+    // Signed in: the device page with its list, two devices online and the
+    // mouse over a row, so that its tool buttons show; then the tree drawer.
+    void signedInDeviceList()
+    {
+        consoletest::signInToPortal(QStringLiteral("acme.test.veskportal.example"), QStringLiteral("tech@acme.example"),
+                                    QStringLiteral("Tech-Pass-71"), false);
+        consoletest::waitUntilSignedIn();
+        QTRY_COMPARE_WITH_TIMEOUT(consoletest::textOf(QStringLiteral("DeviceListInfoPanel_Text")),
+                                  QStringLiteral("5 devices"), WAIT_MS);
+        DevicesListModel& devices = app::window()->devicesModel();
+        QVERIFY(devices.setDeviceXmppStatus(QStringLiteral("SHOT1"), XmppStatusAvailable));
+        QVERIFY(devices.setDeviceXmppStatus(QStringLiteral("SHOT3"), XmppStatusAvailable));
+        QQuickItem* list = findItem(mainWindow()->contentItem(), QStringLiteral("DeviceListView"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 5);
+        settle();
+        QQuickItem* firstRow = findItem(mainWindow()->contentItem(), QStringLiteral("DeviceListItem_SHOT2"));
+        QVERIFY(firstRow);
+        const QPointF over = firstRow->mapToScene(QPointF(firstRow->width() / 2, firstRow->height() / 2));
+        QTest::mouseMove(mainWindow(), over.toPoint());
+        QQuickItem* tools = findItem(firstRow, QStringLiteral("DeviceListItem_Tools"));
+        QVERIFY(tools);
+        QTRY_VERIFY(tools->isVisible());
+        settle();
+        QVERIFY(mainWindow()->grabWindow().save(picturePath(QStringLiteral("main_device_list.png"))));
+
+        // The company tree in its drawer over the window.
+        consoletest::clickItem(QStringLiteral("TreeButton"));
+        QQuickItem* drawer = findItem(mainWindow()->contentItem(), QStringLiteral("DevicesPage_Drawer"));
+        QVERIFY(drawer);
+        QTRY_COMPARE(drawer->property("position").toDouble(), 1.0);
+        settle();
+        QVERIFY(mainWindow()->grabWindow().save(picturePath(QStringLiteral("device_tree_drawer.png"))));
+        QMetaObject::invokeMethod(drawer, "close");
+        QTRY_VERIFY(!drawer->isVisible());
     }
 };
 

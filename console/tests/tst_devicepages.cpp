@@ -29,6 +29,8 @@ class NativeSide : public QObject
     Q_OBJECT
     Q_PROPERTY(QStringList notifications READ notifications NOTIFY changed)
     Q_PROPERTY(QStringList closedSessions READ closedSessions NOTIFY changed)
+    // "token:action type" of every tool a row asked the bridge to start.
+    Q_PROPERTY(QStringList remoteActions READ remoteActions NOTIFY changed)
 public:
     NativeSide(DevicesListModel* model, JsTransport* bridge, QObject* parent)
         : QObject(parent)
@@ -39,6 +41,11 @@ public:
             m_closed.append(token);
             emit changed();
         });
+        connect(bridge, &JsTransport::sigRemoteAction, this,
+                [this](const QString& token, QmlTransportTypes::ActionType type) {
+                    m_actions.append(token + QLatin1Char(':') + QString::number(int(type)));
+                    emit changed();
+                });
     }
     void watch(ui::NotificationQueue* queue)
     {
@@ -51,11 +58,13 @@ public:
 
     QStringList notifications() const { return m_notes; }
     QStringList closedSessions() const { return m_closed; }
+    QStringList remoteActions() const { return m_actions; }
     Q_INVOKABLE void clear()
     {
         m_model->clearDevices();
         m_notes.clear();
         m_closed.clear();
+        m_actions.clear();
         emit changed();
     }
     Q_INVOKABLE void setEnvironments(const QString& json)
@@ -72,6 +81,11 @@ public:
     {
         return m_model->setDeviceSessionStatus(token, RemoteToolType::Takeover, RemoteToolStatus::Connected);
     }
+    // The device's agent presence, as the company observer reports it.
+    Q_INVOKABLE bool setOnline(const QString& token, bool online)
+    {
+        return m_model->setDeviceXmppStatus(token, online ? XmppStatusAvailable : XmppStatusNone);
+    }
     Q_INVOKABLE int status(const QString& token) const { return int(m_model->getDeviceInfo(token)->status); }
     Q_INVOKABLE void setRequestTimeout(int ms) { m_bridge->setPortalRequestTimeout(ms); }
     void setEngine(QQmlEngine* engine) { m_engine = engine; }
@@ -85,6 +99,7 @@ private:
     QQmlEngine* m_engine = nullptr;
     QStringList m_notes;
     QStringList m_closed;
+    QStringList m_actions;
 };
 
 class DevicePagesSetup : public QObject

@@ -151,6 +151,9 @@ class TestSignIn : public QObject
     testsupport::ProsodyServer m_prosody;
     FakePortal m_fake;
     std::unique_ptr<QSignalSpy> m_events;
+    // From the start: the device page loads the list, and so starts the
+    // company's observer, as soon as the sign-in ends.
+    std::unique_ptr<QSignalSpy> m_xmppStatus;
 
     // --- the portal ---
 
@@ -194,10 +197,11 @@ class TestSignIn : public QObject
 
     // The device page's list starts the company's observer, which signs in
     // to prosody with the XMPP options of the portal's configuration; the
-    // QML side hears that the company's connection is up.
+    // QML side hears once that the company's connection is up. The same list
+    // handed over again changes nothing.
     void observeTheCompany()
     {
-        QSignalSpy xmppStatus(controller().jsTransport().get(), &JsTransport::xmppStatusChanged);
+        QSignalSpy& xmppStatus = *m_xmppStatus;
         controller().devicesModel().setListData(deviceListAnswer());
         QCOMPARE(controller().devicesModel().rowCount(), 2);
 
@@ -350,6 +354,7 @@ private slots:
 
         QVERIFY(app::getApp()->init(QString()));
         m_events = std::make_unique<QSignalSpy>(controller().jsTransport().get(), &JsTransport::onJsEvent);
+        m_xmppStatus = std::make_unique<QSignalSpy>(controller().jsTransport().get(), &JsTransport::xmppStatusChanged);
         QVERIFY(window());
         QVERIFY(controller().engine()->globalObject().property(QStringLiteral("globalNotificationsModel")).toQObject());
         QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible() && window()->isExposed(), WAIT_MS);
@@ -395,7 +400,10 @@ private slots:
         QCOMPARE(textOf(QStringLiteral("HeaderContantArea_UserName")), QStringLiteral("Tech One"));
         QVERIFY(textOf(QStringLiteral("LoginPage_Password")).isEmpty());
 
-        // The device page comes later; the list goes to the model directly.
+        // The device page loads the account's devices, which starts the
+        // company's observer.
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(QStringLiteral("DeviceListInfoPanel_Text")), QStringLiteral("2 devices"),
+                                  WAIT_MS);
         observeTheCompany();
 
         const QString token = portal::ciphered::authData().value(QStringLiteral("ssoToken")).toString();
