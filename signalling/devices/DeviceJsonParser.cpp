@@ -71,6 +71,10 @@ DeviceInfo DeviceJsonParser::parseDeviceInfo(const QJsonObject& device)
         takeover->enabledQad = (tools & ToolQadTakeoverBit) != 0;
         takeover->isSupportNewHuxTakeover = (tools & ToolQadTakeoverBit) != 0;
     }
+    // The portal has no bit of its own for file transfer: a device it allows
+    // remote control of is also open to the file manager. Without this the
+    // row's file-transfer button could never show.
+    info.toolInfos.value(RemoteToolType::RemoteFile)->enabled = (tools & ToolTakeoverBit) != 0;
 
     info.friendlyName = device.value(FriendlyName).toString();
     info.agentVersion = device.value(AgentVersion).toString();

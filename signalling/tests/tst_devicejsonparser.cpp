@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(takeover(d)->enabled, enabled);
         QCOMPARE(takeover(d)->enabledQad, qad);
         QCOMPARE(takeover(d)->isSupportNewHuxTakeover, qad);
-        QVERIFY(!d.toolInfos.value(RemoteToolType::RemoteFile)->enabled);
+        QCOMPARE(d.toolInfos.value(RemoteToolType::RemoteFile)->enabled, enabled); // follows remote control
         QVERIFY(!d.toolInfos.value(RemoteToolType::RemoteDeviceInfo)->enabled);
     }
 

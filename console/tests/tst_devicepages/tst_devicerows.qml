@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.12
+import QmlTransportTypes 1.0
 import "qrc:/js/app.js" as App
 import "qrc:/"
 import "qrc:/components"
@@ -141,8 +142,13 @@ TestCase {
         verify(takeover.visible);
         compare(fileName(takeover.source), "takeover-disabled.png");
         compare(takeover.status, Image.Ready);
-        verify(!part(list, "DEV1", "DeviceListItem_FileTransferButton").visible);
-        compare(takeover.x, 0);
+        // Remote control allowed means file transfer allowed: its button
+        // comes first, also disabled.
+        var fileTransfer = part(list, "DEV1", "DeviceListItem_FileTransferButton");
+        verify(fileTransfer.visible);
+        compare(fileName(fileTransfer.source), "file-transfer_disabled.png");
+        tryCompare(takeover, "x", fileTransfer.width + 8);
+        mouseClick(fileTransfer);
         mouseClick(takeover);
         compare(DeviceListModel.selectedDevice, "DEV1");
         verify(row(list, "DEV1").isCurrentItem);
@@ -163,12 +169,25 @@ TestCase {
         compare(DeviceListModel.selectedDevice, "DEV1");
     }
 
+    function test_fileTransferButtonStartsTheFileJob() {
+        var list = listOf([{ token: "DEV1", os: 3, tools: 1 }]);
+        verify(nativeSide.setOnline("DEV1", true));
+        var fileTransfer = part(list, "DEV1", "DeviceListItem_FileTransferButton");
+        tryCompare(fileTransfer, "active", true);
+        hover(fileTransfer);
+        tryVerify(function () { return part(list, "DEV1", "DeviceListItem_Tools").visible; }, 5000);
+        compare(fileName(fileTransfer.source), "file-transfer.png");
+        mouseClick(fileTransfer);
+        tryCompare(nativeSide, "remoteActions", ["DEV1:" + ActionType.RemoteFile]);
+    }
+
     function test_noToolNoButtons() {
         var list = listOf([{ token: "DEV1", os: 3, tools: 0 }]);
         hover(row(list, "DEV1"));
         tryVerify(function () { return part(list, "DEV1", "DeviceListItem_Tools").visible; }, 5000);
         verify(!part(list, "DEV1", "DeviceListItem_TakeoverButton").visible);
         compare(part(list, "DEV1", "DeviceListItem_TakeoverButton").width, 0);
+        verify(!part(list, "DEV1", "DeviceListItem_FileTransferButton").visible);
         mouseMove(list, 1, list.height - 1);
         tryVerify(function () { return !part(list, "DEV1", "DeviceListItem_Tools").visible; }, 5000);
     }
