@@ -13,6 +13,7 @@
 #include <QHostInfo>
 #include <QTimer>
 #include <QXmppMessage.h>
+#include <QXmppSocks.h>
 #include <QXmppTransferManager.h>
 #include <QXmppUtils.h>
 #include <QtDebug>
@@ -70,6 +71,12 @@ void QadXmppClientBase::initClientImpl()
     m_commandExtension = new QadXmppCommandExtention();
     m_client->addExtension(m_commandExtension);
     m_transferManager = new QXmppTransferManager();
+    // Files go in-band, through the server: the manager's SOCKS5 stream host
+    // would listen on every interface of the machine, and nothing of ours
+    // needs a peer to connect to it.
+    m_transferManager->setSupportedMethods(QXmppTransferJob::InBandMethod);
+    if (auto* streamHost = m_transferManager->findChild<QXmppSocksServer*>())
+        streamHost->close();
     m_client->addExtension(m_transferManager);
     m_remotingExtension = new remote::signaling::XmppRemotingExtension();
     m_client->addExtension(m_remotingExtension);
