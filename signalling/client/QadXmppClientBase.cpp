@@ -1,9 +1,12 @@
 #include "signalling/client/QadXmppClientBase.h"
 
+#include "signalling/client/InBandTransfers.h"
+
 #include "foundation/common/SystemEnv.h"
 #include "foundation/common/Version.h"
 #include "remote/signaling/XmppRemoteInterface.h"
 #include "remote/signaling/XmppRemotingExtension.h"
+#include "signalling/client/InBandTransfers.h"
 #include "signalling/client/QadCheckResult.h"
 #include "signalling/extensions/QadXmppCommandExtention.h"
 #include "signalling/roster/QadXmppRosterManager.h"
@@ -13,7 +16,6 @@
 #include <QHostInfo>
 #include <QTimer>
 #include <QXmppMessage.h>
-#include <QXmppSocks.h>
 #include <QXmppTransferManager.h>
 #include <QXmppUtils.h>
 #include <QtDebug>
@@ -70,13 +72,7 @@ void QadXmppClientBase::initClientImpl()
     m_rosterManager = roster;
     m_commandExtension = new QadXmppCommandExtention();
     m_client->addExtension(m_commandExtension);
-    m_transferManager = new QXmppTransferManager();
-    // Files go in-band, through the server: the manager's SOCKS5 stream host
-    // would listen on every interface of the machine, and nothing of ours
-    // needs a peer to connect to it.
-    m_transferManager->setSupportedMethods(QXmppTransferJob::InBandMethod);
-    if (auto* streamHost = m_transferManager->findChild<QXmppSocksServer*>())
-        streamHost->close();
+    m_transferManager = newInBandTransferManager();
     m_client->addExtension(m_transferManager);
     m_remotingExtension = new remote::signaling::XmppRemotingExtension();
     m_client->addExtension(m_remotingExtension);
