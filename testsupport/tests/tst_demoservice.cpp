@@ -492,6 +492,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(consoleRuns(), WAIT_MS);
         // It keeps its runtime files in the demo's folder.
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder + "/console/runtime").isEmpty(), WAIT_MS);
+        // Neither it nor any demo part listens beyond loopback.
+        QStringList outside;
+        listeningPorts(service.group(), outside);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join('\n')));
         service.signal(SIGTERM);
         QVERIFY(service.waitForEnd());
         QCOMPARE(service.process().exitCode(), 0);
