@@ -109,8 +109,8 @@ void RemoteSession::sendReply(const IqRequest::_ptr& request, RequestError error
 
 bool RemoteSession::validatePeer(const QString& sender) const
 {
-    // The server hands back the bare JID normalised (a listed
-    // "DE3A…@kv.test" answers as "de3a…@kv.test"): compared as XMPP does.
+    // The server hands back the bare JID normalised (a device listed as
+    // "PC1.acme@kv.test" answers as "pc1.acme@kv.test"): compared as XMPP does.
     return QXmppUtils::jidToBareJid(sender).compare(QXmppUtils::jidToBareJid(m_peerJid), Qt::CaseInsensitive) == 0;
 }
 
