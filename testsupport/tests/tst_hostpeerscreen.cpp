@@ -8,6 +8,7 @@
 #include "signalling/jid/XmppClientTypes.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
+#include "testsupport/XwdDump.h"
 #include "testsupport/demo/DemoScreen.h"
 #include "testsupport/tests/HostPeerRun.h"
 #include "viewer/tests/PluginCopies.h"
@@ -136,39 +137,6 @@ private:
     int m_height = 0;
 };
 
-// The root window of a display as xwd dumps it (ZPixmap, 32 bits a pixel).
-QImage dumpDisplay(const QString& display)
-{
-    QProcess xwd;
-    xwd.start("xwd", {"-display", display, "-root", "-silent"});
-    if (!xwd.waitForFinished(WAIT_MS))
-        return {};
-    const QByteArray dump = xwd.readAllStandardOutput();
-    if (dump.size() < 100)
-        return {};
-    const auto field = [&dump](int index) { return qFromBigEndian<quint32>(dump.constData() + index * 4); };
-    const quint32 headerSize = field(0);
-    const int width = int(field(4));
-    const int height = int(field(5));
-    const bool lsbFirst = field(7) == 0;
-    const quint32 bitsPerPixel = field(11);
-    const quint32 bytesPerLine = field(12);
-    const quint32 colours = field(19);
-    const qint64 start = qint64(headerSize) + qint64(colours) * 12;
-    if (field(2) != 2 || bitsPerPixel != 32 || dump.size() < start + qint64(bytesPerLine) * height)
-        return {};
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const char* row = dump.constData() + start + qint64(y) * bytesPerLine;
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const quint32 pixel = lsbFirst ? qFromLittleEndian<quint32>(row + x * 4) : qFromBigEndian<quint32>(row + x * 4);
-            out[x] = 0xFF000000u | (pixel & 0xFFFFFFu);
-        }
-    }
-    return image;
-}
-
 // The viewer's XMPP endpoint with the plug-in driver, signed in as a
 // viewer of a link with `token`.
 struct Viewer
@@ -264,7 +232,7 @@ private slots:
 
         // The terminal's corner of the screen, as the X server has it; the
         // clock may have moved on since.
-        const QImage dump = dumpDisplay(screen.display());
+        const QImage dump = testsupport::dumpDisplay(screen.display(), WAIT_MS);
         QCOMPARE(dump.size(), frame.size());
         const QRect terminal(0, 0, 480, 300);
         const QImage seen = frame.copy(terminal);
