@@ -135,8 +135,8 @@ void DemoScreen::stop()
 
 bool DemoScreen::isRunning() const
 {
-    return m_server.state() == QProcess::Running && m_terminal.state() == QProcess::Running
-        && m_clock.state() == QProcess::Running;
+    // A terminal closed by its user (Ctrl+D) leaves the screen serving.
+    return m_server.state() == QProcess::Running;
 }
 
 } // namespace testsupport::demo

@@ -28,6 +28,7 @@ public:
     // false with error() after stopping what had started.
     bool start(const QString& typedFile, const QString& logFile);
     void stop();
+    // Whether the X server runs.
     bool isRunning() const;
     QString error() const { return m_error; }
 
