@@ -1,6 +1,7 @@
 #include "testsupport/demo/DemoScreen.h"
 
 #include "testsupport/FreePort.h"
+#include "testsupport/demo/EndProcess.h"
 
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
@@ -16,17 +17,6 @@ const QString CLOCK = QStringLiteral("xclock");
 constexpr int START_MS = 30000;
 // A port taken by someone else between the check and the start.
 constexpr int PORT_ATTEMPTS = 3;
-
-void endProcess(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-}
 
 } // namespace
 

@@ -6,10 +6,12 @@
 #include "signalling/jid/XmppClientTypes.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TurnServer.h"
+#include "testsupport/demo/EndProcess.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -85,17 +87,6 @@ void emptyAllButLock(const QString& folder)
     }
 }
 
-void endProcess(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-}
-
 } // namespace
 
 DemoService::DemoService(Options options)
@@ -166,6 +157,8 @@ bool DemoService::start()
                                          {QStringLiteral("passwordFile"), path(QStringLiteral("secrets/host-device.password"))},
                                          {QStringLiteral("tokenFile"), path(QStringLiteral("secrets/host-device.token"))},
                                          {QStringLiteral("sharedFolder"), path(QStringLiteral("shared"))},
+                                         {QStringLiteral("program"), QFileInfo(m_device.program()).canonicalFilePath()},
+                                         {QStringLiteral("arguments"), QJsonArray::fromStringList(m_deviceArguments)},
                                          {QStringLiteral("log"), path(QStringLiteral("device/host.log"))}});
         m_description.insert(QStringLiteral("screen"),
                              QJsonObject{{QStringLiteral("display"), m_screen.display()},
@@ -209,9 +202,12 @@ QString DemoService::endedPart() const
         return QStringLiteral("the fake portal");
     if (!m_screen.display().isEmpty() && !m_screen.isRunning())
         return QStringLiteral("the demo screen");
-    if (!m_deviceJid.isEmpty() && m_device.state() != QProcess::Running)
-        return QStringLiteral("the demo device");
     return {};
+}
+
+bool DemoService::deviceEnded() const
+{
+    return !m_deviceJid.isEmpty() && m_device.state() != QProcess::Running;
 }
 
 // --- the folder ---
@@ -417,7 +413,7 @@ bool DemoService::startDevice()
     // the screen answers viewers at the resource their links name.
     const QString jid = m_prosody->jid(user) + QLatin1Char('/')
                         + QLatin1String(XMPP_AGENT_RES_NAMES[XMPP_AGENT_RES_OsxIndex]);
-    const QStringList arguments{
+    m_deviceArguments = QStringList{
         QStringLiteral("--jid"), jid,
         QStringLiteral("--server"), QStringLiteral("%1:%2").arg(m_prosody->host()).arg(m_prosody->port()),
         QStringLiteral("--tls"), QStringLiteral("1"),
@@ -427,7 +423,7 @@ bool DemoService::startDevice()
         QStringLiteral("--screen"), QStringLiteral("127.0.0.1:%1").arg(m_screen.port()),
     };
     QByteArray line;
-    if (!startProgram(part, m_device, QStringLiteral("kv_hostpeer"), arguments, line,
+    if (!startProgram(part, m_device, QStringLiteral("kv_hostpeer"), m_deviceArguments, line,
                       path(QStringLiteral("device/host.log"))))
         return false;
     static const QByteArray READY = "HOSTPEER READY ";

@@ -58,6 +58,10 @@ public:
 
     // The part that is no longer running, empty while all run.
     QString endedPart() const;
+    // The demo device may be stopped (to see it go off line) and started
+    // again from the program and arguments the description names; the
+    // rest serves on without it.
+    bool deviceEnded() const;
 
     // Ports, folders and the demo account, as one JSON object.
     QJsonObject description() const { return m_description; }
@@ -95,6 +99,7 @@ private:
     QProcess m_portal;
     DemoScreen m_screen;
     QProcess m_device;
+    QStringList m_deviceArguments;
     QString m_xmppPassword;
     QString m_hostLinkToken;
     QString m_deviceJid;

@@ -397,6 +397,29 @@ private slots:
         QCOMPARE(vnc.read(12), QByteArray("RFB 003.008\n"));
         vnc.close();
 
+        // The device may be stopped (it goes off line) while the demo serves
+        // on, and started again from what the description names.
+        const QString hostProgram = device.value("program").toString();
+        pid_t devicePid = 0;
+        for (pid_t pid : membersOfGroup(service.group())) {
+            if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == hostProgram)
+                devicePid = pid;
+        }
+        QVERIFY2(devicePid > 0, qPrintable(hostProgram + "\n" + describeGroup(service.group())));
+        ::kill(devicePid, SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(service.errors().contains("the demo device ended"), WAIT_MS);
+        QCOMPARE(service.process().state(), QProcess::Running);
+        QProcess again;
+        QStringList arguments;
+        for (const QJsonValue& argument : device.value("arguments").toArray())
+            arguments << argument.toString();
+        again.setStandardErrorFile(QProcess::nullDevice());
+        again.start(hostProgram, arguments);
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += again.readAllStandardOutput()).startsWith("HOSTPEER READY "), WAIT_MS);
+        again.terminate();
+        QVERIFY(again.waitForFinished(WAIT_MS));
+
         // The relay keeps an upload for its download.
         const QString relay = demo.value("relay").toObject().value("url").toString();
         QFile upload(m_dir.filePath("upload.bin"));

@@ -1,9 +1,11 @@
-// The host program's screen against the viewer's network floor: a viewer
-// that carries the device's job token opens the data channel to
-// kv_hostpeer --screen over a real prosody, its "star" reaches the demo's
-// real Xvnc desktop, and the first full frame it reads through the channel
-// is the X display as xwd dumps it. A viewer with another token is turned
-// away.
+// The host program's screen against the viewer over a real prosody and the
+// demo's real Xvnc desktop:
+// - the viewer's network floor: a viewer that carries the device's job token
+//   opens the data channel to kv_hostpeer --screen, its "star" reaches the
+//   VNC server, and the first full frame it reads through the channel is the
+//   X display as xwd dumps it; a viewer with another token is turned away;
+// - the viewer window: it goes Checking, Connecting, Connected, shows the
+//   desktop, and a line typed into it reaches the terminal's file.
 
 #include "signalling/jid/XmppClientTypes.h"
 #include "testsupport/ProsodyServer.h"
@@ -11,18 +13,29 @@
 #include "testsupport/XwdDump.h"
 #include "testsupport/demo/DemoScreen.h"
 #include "testsupport/tests/HostPeerRun.h"
+#include "jobs/link/LumovLink.h"
+#include "viewer/rfb/RfbHandler.h"
 #include "viewer/tests/PluginCopies.h"
 #include "viewer/webrtc/WebRtcHelper.h"
+#include "viewer/window/FenViewWidget.h"
+#include "viewer/window/FenViewerWindow.h"
 #include "viewer/xmpp/XmppClient.h"
+#include "viewer/xmpp/XmppRfbTransport.h"
 
 #include <QImage>
+#include <QKeyEvent>
+#include <QUrl>
+#include <QXmppConfiguration.h>
 #include <QtEndian>
+
+#include <array>
 
 namespace {
 
 constexpr int WAIT_MS = 60000;
 const QString JOB_TOKEN = QStringLiteral("0123456789abcdef0123456789abcdef");
 const QString OTHER_TOKEN = QStringLiteral("fedcba9876543210fedcba9876543210");
+const QString DEVICE = QStringLiteral("0a1b2c3d4e5f60718293a4b5c6d7e8f9");
 
 // An RFB 3.8 client reading from the bytes the channel brings: no security,
 // 32-bit true colour, raw rectangles.
@@ -174,6 +187,52 @@ struct Viewer
     std::unique_ptr<XmppClient> client;
 };
 
+// Blocks of `seen` whose mean colour is off `expected`'s: the window shows
+// the remote screen scaled to fit (and may take lossy rectangles), so the
+// two are compared block by block, not pixel by pixel.
+int differingBlocks(const QImage& seen, const QImage& expected)
+{
+    constexpr int BLOCK = 8;
+    constexpr int TOLERANCE = 12;
+    const auto mean = [](const QImage& image, int x0, int y0) {
+        int r = 0, g = 0, b = 0;
+        for (int y = y0; y < y0 + BLOCK; ++y) {
+            for (int x = x0; x < x0 + BLOCK; ++x) {
+                const QRgb p = image.pixel(x, y);
+                r += qRed(p);
+                g += qGreen(p);
+                b += qBlue(p);
+            }
+        }
+        return std::array<int, 3>{r / (BLOCK * BLOCK), g / (BLOCK * BLOCK), b / (BLOCK * BLOCK)};
+    };
+    int count = 0;
+    for (int y = 0; y + BLOCK <= expected.height(); y += BLOCK) {
+        for (int x = 0; x + BLOCK <= expected.width(); x += BLOCK) {
+            const auto a = mean(seen, x, y);
+            const auto b = mean(expected, x, y);
+            if (qAbs(a[0] - b[0]) > TOLERANCE || qAbs(a[1] - b[1]) > TOLERANCE || qAbs(a[2] - b[2]) > TOLERANCE)
+                ++count;
+        }
+    }
+    return count;
+}
+
+void type(QWidget* target, const QString& text)
+{
+    for (const QChar c : text) {
+        const int key = c.isLetter() ? Qt::Key_A + (c.toLower().unicode() - 'a') : c.unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(target, &press);
+        QCoreApplication::sendEvent(target, &release);
+    }
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(target, &press);
+    QCoreApplication::sendEvent(target, &release);
+}
+
 } // namespace
 
 class TestHostPeerScreen : public QObject
@@ -253,7 +312,91 @@ private slots:
         viewer.client->disconnectFromServer();
         stranger.client->disconnectFromServer();
     }
+
+    void theWindowShowsTheDesktopAndTypesIntoIt()
+    {
+        testsupport::ProsodyServer server;
+        const QString viewerNode = QLatin1String(XMPP_VIEWER_PREFIX) + JOB_TOKEN + ".acme";
+        QVERIFY(server.addAccount(viewerNode, "viewer-pw"));
+        QVERIFY(server.addAccount(DEVICE + ".acme", "device-pw"));
+        QVERIFY2(server.start(), qPrintable(server.lastError()));
+        testsupport::demo::DemoScreen screen;
+        const QString typed = m_dir.filePath("typed.txt");
+        QVERIFY2(screen.start(typed, m_dir.filePath("screen.log")), qPrintable(screen.error()));
+        HostPeerRun peer(server, "device-pw", JOB_TOKEN);
+        // The device's own account, as the demo signs it in.
+        QVERIFY(peer.startAs(server.jid(DEVICE + ".acme") + "/osx-client",
+                             {"--screen", QStringLiteral("127.0.0.1:%1").arg(screen.port())}, WAIT_MS));
+
+        testwebrtc::PluginFolder plugins;
+        const QString pluginPath = plugins.path();
+        FenViewerWindow window;
+        window.rfbHandler()->setTransportFactory([pluginPath] {
+            const QString here = QDir::currentPath();
+            QDir::setCurrent(pluginPath);
+            auto* transport = new XmppRfbTransport(new XmppClient(new WebRtcHelper));
+            QDir::setCurrent(here);
+            return transport;
+        });
+        settings::XmppOptions options;
+        options.host = server.host();
+        options.port = server.port();
+        options.password = "viewer-pw";
+        options.tlsMode = int(QXmppConfiguration::TLSDisabled);
+        const QByteArray params = QUrl::toPercentEncoding(QString::fromLatin1(("token=" + JOB_TOKEN).toLatin1().toBase64()));
+        window.setData(LumovLink("lumov://" + DEVICE + ".acme@acme." + server.domain() + "?params="
+                                 + QString::fromLatin1(params)),
+                       options);
+        QList<int> states;
+        connect(&window, &FenViewerWindow::signalUpdateStatus, this, [&] {
+            if (states.isEmpty() || states.last() != int(window.mConnectionState))
+                states.append(int(window.mConnectionState));
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(window.isRfbActive(), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(int(window.mConnectionState), int(FenViewer::Connected_P2P), WAIT_MS);
+        const QList<int> road{int(FenViewer::Checking), int(FenViewer::Connecting), int(FenViewer::Connected_P2P)};
+        QCOMPARE(states.mid(states.indexOf(int(FenViewer::Checking)), 3), road);
+        const QSize size(testsupport::demo::DemoScreen::WIDTH, testsupport::demo::DemoScreen::HEIGHT);
+        QTRY_COMPARE_WITH_TIMEOUT(window.remoteSize(), size, WAIT_MS);
+
+        // The first full frame is the display, the terminal's corner of it
+        // at least (the clock may have moved on), as the window scales it.
+        const QRect terminal(0, 0, 480, 300);
+        const QImage dump = testsupport::dumpDisplay(screen.display(), WAIT_MS);
+        QCOMPARE(dump.size(), size);
+        FenViewWidget* view = window.screenWidget();
+        const auto shown = [&] {
+            const QImage image = view->image().convertToFormat(QImage::Format_RGB32);
+            const double scale = double(image.width()) / size.width();
+            return image.copy(QRect(terminal.topLeft(), terminal.size() * scale));
+        };
+        const auto expected = [&](const QSize& scaled) {
+            return dump.copy(terminal).scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        if (!QTest::qWaitFor(
+                [&] {
+                    const QImage seen = shown();
+                    return !seen.isNull() && differingBlocks(seen, expected(seen.size())) == 0;
+                },
+                WAIT_MS)) {
+            const QImage seen = shown();
+            seen.save(m_dir.filePath("shown.png"));
+            expected(seen.size()).save(m_dir.filePath("expected.png"));
+            QFAIL(qPrintable(QStringLiteral("%1 blocks differ from the display")
+                                 .arg(differingBlocks(seen, expected(seen.size())))));
+        }
+
+        // A line typed into the window lands in the terminal's file.
+        type(view, "hello demo");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(typed).size() > 0, WAIT_MS);
+        QFile file(typed);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("hello demo\n"));
+        window.close();
+    }
 };
 
-KV_TEST_MAIN_CORE(TestHostPeerScreen)
+KV_TEST_MAIN(TestHostPeerScreen)
 #include "tst_hostpeerscreen.moc"
