@@ -1,5 +1,6 @@
 #include "testsupport/hostpeer/HostPeerScreen.h"
 
+#include "signalling/client/QadXmppClientBase.h"
 #include "signalling/jid/QadXmppConnectionInfo.h"
 #include "signalling/jid/XmppClientTypes.h"
 #include "viewer/common/WebRtcTypes.h"
@@ -13,7 +14,6 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QXmppClientExtension.h>
-#include <QXmppConfiguration.h>
 #include <QXmppUtils.h>
 
 namespace testsupport::hostpeer {
@@ -118,16 +118,7 @@ bool HostPeerScreen::start(QadXmppClientPointInfo point, QString& error)
     connect(m_extension, &WebRtcExtention::error, this,
             [](const QString& text) { qWarning("Screen: %s", qPrintable(text)); });
 
-    QXmppConfiguration config;
-    config.setHost(info.host);
-    config.setPort(info.port);
-    config.setDomain(info.domain);
-    config.setUser(info.jidUser);
-    config.setPassword(info.password);
-    config.setResource(info.resource);
-    config.setStreamSecurityMode(QXmppConfiguration::StreamSecurityMode(info.tlsMode));
-    config.setIgnoreSslErrors(false);
-    config.setAutoReconnectionEnabled(false);
+    const QXmppConfiguration config = QadXmppClientBase::makeConnectionConfig(info);
     connect(&m_client, &QXmppClient::connected, this, [this] {
         if (m_ready)
             return;
