@@ -16,11 +16,11 @@
 #include "jobs/link/LumovLink.h"
 #include "viewer/rfb/RfbHandler.h"
 #include "viewer/tests/PluginCopies.h"
+#include "viewer/tests/PluginTransport.h"
 #include "viewer/webrtc/WebRtcHelper.h"
 #include "viewer/window/FenViewWidget.h"
 #include "viewer/window/FenViewerWindow.h"
 #include "viewer/xmpp/XmppClient.h"
-#include "viewer/xmpp/XmppRfbTransport.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -329,15 +329,8 @@ private slots:
                              {"--screen", QStringLiteral("127.0.0.1:%1").arg(screen.port())}, WAIT_MS));
 
         testwebrtc::PluginFolder plugins;
-        const QString pluginPath = plugins.path();
         FenViewerWindow window;
-        window.rfbHandler()->setTransportFactory([pluginPath] {
-            const QString here = QDir::currentPath();
-            QDir::setCurrent(pluginPath);
-            auto* transport = new XmppRfbTransport(new XmppClient(new WebRtcHelper));
-            QDir::setCurrent(here);
-            return transport;
-        });
+        window.rfbHandler()->setTransportFactory(testwebrtc::pluginTransportFactory(plugins.path()));
         settings::XmppOptions options;
         options.host = server.host();
         options.port = server.port();
