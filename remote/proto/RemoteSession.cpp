@@ -109,7 +109,9 @@ void RemoteSession::sendReply(const IqRequest::_ptr& request, RequestError error
 
 bool RemoteSession::validatePeer(const QString& sender) const
 {
-    return QXmppUtils::jidToBareJid(sender) == QXmppUtils::jidToBareJid(m_peerJid);
+    // The server hands back the bare JID normalised (a device listed as
+    // "PC1.acme@kv.test" answers as "pc1.acme@kv.test"): compared as XMPP does.
+    return QXmppUtils::jidToBareJid(sender).compare(QXmppUtils::jidToBareJid(m_peerJid), Qt::CaseInsensitive) == 0;
 }
 
 void RemoteSession::restartActivity()

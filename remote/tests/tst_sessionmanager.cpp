@@ -257,6 +257,33 @@ private slots:
         QVERIFY(g_logged.isEmpty());
     }
 
+    // The server hands the peer's bare JID back normalised: the same peer
+    // in other letter case is still the session's; another account is not.
+    void peerJidComparesAsXmppDoes_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("samePeer");
+        QTest::newRow("as connected") << "Agent@KV.test/agent" << true;
+        QTest::newRow("normalised by the server") << kAgent << true;
+        QTest::newRow("another account") << "agent2@kv.test/agent" << false;
+    }
+
+    void peerJidComparesAsXmppDoes()
+    {
+        QFETCH(QString, from);
+        QFETCH(bool, samePeer);
+        auto session = m_manager->connect("Agent@KV.test/agent", {{"token", "t"}}, REMOTE_INTERACTION, CLIENT_KORVINAL,
+                                          infoSet(), "alice");
+        m_manager->onIncomingReply(answerTo(sent(RemoteMessage::SESSION_INITIATE).last()));
+        auto request = incoming(from, RemoteMessage::SESSION_ACCEPT, session->sid(), "a-1");
+        request->message->config = infoSet();
+        request->message->auth = std::make_shared<MessageAuth>(QJsonObject{{"auth-key", "k"}});
+        m_manager->onIncomingRequest(request);
+        QCOMPARE(XmppIqRequest::XmppToRequestError(replyWithId("a-1")->error()),
+                 samePeer ? XmppIqRequest::REQUEST_OK : XmppIqRequest::REQUEST_WRONG_PEER);
+        QCOMPARE(session->state() != Session::CONNECTING, samePeer);
+    }
+
     void hostRoleVerdicts_data()
     {
         QTest::addColumn<bool>("withAcceptor");

@@ -1,9 +1,12 @@
 #include "signalling/client/QadXmppClientBase.h"
 
+#include "signalling/client/InBandTransfers.h"
+
 #include "foundation/common/SystemEnv.h"
 #include "foundation/common/Version.h"
 #include "remote/signaling/XmppRemoteInterface.h"
 #include "remote/signaling/XmppRemotingExtension.h"
+#include "signalling/client/InBandTransfers.h"
 #include "signalling/client/QadCheckResult.h"
 #include "signalling/extensions/QadXmppCommandExtention.h"
 #include "signalling/roster/QadXmppRosterManager.h"
@@ -69,7 +72,7 @@ void QadXmppClientBase::initClientImpl()
     m_rosterManager = roster;
     m_commandExtension = new QadXmppCommandExtention();
     m_client->addExtension(m_commandExtension);
-    m_transferManager = new QXmppTransferManager();
+    m_transferManager = newInBandTransferManager();
     m_client->addExtension(m_transferManager);
     m_remotingExtension = new remote::signaling::XmppRemotingExtension();
     m_client->addExtension(m_remotingExtension);

@@ -55,7 +55,9 @@ public:
 
     virtual bool disconnectFromServer();
     virtual bool presenceFilter(const QString& bareJid, const QString& resource);
-    virtual QXmppConfiguration makeConnectionConfig(const QadXmppConnectionInfo& info);
+    // The library's configuration for a connection of `info`; it holds
+    // nothing of a client, so other connections of our points use it too.
+    static QXmppConfiguration makeConnectionConfig(const QadXmppConnectionInfo& info);
 
     ConnectionState getConnectionState() const { return m_connectionState; }
     bool isConnected() const;

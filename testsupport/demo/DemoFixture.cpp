@@ -48,9 +48,25 @@ bool DemoFixture::read(const QString& path, QString* error)
 }
 
 QJsonObject DemoFixture::portalFixture(quint16 xmppPort, const QString& relayUrl, const QString& turnParams,
-                                       const QString& xmppPassword) const
+                                       const QString& xmppPassword, const QString& hostLinkToken) const
 {
     QJsonObject fixture = m_fixture;
+    const QString host = hostDeviceToken();
+    QJsonArray companies = fixture.value(COMPANIES).toArray();
+    for (int c = 0; c < companies.size() && !host.isEmpty(); ++c) {
+        QJsonObject company = companies.at(c).toObject();
+        QJsonArray devices = company.value(DEVICES).toArray();
+        for (int d = 0; d < devices.size(); ++d) {
+            QJsonObject device = devices.at(d).toObject();
+            if (device.value(TOKEN).toString() != host)
+                continue;
+            device.insert(QStringLiteral("linkToken"), hostLinkToken);
+            devices.replace(d, device);
+        }
+        company.insert(DEVICES, devices);
+        companies.replace(c, company);
+    }
+    fixture.insert(COMPANIES, companies);
     QJsonObject xmpp = fixture.value(XMPP).toObject();
     xmpp.insert(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
     xmpp.insert(QStringLiteral("port"), int(xmppPort));
@@ -93,7 +109,7 @@ QString DemoFixture::hostDeviceToken() const
     return m_fixture.value(DEMO).toObject().value(HOST_DEVICE).toString();
 }
 
-QString DemoFixture::hostDeviceUser() const
+QString DemoFixture::hostDeviceCompany() const
 {
     const QString token = hostDeviceToken();
     if (token.isEmpty())
@@ -101,10 +117,16 @@ QString DemoFixture::hostDeviceUser() const
     for (const QJsonValue& company : m_fixture.value(COMPANIES).toArray()) {
         for (const QJsonValue& device : company.toObject().value(DEVICES).toArray()) {
             if (device.toObject().value(TOKEN).toString() == token)
-                return token + QLatin1Char('.') + company.toObject().value(SUBDOMAIN).toString();
+                return company.toObject().value(SUBDOMAIN).toString();
         }
     }
     return {};
+}
+
+QString DemoFixture::hostDeviceUser() const
+{
+    const QString company = hostDeviceCompany();
+    return company.isEmpty() ? QString() : hostDeviceToken() + QLatin1Char('.') + company;
 }
 
 } // namespace testsupport::demo

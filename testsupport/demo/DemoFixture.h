@@ -11,8 +11,13 @@
 //
 //   "demo": {"hostDevice": token}   the device that the host program serves
 //
-// The live addresses (prosody's port, the relay, coturn) and the XMPP
-// password are filled in when the parts run.
+// The host device's token is 32 hex digits, as viewer links need, in lower
+// case, as the XMPP server writes the device's JID back, and its
+// "tools" is 1 (takeover without the signalling-path takeover), so that a
+// takeover takes the viewer-link road and the viewer connects by itself.
+//
+// The live addresses (prosody's port, the relay, coturn), the XMPP password
+// and the host device's link token are filled in when the parts run.
 namespace testsupport::demo {
 
 struct DemoAccount
@@ -32,9 +37,10 @@ public:
     // False with `error` set for a file that is no fixture of a demo.
     bool read(const QString& path, QString* error);
 
-    // The fixture as the fake portal reads it, pointed at the running parts.
+    // The fixture as the fake portal reads it, pointed at the running parts;
+    // the host device's links carry `hostLinkToken`.
     QJsonObject portalFixture(quint16 xmppPort, const QString& relayUrl, const QString& turnParams,
-                              const QString& xmppPassword) const;
+                              const QString& xmppPassword, const QString& hostLinkToken) const;
 
     QString xmppDomain() const;
     // The first portal account: the one the README and the start text name.
@@ -44,6 +50,8 @@ public:
     QStringList companySubdomains() const;
     QString hostDeviceToken() const;
     QString hostDeviceUser() const;
+    // The sub-domain of the host device's company, empty without one.
+    QString hostDeviceCompany() const;
 
 private:
     QJsonObject m_fixture;

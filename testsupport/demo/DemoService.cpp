@@ -6,13 +6,17 @@
 #include "signalling/jid/XmppClientTypes.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TurnServer.h"
+#include "testsupport/demo/EndProcess.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace testsupport::demo {
 
@@ -41,12 +45,34 @@ bool writePrivateFile(const QString& path, const QByteArray& bytes)
     return file.write(bytes) == bytes.size();
 }
 
+QByteArray freshBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
+    return bytes;
+}
+
 // A password made for this run alone.
 QString freshPassword()
 {
-    QByteArray bytes(18, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return QString::fromLatin1(freshBytes(18).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+// A session token for this run alone: 32 hex digits, as links carry them.
+QString freshLinkToken()
+{
+    return QString::fromLatin1(freshBytes(16).toHex());
+}
+
+// The last lines of a log, for a failure message.
+QString tailOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 size = file.size();
+    file.seek(std::max<qint64>(0, size - 1500));
+    return QString::fromUtf8(file.readAll()).trimmed();
 }
 
 void emptyAllButLock(const QString& folder)
@@ -58,17 +84,6 @@ void emptyAllButLock(const QString& folder)
             QDir(entry.filePath()).removeRecursively();
         else
             QFile::remove(entry.filePath());
-    }
-}
-
-void endProcess(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
     }
 }
 
@@ -108,8 +123,10 @@ bool DemoService::start()
     if (!prepareFolder())
         return false;
     m_xmppPassword = freshPassword();
-    const auto steps = {&DemoService::startProsody, &DemoService::startTurn, &DemoService::startRelay,
-                        &DemoService::startPortal, &DemoService::writeConsoleSettings};
+    m_hostLinkToken = freshLinkToken();
+    const auto steps = {&DemoService::startProsody, &DemoService::startTurn,   &DemoService::startRelay,
+                        &DemoService::startPortal,  &DemoService::startScreen, &DemoService::startDevice,
+                        &DemoService::writeConsoleSettings};
     for (auto step : steps) {
         if (m_options.cancelled()) {
             m_error = QStringLiteral("the start was cancelled");
@@ -133,17 +150,32 @@ bool DemoService::start()
                                                 {QStringLiteral("password"), account.password},
                                                 {QStringLiteral("otpCode"), account.otpCode}}},
     };
-    if (!m_fixture.hostDeviceUser().isEmpty())
+    if (!m_fixture.hostDeviceUser().isEmpty()) {
         m_description.insert(QStringLiteral("hostDevice"),
-                             QJsonObject{{QStringLiteral("jid"), m_prosody->jid(m_fixture.hostDeviceUser())},
-                                         {QStringLiteral("passwordFile"),
-                                          path(QStringLiteral("secrets/host-device.password"))}});
+                             QJsonObject{{QStringLiteral("token"), m_fixture.hostDeviceToken()},
+                                         {QStringLiteral("jid"), m_deviceJid},
+                                         {QStringLiteral("passwordFile"), path(QStringLiteral("secrets/host-device.password"))},
+                                         {QStringLiteral("tokenFile"), path(QStringLiteral("secrets/host-device.token"))},
+                                         {QStringLiteral("sharedFolder"), path(QStringLiteral("shared"))},
+                                         {QStringLiteral("program"), QFileInfo(m_device.program()).canonicalFilePath()},
+                                         {QStringLiteral("arguments"), QJsonArray::fromStringList(m_deviceArguments)},
+                                         {QStringLiteral("log"), path(QStringLiteral("device/host.log"))}});
+        m_description.insert(QStringLiteral("screen"),
+                             QJsonObject{{QStringLiteral("display"), m_screen.display()},
+                                         {QStringLiteral("port"), int(m_screen.port())},
+                                         {QStringLiteral("width"), DemoScreen::WIDTH},
+                                         {QStringLiteral("height"), DemoScreen::HEIGHT},
+                                         {QStringLiteral("typedFile"), path(QStringLiteral("screen/typed.txt"))},
+                                         {QStringLiteral("log"), path(QStringLiteral("screen/screen.log"))}});
+    }
     writePrivateFile(path(QStringLiteral("service.json")), QJsonDocument(m_description).toJson());
     return true;
 }
 
 void DemoService::stop()
 {
+    endProcess(m_device);
+    m_screen.stop();
     endProcess(m_portal);
     endProcess(m_relay);
     m_turn.reset();
@@ -168,7 +200,14 @@ QString DemoService::endedPart() const
         return QStringLiteral("the relay");
     if (!m_portalLine.isEmpty() && m_portal.state() != QProcess::Running)
         return QStringLiteral("the fake portal");
+    if (!m_screen.display().isEmpty() && !m_screen.isRunning())
+        return QStringLiteral("the demo screen");
     return {};
+}
+
+bool DemoService::deviceEnded() const
+{
+    return !m_deviceJid.isEmpty() && m_device.state() != QProcess::Running;
 }
 
 // --- the folder ---
@@ -201,8 +240,8 @@ bool DemoService::prepareFolder()
     // What an earlier run left behind goes.
     emptyAllButLock(folder);
     writePrivateFile(dir.filePath(MARKER), QByteArray());
-    for (const char* name : {"tmp", "portal", "secrets", "console/config", "console/data", "console/cache",
-                             "console/runtime", "console/etc-xdg"}) {
+    for (const char* name : {"tmp", "portal", "secrets", "screen", "device", "console/config", "console/data",
+                             "console/cache", "console/runtime", "console/etc-xdg"}) {
         if (!makePrivateFolder(dir.filePath(QLatin1String(name)))) {
             m_error = QStringLiteral("cannot make the folder %1").arg(dir.filePath(QLatin1String(name)));
             stop();
@@ -235,8 +274,15 @@ bool DemoService::startProsody()
         const QString password = freshPassword();
         if (!m_prosody->addAccount(hostUser, password))
             return fail(part, m_prosody->lastError());
-        if (!writePrivateFile(path(QStringLiteral("secrets/host-device.password")), password.toUtf8()))
-            return fail(part, QStringLiteral("cannot write the host device's password file"));
+        // The viewer of a takeover signs in with the link's token and the
+        // console's XMPP password.
+        if (!m_prosody->addAccount(QLatin1String(XMPP_VIEWER_PREFIX) + m_hostLinkToken + QLatin1Char('.')
+                                       + m_fixture.hostDeviceCompany(),
+                                   m_xmppPassword))
+            return fail(part, m_prosody->lastError());
+        if (!writePrivateFile(path(QStringLiteral("secrets/host-device.password")), password.toUtf8())
+            || !writePrivateFile(path(QStringLiteral("secrets/host-device.token")), m_hostLinkToken.toUtf8()))
+            return fail(part, QStringLiteral("cannot write the host device's secrets"));
     }
     if (!m_prosody->start())
         return fail(part, m_prosody->lastError());
@@ -255,28 +301,49 @@ bool DemoService::startTurn()
 }
 
 bool DemoService::startProgram(const QString& part, QProcess& process, const QString& program,
-                               const QStringList& arguments, QJsonObject& line)
+                               const QStringList& arguments, QByteArray& line, const QString& logFile)
 {
-    const QString file = QDir(m_options.programDir).filePath(program);
+    // The test programs of a build live beside its tests.
+    QString file = QDir(m_options.programDir).filePath(program);
+    if (!QFileInfo(file).isExecutable())
+        file = QDir(m_options.programDir).filePath(QStringLiteral("../tests/") + program);
     if (!QFileInfo(file).isExecutable())
         return fail(part, QStringLiteral("%1 is not built").arg(file));
-    // What the program says of its failure reaches the user as it is.
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // What the program says of its failure reaches the user as it is, or,
+    // from a talkative one, the end of its log does.
+    const auto failWithLog = [this, &part, &logFile](const QString& why) {
+        return fail(part, logFile.isEmpty() ? why : why + QStringLiteral("; the end of its log:\n")
+                                                                     + tailOf(logFile));
+    };
+    if (logFile.isEmpty())
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else
+        process.setStandardErrorFile(logFile, QIODevice::Append);
     process.start(file, arguments);
     if (!process.waitForStarted(PROGRAM_START_MS))
-        return fail(part, process.errorString());
+        return failWithLog(process.errorString());
     QElapsedTimer waited;
     waited.start();
     while (!process.canReadLine()) {
         if (process.state() != QProcess::Running)
-            return fail(part, QStringLiteral("%1 ended with exit code %2").arg(program).arg(process.exitCode()));
+            return failWithLog(QStringLiteral("%1 ended with exit code %2").arg(program).arg(process.exitCode()));
         if (waited.elapsed() > PROGRAM_START_MS)
-            return fail(part, QStringLiteral("%1 said nothing in %2 s").arg(program).arg(PROGRAM_START_MS / 1000));
+            return failWithLog(QStringLiteral("%1 said nothing in %2 s").arg(program).arg(PROGRAM_START_MS / 1000));
         if (m_options.cancelled())
-            return fail(part, QStringLiteral("the start was cancelled"));
+            return failWithLog(QStringLiteral("the start was cancelled"));
         process.waitForReadyRead(200);
     }
-    line = QJsonDocument::fromJson(process.readLine()).object();
+    line = process.readLine().trimmed();
+    return true;
+}
+
+bool DemoService::startJsonProgram(const QString& part, QProcess& process, const QString& program,
+                                   const QStringList& arguments, QJsonObject& line)
+{
+    QByteArray text;
+    if (!startProgram(part, process, program, arguments, text))
+        return false;
+    line = QJsonDocument::fromJson(text).object();
     if (line.isEmpty())
         return fail(part, QStringLiteral("%1 printed no JSON line").arg(program));
     return true;
@@ -284,7 +351,7 @@ bool DemoService::startProgram(const QString& part, QProcess& process, const QSt
 
 bool DemoService::startRelay()
 {
-    return startProgram(QStringLiteral("the relay"), m_relay, QStringLiteral("kv_demorelay"), {}, m_relayLine);
+    return startJsonProgram(QStringLiteral("the relay"), m_relay, QStringLiteral("kv_demorelay"), {}, m_relayLine);
 }
 
 bool DemoService::startPortal()
@@ -293,14 +360,77 @@ bool DemoService::startPortal()
     const QString turn = QStringLiteral("127.0.0.1:%1").arg(m_turn->port());
     const QString turnParams = QStringLiteral("stun:%1,turn:%1+[%2|%3]").arg(turn, m_turn->user(), m_turn->password());
     const QJsonObject fixture = m_fixture.portalFixture(m_prosody->port(), m_relayLine.value(QLatin1String("url")).toString(),
-                                                        turnParams, m_xmppPassword);
+                                                        turnParams, m_xmppPassword, m_hostLinkToken);
     const QString fixturePath = path(QStringLiteral("portal/fixture.json"));
     if (!writePrivateFile(fixturePath, QJsonDocument(fixture).toJson()))
         return fail(part, QStringLiteral("cannot write %1").arg(fixturePath));
-    return startProgram(part, m_portal, QStringLiteral("kv_fakeportal"),
+    return startJsonProgram(part, m_portal, QStringLiteral("kv_fakeportal"),
                         {QStringLiteral("--fixture"), fixturePath, QStringLiteral("--environment"), QStringLiteral("TEST"),
                          QStringLiteral("--ca-out"), path(QStringLiteral("portal/ca.pem"))},
                         m_portalLine);
+}
+
+// --- the demo device ---
+
+bool DemoService::startScreen()
+{
+    if (m_fixture.hostDeviceUser().isEmpty())
+        return true;
+    if (!m_screen.start(path(QStringLiteral("screen/typed.txt")), path(QStringLiteral("screen/screen.log"))))
+        return fail(QStringLiteral("the demo screen"), m_screen.error());
+    return true;
+}
+
+bool DemoService::writeSharedFolder()
+{
+    const QDir shared(path(QStringLiteral("shared")));
+    if (!makePrivateFolder(shared.path()) || !makePrivateFolder(shared.filePath(QStringLiteral("Reports")))
+        || !makePrivateFolder(shared.filePath(QStringLiteral("Photos"))))
+        return false;
+    const QList<QPair<QString, QByteArray>> files{
+        {QStringLiteral("Welcome.txt"),
+         "This is the demo device's shared folder. Files you upload from the console land here.\n"},
+        {QStringLiteral("Reports/quarterly.csv"), "quarter,orders,returns\nQ1,120,4\nQ2,135,6\nQ3,128,3\nQ4,160,7\n"},
+        {QStringLiteral("Reports/inventory.txt"), QByteArray("Shelf A: 42 boxes\nShelf B: 17 boxes\n").repeated(50)},
+        {QStringLiteral("Photos/pattern.bin"), freshBytes(64 * 1024)},
+    };
+    for (const auto& file : files) {
+        if (!writePrivateFile(shared.filePath(file.first), file.second))
+            return false;
+    }
+    return true;
+}
+
+bool DemoService::startDevice()
+{
+    const QString part = QStringLiteral("the demo device");
+    const QString user = m_fixture.hostDeviceUser();
+    if (user.isEmpty())
+        return true;
+    if (!writeSharedFolder())
+        return fail(part, QStringLiteral("cannot write the shared folder %1").arg(path(QStringLiteral("shared"))));
+    // The device's agent resource: the console's data sessions go there;
+    // the screen answers viewers at the resource their links name.
+    const QString jid = m_prosody->jid(user) + QLatin1Char('/')
+                        + QLatin1String(XMPP_AGENT_RES_NAMES[XMPP_AGENT_RES_OsxIndex]);
+    m_deviceArguments = QStringList{
+        QStringLiteral("--jid"), jid,
+        QStringLiteral("--server"), QStringLiteral("%1:%2").arg(m_prosody->host()).arg(m_prosody->port()),
+        QStringLiteral("--tls"), QStringLiteral("1"),
+        QStringLiteral("--password-file"), path(QStringLiteral("secrets/host-device.password")),
+        QStringLiteral("--token-file"), path(QStringLiteral("secrets/host-device.token")),
+        QStringLiteral("--files-root"), path(QStringLiteral("shared")),
+        QStringLiteral("--screen"), QStringLiteral("127.0.0.1:%1").arg(m_screen.port()),
+    };
+    QByteArray line;
+    if (!startProgram(part, m_device, QStringLiteral("kv_hostpeer"), m_deviceArguments, line,
+                      path(QStringLiteral("device/host.log"))))
+        return false;
+    static const QByteArray READY = "HOSTPEER READY ";
+    if (!line.startsWith(READY))
+        return fail(part, QStringLiteral("kv_hostpeer said \"%1\", not that it is ready").arg(QString::fromUtf8(line)));
+    m_deviceJid = QString::fromUtf8(line.mid(READY.size()));
+    return true;
 }
 
 // --- the console ---

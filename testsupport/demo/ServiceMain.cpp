@@ -10,8 +10,8 @@
 // The service leads a process group of its own that holds every demo
 // process, also what those start in turn; on every way out (the program's
 // end, SIGINT, SIGTERM, SIGHUP, the death of its parent, a part that fails
-// to start or ends by itself) it ends the whole group and removes the
-// folder. Exit codes: the program's; 0 after a signal; 1 a part failed;
+// to start or ends by itself, but for the demo device, which may be stopped
+// and started again) it ends the whole group and removes the folder. Exit codes: the program's; 0 after a signal; 1 a part failed;
 // 2 bad arguments.
 
 #include "foundation/app/TerminationSignals.h"
@@ -149,7 +149,13 @@ int main(int argc, char** argv)
         }
     }
     QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &app, [&service] {
+    bool deviceNoted = false;
+    QObject::connect(&check, &QTimer::timeout, &app, [&service, &deviceNoted] {
+        if (!deviceNoted && service.deviceEnded()) {
+            deviceNoted = true;
+            say(QStringLiteral("the demo device ended; the demo serves on without it (service.json names its "
+                               "program and arguments)"));
+        }
         const QString ended = service.endedPart();
         if (ended.isEmpty())
             return;

@@ -263,6 +263,7 @@ bool PortalData::readFixture(const QJsonObject& fixture, QString* error)
             device.details = record.take(QLatin1String("details")).toObject();
             device.linkStatus = record.take(QLatin1String("linkStatus")).toInt(1);
             device.takeoverPolicy = record.take(QLatin1String("takeoverPolicy")).toInt(0);
+            device.linkToken = record.take(QLatin1String("linkToken")).toString();
             device.record = record;
             if (!read.addDevice(company.id, device))
                 return fail(QStringLiteral("a device of company %1 has no token, or one given before").arg(company.id));

@@ -59,6 +59,9 @@ struct Device
     // supported, 5 out of scope, 6 forbidden by access settings, 7 disabled.
     int linkStatus = 1;
     int takeoverPolicy = 0;
+    // The session token of every link of the device; empty: a new one per
+    // link. A device program that checks tokens is given this one.
+    QString linkToken;
 
     QString token() const;
     int id() const;
@@ -127,7 +130,7 @@ public:
     //   "companies": [{"id", "name", "subdomain",
     //                  "groups": [{"id", "name", "devices": [token…]}],
     //                  "devices": [{…record members…, "details": {…},
-    //                               "linkStatus", "takeoverPolicy"}],
+    //                               "linkStatus", "takeoverPolicy", "linkToken"}],
     //                  "generate": {"count", "online"}}]
     // }
     //

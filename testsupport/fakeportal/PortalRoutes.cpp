@@ -540,10 +540,15 @@ ScriptedAnswer PortalRoutes::link(const RecordedRequest& request, Route route)
                        {QStringLiteral("takeover_policy"), d->takeoverPolicy}};
     if (d->linkStatus == 1) {
         const QString jid = d->record.value(devicejson::LoginOnXmpp).toString();
-        const QString params = linkParams({{QStringLiteral("token"), randomHex(16)},
+        const QString params = linkParams({{QStringLiteral("token"), d->linkToken.isEmpty() ? randomHex(16) : d->linkToken},
                                            {QStringLiteral("turnParams"), m_data.turnParams},
                                            {QStringLiteral("jid"), jid}});
-        answer.insert(QStringLiteral("link"), kind + QStringLiteral("://") + jid + QStringLiteral("?params=") + params);
+        // The address as links carry it: "<device>.<company>@<company>.<XMPP domain>".
+        const QString company =
+            d->record.value(devicejson::Company).toObject().value(devicejson::Subdomain).toString();
+        const QString address = d->token() + QLatin1Char('.') + company + QLatin1Char('@') + company + QLatin1Char('.')
+                                + m_data.xmpp.domain;
+        answer.insert(QStringLiteral("link"), kind + QStringLiteral("://") + address + QStringLiteral("?params=") + params);
     }
     return jsonAnswer(200, answer);
 }

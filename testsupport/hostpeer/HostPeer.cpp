@@ -152,11 +152,19 @@ bool HostPeer::start(QString& error)
     m_takeover->attach(m_client.get());
 
     connect(m_client.get(), &QadXmppClientBase::xmppConnected, this, [this] {
-        if (m_ready)
-            return;
-        m_ready = true;
-        emit sigReady(fullJid());
+        m_deviceReady = true;
+        reportIfReady();
     });
+    if (!m_options.screen.isEmpty()) {
+        m_screen = std::make_unique<HostPeerScreen>(m_options.screen, m_options.authorisation.jobToken);
+        connect(m_screen.get(), &HostPeerScreen::sigReady, this, [this] {
+            m_screenReady = true;
+            reportIfReady();
+        });
+        connect(m_screen.get(), &HostPeerScreen::sigFailed, this, &HostPeer::sigFailed);
+        if (!m_screen->start(point, error))
+            return false;
+    }
     connect(m_client.get(), &QadXmppClientBase::xmppError, this,
             [this](QXmppClient::Error code) { emit sigFailed(QStringLiteral("XMPP error %1").arg(int(code))); });
     connect(m_client.get(), &QadXmppClientBase::xmppDisconnected, this, [this] {
@@ -166,8 +174,18 @@ bool HostPeer::start(QString& error)
     return m_client->connectToServer(point);
 }
 
+void HostPeer::reportIfReady()
+{
+    if (m_ready || !m_deviceReady || (m_screen && !m_screenReady))
+        return;
+    m_ready = true;
+    emit sigReady(fullJid());
+}
+
 void HostPeer::stop()
 {
+    if (m_screen)
+        m_screen->stop();
     if (m_host)
         m_host->shutdown();
 }

@@ -5,6 +5,7 @@
 #include "signalling/client/QadXmppClientBase.h"
 #include "testsupport/hostpeer/HostAuthorisationService.h"
 #include "testsupport/hostpeer/HostPeerOptions.h"
+#include "testsupport/hostpeer/HostPeerScreen.h"
 #include "testsupport/hostpeer/HostPeerTakeover.h"
 
 #include <QObject>
@@ -49,8 +50,9 @@ private:
 
 // The whole host program: signs in as a device, serves remote sessions with
 // the host role over the options' providers and limits, serves brokered
-// takeovers (and, with a screen-host program, takeovers) and ends every
-// session with END_SESSION on stop().
+// takeovers (and, with a screen-host program, takeovers), lets viewers
+// reach a VNC server with a screen, and ends every session with END_SESSION
+// on stop(). Ready once the device, and its screen if any, are on line.
 class HostPeer : public QObject
 {
     Q_OBJECT
@@ -77,7 +79,12 @@ private:
     std::shared_ptr<DomainGuardedManager> m_manager;
     std::unique_ptr<HostPeerTakeover> m_takeover;
     std::unique_ptr<remote::host::RemotingHost> m_host;
+    std::unique_ptr<HostPeerScreen> m_screen;
+    bool m_deviceReady = false;
+    bool m_screenReady = false;
     bool m_ready = false;
+
+    void reportIfReady();
 };
 
 // The host's providers from the options: the shared folder, the kill

@@ -1,5 +1,7 @@
 #include "testsupport/hostpeer/HostPeerOptions.h"
 
+#include "testsupport/hostpeer/HostPeerScreen.h"
+
 #include <QCommandLineParser>
 #include <QFile>
 
@@ -60,8 +62,9 @@ bool HostPeerOptions::parse(const QStringList& arguments, HostPeerOptions& optio
     const QCommandLineOption systemctl("systemctl", "The systemctl program.", "path", "systemctl");
     const QCommandLineOption pellor("pellor", "The screen-host program serving takeovers.", "path");
     const QCommandLineOption printFolder("print-folder", "PDFs placed here are offered as print files.", "folder");
+    const QCommandLineOption screen("screen", "A VNC server on loopback that viewers reach.", "address:port");
     parser.addOptions({jid, server, tls, resource, passwordFile, tokenFile, approval, approving, delay, limits,
-                       filesRoot, killAllow, services, serviceAllow, systemctl, pellor, printFolder});
+                       filesRoot, killAllow, services, serviceAllow, systemctl, pellor, printFolder, screen});
     if (!parser.parse(QStringList{QStringLiteral("kv_hostpeer")} + arguments)) {
         error = parser.errorText();
         return false;
@@ -118,6 +121,11 @@ bool HostPeerOptions::parse(const QStringList& arguments, HostPeerOptions& optio
     options.systemctl = parser.value(systemctl);
     options.pellor = parser.value(pellor);
     options.printFolder = parser.value(printFolder);
+    options.screen = parser.value(screen);
+    if (parser.isSet(screen) && !HostPeerScreen::isTarget(options.screen)) {
+        error = QStringLiteral("--screen is a loopback address and a port, such as 127.0.0.1:5900");
+        return false;
+    }
     return true;
 }
 

@@ -26,9 +26,15 @@ public:
     // Starts the program with the sign-in arguments and `extra`; true once ready.
     bool start(const QStringList& extra, int timeoutMs)
     {
+        return startAs(m_server.jid("device.acme") + "/host", extra, timeoutMs);
+    }
+
+    // The same, signed in as `fullJid`.
+    bool startAs(const QString& fullJid, const QStringList& extra, int timeoutMs)
+    {
         m_peer.reset();
         const QStringList arguments =
-            QStringList{"--jid", m_server.jid("device.acme") + "/host", "--server",
+            QStringList{"--jid", fullJid, "--server",
                         QStringLiteral("%1:%2").arg(m_server.host()).arg(m_server.port()), "--tls", "1",
                         "--password-file", secretFile("password", m_password), "--token-file",
                         secretFile("token", m_jobToken)}

@@ -1,14 +1,26 @@
 // The local demonstration service as its program runs it: every part answers
 // on loopback and on loopback only, the portal, prosody and the relay agree
-// with one another, the console's settings live in the demo's own folder,
+// with one another, the demo device comes on line for the company's console
+// account and serves its shared folder with the portal's link token, its
+// screen answers as a VNC server, the console's settings live in the demo's
+// own folder,
 // and every way out (a signal, the program's end, a part that fails to
 // start) leaves no process, no listening port and no folder behind. The
 // shipped programs hold nothing of it.
 
 #include "foundation/common/Version.h"
+#include "remote/auth/VeskClientAuthenticator.h"
+#include "remote/client/RemoteConnectionToHost.h"
+#include "remote/client/RemotingClient.h"
+#include "remote/filesys/FileSysProvider.h"
+#include "remote/proto/RemoteSessionManager.h"
+#include "remote/signaling/XmppRemotingExtension.h"
+#include "remote/tests/support/ResultRecorder.h"
+#include "jobs/link/LumovLink.h"
 #include "signalling/jid/XmppClientTypes.h"
 #include "testsupport/TestMain.h"
 #include "testsupport/demo/ProcessGroup.h"
+#include "testsupport/hostpeer/HostContents.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,6 +36,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QXmppClient.h>
+#include <QXmppRosterManager.h>
+#include <QXmppUtils.h>
 
 #include <csignal>
 #include <unistd.h>
@@ -274,14 +288,17 @@ private slots:
         const QString folder = demo.value("folder").toString();
         QCOMPARE(folder, QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/korvinal-demo");
         const QJsonObject portal = demo.value("portal").toObject();
+        const QJsonObject screen = demo.value("screen").toObject();
         const QList<quint16> ports{quint16(demo.value("xmpp").toObject().value("port").toInt()),
                                    quint16(demo.value("turn").toObject().value("port").toInt()),
                                    quint16(demo.value("relay").toObject().value("port").toInt()),
-                                   quint16(portal.value("https").toInt()), quint16(portal.value("proxy").toInt())};
+                                   quint16(portal.value("https").toInt()), quint16(portal.value("proxy").toInt()),
+                                   quint16(screen.value("port").toInt())};
 
         // Every socket of every demo process is on loopback, and the
-        // announced ports are theirs.
-        QVERIFY(membersOfGroup(service.group()).size() >= 5);
+        // announced ports are theirs: prosody, coturn, the relay, the portal,
+        // the X server, its terminal and clock, and the host program.
+        QVERIFY2(membersOfGroup(service.group()).size() >= 9, qPrintable(describeGroup(service.group())));
         QStringList outside;
         const QSet<quint16> listening = listeningPorts(service.group(), outside);
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join('\n')));
@@ -321,10 +338,87 @@ private slots:
         login.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
         login.setAutoReconnectionEnabled(false);
         QXmppClient observer;
+        auto* remoting = new remote::signaling::XmppRemotingExtension;
+        observer.addExtension(remoting);
         QSignalSpy connected(&observer, &QXmppClient::connected);
         observer.connectToServer(login);
         QVERIFY(connected.wait(WAIT_MS));
+
+        // The demo device comes on line for it, at its agent resource.
+        const QJsonObject device = demo.value("hostDevice").toObject();
+        const QString deviceJid = device.value("jid").toString();
+        QVERIFY2(deviceJid.contains("/osx-client"), qPrintable(deviceJid));
+        QSet<QString> online;
+        connect(&observer, &QXmppClient::presenceReceived, this, [&online](const QXmppPresence& presence) {
+            if (presence.type() == QXmppPresence::Available)
+                online.insert(presence.from().toLower());
+        });
+        observer.findExtension<QXmppRosterManager>()->subscribe(QXmppUtils::jidToBareJid(deviceJid));
+        QTRY_VERIFY_WITH_TIMEOUT(online.contains(deviceJid.toLower()), WAIT_MS);
+
+        // Its shared folder is served to a session opened with the token of
+        // the portal's link for the device.
+        const QString deviceToken = device.value("token").toString();
+        const auto linked = client.send("POST", origin + "/api/rest/v1/web-rtc/korvinal",
+                                        {{"mdmToken", deviceToken}},
+                                        {{"X-AUTH-TOKEN", token}, {"X-AUTH-TYPE", "1"}, {"X-SCOPE", company.toLatin1()}});
+        const LumovLink link(linked.second.value("link").toString());
+        QVERIFY2(link.isValid(), qPrintable(QJsonDocument(linked.second).toJson()));
+        auto sessions = std::make_shared<remote::proto::RemoteSessionManager>(remote::proto::SessionManager::ROLE_CLIENT);
+        sessions->setAuthenticatorFactory(std::make_unique<remote::proto::VeskClientAuthFactory>());
+        sessions->registerSignaller(remoting);
+        auto remotes = std::make_shared<remote::client::RemotingClient>(sessions);
+        remotes->initialize(remote::proto::CLIENT_KORVINAL, "demo");
+        remotes->setRemoteConfig(remote::proto::CLIENT_NONE, testsupport::hostpeer::consoleContents());
+        const auto files = std::dynamic_pointer_cast<remote::client::RemoteConnectionToHost>(
+            remotes->startRemoteFileConnection(deviceJid, nullptr, {{"token", link.token()}}, {}));
+        QVERIFY(files);
+        QTRY_VERIFY_WITH_TIMEOUT(files->state() == remote::client::ConnectionToHost::CONNECTED, WAIT_MS);
+        auto listed = testsupport::ResultRecorder<remote::filesys::FileListResult>::make();
+        files->getProvider<remote::filesys::FileSysProvider>()->fetchFiles(device.value("sharedFolder").toString(),
+                                                                            listed->callback());
+        QTRY_COMPARE_WITH_TIMEOUT(listed->count(), 1, WAIT_MS);
+        QCOMPARE(listed->last().second.errorCode(), remote::base::OK);
+        QStringList names;
+        for (const auto& file : listed->last().first.list)
+            names << file.name;
+        names.sort();
+        QCOMPARE(names, (QStringList{"Photos", "Reports", "Welcome.txt"}));
+        remotes->shutdown();
         observer.disconnectFromServer();
+
+        // Its screen answers as a VNC server, on the display the service names.
+        QVERIFY(screen.value("display").toString().startsWith(':'));
+        QTcpSocket vnc;
+        vnc.connectToHost(QHostAddress::LocalHost, ports.at(5));
+        QVERIFY(vnc.waitForConnected(WAIT_MS));
+        while (vnc.bytesAvailable() < 12 && vnc.waitForReadyRead(WAIT_MS)) {
+        }
+        QCOMPARE(vnc.read(12), QByteArray("RFB 003.008\n"));
+        vnc.close();
+
+        // The device may be stopped (it goes off line) while the demo serves
+        // on, and started again from what the description names.
+        const QString hostProgram = device.value("program").toString();
+        pid_t devicePid = 0;
+        for (pid_t pid : membersOfGroup(service.group())) {
+            if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == hostProgram)
+                devicePid = pid;
+        }
+        QVERIFY2(devicePid > 0, qPrintable(hostProgram + "\n" + describeGroup(service.group())));
+        ::kill(devicePid, SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(service.errors().contains("the demo device ended"), WAIT_MS);
+        QCOMPARE(service.process().state(), QProcess::Running);
+        QProcess again;
+        QStringList arguments;
+        for (const QJsonValue& argument : device.value("arguments").toArray())
+            arguments << argument.toString();
+        again.setStandardErrorFile(QProcess::nullDevice());
+        again.start(hostProgram, arguments);
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += again.readAllStandardOutput()).startsWith("HOSTPEER READY "), WAIT_MS);
+        again.terminate();
+        QVERIFY(again.waitForFinished(WAIT_MS));
 
         // The relay keeps an upload for its download.
         const QString relay = demo.value("relay").toObject().value("url").toString();
@@ -349,11 +443,18 @@ private slots:
         QCOMPARE(stored.value("Network/Proxy/Host").toString(), QString("127.0.0.1"));
         QCOMPARE(stored.value("Network/Proxy/Port").toInt(), int(ports.at(4)));
         QVERIFY(!QFileInfo::exists(settingsFileUnder(qEnvironmentVariable("XDG_CONFIG_HOME"))));
-        // The host device's password is a file of the user alone.
-        const QFileInfo secret(demo.value("hostDevice").toObject().value("passwordFile").toString());
-        QVERIFY(secret.size() > 0);
-        QCOMPARE(secret.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
-                 QFile::Permissions());
+        // The host device's password and job token are files of the user
+        // alone, and neither is on its command line.
+        for (const QString name : {"passwordFile", "tokenFile"}) {
+            const QFileInfo secret(device.value(name).toString());
+            QVERIFY2(secret.size() > 0, qPrintable(name));
+            QCOMPARE(secret.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                     QFile::Permissions());
+            QFile file(secret.filePath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray secretText = file.readAll().trimmed();
+            QVERIFY(!describeGroup(service.group()).toUtf8().contains(secretText));
+        }
 
         // A second service keeps off the folder in use.
         Service second({});
@@ -414,6 +515,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(consoleRuns(), WAIT_MS);
         // It keeps its runtime files in the demo's folder.
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder + "/console/runtime").isEmpty(), WAIT_MS);
+        // Neither it nor any demo part listens beyond loopback.
+        QStringList outside;
+        listeningPorts(service.group(), outside);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join('\n')));
         service.signal(SIGTERM);
         QVERIFY(service.waitForEnd());
         QCOMPARE(service.process().exitCode(), 0);

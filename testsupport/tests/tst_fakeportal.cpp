@@ -495,9 +495,23 @@ private slots:
         QCOMPARE(link.turnParams(), QString("stun:127.0.0.1:3478"));
         QCOMPARE(link.jid(), m_fake->data().device(token)->record.value("login_on_xmpp").toString());
         QCOMPARE(link.deviceId(), token);
+        const QString company = m_fake->data().device(token)->record.value("company").toObject().value("subdomain").toString();
+        QCOMPARE(link.address(), token + "." + company + "@" + company + ".kv.test");
         // Each link has a session token of its own.
         const LumovLink again(m_client->api("POST", api(path), m_token, {{"mdmToken", token}}).json().value("link").toString());
         QVERIFY(again.token() != link.token());
+    }
+
+    // A device given a link token hands out that one in every link.
+    void fixedLinkToken()
+    {
+        const QString fixed = "0123456789abcdef0123456789abcdef";
+        m_fake->data().device("MAC1")->linkToken = fixed;
+        for (const QString path : {"web-rtc/lumov", "web-rtc/korvinal"}) {
+            const LumovLink link(m_client->api("POST", api(path), m_token, {{"mdmToken", "MAC1"}}).json().value("link").toString());
+            QCOMPARE(link.token(), fixed);
+        }
+        m_fake->data().device("MAC1")->linkToken.clear();
     }
 
     void configurationAndRelay()

@@ -9,6 +9,7 @@
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
 #include "viewer/tests/PluginCopies.h"
+#include "viewer/tests/PluginTransport.h"
 #include "viewer/webrtc/WebRtcHelper.h"
 #include "viewer/xmpp/RtcExtension.h"
 #include "viewer/xmpp/XmppClient.h"
@@ -200,16 +201,9 @@ private slots:
         agentDriver->setPeer(server.jid(viewerNode) + QStringLiteral("/QXmpp"));
 
         testwebrtc::PluginFolder viewerFolder;
-        const QString viewerPlugins = viewerFolder.path();
         FenViewerWindow window;
         window.rfbHandler()->setPeerRfbPort(rfbPort);
-        window.rfbHandler()->setTransportFactory([viewerPlugins] {
-            const QString here = QDir::currentPath();
-            QDir::setCurrent(viewerPlugins);
-            auto* transport = new XmppRfbTransport(new XmppClient(new WebRtcHelper));
-            QDir::setCurrent(here);
-            return transport;
-        });
+        window.rfbHandler()->setTransportFactory(testwebrtc::pluginTransportFactory(viewerFolder.path()));
         settings::XmppOptions options;
         options.host = server.host();
         options.port = server.port();

@@ -231,6 +231,15 @@ void WebRtcHelper::setStarPause(int ms)
     starPauseMs = ms;
 }
 
+void WebRtcHelper::setProxyTarget(QString target)
+{
+    if (runsElsewhere()) {
+        QMetaObject::invokeMethod(this, "setProxyTarget", Qt::BlockingQueuedConnection, Q_ARG(QString, target));
+        return;
+    }
+    proxyTarget = target;
+}
+
 ProtocolVersion WebRtcHelper::getProtocolVersion()
 {
     if (runsElsewhere()) {

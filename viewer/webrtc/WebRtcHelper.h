@@ -62,6 +62,9 @@ public:
     Q_INVOKABLE void setChannelMode(int mode);
     // Pause of the agent role before it answers "star" (1000 ms).
     Q_INVOKABLE void setStarPause(int ms);
+    // The agent role's own server, "address:port" on loopback: every "star"
+    // connects there, whatever server its body names. Empty: the body's.
+    Q_INVOKABLE void setProxyTarget(QString target);
     Q_INVOKABLE ProtocolVersion getProtocolVersion();
 
     void closePeerConnection(const QString& peer);
@@ -176,4 +179,5 @@ private:
     // The full JID each outstanding check went to, by bare JID.
     QMap<QString, QString> pingTargets;
     int starPauseMs = 1000;
+    QString proxyTarget;
 };

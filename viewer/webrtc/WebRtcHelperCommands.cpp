@@ -197,8 +197,9 @@ void WebRtcHelper::onStar(const RtcIq& iq)
     // The agent's end waits a moment before it connects its local server.
     QThread::msleep(ulong(starPauseMs));
     const QString sender = iq.from();
-    auto startStep = [this, request = iq]() {
-        if (!connectProxyToHost(request.from(), request.body()))
+    const QString target = proxyTarget.isEmpty() ? iq.body() : proxyTarget;
+    auto startStep = [this, request = iq, target]() {
+        if (!connectProxyToHost(request.from(), target))
             stopChannelConnection(request.from());
     };
     if (proxies.contains(sender)) {

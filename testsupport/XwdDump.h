@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace testsupport {
+
+// The root window of an X display as xwd (Debian's x11-apps) dumps it, as an
+// RGB32 image; a null image when xwd fails or writes what is not a 32-bit
+// ZPixmap dump. Tests compare what a viewer shows with it.
+QImage dumpDisplay(const QString& display, int timeoutMs);
+
+} // namespace testsupport
