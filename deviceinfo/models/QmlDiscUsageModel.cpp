@@ -13,20 +13,32 @@ QmlDiscUsageModel::QmlDiscUsageModel(QObject* parent)
 
 void QmlDiscUsageModel::setLabel(QString value)
 {
-    if (value == m_label)
-        return;
-    m_label = std::move(value);
-    emit labelChanged();
-    setDisplayedName();
+    if (storeLabel(std::move(value)))
+        setDisplayedName();
 }
 
 void QmlDiscUsageModel::setDiscId(QString value)
 {
+    if (storeDiscId(std::move(value)))
+        setDisplayedName();
+}
+
+bool QmlDiscUsageModel::storeLabel(QString value)
+{
+    if (value == m_label)
+        return false;
+    m_label = std::move(value);
+    emit labelChanged();
+    return true;
+}
+
+bool QmlDiscUsageModel::storeDiscId(QString value)
+{
     if (value == m_diskId)
-        return;
+        return false;
     m_diskId = std::move(value);
     emit diskIdChanged();
-    setDisplayedName();
+    return true;
 }
 
 void QmlDiscUsageModel::setDisplayedName()
@@ -51,21 +63,11 @@ void QmlDiscUsageModel::updateFromMap(const QVariantMap& data, UpdateMethod meth
 {
     using namespace performance_metrics_keys;
     updateSizes(data, method, kDiscCapacity, kDiscUsed);
-    // Identifier and label are announced whenever the map has them.
-    if (const auto id = metric_values::text(data, kDiscId)) {
-        m_diskId = *id;
-        emit diskIdChanged();
-    } else if (method == Replace) {
-        m_diskId.clear();
-        emit diskIdChanged();
-    }
-    if (const auto label = metric_values::text(data, kDiscLable)) {
-        m_label = *label;
-        emit labelChanged();
-    } else if (method == Replace) {
-        m_label.clear();
-        emit labelChanged();
-    }
+    // A merge keeps what the map leaves out; a replacement clears it.
+    const auto id = metric_values::text(data, kDiscId);
+    const auto label = metric_values::text(data, kDiscLable);
+    storeDiscId(id ? *id : (method == Replace ? QString() : m_diskId));
+    storeLabel(label ? *label : (method == Replace ? QString() : m_label));
     setDisplayedName();
 }
 

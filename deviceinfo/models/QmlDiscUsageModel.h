@@ -40,6 +40,11 @@ signals:
     void displayedNameChanged();
 
 private:
+    // Store a changed value and announce it; true when it changed. The
+    // name is then the caller's to recompute, once for both.
+    bool storeLabel(QString value);
+    bool storeDiscId(QString value);
+
     QString m_label;
     QString m_diskId;
     QString m_displayedName;

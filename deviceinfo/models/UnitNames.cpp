@@ -1,5 +1,7 @@
 #include "deviceinfo/models/UnitNames.h"
 
+#include "widgets/toolkit/UsefulUtilities.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -19,11 +21,6 @@ constexpr std::array<const char*, 10> kFrequencyUnits = {
     QT_TRANSLATE_NOOP("app::strings", "Hz"),  QT_TRANSLATE_NOOP("app::strings", "kHz"),
     QT_TRANSLATE_NOOP("app::strings", "MHz"), QT_TRANSLATE_NOOP("app::strings", "GHz"),
     QT_TRANSLATE_NOOP("app::strings", "THz"), QT_TRANSLATE_NOOP("app::strings", "PHz")};
-constexpr std::array<const char*, 7> kSizeUnits = {
-    QT_TRANSLATE_NOOP("app::strings", "B"),  QT_TRANSLATE_NOOP("app::strings", "KB"),
-    QT_TRANSLATE_NOOP("app::strings", "MB"), QT_TRANSLATE_NOOP("app::strings", "GB"),
-    QT_TRANSLATE_NOOP("app::strings", "TB"), QT_TRANSLATE_NOOP("app::strings", "PB"),
-    QT_TRANSLATE_NOOP("app::strings", "EB")};
 
 QString translated(const char* text)
 {
@@ -58,18 +55,18 @@ QString selectFrequencyUnit(double hz, int* unit, int maxUnit, int minUnit)
 
 QString selectMemorySizeUnit(const unsigned long long& bytes, unsigned long long* divisor, unsigned int base)
 {
-    std::size_t step = 0;
+    int step = 0;
     unsigned long long scale = 1;
     if ((base == 1024 || base == 1000) && bytes >= base) {
         // The largest power of the base not above `bytes`, up to EB.
-        while (step + 1 < kSizeUnits.size() && bytes / scale >= base) {
+        while (step + 1 < UsefulUtilities::kByteUnitCount && bytes / scale >= base) {
             scale *= base;
             ++step;
         }
     }
     if (divisor)
         *divisor = scale;
-    return translated(kSizeUnits[step]);
+    return UsefulUtilities::byteUnitName(step);
 }
 
 } // namespace app::strings

@@ -22,7 +22,6 @@ void QmlSettingsModel::init(QObject* parent)
 {
     for (auto& flags : m_flags)
         flags = new QmlFlagsModel(this);
-    QmlFlagsModel::register_type();
     setParent(parent);
     connect(this, &QQmlPropertyMap::valueChanged, this, &QmlSettingsModel::onValueChanged);
     connect(m_flags[ErrorState], &QmlFlagsModel::sig_atLeastOneIsSetChanged, this,
@@ -46,7 +45,12 @@ QmlSettingsModel::~QmlSettingsModel()
         setParent(nullptr);
 }
 
-void QmlSettingsModel::register_type() { registerSettingsType<QmlSettingsModel>("QmlSettingsModel"); }
+// The flags models are only reached through a settings model's properties.
+void QmlSettingsModel::register_type()
+{
+    QmlFlagsModel::register_type();
+    registerSettingsType<QmlSettingsModel>("QmlSettingsModel");
+}
 
 // ---------------------------------------------------------------------------
 // Flags and their propagation

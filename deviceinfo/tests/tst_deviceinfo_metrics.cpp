@@ -14,6 +14,9 @@
 #include <QtTest>
 
 #include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using namespace qml::device_info;
 using namespace qml::device_info::performance_metrics_keys;
@@ -203,6 +206,53 @@ private slots:
         QCOMPARE(d.displayedName(), QString("C:"));
         d.setLabel("Data");
         QCOMPARE(d.displayedName(), QString("Data"));
+    }
+
+    void diskTickWithSameValuesNotifiesNothing_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::newRow("replace") << int(QmlIMetric::Replace);
+        QTest::newRow("merge") << int(QmlIMetric::Merge);
+    }
+
+    void diskTickWithSameValuesNotifiesNothing()
+    {
+        QFETCH(int, method);
+        const auto how = QmlIMetric::UpdateMethod(method);
+        QmlDiscUsageModel d;
+        const QVariantMap tick = disk("C:", "System", 200, 50);
+        d.updateFromMap(tick, QmlIMetric::Replace);
+        QCOMPARE(d.displayedName(), QString("C: (System)"));
+
+        // Every property's change signal, counted by name.
+        std::vector<std::pair<QByteArray, std::unique_ptr<QSignalSpy>>> spies;
+        const QMetaObject* meta = d.metaObject();
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (property.hasNotifySignal())
+                spies.emplace_back(property.name(), std::make_unique<QSignalSpy>(
+                                                        &d, "2" + property.notifySignal().methodSignature()));
+        }
+        QVERIFY(spies.size() >= 6);
+        const auto notified = [&spies] {
+            QStringList names;
+            for (auto& [name, spy] : spies) {
+                if (spy->count() > 0)
+                    names << QString::fromLatin1(name);
+                spy->clear();
+            }
+            return names;
+        };
+
+        d.updateFromMap(tick, how);
+        d.updateFromMap(tick, how);
+        QCOMPARE(notified(), QStringList());
+
+        QVariantMap relabelled = tick;
+        relabelled.insert(kDiscLable, "Data");
+        d.updateFromMap(relabelled, how);
+        QCOMPARE(d.displayedName(), QString("C: (Data)"));
+        QCOMPARE(notified(), (QStringList{"label", "displayedName"}));
     }
 
     // --- the disk list ---

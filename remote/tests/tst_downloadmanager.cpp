@@ -1,4 +1,5 @@
 #include "remote/filesys/transfer/DownloadManager.h"
+#include "remote/filesys/transfer/RelayTexts.h"
 #include "remote/filesys/transfer/Sha256.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/LoopbackRelay.h"
@@ -63,6 +64,43 @@ private slots:
         QVERIFY(log.contains("is already appended"));
         // Log lines name files, never tokens or the address query.
         QVERIFY(!log.contains("dup-1"));
+    }
+
+    void relayErrorTextIsReadAsUtf8()
+    {
+        const QString text = QStringLiteral("Datei zu gro\u00df \u2013 \u6587\u4ef6");
+        DownloadManager manager;
+        manager.setServiceUrl(m_relay.url().toString());
+        LoopbackRelay::Knobs knobs;
+        knobs.status = 413;
+        knobs.body = "{\"error\":\"" + text.toUtf8() + "\"}";
+        m_relay.preload("too-large", "never");
+        m_relay.setDownloadKnobs("too-large", knobs);
+        testsupport::LogCapture log;
+        QVERIFY(manager.appendItem("too-large", at("large.txt"), 0, 5));
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(manager, "too-large"), int(DownloadManager::Failed), kWaitMs);
+        QVERIFY2(log.contains(QStringLiteral("vuqa-relay error: ") + text), qPrintable(log.lines().join('\n')));
+    }
+
+    void relayErrorOfBodies_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("utf-8") << QByteArray("{\"error\":\"gro\xc3\x9f\"}") << QStringLiteral("gro\u00df");
+        QTest::newRow("escaped") << QByteArray("{\"error\":\"\\u00e9t\\u00e9\"}") << QStringLiteral("\u00e9t\u00e9");
+        QTest::newRow("ends at nul") << QByteArray("{\"error\":\"x\"}\0junk", 18) << QStringLiteral("x");
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("not json") << QByteArray("<html>413</html>") << QString();
+        QTest::newRow("array") << QByteArray("[\"error\"]") << QString();
+        QTest::newRow("no error") << QByteArray("{\"other\":\"x\"}") << QString();
+        QTest::newRow("not a text") << QByteArray("{\"error\":3}") << QString();
+    }
+
+    void relayErrorOfBodies()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, text);
+        QCOMPARE(remote::filesys::relaytexts::relayError(body), text);
     }
 
     void sixthItemWaitsWhileFiveRun()

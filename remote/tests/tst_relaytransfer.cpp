@@ -10,6 +10,7 @@
 #include "remote/helper/Configurator.h"
 #include "remote/tests/support/ResultRecorder.h"
 #include "testsupport/HttpTestProxy.h"
+#include "testsupport/LogCapture.h"
 #include "testsupport/LoopbackRelay.h"
 #include "testsupport/TestCertificates.h"
 #include "testsupport/TestMain.h"
@@ -185,6 +186,22 @@ private:
         Transfer transfer;
         m_provider->download(request, transfer.result->callback(), transfer.progress->callback());
         return transfer;
+    }
+    // An upload of `path` (5000 random bytes) or a download to it that the
+    // relay answers with `knobs`.
+    Transfer answeredWith(bool uploading, const QString& path, const LoopbackRelay::Knobs& knobs)
+    {
+        const QString token = newToken();
+        if (uploading) {
+            if (!QTest::qVerify(writeFile(path, randomBytes(5000)), "writeFile", "", __FILE__, __LINE__))
+                return Transfer();
+            m_relay.setUploadKnobs(token, knobs);
+            return upload(uploadOf(path, token));
+        }
+        QFile::remove(path);
+        m_relay.preload(token, "never");
+        m_relay.setDownloadKnobs(token, knobs);
+        return download(downloadTo(path, token));
     }
     QStringList leftovers() const
     {
@@ -640,22 +657,11 @@ private slots:
         QFETCH(bool, uploading);
         QFETCH(int, status);
         QFETCH(int, code);
-        const QString token = newToken();
         LoopbackRelay::Knobs knobs;
         knobs.status = status;
         knobs.body = status == 204 ? QByteArray() : QByteArray("{\"error\":\"scripted\"}");
         const QString path = at(QStringLiteral("failing%1.txt").arg(status));
-        Transfer transfer;
-        if (uploading) {
-            QVERIFY(writeFile(path, randomBytes(5000)));
-            m_relay.setUploadKnobs(token, knobs);
-            transfer = upload(uploadOf(path, token));
-        } else {
-            QFile::remove(path);
-            m_relay.preload(token, "never");
-            m_relay.setDownloadKnobs(token, knobs);
-            transfer = download(downloadTo(path, token));
-        }
+        Transfer transfer = answeredWith(uploading, path, knobs);
         QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
         QCOMPARE(int(transfer.last().second.errorCode()), code);
         QCOMPARE(transfer.last().second.platformErrorCode(), status);
@@ -663,6 +669,28 @@ private slots:
             QVERIFY(!QFile::exists(path));
             QTRY_COMPARE_WITH_TIMEOUT(leftovers(), QStringList(), kWaitMs);
         }
+    }
+
+    void relayErrorTextIsReadAsUtf8_data()
+    {
+        QTest::addColumn<bool>("uploading");
+        QTest::newRow("upload") << true;
+        QTest::newRow("download") << false;
+    }
+
+    void relayErrorTextIsReadAsUtf8()
+    {
+        QFETCH(bool, uploading);
+        const QString text = QStringLiteral("Datei zu gro\u00df \u2013 \u6587\u4ef6");
+        LoopbackRelay::Knobs knobs;
+        knobs.status = 413;
+        knobs.body = "{\"error\":\"" + text.toUtf8() + "\"}";
+        testsupport::LogCapture log;
+        const QString path = at(QStringLiteral("toolarge-%1.txt").arg(QTest::currentDataTag()));
+        Transfer transfer = answeredWith(uploading, path, knobs);
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(transfer.last().second.platformErrorCode(), 413);
+        QVERIFY2(log.contains(QStringLiteral("vuqa-relay error: ") + text), qPrintable(log.lines().join('\n')));
     }
 
     void downloadOfAnUnknownTokenIsNotFound()

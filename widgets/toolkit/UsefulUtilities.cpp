@@ -5,11 +5,19 @@
 #include <QMap>
 #include <QPair>
 
+#include <array>
+
 namespace UsefulUtilities {
 
 namespace {
 
 const char* const kContext = "app::strings";
+
+constexpr std::array<const char*, kByteUnitCount> kByteUnits = {
+    QT_TRANSLATE_NOOP("app::strings", "B"),  QT_TRANSLATE_NOOP("app::strings", "KB"),
+    QT_TRANSLATE_NOOP("app::strings", "MB"), QT_TRANSLATE_NOOP("app::strings", "GB"),
+    QT_TRANSLATE_NOOP("app::strings", "TB"), QT_TRANSLATE_NOOP("app::strings", "PB"),
+    QT_TRANSLATE_NOOP("app::strings", "EB")};
 
 using UnitNames = QPair<QString, QString>; // byte name, bit name
 
@@ -17,13 +25,13 @@ using UnitNames = QPair<QString, QString>; // byte name, bit name
 const QMap<eMetricPrefix, UnitNames>& unitTable()
 {
     static const QMap<eMetricPrefix, UnitNames> table = {
-        {NONE, {QCoreApplication::translate(kContext, "B"), QCoreApplication::translate(kContext, "bit")}},
-        {KILO, {QCoreApplication::translate(kContext, "KB"), QCoreApplication::translate(kContext, "kbit")}},
-        {MEGA, {QCoreApplication::translate(kContext, "MB"), QCoreApplication::translate(kContext, "Mbit")}},
-        {GIGA, {QCoreApplication::translate(kContext, "GB"), QCoreApplication::translate(kContext, "Gbit")}},
-        {TERA, {QCoreApplication::translate(kContext, "TB"), QCoreApplication::translate(kContext, "Tbit")}},
-        {PETA, {QCoreApplication::translate(kContext, "PB"), QCoreApplication::translate(kContext, "Pbit")}},
-        {EXA, {QCoreApplication::translate(kContext, "EB"), QCoreApplication::translate(kContext, "Ebit")}},
+        {NONE, {byteUnitName(0), QCoreApplication::translate(kContext, "bit")}},
+        {KILO, {byteUnitName(1), QCoreApplication::translate(kContext, "kbit")}},
+        {MEGA, {byteUnitName(2), QCoreApplication::translate(kContext, "Mbit")}},
+        {GIGA, {byteUnitName(3), QCoreApplication::translate(kContext, "Gbit")}},
+        {TERA, {byteUnitName(4), QCoreApplication::translate(kContext, "Tbit")}},
+        {PETA, {byteUnitName(5), QCoreApplication::translate(kContext, "Pbit")}},
+        {EXA, {byteUnitName(6), QCoreApplication::translate(kContext, "Ebit")}},
     };
     return table;
 }
@@ -61,6 +69,11 @@ QDateTime toDateTime(const QVariant& value, Qt::TimeSpec spec)
 }
 
 } // namespace
+
+QString byteUnitName(int step)
+{
+    return QCoreApplication::translate(kContext, kByteUnits.at(std::size_t(step)));
+}
 
 QString toHumanUsualView(qint64 value, bool bits)
 {

@@ -19,6 +19,12 @@ enum eMetricPrefix : qint64 {
     EXA = 1152921504606846976LL,
 };
 
+// The number of byte-size units, "B" to "EB".
+constexpr int kByteUnitCount = 7;
+// The byte-size unit `step` powers of the base above bytes (0 "B", 1 "KB" …
+// 6 "EB"), translated in context "app::strings" at each call.
+QString byteUnitName(int step);
+
 // "<quotient> <unit>": the value divided by the largest unit it reaches,
 // truncated toward zero; negative values keep unit 1 ("-2048 B"). With `bits`
 // the bit names ("kbit"); the caller multiplies by 8 itself.

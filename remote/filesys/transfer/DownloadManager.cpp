@@ -1,7 +1,6 @@
 #include "remote/filesys/transfer/DownloadManager.h"
 
 #include "foundation/http/HttpReplyProperties.h"
-#include "remote/base/JsonObject.h"
 #include "remote/filesys/transfer/RelayTexts.h"
 #include "remote/filesys/transfer/Sha256.h"
 
@@ -183,14 +182,7 @@ QString DownloadManager::relayErrorOf(QNetworkReply* reply) const
 {
     if (reply->bytesAvailable() <= 0)
         return QString();
-    QByteArray body = reply->readAll();
-    const int zero = body.indexOf('\0');
-    if (zero >= 0)
-        body.truncate(zero);
-    QJsonObject object;
-    if (!base::toJsonObject(QString::fromLatin1(body), object))
-        return QString();
-    return object.value(QStringLiteral("error")).toString();
+    return relaytexts::relayError(reply->readAll());
 }
 
 void DownloadManager::onNetworkReply(QNetworkReply* reply)
@@ -220,6 +212,9 @@ void DownloadManager::onRequestReadyRead(QNetworkReply* reply)
         reply->abort();
         return;
     }
+    // An error answer's body is the relay's JSON, kept for relayErrorOf.
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400)
+        return;
     if (item->file)
         item->file->write(reply->readAll());
 }

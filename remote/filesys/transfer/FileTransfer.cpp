@@ -1,7 +1,6 @@
 #include "remote/filesys/transfer/FileTransfer.h"
 
 #include "foundation/tasks/ImpersonationWrapper.h"
-#include "remote/base/JsonObject.h"
 #include "remote/filesys/PathRules.h"
 #include "remote/filesys/transfer/FolderArchive.h"
 #include "remote/filesys/transfer/RelayTexts.h"
@@ -70,11 +69,7 @@ FileTransfer::ReplyStatus FileTransfer::relayStatus(int status, const QString& r
     ReplyStatus result;
     result.status = status;
     result.reason = printableReason(reason);
-    if (!body.isEmpty()) {
-        QJsonObject object;
-        if (base::toJsonObject(QString::fromLatin1(body), object))
-            result.relayError = object.value(QStringLiteral("error")).toString();
-    }
+    result.relayError = relaytexts::relayError(body);
     if (!result.relayError.isEmpty())
         qDebug("vuqa-relay error: %s", qUtf8Printable(printableReason(result.relayError)));
     return result;

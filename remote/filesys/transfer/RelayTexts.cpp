@@ -1,5 +1,6 @@
 #include "remote/filesys/transfer/RelayTexts.h"
 
+#include "foundation/common/JsonText.h"
 #include "foundation/common/NetworkForms.h"
 
 #include <QUrl>
@@ -45,6 +46,13 @@ base::Error notRelayAddress()
 QString withoutQuery(const QString& url)
 {
     return QUrl(url).adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment).toString();
+}
+
+QString relayError(const QByteArray& body)
+{
+    const int zero = body.indexOf('\0');
+    const QJsonObject object = common::stringToJson(QString::fromUtf8(zero < 0 ? body : body.left(zero)));
+    return object.value(QStringLiteral("error")).toString();
 }
 
 QString proxyName(const QNetworkProxy& proxy)

@@ -2,6 +2,7 @@
 
 #include "remote/base/Error.h"
 
+#include <QByteArray>
 #include <QNetworkProxy>
 #include <QString>
 
@@ -29,6 +30,9 @@ inline const QString kDownloadPath = QStringLiteral("/download");
 QString relayAddress(const QString& serviceUrl, const QString& path, const QString& token, const QString& fileName);
 // The address without its query, which carries the transfer token.
 QString withoutQuery(const QString& url);
+// The "error" text of a relay answer's JSON body (UTF-8, read up to the first
+// NUL); empty when the body is not a JSON object or has no such text.
+QString relayError(const QByteArray& body);
 // "off" without a proxy, else the proxy's host.
 QString proxyName(const QNetworkProxy& proxy);
 

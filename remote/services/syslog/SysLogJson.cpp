@@ -1,6 +1,6 @@
 #include "remote/services/syslog/SysLogJson.h"
 
-#include "remote/filesys/JsonValues.h"
+#include "remote/services/JsonNumbers.h"
 #include "remote/services/syslog/SysLogCommands.h"
 #include "remote/services/syslog/SysLogFields.h"
 #include "remote/services/syslog/VariantLists.h"
@@ -9,6 +9,7 @@ namespace remote::base {
 
 using namespace remote::syslog;
 using namespace remote::handler;
+using remote::services::json::readInt32;
 
 namespace {
 
@@ -27,11 +28,6 @@ quint32 variantUInt32(const QJsonValue& value)
 quint16 variantUInt16(const QJsonValue& value)
 {
     return quint16(variantUInt32(value) & 0xFFFFu);
-}
-
-qint32 readInt32(const QJsonValue& value)
-{
-    return filesys::json::readInt32(value, 0);
 }
 
 void insertNonZero(QJsonObject& json, const QString& key, quint32 value)
