@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.12
 import "qrc:/models"
 import "qrc:/services"
+import "qrc:/services/AppEventManager"
 import "qrc:/services/QtCommunicationService"
 import "../../../portal/tests/tst_portalservices"
 
@@ -48,6 +49,7 @@ TestCase {
     SignalSpy { id: removedCompaniesSpy; signalName: "removedCompanies" }
     SignalSpy { id: removedGroupsSpy; signalName: "removedGroups" }
     SignalSpy { id: linksSpy; signalName: "groupsLinksChanged" }
+    SignalSpy { id: appLinksSpy; target: AppEventManager; signalName: "groupsLinksChanged" }
 
     function cleanup() {
         fakePortal.clearFaults();
@@ -56,6 +58,7 @@ TestCase {
             spy.target = null;
             spy.clear();
         });
+        appLinksSpy.clear();
     }
 
     // Customer 12 "Acme" with the group 121 "Ops" (PC1) and customer 40
@@ -270,7 +273,8 @@ TestCase {
 
     // ---- links and devices --------------------------------------------------
 
-    // The page refilters the selected group when its links change.
+    // The company tree refilters the selected group when its links change,
+    // as AppEventManager tells.
     function test_linkChangeOfTheSelectedGroupRefiltersIt_data() {
         return [
             { tag: "selected group named", gids: [7, 121], shown: 2 },
@@ -281,10 +285,11 @@ TestCase {
     function test_linkChangeOfTheSelectedGroupRefiltersIt(data) {
         var page = loadedPage();
         var selected = 121;
-        page.manager.groupsLinksChanged.connect(function (gids) {
+        var refilter = function (gids) {
             if (gids.indexOf(selected) >= 0)
                 page.collection.filterByGroupId(selected);
-        });
+        };
+        AppEventManager.groupsLinksChanged.connect(refilter);
         page.collection.filterByStructure({ "nodeType": 2, "id": selected, "companyId": 12 });
         tryVerify(function () { return !page.collection.loading && page.collection.currentCount === 1; }, 30000);
         var fetches = fakePortal.requestCount("GroupTokens");
@@ -295,8 +300,11 @@ TestCase {
         }) });
         tryCompare(linksSpy, "count", 1, 10000);
         compare(linksSpy.signalArguments[0][0], data.gids);
+        compare(appLinksSpy.count, 1);
+        compare(appLinksSpy.signalArguments[0][0], data.gids);
         tryCompare(page.collection, "currentCount", data.shown, 30000);
         compare(fakePortal.requestCount("GroupTokens"), fetches + (data.shown === 2 ? 1 : 0));
+        AppEventManager.groupsLinksChanged.disconnect(refilter);
     }
 
     function test_deviceChanges_data() {

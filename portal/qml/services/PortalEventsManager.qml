@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/js/app.js" as App
+import "AppEventManager"
 
 // Applies the portal's change events, as its agregator hands them on merged,
 // to the device page's company structure and device collection:
@@ -9,8 +10,9 @@ import "qrc:/js/app.js" as App
 //   leave the structure and are announced with its removedCompanies and
 //   removedGroups;
 // - an access-scope change also loads the devices again;
-// - a change of the devices' group links is announced with
-//   groupsLinksChanged(the group ids);
+// - a change of the devices' group links is announced with the group ids,
+//   by groupsLinksChanged here and on AppEventManager, where the company
+//   tree hears it;
 // - device changes refresh the devices named, or load them all again when
 //   none is named.
 QtObject {
@@ -54,7 +56,9 @@ QtObject {
                 deviceCollection.reload();
             break;
         case "eventDeviceGroupsLinksChanges":
-            groupsLinksChanged(linkedGroupIds(event.deviceGroupsLinksChanges));
+            var gids = linkedGroupIds(event.deviceGroupsLinksChanges);
+            groupsLinksChanged(gids);
+            AppEventManager.groupsLinksChanged(gids);
             break;
         case "eventDevicesChanges":
             _applyDeviceChanges(event.deviceChanges);
