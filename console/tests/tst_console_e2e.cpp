@@ -184,18 +184,16 @@ QQuickItem* imageIn(QQuickItem* root, const QString& source)
     return nullptr;
 }
 
-// The row state's device status, as the row reads it.
-int rowStatus(QQuickItem* root)
+// The row's device status, as its state holder reads it from the model.
+int rowStatus(QQuickItem* row)
 {
-    if (!root)
+    if (!row)
         return -1;
-    const QVariant status = QQmlProperty::read(root, QStringLiteral("deviceStatus"));
-    if (status.isValid())
-        return status.toInt();
-    for (QQuickItem* child : root->childItems()) {
-        const int found = rowStatus(child);
-        if (found >= 0)
-            return found;
+    const auto parts = row->findChildren<QObject*>();
+    for (QObject* part : parts) {
+        const QVariant status = part->property("deviceStatus");
+        if (status.isValid())
+            return status.toInt();
     }
     return -1;
 }
@@ -250,6 +248,18 @@ class TestConsoleE2e : public QObject
     // The device page's parts come with the page; until then the cases that
     // need them say so.
     static bool hasDevicePage() { return windowItem(QStringLiteral("DeviceListInfoPanel_Text")) != nullptr; }
+
+    // The device list reads only the takeover from the portal's record; the
+    // file transfer is allowed here, as the portal would allow it.
+    static void allowFileTransfer(const QString& token)
+    {
+        DeviceInfo device = *devices().getDeviceInfo(token);
+        auto tool = std::make_shared<DeviceInfo::RemoteFileToolInfo>();
+        tool->enabled = true;
+        device.toolInfos.insert(RemoteToolType::RemoteFile, tool);
+        device.recalculateStatuses();
+        devices().updateDeviceInfo(token, device);
+    }
 
     std::shared_ptr<RemoteFileJob> fileJob() const
     {
@@ -380,6 +390,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(int(devices().getDeviceInfo(HOST_TOKEN)->status), int(DeviceInfoStatus::Ready),
                                   WAIT_MS);
 
+        allowFileTransfer(HOST_TOKEN);
         typeInto(textInputIn(windowItem(QStringLiteral("DeviceSearchInputBox"))), HOST_NAME);
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(HOST_TOKEN), WAIT_MS);
         QQuickItem* row = rowOf(HOST_TOKEN);
@@ -389,6 +400,9 @@ private slots:
         const QString active = QStringLiteral("qrc:/img/brander/file-transfer.png");
         QTRY_VERIFY_WITH_TIMEOUT(imageIn(row, active), WAIT_MS);
         QQuickItem* button = imageIn(row, active);
+        // The tool row places the button once it shows.
+        for (QQuickItem* up = button; up; up = up->parentItem())
+            QVERIFY(QQuickTest::qWaitForItemPolished(up));
         QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
                           button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
 
@@ -397,6 +411,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(int(job->progress()), int(ConnectionJob::PROGRESS_CONNECTED), WAIT_MS);
         QCOMPARE(job->deviceToken(), HOST_TOKEN);
         QCOMPARE(HuxFileManagerDlg::made, 1);
+        auto* fileManager = dynamic_cast<HuxFileManagerDlg*>(app::gui()->getFileManager(job->id()));
+        QVERIFY(fileManager);
+        QCOMPARE(fileManager->job, job);
+        QCOMPARE(fileManager->shown, 1);
+        QVERIFY(!fileManager->serviceUrl.isEmpty());
         QVERIFY(!m_host->lastSid().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(int(devices().getDeviceInfo(HOST_TOKEN)->status), int(DeviceInfoStatus::Connected),
                                   WAIT_MS);
