@@ -226,8 +226,6 @@ class TestConsoleE2e : public QObject
                  {"id", 12},
                  {"name", "Acme"},
                  {"subdomain", "acme"},
-                 {"groups", QJsonArray{QJsonObject{{"id", 121}, {"name", "Front office"},
-                                                   {"devices", QJsonArray{HOST_TOKEN}}}}},
                  {"devices", QJsonArray{QJsonObject{{"mdm_token", HOST_TOKEN}, {"name", HOST_NAME}, {"os_type", 3},
                                                     {"login_on_xmpp", m_prosody.jid(HOST_USER)}}}},
                  {"generate", QJsonObject{{"count", GENERATED}}},
