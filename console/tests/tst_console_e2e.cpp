@@ -243,22 +243,6 @@ class TestConsoleE2e : public QObject
 
     static DevicesListModel& devices() { return app::window()->devicesModel(); }
 
-    // The device page's parts come with the page; until then the cases that
-    // need them say so.
-    static bool hasDevicePage() { return windowItem(QStringLiteral("DeviceListInfoPanel_Text")) != nullptr; }
-
-    // The device list reads only the takeover from the portal's record; the
-    // file transfer is allowed here, as the portal would allow it.
-    static void allowFileTransfer(const QString& token)
-    {
-        DeviceInfo device = *devices().getDeviceInfo(token);
-        auto tool = std::make_shared<DeviceInfo::RemoteFileToolInfo>();
-        tool->enabled = true;
-        device.toolInfos.insert(RemoteToolType::RemoteFile, tool);
-        device.recalculateStatuses();
-        devices().updateDeviceInfo(token, device);
-    }
-
     std::shared_ptr<RemoteFileJob> fileJob() const
     {
         for (const auto& job : app::assistant()->executor()->jobsOf(HOST_TOKEN)) {
@@ -332,8 +316,6 @@ private slots:
 
     void listShowsEveryDevice()
     {
-        if (!hasDevicePage())
-            QSKIP("the device page is not there yet");
         QTRY_COMPARE_WITH_TIMEOUT(textOf(QStringLiteral("DeviceListInfoPanel_Text")), QStringLiteral("7000 devices"),
                                   LOAD_MS);
         QCOMPARE(devices().rowCount(), GENERATED + 1);
@@ -344,8 +326,6 @@ private slots:
     // portal sends over prosody.
     void serverEventUpdatesTheTree()
     {
-        if (!hasDevicePage())
-            QSKIP("the device page is not there yet");
         QObject* structure = qmlObjectOfType(QStringLiteral("Structure"));
         QVERIFY(structure);
         QTRY_VERIFY_WITH_TIMEOUT(structure->property("loaded").toBool(), WAIT_MS);
@@ -374,8 +354,6 @@ private slots:
     // device and gets its window; the row shows the session.
     void fileTransferFromARow()
     {
-        if (!hasDevicePage())
-            QSKIP("the device page is not there yet");
         QTRY_COMPARE_WITH_TIMEOUT(devices().rowCount(), GENERATED + 1, LOAD_MS);
         // The agent comes on line, takes the observer's subscription and
         // shows itself to it.
@@ -388,7 +366,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(int(devices().getDeviceInfo(HOST_TOKEN)->status), int(DeviceInfoStatus::Ready),
                                   WAIT_MS);
 
-        allowFileTransfer(HOST_TOKEN);
         typeInto(textInputIn(windowItem(QStringLiteral("DeviceSearchInputBox"))), HOST_NAME);
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(HOST_TOKEN), WAIT_MS);
         QQuickItem* row = rowOf(HOST_TOKEN);
