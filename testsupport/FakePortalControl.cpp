@@ -45,6 +45,49 @@ QStringList FakePortalControl::tokens() const
     return out;
 }
 
+bool FakePortalControl::addCompany(int id, const QString& name)
+{
+    if (m_fake->data().company(id))
+        return false;
+    fakeportal::Company company;
+    company.id = id;
+    company.name = name;
+    company.subdomain = QStringLiteral("customer%1").arg(id);
+    m_fake->data().companies.append(company);
+    return true;
+}
+
+bool FakePortalControl::setGroup(int companyId, int groupId, const QString& name, const QStringList& tokens)
+{
+    fakeportal::Company* company = m_fake->data().company(companyId);
+    if (!company)
+        return false;
+    fakeportal::Group group{groupId, name, tokens};
+    for (fakeportal::Group& known : company->groups) {
+        if (known.id == groupId) {
+            known = group;
+            return true;
+        }
+    }
+    if (m_fake->data().group(groupId))
+        return false;
+    company->groups.append(group);
+    return true;
+}
+
+bool FakePortalControl::removeGroup(int groupId)
+{
+    for (fakeportal::Company& company : m_fake->data().companies) {
+        for (int i = 0; i < company.groups.size(); ++i) {
+            if (company.groups.at(i).id == groupId) {
+                company.groups.removeAt(i);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool FakePortalControl::setFault(const QString& route, const QString& fault, int page, int times)
 {
     static const QMap<QString, FakePortal::Fault> faults{

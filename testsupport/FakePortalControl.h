@@ -27,6 +27,13 @@ public:
     Q_INVOKABLE QStringList tokens() const;
     Q_INVOKABLE bool removeDevice(const QString& token) { return m_fake->data().removeDevice(token); }
 
+    // The customers and groups of the tree. A customer id is added once; a
+    // group is added, or takes the new name and devices.
+    Q_INVOKABLE bool addCompany(int id, const QString& name);
+    Q_INVOKABLE bool removeCompany(int id) { return m_fake->data().removeCompany(id); }
+    Q_INVOKABLE bool setGroup(int companyId, int groupId, const QString& name, const QStringList& tokens);
+    Q_INVOKABLE bool removeGroup(int groupId);
+
     // A fault by names: FakePortal::Route and FakePortal::Fault enumerators.
     Q_INVOKABLE bool setFault(const QString& route, const QString& fault, int page = -1, int times = -1);
     Q_INVOKABLE void clearFaults() { m_fake->clearFaults(); }

@@ -97,6 +97,26 @@ Item {
         invalidateCGIDs();
     }
 
+    // Keeps only the customers of a newer tree. They keep their rows, with
+    // the open and active state the view gave them, and take the new name and
+    // group nodes; new customers are for addData.
+    function retainData(jsonData) {
+        var fresh = makeTreeToObj(jsonData);
+        for (var i = treeList.count - 1; i >= 0; --i) {
+            var row = treeList.get(i);
+            var node = row && row.extraData ? fresh[row.extraData.id] : undefined;
+            if (node === undefined) {
+                treeList.remove(i);
+                continue;
+            }
+            treeList.setProperty(i, "extraData", node.extraData);
+            treeList.setProperty(i, "nodes", Array.isArray(node.nodes) ? node.nodes : []);
+        }
+        hux_tree = _rows();
+        invalidateCIDs();
+        invalidateCGIDs();
+    }
+
     function getData() { return hux_tree; }
     function getDataList() { return treeList; }
     function promiseData(cb) { cb(hux_tree); }
