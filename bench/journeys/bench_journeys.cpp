@@ -23,6 +23,12 @@
 
 namespace {
 
+void quiet(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type >= QtWarningMsg)
+        fprintf(stderr, "%s\n", qPrintable(text.left(400)));
+}
+
 bool signIn(int rounds)
 {
     QTemporaryDir dir;
@@ -45,6 +51,7 @@ bool signIn(int rounds)
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(quiet);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const QString which = args.value(0, QStringLiteral("all"));
