@@ -390,15 +390,26 @@ double medianOf(const std::vector<Load>& loads, const std::function<double(const
     return bench::median(values);
 }
 
+double handlingOf(const Load& load)
+{
+    double sum = 0;
+    for (const double ms : load.handleMs)
+        sum += ms;
+    return sum;
+}
+
 void printTotals(int devices, const char* name, const Series& series)
 {
     const double a = medianOf(series.a, [](const Load& l) { return l.totalMs; });
     const double b = medianOf(series.b, [](const Load& l) { return l.totalMs; });
+    const double aHandling = medianOf(series.a, handlingOf);
+    const double bHandling = medianOf(series.b, handlingOf);
     std::vector<double> ratios;
     for (size_t i = 0; i < series.a.size() && i < series.b.size(); ++i)
         ratios.push_back(bench::ratio(series.a[i].totalMs, series.b[i].totalMs));
-    printf("%8d  %-7s %6zu  %10.1f  %10.1f  %6.2f  %10.1f  %10.1f\n", devices, name,
-           series.a.empty() ? size_t(0) : series.a.front().pageMs.size(), a, b, bench::median(ratios),
+    printf("%8d  %-7s %6zu  %10.1f  %10.1f  %6.2f  %10.1f  %10.1f  %6.2f  %9.1f  %9.1f\n", devices, name,
+           series.a.empty() ? size_t(0) : series.a.front().pageMs.size(), a, b, bench::median(ratios), aHandling,
+           bHandling, bench::ratio(aHandling, bHandling),
            medianOf(series.a, [](const Load& l) { return l.longestTurnMs; }),
            medianOf(series.b, [](const Load& l) { return l.longestTurnMs; }));
 }
@@ -465,8 +476,13 @@ int main(int argc, char** argv)
                 allOk = false;
             }
         };
-        auto runCollection = [&] {
+        // The list emptied, and time for what it lets go of in the background.
+        auto clearList = [&] {
             model.clearDevices();
+            waitFor([] { return false; }, 300);
+        };
+        auto runCollection = [&] {
+            clearList();
             firsts.a.push_back(collection.load(false, turns));
             check(firsts.a.back(), "(a) first load");
             reloads.a.push_back(collection.load(true, turns));
@@ -478,7 +494,7 @@ int main(int argc, char** argv)
             collection.finish();
         };
         auto runBaseline = [&] {
-            model.clearDevices();
+            clearList();
             firsts.b.push_back(baseline.load(devices, false, turns));
             check(firsts.b.back(), "(b) first load");
             reloads.b.push_back(baseline.load(devices, true, turns));
@@ -504,8 +520,9 @@ int main(int argc, char** argv)
     printf("Device list load: (a) the collection through the QML engine, (b) QNetworkAccessManager "
            "to DevicesListModel\n");
     printf("median of %d rounds, ms\n\n", rounds);
-    printf("%8s  %-7s %6s  %10s  %10s  %6s  %10s  %10s\n", "devices", "load", "pages", "(a) total", "(b) total",
-           "a/b", "(a) turn", "(b) turn");
+    printf("totals; handling: the pages' handling summed, the client's own work without the waits for answers\n\n");
+    printf("%8s  %-7s %6s  %10s  %10s  %6s  %10s  %10s  %6s  %9s  %9s\n", "devices", "load", "pages", "(a) total",
+           "(b) total", "a/b", "(a) handl.", "(b) handl.", "a/b", "(a) turn", "(b) turn");
     for (const auto& [devices, series] : results) {
         printTotals(devices, "first", series.first);
         printTotals(devices, "reload", series.second);

@@ -55,7 +55,7 @@ QJsonObject runRound(const QString& descriptionFile, const QString& consoleProgr
 
 bool runSignIn(const QString& descriptionFile, const QString& consoleProgram, int rounds)
 {
-    std::vector<double> aPassword, aList, aTotal, aTurn, bPassword, bList, bTotal, bTurn, ratios;
+    std::vector<double> aPassword, aSignedIn, aList, aTotal, aTurn, bPassword, bList, bTotal, bTurn, ratios;
     int devices = 0;
     bool madeHere = false;
     for (int r = 0; r < rounds; ++r) {
@@ -65,6 +65,7 @@ bool runSignIn(const QString& descriptionFile, const QString& consoleProgram, in
         const QJsonObject a = line.value("console").toObject();
         const QJsonObject b = line.value("baseline").toObject();
         aPassword.push_back(a.value("password").toDouble());
+        aSignedIn.push_back(a.value("signedIn").toDouble());
         aList.push_back(a.value("list").toDouble());
         aTotal.push_back(aPassword.back() + aList.back());
         aTurn.push_back(a.value("turn").toDouble());
@@ -85,6 +86,7 @@ bool runSignIn(const QString& descriptionFile, const QString& consoleProgram, in
         printf("%-34s  %10.1f  %10.1f  %6.2f\n", name, median(a), median(b), ratio(median(a), median(b)));
     };
     row("password to verification step", aPassword, bPassword);
+    printf("%-34s  %10.1f\n", "  of which code to signed in", median(aSignedIn));
     row("code to the full device list", aList, bList);
     row("longest event-loop turn (list)", aTurn, bTurn);
     printf("%-34s  %10.1f  %10.1f  %6.2f  (median of the rounds' ratios)\n", "sign-in in total", median(aTotal),
