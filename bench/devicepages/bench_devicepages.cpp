@@ -19,14 +19,15 @@
 #include "bench/support/Figures.h"
 #include "bench/support/LoopTurns.h"
 #include "bench/support/RequestClock.h"
+#include "bench/support/WaitFor.h"
 #include "console/qml/ShellResources.h"
 #include "portal/bridge/JsTransport.h"
 #include "qmlkit/style/QmlComponentLibrary.h"
 #include "signalling/devices/DevicesListModel.h"
 #include "signalling/devices/FilterProxyModel.h"
+#include "testsupport/ChildProcess.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,7 +40,6 @@
 #include <QQmlEngine>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cmath>
 #include <cstdio>
@@ -62,24 +62,6 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& text)
         fprintf(stderr, "%s\n", qPrintable(text.left(400)));
 }
 
-// Runs the event loop until done() is true or the limit passes.
-bool waitFor(const std::function<bool()>& done, int limitMs = LOAD_LIMIT_MS)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() > limitMs)
-            loop.quit();
-    });
-    poll.start(5);
-    loop.exec();
-    return done();
-}
-
 // --- the fake portal, a child process ------------------------------------------
 
 class PortalProgram
@@ -87,10 +69,7 @@ class PortalProgram
 public:
     ~PortalProgram()
     {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
+        testsupport::endProcess(m_process);
     }
 
     // Serves `devices` generated devices of one company; trusts its CA and
@@ -138,7 +117,7 @@ public:
         request.setRawHeader("X-Requested-With", "XMLHttpRequest");
         QNetworkReply* reply = manager.post(
             request, QJsonDocument(QJsonObject{{"username", USER}, {"password", PASSWORD}}).toJson(QJsonDocument::Compact));
-        waitFor([reply] { return reply->isFinished(); }, 30000);
+        bench::waitFor([reply] { return reply->isFinished(); }, 30000);
         const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
         delete reply;
         return answer.value("data").toObject().value("sessionId").toString();
@@ -199,7 +178,7 @@ public:
         const double start = m_times.nowMs();
         turns.reset();
         fetch(0);
-        waitFor([this] { return m_done; });
+        bench::waitFor([this] { return m_done; }, LOAD_LIMIT_MS);
         return figuresOf(m_times, start, m_endMs, m_ok && m_done, turns.longestMs());
     }
 
@@ -345,7 +324,7 @@ public:
         const double start = m_times.nowMs();
         turns.reset();
         QMetaObject::invokeMethod(m_run.get(), merging ? "reload" : "firstLoad");
-        waitFor([this] { return m_end.ended; });
+        bench::waitFor([this] { return m_end.ended; }, LOAD_LIMIT_MS);
         return figuresOf(m_times, start, m_end.atMs, m_end.ended, turns.longestMs());
     }
 
@@ -479,7 +458,7 @@ int main(int argc, char** argv)
         // The list emptied, and time for what it lets go of in the background.
         auto clearList = [&] {
             model.clearDevices();
-            waitFor([] { return false; }, 300);
+            bench::waitFor([] { return false; }, 300);
         };
         auto runCollection = [&] {
             clearList();

@@ -20,6 +20,7 @@
 #include "../../console/tests/SignInSupport.h"
 
 #include "bench/support/LoopTurns.h"
+#include "bench/support/WaitFor.h"
 #include "console/window/AssistantWindow.h"
 #include "foundation/http/ExtraTrust.h"
 #include "foundation/http/Http.h"
@@ -43,24 +44,6 @@ constexpr int PAGE_SIZE = 3000;
 constexpr int LIMIT_MS = 120000;
 const QString PAGES_PATH = QStringLiteral("/api/rest/v1/device/load-hux");
 const QString SIGN_IN_PATH = QStringLiteral("/api/rest/v1/auth/authenticate");
-
-// Runs the event loop until done() or the limit; polls every 2 ms, the
-// figures' resolution.
-bool waitFor(const std::function<bool()>& done, int limitMs = LIMIT_MS)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() > limitMs)
-            loop.quit();
-    });
-    poll.start(2);
-    if (!done())
-        loop.exec();
-    return done();
-}
 
 struct Demo
 {
@@ -150,7 +133,7 @@ private:
         }
         QNetworkReply* reply =
             m_client.getNetworkManager()->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-        waitFor([reply] { return reply->isFinished(); });
+        bench::waitFor([reply] { return reply->isFinished(); }, LIMIT_MS);
         const QByteArray text = reply->readAll();
         delete reply;
         return text;
@@ -247,7 +230,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         clickItem(QStringLiteral("LoginPage_SignIn"));
-        QVERIFY2(waitFor([] { return isShown(QStringLiteral("VerificationPage")); }, consoletest::WAIT_MS),
+        QVERIFY2(bench::waitFor([] { return isShown(QStringLiteral("VerificationPage")); }, consoletest::WAIT_MS),
                  qPrintable(consoletest::errorsOf(QStringLiteral("LoginPage_Errors")).join(' ')));
         const double passwordMs = clock.nsecsElapsed() / 1e6;
         typeInto(QStringLiteral("VerificationPage_Code"), m_demo.code);
@@ -256,11 +239,11 @@ private slots:
         clock.restart();
         clickItem(QStringLiteral("VerificationPage_Submit"));
         double signedInMs = -1;
-        QVERIFY(waitFor([&] {
+        QVERIFY(bench::waitFor([&] {
             if (signedInMs < 0 && app::account()->isLoggedIn())
                 signedInMs = clock.nsecsElapsed() / 1e6;
             return list.holds(devices);
-        }));
+        }, LIMIT_MS));
         const double listMs = clock.nsecsElapsed() / 1e6;
         const double turnMs = turns.longestMs();
         const int listed = app::window()->devicesModel().rowCount();

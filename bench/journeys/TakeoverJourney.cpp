@@ -1,18 +1,18 @@
 #include "bench/journeys/TakeoverJourney.h"
 
 #include "bench/support/Figures.h"
+#include "bench/support/WaitFor.h"
 #include "bench/webrtc/BareWebRtcBin.h"
+#include "testsupport/ChildProcess.h"
 #include "testsupport/FreePort.h"
 #include "viewer/rfb/RfbHandler.h"
 #include "viewer/rfb/RfbPixelBuffer.h"
 #include "viewer/tests/DriverPair.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -25,33 +25,6 @@ namespace {
 constexpr int LIMIT_MS = 30000;
 const QString GEOMETRY = QStringLiteral("1280x800");
 
-bool waitFor(const std::function<bool()>& done, int limitMs = LIMIT_MS)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() > limitMs)
-            loop.quit();
-    });
-    poll.start(1);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
-void endProcess(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-}
-
 // A private X display with its own VNC server on a loopback port (Xvnc, a
 // separate program), showing an xterm and a clock.
 class PrivateScreen
@@ -60,8 +33,8 @@ public:
     ~PrivateScreen()
     {
         for (QProcess* client : {&m_clock, &m_terminal})
-            endProcess(*client);
-        endProcess(m_server);
+            testsupport::endProcess(*client);
+        testsupport::endProcess(m_server);
     }
 
     bool start()
@@ -90,7 +63,7 @@ public:
         // Time for both windows to map and paint.
         QElapsedTimer settle;
         settle.start();
-        waitFor([&settle] { return settle.elapsed() > 1500; });
+        bench::waitFor([&settle] { return settle.elapsed() > 1500; }, LIMIT_MS);
         return m_terminal.state() == QProcess::Running;
     }
 
@@ -138,7 +111,7 @@ RfbFigures rfbDirect(quint16 port)
     });
     clock.start();
     socket.connectToHost(QHostAddress::LocalHost, port);
-    waitFor([&] { return failed || figures.firstUpdateMs >= 0; });
+    bench::waitFor([&] { return failed || figures.firstUpdateMs >= 0; }, LIMIT_MS, 1);
     socket.abort();
     return figures;
 }
@@ -155,7 +128,7 @@ double pluginChannelOpenMs()
     QObject::connect(pair.viewer.get(), &WebRtcHelper::channelConnected, &sink, [&open] { open = true; },
                      Qt::QueuedConnection);
     pair.viewer->startChannelConnection();
-    if (!waitFor([&open] { return open; }))
+    if (!bench::waitFor([&open] { return open; }, LIMIT_MS, 1))
         return -1;
     return clock.nsecsElapsed() / 1e6;
 }
