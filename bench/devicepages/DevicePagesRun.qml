@@ -42,6 +42,12 @@ Item {
         collection.reload();
     }
 
+    function finish() {
+        if (collection)
+            collection.destroy();
+        collection = null;
+    }
+
     function shownCount() {
         return collection ? collection.count : -1;
     }

@@ -339,7 +339,7 @@ public:
     // the baseline runs.
     void finish()
     {
-        m_run->setProperty("collection", QVariant::fromValue<QObject*>(nullptr));
+        QMetaObject::invokeMethod(m_run.get(), "finish");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
