@@ -3,14 +3,12 @@
 #include "bench/support/Figures.h"
 #include "bench/support/WaitFor.h"
 #include "bench/webrtc/BareWebRtcBin.h"
-#include "testsupport/ChildProcess.h"
-#include "testsupport/FreePort.h"
+#include "testsupport/demo/DemoScreen.h"
 #include "viewer/rfb/RfbHandler.h"
 #include "viewer/rfb/RfbPixelBuffer.h"
 #include "viewer/tests/DriverPair.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
@@ -23,58 +21,6 @@ namespace bench::journeys {
 namespace {
 
 constexpr int LIMIT_MS = 30000;
-const QString GEOMETRY = QStringLiteral("1280x800");
-
-// A private X display with its own VNC server on a loopback port (Xvnc, a
-// separate program), showing an xterm and a clock.
-class PrivateScreen
-{
-public:
-    ~PrivateScreen()
-    {
-        for (QProcess* client : {&m_clock, &m_terminal})
-            testsupport::endProcess(*client);
-        testsupport::endProcess(m_server);
-    }
-
-    bool start()
-    {
-        m_port = testsupport::freeLoopbackPort();
-        // The display number comes back on standard output.
-        m_server.start(QStringLiteral("Xvnc"),
-                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-rfbport"),
-                        QString::number(m_port), QStringLiteral("-localhost"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-SecurityTypes"), QStringLiteral("None"),
-                        QStringLiteral("-geometry"), GEOMETRY, QStringLiteral("-depth"), QStringLiteral("24"),
-                        QStringLiteral("-AlwaysShared")});
-        if (!m_server.waitForStarted(10000))
-            return false;
-        QByteArray display;
-        while (!display.contains('\n') && m_server.waitForReadyRead(20000))
-            display += m_server.readAllStandardOutput();
-        if (display.trimmed().isEmpty() || !testsupport::waitForListening(m_port, 20000))
-            return false;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
-        for (QProcess* client : {&m_terminal, &m_clock})
-            client->setProcessEnvironment(environment);
-        m_terminal.start(QStringLiteral("xterm"), {QStringLiteral("-geometry"), QStringLiteral("100x30+40+40")});
-        m_clock.start(QStringLiteral("xclock"), {QStringLiteral("-geometry"), QStringLiteral("200x200+900+60")});
-        // Time for both windows to map and paint.
-        QElapsedTimer settle;
-        settle.start();
-        bench::waitFor([&settle] { return settle.elapsed() > 1500; }, LIMIT_MS);
-        return m_terminal.state() == QProcess::Running;
-    }
-
-    quint16 port() const { return m_port; }
-
-private:
-    QProcess m_server;
-    QProcess m_terminal;
-    QProcess m_clock;
-    quint16 m_port = 0;
-};
 
 struct RfbFigures
 {
@@ -138,11 +84,17 @@ double pluginChannelOpenMs()
 bool runTakeover(int rounds)
 {
     qRegisterMetaType<RtcIq>("RtcIq");
-    PrivateScreen screen;
-    if (!screen.start()) {
-        fprintf(stderr, "the private VNC screen did not start (Xvnc, xterm, xclock)\n");
+    // The demo device's own screen, the VNC server its takeovers reach.
+    QTemporaryDir dir;
+    testsupport::demo::DemoScreen screen;
+    if (!screen.start(dir.filePath(QStringLiteral("typed.txt")), dir.filePath(QStringLiteral("screen.log")))) {
+        fprintf(stderr, "the demo screen did not start: %s\n", qPrintable(screen.error()));
         return false;
     }
+    // Time for the desktop's windows to map and paint.
+    QElapsedTimer settle;
+    settle.start();
+    bench::waitFor([&settle] { return settle.elapsed() > 1500; }, LIMIT_MS);
     std::vector<double> bare, plugin, handshake, update, sumBare, sumPlugin;
     QString size;
     // One of each first, not counted.
@@ -167,7 +119,7 @@ bool runTakeover(int rounds)
         size = rfb.size;
         fprintf(stderr, "takeover: round %d of %d done\n", r + 1, rounds);
     }
-    printf("Takeover to first frame, the bare parts (Xvnc %s, an xterm and a clock; loopback)\nmedian of %d "
+    printf("Takeover to first frame, the bare parts (the demo device's Xvnc screen %s; loopback)\nmedian of %d "
            "rounds, ms\n\n",
            qPrintable(size), rounds);
     printf("%-52s  %10.1f\n", "bare webrtcbin data channel open", median(bare));
