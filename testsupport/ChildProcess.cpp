@@ -25,17 +25,6 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& arguments)
     m_process.setProcessChannelMode(QProcess::MergedChannels);
 }
 
-void endProcess(QProcess& process, int graceMs)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(graceMs)) {
-        process.kill();
-        process.waitForFinished(graceMs);
-    }
-}
-
 ChildProcess::~ChildProcess()
 {
     if (m_process.state() != QProcess::NotRunning) {

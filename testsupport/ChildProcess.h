@@ -12,10 +12,6 @@ namespace testsupport {
 QString programPath(const QString& name);
 QString testProgramPath(const QString& name);
 
-// Asks a running process to end, then kills it if it has not ended within
-// graceMs.
-void endProcess(QProcess& process, int graceMs = 5000);
-
 // A second process of ours, started with this test's isolated environment
 // (plus any extra variables) and always ended when the object goes away.
 class ChildProcess

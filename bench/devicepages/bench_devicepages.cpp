@@ -25,7 +25,7 @@
 #include "qmlkit/style/QmlComponentLibrary.h"
 #include "signalling/devices/DevicesListModel.h"
 #include "signalling/devices/FilterProxyModel.h"
-#include "testsupport/ChildProcess.h"
+#include "testsupport/demo/EndProcess.h"
 
 #include <QApplication>
 #include <QFile>
@@ -69,7 +69,7 @@ class PortalProgram
 public:
     ~PortalProgram()
     {
-        testsupport::endProcess(m_process);
+        testsupport::demo::endProcess(m_process);
     }
 
     // Serves `devices` generated devices of one company; trusts its CA and
