@@ -119,9 +119,18 @@ void makeSide(Side& side)
 
 } // namespace
 
-double bareWebRtcBinThroughput(uint64_t total)
+namespace {
+
+struct BareRun
+{
+    double openMs = -1;
+    double mbPerSecond = -1;
+};
+
+BareRun runBare(uint64_t total)
 {
     gst_init(nullptr, nullptr);
+    const auto begin = std::chrono::steady_clock::now();
     Run state;
     run = &state;
     state.total = total;
@@ -141,12 +150,14 @@ double bareWebRtcBinThroughput(uint64_t total)
     g_signal_emit_by_name(state.offerer.webrtc, "create-offer", nullptr,
                           gst_promise_new_with_change_func(onOffer, nullptr, nullptr));
 
-    double mbPerSecond = -1;
+    BareRun result;
     {
         std::unique_lock<std::mutex> lock(state.mutex);
         state.changed.wait_for(lock, std::chrono::seconds(20), [&] { return state.open; });
     }
-    if (state.open) {
+    if (state.open)
+        result.openMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    if (state.open && total > 0) {
         std::vector<char> message(MESSAGE, 'b');
         const auto start = std::chrono::steady_clock::now();
         for (uint64_t sent = 0; sent < total; sent += MESSAGE) {
@@ -165,7 +176,7 @@ double bareWebRtcBinThroughput(uint64_t total)
         std::unique_lock<std::mutex> lock(state.mutex);
         state.changed.wait_for(lock, std::chrono::seconds(60), [&] { return state.received >= total; });
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        mbPerSecond = double(state.received) / seconds / 1e6;
+        result.mbPerSecond = double(state.received) / seconds / 1e6;
     }
     for (Side* side : {&state.offerer, &state.answerer}) {
         gst_element_set_state(side->pipeline, GST_STATE_NULL);
@@ -175,5 +186,17 @@ double bareWebRtcBinThroughput(uint64_t total)
     gst_object_unref(state.offerer.pipeline);
     gst_object_unref(state.answerer.pipeline);
     run = nullptr;
-    return mbPerSecond;
+    return result;
+}
+
+} // namespace
+
+double bareWebRtcBinThroughput(uint64_t total)
+{
+    return runBare(total).mbPerSecond;
+}
+
+double bareWebRtcBinOpenMs()
+{
+    return runBare(0).openMs;
 }
