@@ -1,4 +1,5 @@
 #include "foundation/common/AsyncRunner.h"
+#include "foundation/common/BareJid.h"
 #include "foundation/common/Helpers.h"
 #include "testsupport/TestMain.h"
 
@@ -211,6 +212,35 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("ZevoruRareziz"));
         QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3.4"));
         QCOMPARE(common::getUserAgent(), QStringLiteral("ZevoruRareziz/1.2.3.4"));
+    }
+
+    void sameBareJid_data()
+    {
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("equal") << "pc1.acme@kv.test" << "pc1.acme@kv.test" << true;
+        QTest::newRow("written back in lower case") << "PC1.acme@KV.test" << "pc1.acme@kv.test/agent" << true;
+        QTest::newRow("resources ignored") << "pc1.acme@kv.test/agent" << "pc1.acme@kv.test/vistrel" << true;
+        QTest::newRow("resource keeps its slashes") << "pc1@kv.test/a/b" << "PC1@kv.test" << true;
+        QTest::newRow("another account") << "pc1.acme@kv.test" << "pc2.acme@kv.test" << false;
+        QTest::newRow("another server") << "pc1.acme@kv.test" << "pc1.acme@kv.other" << false;
+        QTest::newRow("account against its server") << "pc1.acme@kv.test" << "kv.test" << false;
+        QTest::newRow("prefix only") << "pc1.acme@kv.test" << "pc1.acme@kv.tes" << false;
+        QTest::newRow("no '@', same server") << "KV.test/x" << "kv.test" << true;
+        QTest::newRow("no '@', another name") << "pc1" << "pc2" << false;
+        QTest::newRow("both empty") << "" << "" << false;
+        QTest::newRow("one empty") << "" << "pc1@kv.test" << false;
+        QTest::newRow("other empty") << "pc1@kv.test" << "" << false;
+        QTest::newRow("resource only") << "/agent" << "/agent" << false;
+    }
+    void sameBareJid()
+    {
+        QFETCH(QString, one);
+        QFETCH(QString, other);
+        QFETCH(bool, same);
+        QCOMPARE(common::sameBareJid(one, other), same);
+        QCOMPARE(common::sameBareJid(other, one), same);
     }
 
     void asyncResultOnGuiThread()

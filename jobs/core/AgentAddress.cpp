@@ -1,5 +1,6 @@
 #include "jobs/core/AgentAddress.h"
 
+#include "foundation/common/BareJid.h"
 #include "jobs/host/JobHost.h"
 #include "signalling/manager/XmppClientManager.h"
 
@@ -14,7 +15,7 @@ QString agentJid(const JobHost& host, const QString& deviceToken, QString& lastR
         return QString();
     if (const auto xmpp = host.xmppClient()) {
         const QadDevicePresencesInfo presence = xmpp->getDevicePresense(deviceToken);
-        if (presence.bareJid.compare(bare, Qt::CaseInsensitive) == 0 && !presence.agentResource.isEmpty())
+        if (common::sameBareJid(presence.bareJid, bare) && !presence.agentResource.isEmpty())
             lastResource = presence.agentResource;
     }
     return lastResource.isEmpty() ? QString() : bare + QLatin1Char('/') + lastResource;

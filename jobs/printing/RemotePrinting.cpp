@@ -1,5 +1,6 @@
 #include "jobs/printing/RemotePrinting.h"
 
+#include "foundation/common/BareJid.h"
 #include "foundation/settings/Configuration.h"
 #include "foundation/settings/groups/PrintSettings.h"
 #include "jobs/takeover/QadRequests.h"
@@ -132,7 +133,7 @@ void RemotePrinting::answerPrintFile(const QadCommandIq& iq, const QJsonObject& 
 
 void RemotePrinting::onOffer(QXmppTransferJob* transfer)
 {
-    if (!transfer || !sameBareJid(transfer->jid(), m_deviceJid))
+    if (!transfer || !common::sameBareJid(transfer->jid(), m_deviceJid))
         return;
     connect(transfer, &QXmppTransferJob::finished, transfer, &QObject::deleteLater);
     const QString task = transfer->fileInfo().description();

@@ -10,7 +10,4 @@ namespace jobs {
 // A signalling request of type set to `to` with the body as compact JSON.
 QadCommandIq qadRequest(const QString& to, const QString& command, const QJsonObject& body);
 
-// Whether two JIDs name the same account (bare JIDs, letter case ignored).
-bool sameBareJid(const QString& one, const QString& other);
-
 } // namespace jobs

@@ -1,5 +1,6 @@
 #include "jobs/takeover/QadTakeoverJob.h"
 
+#include "foundation/common/BareJid.h"
 #include "jobs/host/JobHost.h"
 #include "jobs/link/LinkParams.h"
 #include "jobs/printing/RemotePrinting.h"
@@ -22,7 +23,7 @@ QadTakeoverJob::~QadTakeoverJob() = default;
 
 bool QadTakeoverJob::fromDevice(const QString& jid) const
 {
-    return jobs::sameBareJid(jid, deviceJid());
+    return common::sameBareJid(jid, deviceJid());
 }
 
 // --- start ---

@@ -1,9 +1,9 @@
 #include "jobs/takeover/TakeoverJob.h"
 
+#include "foundation/common/BareJid.h"
 #include "foundation/takeover/TakeoverSettings.h"
 #include "jobs/core/AgentAddress.h"
 #include "jobs/host/JobHost.h"
-#include "jobs/takeover/QadRequests.h"
 #include "jobs/takeover/TakeoverLinkAnswer.h"
 #include "jobs/viewer/ViewerManager.h"
 #include "portal/bridge/PortalRequests.h"
@@ -125,7 +125,7 @@ void TakeoverJob::probe()
 
 void TakeoverJob::onProbeResult(const QString& jid, QadCheckResult result)
 {
-    if (!jobs::sameBareJid(jid, m_deviceJid))
+    if (!common::sameBareJid(jid, m_deviceJid))
         return;
     endProbe();
     if (result != QadCheckAnswered) {

@@ -1,5 +1,6 @@
 #include "remote/proto/RemoteSession.h"
 
+#include "foundation/common/BareJid.h"
 #include "foundation/common/Identifiers.h"
 #include "foundation/common/SystemEnv.h"
 #include "remote/proto/RemoteConfig.h"
@@ -7,7 +8,6 @@
 
 #include <QJsonDocument>
 #include <QTimer>
-#include <QXmppUtils.h>
 #include <QtDebug>
 
 namespace remote::proto {
@@ -109,9 +109,7 @@ void RemoteSession::sendReply(const IqRequest::_ptr& request, RequestError error
 
 bool RemoteSession::validatePeer(const QString& sender) const
 {
-    // The server hands back the bare JID normalised (a device listed as
-    // "PC1.acme@kv.test" answers as "pc1.acme@kv.test"): compared as XMPP does.
-    return QXmppUtils::jidToBareJid(sender).compare(QXmppUtils::jidToBareJid(m_peerJid), Qt::CaseInsensitive) == 0;
+    return common::sameBareJid(sender, m_peerJid);
 }
 
 void RemoteSession::restartActivity()

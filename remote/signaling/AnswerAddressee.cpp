@@ -1,11 +1,14 @@
 #include "remote/signaling/AnswerAddressee.h"
 
+#include "foundation/common/BareJid.h"
+
 #include <QXmppUtils.h>
 
 namespace remote::signaling {
 
 namespace {
-bool sameBareJid(const QString& left, const QString& right)
+// A whole address, resource included, letter case ignored.
+bool sameAddress(const QString& left, const QString& right)
 {
     return left.compare(right, Qt::CaseInsensitive) == 0;
 }
@@ -14,8 +17,8 @@ bool sameBareJid(const QString& left, const QString& right)
 bool isAnswerFromAddressee(const QString& to, const QString& from, const QString& ownBareJid)
 {
     if (to.isEmpty())
-        return from.isEmpty() || sameBareJid(from, ownBareJid) || sameBareJid(from, QXmppUtils::jidToDomain(ownBareJid));
-    if (!sameBareJid(QXmppUtils::jidToBareJid(from), QXmppUtils::jidToBareJid(to)))
+        return from.isEmpty() || sameAddress(from, ownBareJid) || sameAddress(from, QXmppUtils::jidToDomain(ownBareJid));
+    if (!common::sameBareJid(from, to))
         return false;
     const QString resource = QXmppUtils::jidToResource(to);
     return resource.isEmpty() || resource == QXmppUtils::jidToResource(from);

@@ -1,5 +1,6 @@
 #include "signalling/presence/QadXmppClientObserver.h"
 
+#include "foundation/common/BareJid.h"
 #include "signalling/extensions/QadMessageExtention.h"
 #include "signalling/hostcommands/QadXmppHostCommandReceiverHandler.h"
 #include "signalling/jid/QadXmppConnectionInfo.h"
@@ -100,7 +101,7 @@ bool QadXmppClientObserver::disconnectFromServer()
 bool QadXmppClientObserver::presenceFilter(const QString& bareJid, const QString&)
 {
     // Other consoles of the same company share our account.
-    return bareJid != m_bareJid;
+    return !common::sameBareJid(bareJid, m_bareJid);
 }
 
 bool QadXmppClientObserver::isRosterReceived() const
@@ -217,7 +218,7 @@ void QadXmppClientObserver::onSubscriptionReceived(QString bareJid)
     if (!isRosterReceived())
         return;
     m_rosterManager->refuseSubscription(bareJid, QString());
-    if (bareJid == m_bareJid || m_observables.contains(bareJid))
+    if (common::sameBareJid(bareJid, m_bareJid) || m_observables.contains(bareJid))
         return;
     // Only a device of our own company and server is worth watching.
     if (!isOwnCompanyAndDomain(bareJid)) {
@@ -237,7 +238,7 @@ void QadXmppClientObserver::onQadMessage(QadMessage msg)
         return;
     }
     if (msg.command() == QadCommandIq::CMD_SERVER_EVENT &&
-        QXmppUtils::jidToBareJid(msg.from()).compare(serviceAddress(), Qt::CaseInsensitive) != 0) {
+        !common::sameBareJid(msg.from(), serviceAddress())) {
         qWarning().noquote() << QStringLiteral("Portal event from another address than the service's dropped: ") +
                                     msg.from();
         return;

@@ -2,6 +2,7 @@
 // channel, the channel's quality, the server-silence watchdog and teardown.
 #include "viewer/rfb/RfbHandler.h"
 
+#include "foundation/common/BareJid.h"
 #include "foundation/settings/Store.h"
 #include "foundation/settings/groups/ProxySettings.h"
 #include "signalling/jid/XmppClientTypes.h"
@@ -151,8 +152,7 @@ void RfbHandler::slotClientVerified(QString jid, XmppPingCheckResult status)
         return;
     }
     disconnect(mXmppClient, &RfbTransport::peerCheckSuccess, this, &RfbHandler::slotClientVerified);
-    const QString bare = mConnectData.jid.section(QLatin1Char('/'), 0, 0);
-    if (jid.section(QLatin1Char('/'), 0, 0) != bare)
+    if (!common::sameBareJid(jid, mConnectData.jid))
         return;
     if (status == PingOk) {
         startWebRtcConnection();

@@ -187,6 +187,35 @@ private slots:
         QCOMPARE(dStates.at(1).at(1).toString(), message);
     }
 
+    void peerCheckAnswerOfTheDevice_data()
+    {
+        QTest::addColumn<QString>("answeredBy");
+        QTest::addColumn<bool>("taken");
+        const QString listed = kToken + QStringLiteral(".acme@xmpp.example");
+        QTest::newRow("as listed") << listed + "/windows" << true;
+        // The server writes the account back in lower case.
+        QTest::newRow("written back in lower case") << listed.toLower() + "/windows" << true;
+        QTest::newRow("another resource") << listed + "/other" << true;
+        QTest::newRow("another account") << kToken.left(31) + "0.acme@xmpp.example/windows" << false;
+    }
+    void peerCheckAnswerOfTheDevice()
+    {
+        QFETCH(QString, answeredBy);
+        QFETCH(bool, taken);
+        Connection c;
+        QSignalSpy states(&c.handler, &RfbHandler::signalConnectionStateChanged);
+        QVERIFY(c.handler.slotConnectToServer(kLink, kToken, {}, {}));
+        emit c.transport->xmppConnected();
+        emit c.transport->peerCheckSuccess(answeredBy, PingOk);
+        if (!taken) {
+            QTest::qWait(50);
+            QCOMPARE(states.count(), 1);
+            return;
+        }
+        QCOMPARE(states.count(), 2);
+        QCOMPARE(states.at(1).at(0).value<ConnectionState>(), FenViewer::Connecting);
+    }
+
     void channelQuality_data()
     {
         QTest::addColumn<QJsonObject>("stats");

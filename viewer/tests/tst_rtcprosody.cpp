@@ -12,6 +12,7 @@
 
 #include <QXmppClient.h>
 #include <QXmppConfiguration.h>
+#include <QXmppUtils.h>
 
 #include <memory>
 
@@ -53,6 +54,32 @@ struct Endpoint
     WebRtcExtention* extension = nullptr;
 };
 
+// A viewer and a device account on one prosody server, both signed in; the
+// device's driver takes the viewer as its peer.
+struct ViewerAndDevice
+{
+    bool start(const QString& device)
+    {
+        if (!server.start() || !server.addAccount(QStringLiteral("viewer-3"), QStringLiteral("viewer-3-pw"))
+            || !server.addAccount(device, device + QStringLiteral("-pw")))
+            return false;
+        viewer = std::make_unique<Endpoint>(server, QStringLiteral("viewer-3"), QStringLiteral("vistrel"), viewerFolder);
+        agent = std::make_unique<Endpoint>(server, device, QStringLiteral("device"), agentFolder);
+        if (!viewer->connect() || !agent->connect())
+            return false;
+        agent->driver->setUser(agent->jid());
+        agent->driver->setPeer(viewer->jid());
+        viewer->extension->setJid(viewer->jid());
+        return true;
+    }
+
+    testsupport::ProsodyServer server;
+    PluginFolder viewerFolder;
+    PluginFolder agentFolder;
+    std::unique_ptr<Endpoint> viewer;
+    std::unique_ptr<Endpoint> agent;
+};
+
 } // namespace
 
 class TestRtcProsody : public QObject
@@ -64,26 +91,18 @@ private slots:
     {
         if (!testsupport::ProsodyServer::isAvailable())
             QSKIP("prosody is not installed");
-        testsupport::ProsodyServer server;
-        QVERIFY2(server.start(), qPrintable(server.lastError()));
-        QVERIFY(server.addAccount(QStringLiteral("viewer-3"), QStringLiteral("viewer-3-pw")));
-        QVERIFY(server.addAccount(QStringLiteral("agent"), QStringLiteral("agent-pw")));
+        ViewerAndDevice link;
+        QVERIFY2(link.start(QStringLiteral("agent")), qPrintable(link.server.lastError()));
+        testsupport::ProsodyServer& server = link.server;
+        Endpoint& viewer = *link.viewer;
+        Endpoint& agent = *link.agent;
         testsupport::TcpEchoServer echo;
         QVERIFY(echo.start());
-        PluginFolder viewerFolder;
-        PluginFolder agentFolder;
-        Endpoint viewer(server, QStringLiteral("viewer-3"), QStringLiteral("vistrel"), viewerFolder);
-        Endpoint agent(server, QStringLiteral("agent"), QStringLiteral("device"), agentFolder);
-        QVERIFY(viewer.connect());
-        QVERIFY(agent.connect());
         agent.driver->setChannelMode(2);
         agent.driver->setStarPause(0);
-        agent.driver->setUser(agent.jid());
-        agent.driver->setPeer(viewer.jid());
         agent.driver->setProtocolVersion(ProtocolVersion::Packets);
         viewer.extension->setProtocolVersion(ProtocolVersion::Packets);
         viewer.extension->setUserName(QStringLiteral("portal.user"));
-        viewer.extension->setJid(viewer.jid());
         viewer.extension->setPeer(agent.jid());
 
         QSignalSpy checked(viewer.extension, &WebRtcExtention::peerCheckSuccess);
@@ -132,6 +151,28 @@ private slots:
         viewer.client.disconnectFromServer();
         agent.client.disconnectFromServer();
         stranger.client.disconnectFromServer();
+    }
+    void deviceListedInCapitalsPassesThePeerCheck()
+    {
+        if (!testsupport::ProsodyServer::isAvailable())
+            QSKIP("prosody is not installed");
+        ViewerAndDevice link;
+        QVERIFY2(link.start(QStringLiteral("de3a01.acme")), qPrintable(link.server.lastError()));
+        Endpoint& viewer = *link.viewer;
+        Endpoint& agent = *link.agent;
+        // The device list writes the token in capitals; the server answers in lower case.
+        const QString listed = QStringLiteral("DE3A01.acme@") + link.server.domain() + QStringLiteral("/device");
+        viewer.extension->setPeer(listed);
+
+        QSignalSpy checked(viewer.extension, &WebRtcExtention::peerCheckSuccess);
+        viewer.extension->verifyPeer(listed);
+        QVERIFY(checked.wait(10000));
+        QCOMPARE(checked.at(0).at(1).value<XmppPingCheckResult>(), PingOk);
+        QCOMPARE(checked.at(0).at(0).toString(), QXmppUtils::jidToBareJid(listed));
+        QVERIFY(QXmppUtils::jidToBareJid(agent.jid()) != QXmppUtils::jidToBareJid(listed));
+
+        viewer.client.disconnectFromServer();
+        agent.client.disconnectFromServer();
     }
 };
 

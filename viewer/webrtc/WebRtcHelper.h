@@ -157,7 +157,10 @@ private:
     void onPingTimedOut(const QString& bare);
     void createProxy(const QString& peer, const QString& label);
     void sendStar(const QString& body);
-    // The JID an outstanding check was sent to, when from is allowed to answer it.
+    // The bare JID an outstanding check was sent to, as it was sent, that
+    // names from's account; empty when none does.
+    QString outstandingPingOf(const QString& from) const;
+    // Whether from may answer the outstanding check of its account.
     bool answersOutstandingPing(const QString& from) const;
 
     bool channelEnabled = true;

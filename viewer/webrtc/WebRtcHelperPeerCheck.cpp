@@ -4,6 +4,7 @@
 
 #include "signalling/stanzas/RtcCommands.h"
 #include "signalling/stanzas/QadCommandNames.h"
+#include "foundation/common/BareJid.h"
 #include "foundation/common/Version.h"
 
 #include <QJsonDocument>
@@ -68,14 +69,25 @@ void WebRtcHelper::onPingTimedOut(const QString& bare)
     emit pingTimeout(bare, PingTimeout);
 }
 
+QString WebRtcHelper::outstandingPingOf(const QString& from) const
+{
+    // The server writes the account back normalised, so the key we sent to
+    // may differ from the sender in letter case.
+    for (auto it = pings.keyBegin(); it != pings.keyEnd(); ++it) {
+        if (common::sameBareJid(*it, from))
+            return *it;
+    }
+    return QString();
+}
+
 bool WebRtcHelper::answersOutstandingPing(const QString& from) const
 {
-    const QString bare = QXmppUtils::jidToBareJid(from);
-    if (!pings.contains(bare))
+    const QString bare = outstandingPingOf(from);
+    if (bare.isEmpty())
         return false;
     // A check sent to a full JID is answered by that JID only.
-    const QString asked = pingTargets.value(bare);
-    return asked == from || asked == bare;
+    const QString resource = QXmppUtils::jidToResource(pingTargets.value(bare));
+    return resource.isEmpty() || resource == QXmppUtils::jidToResource(from);
 }
 
 void WebRtcHelper::onPong(const RtcIq& iq)
@@ -102,8 +114,8 @@ void WebRtcHelper::onPong(const RtcIq& iq)
 void WebRtcHelper::onPingReplyReceived(QString peer_jid)
 {
     qDebug("WebRtcHelper::onPingReplyReceived");
-    const QString bare = QXmppUtils::jidToBareJid(peer_jid);
-    if (!pings.contains(bare)) {
+    const QString bare = outstandingPingOf(peer_jid);
+    if (bare.isEmpty()) {
         qWarning().noquote() << "Unexpected pong reply from " << peer_jid;
         return;
     }

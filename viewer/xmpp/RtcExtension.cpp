@@ -1,5 +1,6 @@
 #include "viewer/xmpp/RtcExtension.h"
 
+#include "foundation/common/BareJid.h"
 #include "signalling/stanzas/QadCommandNames.h"
 
 #include <QDomElement>
@@ -157,8 +158,7 @@ bool WebRtcExtention::answersPendingRequest(const QString& id, const QString& fr
         return false;
     const QString& asked = request.value();
     // The bare part of a JID is compared without letter case, the resource as it is.
-    return QXmppUtils::jidToBareJid(from).compare(QXmppUtils::jidToBareJid(asked), Qt::CaseInsensitive) == 0
-        && QXmppUtils::jidToResource(from) == QXmppUtils::jidToResource(asked);
+    return common::sameBareJid(from, asked) && QXmppUtils::jidToResource(from) == QXmppUtils::jidToResource(asked);
 }
 
 void WebRtcExtention::onSendRtcMessage(RtcIq iq)
