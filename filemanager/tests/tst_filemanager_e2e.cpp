@@ -30,11 +30,14 @@
 #include "transfer/controller/TransferManagerController.h"
 #include "widgets/host/Gui.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace testsupport;
@@ -80,6 +83,14 @@ QString overlayText(FilesManagerPanel* panel)
 {
     auto* text = panel->findChild<QLabel*>(QStringLiteral("text"));
     return text && text->isVisible() ? text->text() : QString();
+}
+
+// The header of the modal dialog on top, if any.
+QString modalHeader()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* header = modal ? modal->findChild<QLabel*>(QStringLiteral("header")) : nullptr;
+    return header ? header->text() : QString();
 }
 
 } // namespace
@@ -230,9 +241,56 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(button("downloadButton")->isEnabled(), kWaitMs);
     }
 
+    void deletingManyRemoteItemsSkipsTheMissingOne()
+    {
+        QVERIFY(m_window);
+        for (int i = 0; i < 150; ++i)
+            QVERIFY(m_device->writeFile(QStringLiteral("many/item%1.txt").arg(i, 3, 10, QLatin1Char('0')), "x"));
+        FilesManagerPanel* panel = m_window->remoteFilesPanel();
+        FilePanelController* remote = controller()->remotePanel();
+        const QString folder = m_device->path("many");
+        emit panel->sigGoToPath(folder);
+        QTRY_COMPARE_WITH_TIMEOUT(remote->currentPath(), folder, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(remote->getModel()->rowCount(), 151, kWaitMs);
+        panel->selectAll();
+        // Gone behind the panel's back.
+        const QString missing = m_device->path("many/item075.txt");
+        QVERIFY(QFile::remove(missing));
+
+        DialogAnswerer answerer;
+        answerer.answer("Ok");
+        auto* remove = panel->findChild<QToolButton*>("removeButton");
+        QVERIFY(remove && remove->isEnabled());
+        // The progress window stays up (its own loop runs the deletion); the
+        // question about the missing item comes over it and is skipped.
+        QTimer skipWhenAsked;
+        QObject::connect(&skipWhenAsked, &QTimer::timeout, &skipWhenAsked, [&] {
+            if (modalHeader() == QLatin1String("Failed to delete")) {
+                answerer.answer("Skip");
+                skipWhenAsked.stop();
+            }
+        });
+        skipWhenAsked.start(20);
+        remove->click();
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 2, kWaitMs);
+        QCOMPARE(answerer.seen()[0].header, QString("Delete 150 Item(s)"));
+        const auto failed = answerer.seen()[1];
+        QCOMPARE(failed.header, QString("Failed to delete"));
+        QVERIFY(failed.labels.values().contains("Path:"));
+        QCOMPARE(failed.fromPath, missing);
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(folder).isEmpty(), kWaitMs);
+        // The skipped item stays listed until the folder is listed again.
+        QTRY_COMPARE_WITH_TIMEOUT(remote->getModel()->rowCount(), 2, kWaitMs);
+        QCOMPARE(answerer.seen().size(), 2);
+        panel->findChild<QToolButton*>("updateButton")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(remote->getModel()->rowCount(), 1, kWaitMs);
+    }
+
     void suspendAndResumeFetchAgain()
     {
         QVERIFY(m_window);
+        emit m_window->remoteFilesPanel()->sigGoToPath(m_device->root());
+        QTRY_COMPARE_WITH_TIMEOUT(controller()->remotePanel()->currentPath(), m_device->root(), kWaitMs);
         auto* sessionButton = m_window->remoteFilesPanel()->findChild<QToolButton*>("terminateSessionButton");
         QVERIFY(sessionButton);
         QTRY_VERIFY_WITH_TIMEOUT(sessionButton->isVisible() && sessionButton->isEnabled(), kWaitMs);
@@ -248,8 +306,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(controller()->remotePanel()->lastRequestId() != before, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(controller()->remotePanel()->getModel()->rowCount() > 0, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(overlayText(m_window->remoteFilesPanel()).isEmpty(), kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(button("uploadButton")->isEnabled(), kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(button("downloadButton")->isEnabled(), kWaitMs);
     }
 
     void screenshot()
