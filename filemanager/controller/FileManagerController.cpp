@@ -3,6 +3,7 @@
 #include "filemanager/controller/FeatureAvailability.h"
 #include "filemanager/controller/FilePanelController.h"
 #include "filemanager/controller/SessionClosing.h"
+#include "filemanager/controller/TransferRequests.h"
 #include "filemanager/window/FileManagerQuestionAsker.h"
 #include "filemanager/window/HuxDlgCloseStateMachine.h"
 #include "filemanager/window/HuxFileManagerDlg.h"
@@ -71,23 +72,29 @@ FileManagerController::FileManagerController(const std::shared_ptr<RemoteFileJob
     m_localPanel->enableMultipleItemsDeletion(hasFeature(FeatureAvailability::MultipleItemsDeletion));
     m_localPanel->initiateFetching();
 
+    // The request dialogs have no parent widget, as the window's other questions.
+    m_requests = new TransferRequests(m_localPanel.get(), nullptr, m_transferManager.get(), m_features, this, nullptr,
+                                      this);
+    connect(m_transferManager.get(), &TransferManagerController::sigTargetUpdateRequired, m_requests,
+            &TransferRequests::onTargetUpdateRequired);
+    connect(m_transferManager.get(), &TransferManagerController::sigSourceUpdateRequired, m_requests,
+            &TransferRequests::onSourceUpdateRequired);
+
     FilePanelController* local = m_localPanel.get();
     connect(local, &FilePanelController::sigAppropriateButtonEnabledChanged, m_window,
             &HuxFileManagerDlg::setUploadBtnEnabled);
     connect(local, &FilePanelController::sigAppropriateButtonToolTipChanged, m_window,
             &HuxFileManagerDlg::setUploadBtnToolTip);
     connect(local, &FilePanelController::sigPathValid, this, &FileManagerController::onLocalPathValid);
-    connect(local, &FilePanelController::dragDropped, this, [this](const QString& dir) { onDragDrop(true, dir); });
-    connect(local, &FilePanelController::sigFilesCopy, this, [this] { onFilesCopy(true); });
-    connect(local, &FilePanelController::sigFilesPaste, this, [this] { onFilesPaste(true); });
+    connectRequests(local, true);
 
     connect(m_window, &HuxFileManagerDlg::sigCancelRemoteConnection, this, &FileManagerController::onCancelConnection);
     if (m_job)
         connect(m_job.get(), &ConnectionJob::sig_onConnectionProgress, this,
                 &FileManagerController::onConnectionProgress, Qt::QueuedConnection);
-    connect(m_window, &HuxFileManagerDlg::sigDownloadButtonClicked, this,
-            &FileManagerController::onDownloadButtonClicked);
-    connect(m_window, &HuxFileManagerDlg::sigUploadButtonClicked, this, &FileManagerController::onUploadButtonClicked);
+    connect(m_window, &HuxFileManagerDlg::sigDownloadButtonClicked, m_requests,
+            &TransferRequests::onDownloadButtonClicked);
+    connect(m_window, &HuxFileManagerDlg::sigUploadButtonClicked, m_requests, &TransferRequests::onUploadButtonClicked);
 
     // Approving until the job says otherwise, whatever it reported so far.
     doApproving();
@@ -99,7 +106,8 @@ FileManagerController::~FileManagerController()
     m_window->setCloseRequestHandler(nullptr);
     if (const auto job = std::exchange(m_job, nullptr))
         job->finish(jobs::JobErrorCodes::NO_ERROR);
-    // The pane keeps a plain pointer to the asker.
+    // The requests and the pane reach the panels and the asker.
+    delete m_requests;
     m_transferManager.reset();
 }
 
@@ -130,9 +138,8 @@ void FileManagerController::initRemotePart()
             &HuxFileManagerDlg::setDownloadBtnToolTip);
     remote->enableFolderTransfer(hasFeature(FeatureAvailability::DownloadFolders));
     connect(remote, &FilePanelController::sigPathValid, this, &FileManagerController::onRemotePathValid);
-    connect(remote, &FilePanelController::dragDropped, this, [this](const QString& dir) { onDragDrop(false, dir); });
-    connect(remote, &FilePanelController::sigFilesCopy, this, [this] { onFilesCopy(false); });
-    connect(remote, &FilePanelController::sigFilesPaste, this, [this] { onFilesPaste(false); });
+    m_requests->setRemotePanel(remote);
+    connectRequests(remote, false);
     if (suspensionSupported())
         remote->setSessionButtonVisible(true);
     connect(remote, &FilePanelController::sigSessionButtonClicked, this,
@@ -385,14 +392,14 @@ void FileManagerController::doCloseWindow()
     m_window->accept();
 }
 
-// ---- transfer requests ------------------------------------------------------------------------
+// ---- transfer requests ----------------------------------------------------------------------
 
-void FileManagerController::onDownloadButtonClicked() {}
-
-void FileManagerController::onUploadButtonClicked() {}
-
-void FileManagerController::onDragDrop(bool, const QString&) {}
-
-void FileManagerController::onFilesCopy(bool) {}
-
-void FileManagerController::onFilesPaste(bool) {}
+void FileManagerController::connectRequests(FilePanelController* panel, bool local)
+{
+    connect(panel, &FilePanelController::dragDropped, m_requests,
+            [requests = m_requests, local](const QString& dir) { requests->onDragDrop(local, dir); });
+    connect(panel, &FilePanelController::sigFilesCopy, m_requests,
+            [requests = m_requests, local] { requests->onFilesCopy(local); });
+    connect(panel, &FilePanelController::sigFilesPaste, m_requests,
+            [requests = m_requests, local] { requests->onFilesPaste(local); });
+}

@@ -15,6 +15,7 @@ class HuxDlgCloseStateMachine;
 class HuxFileManagerDlg;
 class RemoteFileJob;
 class TransferManagerController;
+class TransferRequests;
 
 namespace remote::filesys {
 class LocalFileSysProvider;
@@ -26,7 +27,8 @@ class LocalSysInfoProvider;
 // The brain of one file manager window: it owns both panel controllers (the
 // remote one from the session's first connected report on), the transfer
 // pane's controller with the window's feature set and question asker, and
-// the close guard. It follows the job's connection progress and keeps one
+// the close guard, and hands the window's transfer requests (buttons, drops,
+// copy and paste) to its TransferRequests. It follows the job's connection progress and keeps one
 // connection state; every state change tells the window, both panels and
 // the transfer pane what to show and allow. It is the pane's host. A child
 // of its window; destroying it finishes the job. GUI thread only.
@@ -60,6 +62,7 @@ public:
     // Null until the session first connected.
     FilePanelController* remotePanel() const { return m_remotePanel.get(); }
     HuxDlgCloseStateMachine* closeGuard() const { return m_closeGuard; }
+    TransferRequests* requests() const { return m_requests; }
     bool hasFeature(int feature) const;
 
 protected slots:
@@ -81,16 +84,12 @@ protected slots:
 private slots:
     void onLocalPathValid(bool valid);
     void onRemotePathValid(bool valid);
-    // The transfer requests of the buttons, drops and copy and paste.
-    void onDownloadButtonClicked();
-    void onUploadButtonClicked();
-    void onDragDrop(bool toLocal, const QString& dir);
-    void onFilesCopy(bool fromLocal);
-    void onFilesPaste(bool toLocal);
 
 private:
     void initTransferOptions();
     void handlePathValid(bool valid);
+    // A panel's drops, copies and pastes become requests; `local` names the panel.
+    void connectRequests(FilePanelController* panel, bool local);
     // The remote panel's steps of a state entry, skipped before it exists.
     template <typename Step>
     void onRemotePanel(Step step);
@@ -109,6 +108,7 @@ private:
     std::unique_ptr<FilePanelController> m_localPanel;
     std::unique_ptr<FilePanelController> m_remotePanel;
     HuxDlgCloseStateMachine* m_closeGuard = nullptr;
+    TransferRequests* m_requests = nullptr;
     std::shared_ptr<FeatureAvailability> m_features;
     bool m_localSeparatorSent = false;
     bool m_remoteSeparatorSent = false;

@@ -8,6 +8,7 @@
 #include "filemanager/controller/FileManagerController.h"
 #include "filemanager/controller/FilePanelController.h"
 #include "filemanager/model/FileExplorerDataModel.h"
+#include "filemanager/model/FileExplorerFilterModel.h"
 #include "filemanager/panel/FilesManagerPanel.h"
 #include "filemanager/status/SessionStatusPanel.h"
 #include "filemanager/window/HuxFileManagerDlg.h"
@@ -30,6 +31,7 @@
 #include "transfer/controller/TransferManagerController.h"
 #include "widgets/host/Gui.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -39,6 +41,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace testsupport;
 
@@ -118,6 +121,37 @@ class TestFileManagerEndToEnd : public QObject
 
     FileManagerController* controller() const { return m_window->controller(); }
     QToolButton* button(const char* name) const { return m_window->findChild<QToolButton*>(QString::fromLatin1(name)); }
+
+    // The centre of a listed row of a panel's file list, in window coordinates.
+    QPoint rowPoint(FilesManagerPanel* panel, FilePanelController* controller, const QString& name) const
+    {
+        auto* view = panel->findChild<QAbstractItemView*>(QStringLiteral("filesView"));
+        FileExplorerFilterModel* sorted = controller->getFilterModel();
+        for (int row = 0; row < sorted->rowCount(); ++row)
+            if (sorted->index(row, 0).data().toString() == name)
+                return view->viewport()->mapTo(m_window, view->visualRect(sorted->index(row, 0)).center());
+        return QPoint(-1, -1);
+    }
+
+    // Shows `path` in a panel and waits for its listing.
+    void visit(FilesManagerPanel* panel, FilePanelController* controller, const QString& path)
+    {
+        emit panel->sigGoToPath(path);
+        QTRY_COMPARE_WITH_TIMEOUT(controller->currentPath(), path, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->isWaiting() && controller->getModel()->rowCount() > 0, kWaitMs);
+    }
+
+    bool listed(FilePanelController* controller, const QString& name) const
+    {
+        remote::filesys::File entry;
+        return controller->getModel()->findFileByName(name, entry);
+    }
+
+    static QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     bool observe()
     {
@@ -284,6 +318,140 @@ private slots:
         QCOMPARE(answerer.seen().size(), 2);
         panel->findChild<QToolButton*>("updateButton")->click();
         QTRY_COMPARE_WITH_TIMEOUT(remote->getModel()->rowCount(), 1, kWaitMs);
+    }
+
+    void dragUploadsALocalFile()
+    {
+        QVERIFY(m_window);
+        QByteArray content(300 * 1024, Qt::Uninitialized);
+        for (int i = 0; i < content.size(); ++i)
+            content[i] = char((qint64(i) * 7919) % 251);
+        QFile file(QDir(m_localDir.path()).filePath("upload.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        file.close();
+        QVERIFY(QDir().mkpath(m_device->path("inbox")));
+        FilePanelController* local = controller()->localPanel();
+        FilePanelController* remote = controller()->remotePanel();
+        visit(m_window->localFilesPanel(), local, m_localDir.path());
+        visit(m_window->remoteFilesPanel(), remote, m_device->path("inbox"));
+
+        DialogAnswerer answerer;
+        answerer.answer("Proceed");
+        QWindow* handle = m_window->windowHandle();
+        const QPoint start = rowPoint(m_window->localFilesPanel(), local, "upload.bin");
+        auto* remoteView = m_window->remoteFilesPanel()->findChild<QAbstractItemView*>(QStringLiteral("filesView"));
+        // Below the rows: a drop on the folder the panel shows.
+        const QPoint target = remoteView->viewport()->mapTo(
+            m_window, QPoint(remoteView->viewport()->width() / 2, remoteView->viewport()->height() - 20));
+        QVERIFY(start.x() >= 0);
+        // QDrag::exec runs its own loop: the rest of the gesture comes from a timer.
+        QTimer::singleShot(200, [&] {
+            QTest::mouseMove(handle, target - QPoint(30, 0));
+            QTest::mouseMove(handle, target - QPoint(5, 0));
+            QTest::mouseMove(handle, target);
+            QTimer::singleShot(200, [&] { QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, target); });
+        });
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, start);
+        QTest::mouseMove(handle, start + QPoint(10, 2));
+        QTest::mouseMove(handle, start + QPoint(40, 4));
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, kWaitMs);
+        QCOMPARE(answerer.last().header, QString("Transfer with Drag&Drop"));
+        QTRY_COMPARE_WITH_TIMEOUT(contentOf(m_device->path("inbox/upload.bin")), content, kWaitMs);
+        // The pane reports the changed folder and the remote panel lists it again.
+        QTRY_VERIFY_WITH_TIMEOUT(listed(remote, "upload.bin"), kWaitMs);
+    }
+
+    void copyOnRemotePasteTwiceOnLocal()
+    {
+        QVERIFY(m_window);
+        FilePanelController* local = controller()->localPanel();
+        FilePanelController* remote = controller()->remotePanel();
+        visit(m_window->remoteFilesPanel(), remote, m_device->root());
+        auto* remoteView = m_window->remoteFilesPanel()->findChild<QAbstractItemView*>(QStringLiteral("filesView"));
+        auto* localView = m_window->localFilesPanel()->findChild<QAbstractItemView*>(QStringLiteral("filesView"));
+        const QPoint report = rowPoint(m_window->remoteFilesPanel(), remote, "report.txt");
+        QVERIFY(report.x() >= 0);
+        QTest::mouseClick(remoteView->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          remoteView->viewport()->mapFrom(m_window, report));
+        QTRY_COMPARE_WITH_TIMEOUT(int(remote->selectedItems().size()), 1, kWaitMs);
+        // The keys act on the list that has the focus.
+        QApplication::setActiveWindow(m_window);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        remoteView->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(remoteView->hasFocus(), kWaitMs);
+        QTest::keyClick(remoteView, Qt::Key_C, Qt::ControlModifier);
+
+        TransferManagerController* transfers = controller()->transferManager();
+        const int before = int(transfers->rows().size());
+        DialogAnswerer answerer;
+        answerer.answer("Proceed");
+        localView->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(localView->hasFocus(), kWaitMs);
+        QTest::keyClick(localView, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, kWaitMs);
+        QCOMPARE(answerer.last().header, QString("Transfer with Copy&Paste"));
+        const QString here = QDir(m_localDir.path()).filePath("report.txt");
+        QTRY_COMPARE_WITH_TIMEOUT(contentOf(here), QByteArray("device report"), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!transfers->hasQueuedTransfers(), kWaitMs);
+
+        // The same copy again: the file is there now, so the pane asks first.
+        answerer.answer("Proceed");
+        answerer.answer("Overwrite");
+        QApplication::setActiveWindow(m_window);
+        localView->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(localView->hasFocus(), kWaitMs);
+        QTest::keyClick(localView, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(int(transfers->rows().size()), before + 2, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!transfers->hasQueuedTransfers(), kWaitMs);
+        int downloads = 0;
+        for (const auto& row : transfers->rows())
+            downloads += row.second->type == TransferType::Download ? 1 : 0;
+        QCOMPARE(downloads, 2);
+        QCOMPARE(contentOf(here), QByteArray("device report"));
+        QCOMPARE(answerer.pendingAnswers(), 0);
+    }
+
+    void overwritingDownloadCutOffKeepsTheOriginal()
+    {
+        QVERIFY(m_window);
+        const QByteArray original(256 * 1024, 'L');
+        const QString here = QDir(m_localDir.path()).filePath("big.bin");
+        QFile file(here);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(original) == original.size());
+        file.close();
+        QVERIFY(m_device->writeFile("big.bin", QByteArray(2 * 1024 * 1024, 'R')));
+        FilePanelController* local = controller()->localPanel();
+        FilePanelController* remote = controller()->remotePanel();
+        visit(m_window->localFilesPanel(), local, m_localDir.path());
+        visit(m_window->remoteFilesPanel(), remote, m_device->root());
+        QTRY_VERIFY_WITH_TIMEOUT(listed(remote, "big.bin"), kWaitMs);
+
+        // Every download the relay serves now breaks off after 512 KiB.
+        LoopbackRelay::Knobs cut;
+        cut.closeAfter = 512 * 1024;
+        cut.always = true;
+        m_relay.setDownloadKnobs(QString(), cut);
+        auto* remoteView = m_window->remoteFilesPanel()->findChild<QAbstractItemView*>(QStringLiteral("filesView"));
+        const QPoint big = rowPoint(m_window->remoteFilesPanel(), remote, "big.bin");
+        QVERIFY(big.x() >= 0);
+        QTest::mouseClick(remoteView->viewport(), Qt::LeftButton, Qt::NoModifier, remoteView->viewport()->mapFrom(m_window, big));
+        QTRY_COMPARE_WITH_TIMEOUT(int(remote->selectedItems().size()), 1, kWaitMs);
+
+        TransferManagerController* transfers = controller()->transferManager();
+        const int failedBefore = transfers->getFailedTransfers();
+        DialogAnswerer answerer;
+        answerer.answer("Overwrite");
+        QTRY_VERIFY_WITH_TIMEOUT(button("downloadButton")->isEnabled(), kWaitMs);
+        button("downloadButton")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(transfers->getFailedTransfers(), failedBefore + 1, kWaitMs);
+        m_relay.setDownloadKnobs(QString(), LoopbackRelay::Knobs());
+        QCOMPARE(answerer.pendingAnswers(), 0); // the overwrite was asked
+        QCOMPARE(contentOf(here), original);
+        // The pane's row of the download holds its error.
+        bool shown = false;
+        for (const auto& row : transfers->rows())
+            shown = shown || (row.second->file.name == "big.bin" && row.second->error.errorCode() != remote::base::OK);
+        QVERIFY(shown);
     }
 
     void suspendAndResumeFetchAgain()
