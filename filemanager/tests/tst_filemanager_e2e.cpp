@@ -5,6 +5,8 @@
 // through the loopback relay; the audit and log-collector records go to a
 // loopback HTTP server. Runs on a virtual X server for real input.
 
+#include "RealDrag.h"
+
 #include "filemanager/controller/FileManagerController.h"
 #include "filemanager/controller/FilePanelController.h"
 #include "filemanager/model/FileExplorerDataModel.h"
@@ -344,16 +346,7 @@ private slots:
         const QPoint target = remoteView->viewport()->mapTo(
             m_window, QPoint(remoteView->viewport()->width() / 2, remoteView->viewport()->height() - 20));
         QVERIFY(start.x() >= 0);
-        // QDrag::exec runs its own loop: the rest of the gesture comes from a timer.
-        QTimer::singleShot(200, [&] {
-            QTest::mouseMove(handle, target - QPoint(30, 0));
-            QTest::mouseMove(handle, target - QPoint(5, 0));
-            QTest::mouseMove(handle, target);
-            QTimer::singleShot(200, [&] { QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, target); });
-        });
-        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, start);
-        QTest::mouseMove(handle, start + QPoint(10, 2));
-        QTest::mouseMove(handle, start + QPoint(40, 4));
+        dragWithMouse(handle, start, target);
         QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, kWaitMs);
         QCOMPARE(answerer.last().header, QString("Transfer with Drag&Drop"));
         QTRY_COMPARE_WITH_TIMEOUT(contentOf(m_device->path("inbox/upload.bin")), content, kWaitMs);
