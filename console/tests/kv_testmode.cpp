@@ -4,6 +4,7 @@
 
 #include "console/testmodes/FileManagerTest.h"
 #include "console/testmodes/PortalApiTest.h"
+#include "filemanager/window/HuxFileManagerDlg.h"
 #include "widgets/host/Gui.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Gui windowHost;
+    windowHost.registerFileManager<HuxFileManagerDlg>();
     FileManagerTest fileManager(windowHost);
     PortalApiTest portal;
     const std::vector<std::pair<QString, TestMode*>> modes{{QStringLiteral("filemanager"), &fileManager},

@@ -888,10 +888,15 @@ private slots:
                                 RemoteToolStatus::Connecting);
         QVERIFY(m_log->contains(QStringLiteral("updateDeviceSessionStatus: token=tok-host; tool=2; status=1")));
 
-        // No file manager window is registered yet: the job cannot start.
+        // The file manager window is registered: the job's window is made
+        // once, found, and closed through the host.
         auto job = std::make_shared<RemoteFileJob>();
-        QVERIFY(!host.createFileManager(job, 901));
-        QCOMPARE(queuedMessages(), QStringList{"File transfer failed to start."});
+        jobs::JobWindow* window = host.createFileManager(job, 901);
+        QVERIFY(window);
+        QCOMPARE(host.createFileManager(job, 901), window);
+        QCOMPARE(host.getFileManager(901), window);
+        QVERIFY(queuedMessages().isEmpty());
+        QVERIFY(host.closeFileManager(901));
         QVERIFY(!host.getFileManager(901));
         QVERIFY(!host.closeFileManager(901));
 

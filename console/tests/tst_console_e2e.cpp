@@ -46,13 +46,13 @@ using testsupport::FakeHost;
 using testsupport::FakePortal;
 using testsupport::ProsodyServer;
 
-// Stand-in of the file manager window under its real name: the job gets a
-// window, and the test sees what the job did with it.
-class HuxFileManagerDlg : public BaseDialog, public jobs::JobWindow
+// Stand-in of the file manager window, registered in place of the real one:
+// the job gets a window, and the test sees what the job did with it.
+class FileManagerStandIn : public BaseDialog, public jobs::JobWindow
 {
     Q_OBJECT
 public:
-    HuxFileManagerDlg(const std::shared_ptr<RemoteFileJob>& job, QWidget* parent)
+    FileManagerStandIn(const std::shared_ptr<RemoteFileJob>& job, QWidget* parent)
         : BaseDialog(parent)
         , job(job)
     {
@@ -72,7 +72,7 @@ public:
     QString serviceUrl;
     int shown = 0;
 };
-int HuxFileManagerDlg::made = 0;
+int FileManagerStandIn::made = 0;
 
 namespace {
 
@@ -283,7 +283,7 @@ private slots:
 
         QVERIFY(app::getApp()->init(QString()));
         QVERIFY(app::gui());
-        app::gui()->registerFileManager<HuxFileManagerDlg>();
+        app::gui()->registerFileManager<FileManagerStandIn>();
         m_xmppStatus = std::make_unique<QSignalSpy>(app::jsTransport().get(), &JsTransport::xmppStatusChanged);
         QVERIFY(window());
         QTRY_VERIFY_WITH_TIMEOUT(window()->isVisible() && window()->isExposed(), WAIT_MS);
@@ -385,8 +385,8 @@ private slots:
         const auto job = fileJob();
         QTRY_COMPARE_WITH_TIMEOUT(int(job->progress()), int(ConnectionJob::PROGRESS_CONNECTED), WAIT_MS);
         QCOMPARE(job->deviceToken(), HOST_TOKEN);
-        QCOMPARE(HuxFileManagerDlg::made, 1);
-        auto* fileManager = dynamic_cast<HuxFileManagerDlg*>(app::gui()->getFileManager(job->id()));
+        QCOMPARE(FileManagerStandIn::made, 1);
+        auto* fileManager = dynamic_cast<FileManagerStandIn*>(app::gui()->getFileManager(job->id()));
         QVERIFY(fileManager);
         QCOMPARE(fileManager->job, job);
         QCOMPARE(fileManager->shown, 1);

@@ -7,6 +7,7 @@
 #include "deviceinfo/settings/AppSettingsAttachment.h"
 #include "deviceinfo/tabs/DeviceInfoModule.h"
 #include "deviceinfo/view/HuxDeviceInfoView.h"
+#include "filemanager/window/HuxFileManagerDlg.h"
 #include "foundation/common/Identifiers.h"
 #include "foundation/common/JsonText.h"
 #include "foundation/common/Version.h"
@@ -94,6 +95,7 @@ AssistantWindow::AssistantWindow(QObject* parent)
     , m_jsGlobal(new JSGlobal(this))
 {
     // The job windows register their classes with the window host here.
+    m_gui->registerFileManager<HuxFileManagerDlg>();
     m_gui->registerDeviceInfo<HuxDeviceInfoView>();
 
     connect(&m_devicesModel, &DevicesListModel::sigDataPresent, this, &AssistantWindow::onDevicesListDataPresent);

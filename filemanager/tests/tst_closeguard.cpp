@@ -3,21 +3,17 @@
 // failed and paused transfers it asks about; questions are answered by
 // clicking their buttons.
 
+#include "RelayDownloads.h"
+
 #include "filemanager/window/HuxDlgCloseStateMachine.h"
 #include "remote/filesys/LocalFileSysProvider.h"
 #include "testsupport/DialogAnswerer.h"
-#include "testsupport/LoopbackRelay.h"
 #include "testsupport/TestMain.h"
 #include "transfer/controller/TransferManagerController.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 using testsupport::DialogAnswerer;
-using testsupport::LoopbackRelay;
-using Item = TransferManagerController::TransferItem;
 
 namespace {
 
@@ -47,49 +43,17 @@ class TestCloseGuard : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    LoopbackRelay m_relay;
+    RelayDownloads m_downloads;
     Host m_host;
     NoQuestions m_asker;
     QObject* m_owner = nullptr;
     std::shared_ptr<TransferManagerController> m_transfers;
     HuxDlgCloseStateMachine* m_guard = nullptr;
-    int m_files = 0;
-
-    // A download from the "device" folder; a missing source fails.
-    Item download(qint64 size, bool exists = true)
-    {
-        const QString name = QStringLiteral("file%1").arg(++m_files);
-        Item item;
-        item.type = TransferType::Download;
-        item.sourceFolder = QDir(m_dir.path()).filePath("device");
-        item.destinationFolder = QDir(m_dir.path()).filePath("here");
-        item.sourcePath = QDir(item.sourceFolder).filePath(name);
-        item.destinationPath = QDir(item.destinationFolder).filePath(name);
-        item.file.name = name;
-        item.file.size = size;
-        if (exists) {
-            QFile file(item.sourcePath);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(QByteArray(int(size), 'x'));
-        }
-        return item;
-    }
-
-    void slowRelay(bool on)
-    {
-        LoopbackRelay::Knobs knobs;
-        if (on) {
-            knobs.chunkBytes = 64 * 1024;
-            knobs.chunkDelayMs = 50;
-        }
-        m_relay.setDownloadKnobs(QString(), knobs);
-    }
 
     void startRunning()
     {
-        slowRelay(true);
-        m_transfers->start({download(8 * 1024 * 1024)});
+        m_downloads.slow(true);
+        m_transfers->start({m_downloads.download(8 * 1024 * 1024)});
         QTRY_VERIFY_WITH_TIMEOUT(m_transfers->hasOngoingTransfers(), kWaitMs);
     }
 
@@ -107,9 +71,7 @@ private slots:
     void initTestCase()
     {
         registerTransferMetaTypes();
-        QVERIFY(m_relay.start());
-        QVERIFY(QDir().mkpath(QDir(m_dir.path()).filePath("device")));
-        QVERIFY(QDir().mkpath(QDir(m_dir.path()).filePath("here")));
+        QVERIFY(m_downloads.start());
     }
 
     void init()
@@ -118,7 +80,7 @@ private slots:
         m_owner = new QObject;
         m_transfers = TransferManagerController::create(&m_host);
         m_transfers->setFeatureAvailability(std::make_shared<Features>());
-        m_transfers->setServiceUrl(m_relay.url().toString());
+        m_transfers->setServiceUrl(m_downloads.url());
         m_transfers->setQuestionAsker(&m_asker);
         m_transfers->setProviders(std::make_shared<remote::filesys::LocalFileSysProvider>(),
                                   std::make_shared<remote::filesys::LocalFileSysProvider>());
@@ -127,7 +89,7 @@ private slots:
 
     void cleanup()
     {
-        slowRelay(false);
+        m_downloads.slow(false);
         delete m_owner;
         m_transfers.reset();
     }
@@ -168,10 +130,10 @@ private slots:
 
     void scheduledCloseAsksAboutFailedAndPaused()
     {
-        m_transfers->start({download(100, false)});
+        m_transfers->start({m_downloads.download(100, false)});
         QTRY_COMPARE_WITH_TIMEOUT(m_transfers->getFailedTransfers(), 1, kWaitMs);
-        slowRelay(true);
-        m_transfers->start({download(8 * 1024 * 1024), download(8 * 1024 * 1024)});
+        m_downloads.slow(true);
+        m_transfers->start({m_downloads.download(8 * 1024 * 1024), m_downloads.download(8 * 1024 * 1024)});
         QTRY_VERIFY_WITH_TIMEOUT(m_transfers->hasOngoingTransfers(), kWaitMs);
         QSignalSpy paused(m_transfers.get(), &TransferManagerController::sigAllTransfersArePaused);
         m_transfers->pauseAll();
@@ -198,7 +160,7 @@ private slots:
         DialogAnswerer answerer;
         QSignalSpy forced(m_guard, &HuxDlgCloseStateMachine::sigForceClose);
         scheduleCloseWhileRunning(answerer);
-        slowRelay(false);
+        m_downloads.slow(false);
         // Nobody answers the final question: its countdown says Ok.
         QTRY_COMPARE_WITH_TIMEOUT(forced.size(), 1, kWaitMs);
         QCOMPARE(m_guard->state(), HuxDlgCloseStateMachine::Confirmed);
@@ -214,7 +176,7 @@ private slots:
         QSignalSpy forced(m_guard, &HuxDlgCloseStateMachine::sigForceClose);
         scheduleCloseWhileRunning(answerer);
         m_guard->terminateSheduledClose();
-        slowRelay(false);
+        m_downloads.slow(false);
         QTRY_VERIFY_WITH_TIMEOUT(!m_transfers->hasQueuedTransfers(), kWaitMs);
         QTest::qWait(300);
         QCOMPARE(answerer.seen().size(), 2);

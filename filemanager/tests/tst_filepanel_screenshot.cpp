@@ -3,6 +3,8 @@
 // Backspace, a click on the Size header, and a drag from one panel onto a
 // folder row of the other. Saves a picture of both panels.
 
+#include "RealDrag.h"
+
 #include "filemanager/controller/FilePanelController.h"
 #include "filemanager/model/FileExplorerDataModel.h"
 #include "filemanager/model/FileExplorerFilterModel.h"
@@ -147,16 +149,7 @@ private slots:
         const QPoint start = local.rowPoint(QString::fromUtf8("naïve café.txt"), &window);
         const QPoint target = remote.rowPoint("Inbox", &window);
         QVERIFY(start.x() >= 0 && target.x() >= 0);
-        // QDrag::exec runs its own loop: the rest of the gesture comes from a timer.
-        QTimer::singleShot(200, [&] {
-            QTest::mouseMove(handle, target - QPoint(30, 0));
-            QTest::mouseMove(handle, target - QPoint(5, 0));
-            QTest::mouseMove(handle, target);
-            QTimer::singleShot(200, [&] { QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, target); });
-        });
-        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, start);
-        QTest::mouseMove(handle, start + QPoint(10, 2));
-        QTest::mouseMove(handle, start + QPoint(40, 4));
+        dragWithMouse(handle, start, target);
         QTRY_COMPARE_WITH_TIMEOUT(dropped.size(), 1, 20000);
         QCOMPARE(dropped.front().front().toString(), QStringLiteral("Inbox"));
         // A drop adds nothing to the list.
