@@ -40,6 +40,8 @@ namespace {
 constexpr int START_MS = 240000;
 constexpr int WAIT_MS = 60000;
 const QString MAIN_WINDOW_TITLE = QStringLiteral("Orvane Remote Control");
+// The test's own resource on the company's console account.
+const QString FINDER_RESOURCE = QStringLiteral("journeys");
 
 QString programPath(const QString& name)
 {
@@ -134,8 +136,15 @@ bool isLight(QRgb pixel)
     return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200;
 }
 
+// The menu's panel, apart from the main window's lavender page.
+bool isWhite(QRgb pixel)
+{
+    return qRed(pixel) > 248 && qGreen(pixel) > 248 && qBlue(pixel) > 248;
+}
+
 // The X server's whole screen, as xwd dumps its root window: what the
 // server shows, whoever drew it.
+
 QImage screenImage()
 {
     QProcess xwd;
@@ -247,7 +256,7 @@ class TestJourneys : public QObject
         point.host = xmpp.value(QStringLiteral("host")).toString();
         point.port = quint16(xmpp.value(QStringLiteral("port")).toInt());
         point.password = xmpp.value(QStringLiteral("password")).toString();
-        point.resource = QStringLiteral("journeys");
+        point.resource = FINDER_RESOURCE;
         point.clientType = XmppClientDiscoveryObserver;
         point.tlsMode = xmpp.value(QStringLiteral("tlsMode")).toInt();
         m_finder = std::make_unique<QadXmppHuxControlsObserver>();
@@ -257,29 +266,27 @@ class TestJourneys : public QObject
     }
 
     // The full JID of the signed-in console, as its answer to a sonar ping
-    // names it; empty when no console answers.
+    // names it; empty when no console answers. The finder is on line.
     QString findConsole()
     {
-        if (!m_finder && !connectFinder())
-            return {};
         const QJsonObject xmpp = m_portalFixture.value(QStringLiteral("xmpp")).toObject();
         const QString company = m_description.value(QStringLiteral("account")).toObject().value(QStringLiteral("company")).toString();
         m_finder->setPingTarget(QLatin1String(XMPP_COMPANY_OBSERVER_USER) + QLatin1Char('.') + company + QLatin1Char('@')
                                 + xmpp.value(QStringLiteral("domain")).toString());
         QString console;
-        QTest::qWaitFor(
+        const bool found = QTest::qWaitFor(
             [&] {
                 m_finder->sonarPing();
                 QTest::qWait(1000);
                 const QadXmppHuxControlsObserver::HuxControlItemsPtr items = m_finder->getDiscoveredHuxControls();
                 for (const auto& item : *items) {
-                    if (!item.jid.endsWith(QStringLiteral("/journeys")))
+                    if (!item.jid.endsWith(QLatin1Char('/') + FINDER_RESOURCE))
                         console = item.jid;
                 }
                 return !console.isEmpty();
             },
             WAIT_MS);
-        return console;
+        return found ? console : QString();
     }
 
 private slots:
@@ -389,6 +396,7 @@ private slots:
     // coturn: the console allocates a relayed address there and answers.
     void hostCommandChecksTheRelayThroughTheConsole()
     {
+        QVERIFY(connectFinder());
         const QString console = findConsole();
         if (console.isEmpty())
             QSKIP("the console's company observer, which answers host commands, is not on line: it starts once the "
@@ -420,10 +428,37 @@ private slots:
     void exitingTheConsoleEndsTheDemo()
     {
         m_finder.reset();
-        const QRect window = windowGeometry();
-        QVERIFY(clickAt(window.width() - 40, 40));
-        QTest::qWait(1500);
+        const pid_t group = m_demo->group();
+        QVERIFY(group > 0);
+        const QList<quint16> ports = {
+            quint16(m_description.value(QStringLiteral("xmpp")).toObject().value(QStringLiteral("port")).toInt()),
+            quint16(m_description.value(QStringLiteral("turn")).toObject().value(QStringLiteral("port")).toInt()),
+            quint16(m_description.value(QStringLiteral("relay")).toObject().value(QStringLiteral("port")).toInt()),
+            quint16(m_description.value(QStringLiteral("portal")).toObject().value(QStringLiteral("https")).toInt()),
+            quint16(m_description.value(QStringLiteral("portal")).toObject().value(QStringLiteral("proxy")).toInt())};
+        for (quint16 port : ports)
+            QVERIFY2(answersOnLoopback(port), qPrintable(QString::number(port)));
+
+        // The menu drops from the "•••" button at the bar's right end: four
+        // entries 48 high in a white panel 180 wide, "Exit" the last.
+        const int width = windowGeometry().width();
+        const QPoint menuButton(width - 40, 40), exitEntry(width - 130, 62 + 3 * 48 + 24);
+        QVERIFY(clickAt(menuButton.x(), menuButton.y()));
+        QVERIFY(waitForScreen([&](const QImage& screen) {
+            return isWhite(windowPixel(screen, exitEntry.x() + 60, exitEntry.y()));
+        }));
         shoot(QStringLiteral("main-menu"));
+        QVERIFY(clickAt(exitEntry.x(), exitEntry.y()));
+
+        QVERIFY2(m_demo->waitForEnd(), qPrintable(m_demo->errors()));
+        QCOMPARE(m_demo->process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_demo->process().exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(membersOfGroup(group).isEmpty(), 20000);
+        for (quint16 port : ports)
+            QVERIFY2(!answersOnLoopback(port), qPrintable(QString::number(port)));
+        QVERIFY(!QFileInfo::exists(m_description.value(QStringLiteral("folder")).toString()));
+        QTRY_VERIFY_WITH_TIMEOUT(windowsNamed(MAIN_WINDOW_TITLE).isEmpty(), WAIT_MS);
+        shoot(QStringLiteral("console-ended"));
     }
 };
 
