@@ -10,34 +10,28 @@
 #include "signalling/jid/XmppClientTypes.h"
 #include "testsupport/TestMain.h"
 #include "testsupport/demo/ProcessGroup.h"
+#include "testsupport/demo/ServiceProcess.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QImage>
-#include <QtEndian>
 #include <QProcess>
-#include <QSignalSpy>
-#include <QSslConfiguration>
-#include <QStandardPaths>
-#include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
 
 #include <functional>
 
-#include <csignal>
-
+using testsupport::demo::answersOnLoopback;
 using testsupport::demo::membersOfGroup;
+using testsupport::demo::ServiceProcess;
 
 namespace {
 
-constexpr int START_MS = 240000;
 constexpr int WAIT_MS = 60000;
 const QString MAIN_WINDOW_TITLE = QStringLiteral("Orvane Remote Control");
 // The test's own resource on the company's console account.
@@ -69,52 +63,6 @@ QStringList windowsNamed(const QString& title)
              QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
             &found);
     return found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-// The demo service with the console as its program.
-class DemoRun
-{
-public:
-    DemoRun(const QString& folder)
-    {
-        m_process.start(programPath(QStringLiteral("kv_demoservice")),
-                        {QStringLiteral("--folder"), folder, QStringLiteral("--"), programPath(QStringLiteral("korvinal"))});
-        if (m_process.waitForStarted(WAIT_MS))
-            m_group = pid_t(m_process.processId());
-    }
-    ~DemoRun()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(WAIT_MS))
-                m_process.kill();
-        }
-    }
-
-    QJsonObject waitForDescription()
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!m_process.canReadLine() && m_process.state() != QProcess::NotRunning && waited.elapsed() < START_MS)
-            m_process.waitForReadyRead(200);
-        return QJsonDocument::fromJson(m_process.readLine()).object();
-    }
-    bool waitForEnd() { return m_process.waitForFinished(WAIT_MS) || m_process.state() == QProcess::NotRunning; }
-    pid_t group() const { return m_group; }
-    QProcess& process() { return m_process; }
-    QString errors() { return QString::fromUtf8(m_errors += m_process.readAllStandardError()); }
-
-private:
-    QProcess m_process;
-    pid_t m_group = 0;
-    QByteArray m_errors;
-};
-
-bool answersOnLoopback(quint16 port)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    return socket.waitForConnected(5000);
 }
 
 // --- what the screen shows ---
@@ -185,7 +133,7 @@ class TestJourneys : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<DemoRun> m_demo;
+    std::unique_ptr<ServiceProcess> m_demo;
     QJsonObject m_description;
     // What the portal hands the consoles: the XMPP options and the relays.
     QJsonObject m_portalFixture;
@@ -294,7 +242,7 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server (the test runs under xvfb-run)");
-        for (const char* program : {"prosody", "xdotool"}) {
+        for (const char* program : {"prosody", "xdotool", "xwd"}) {
             if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty())
                 QSKIP(qPrintable(QStringLiteral("needs %1").arg(QLatin1String(program))));
         }
@@ -303,7 +251,11 @@ private slots:
         qRegisterMetaType<QadCommandResponseStatus>("QadCommandResponseStatus");
         QVERIFY(m_dir.isValid());
         QDir(QStringLiteral(KV_E2E_SCREENSHOTS)).removeRecursively();
-        m_demo = std::make_unique<DemoRun>(m_dir.filePath(QStringLiteral("demo")));
+        // The demo service with the console as its program.
+        m_demo = std::make_unique<ServiceProcess>(
+            programPath(QStringLiteral("kv_demoservice")),
+            QStringList{QStringLiteral("--folder"), m_dir.filePath(QStringLiteral("demo")), QStringLiteral("--"),
+                        programPath(QStringLiteral("korvinal"))});
         m_description = m_demo->waitForDescription();
         QVERIFY2(!m_description.isEmpty(), qPrintable(m_demo->errors()));
         QFile fixture(m_description.value(QStringLiteral("folder")).toString() + QStringLiteral("/portal/fixture.json"));
@@ -397,10 +349,10 @@ private slots:
     void hostCommandChecksTheRelayThroughTheConsole()
     {
         QVERIFY(connectFinder());
+        // The console's company observer answers host commands; it is on line
+        // once the device page handed over the device list.
         const QString console = findConsole();
-        if (console.isEmpty())
-            QSKIP("the console's company observer, which answers host commands, is not on line: it starts once the "
-                  "device page hands over the device list, and the device page is not built yet");
+        QVERIFY2(!console.isEmpty(), "no console of the company answers on the demo's prosody");
         // The relays the portal hands out: "stun:H:P,turn:H:P+[user|password]".
         const QRegularExpressionMatch turn =
             QRegularExpression(QStringLiteral("turn:([^:,]+):(\\d+)\\+\\[([^|\\]]+)\\|([^\\]]+)\\]"))
