@@ -321,27 +321,26 @@ private slots:
 
     void deviceTreeShowsTheDemoDeviceOnlineThenOffline()
     {
-        QSKIP("the device page with its list and tree is not built yet, and the demo service has no device program "
-              "yet (kv_hostpeer with --screen)");
+        QSKIP("not written yet: the list shows the demo device on line; stopping and restarting its host program "
+              "inside the demo's process group and reading the row's presence are still to come");
     }
 
     void takeoverOfTheDemoDeviceInVistrel()
     {
-        QSKIP("a takeover starts from the device page, which is not built yet, and the demo service serves no device "
-              "screen yet (kv_hostpeer with --screen, the private X display with its VNC server)");
+        QSKIP("not written yet: a takeover from the demo device's row, with Vistrel's window compared against the "
+              "device's private X display and a line typed into its terminal");
     }
 
     void fileManagerUploadsAndDownloadsInTheSharedFolder()
     {
-        QSKIP("the file manager window and the device page that opens it are not built yet, and the demo service has "
-              "no device program serving a shared folder yet");
+        QSKIP("not written yet: the file manager from the demo device's row, a 20 MiB upload into the shared folder "
+              "and its download back, and a path outside the folder refused");
     }
 
     void deviceInformationShowsThisMachine()
     {
-        QSKIP("the device information window opens only from the device page (the console's links start takeovers "
-              "alone), which is not built yet, and the demo service has no device program serving this machine's "
-              "information yet");
+        QSKIP("not written yet: the device information window from the demo device's row, its gauges against this "
+              "machine's memory and CPU and the next metrics poll");
     }
 
     // Another member of the company asks the running console to check
