@@ -20,6 +20,7 @@
 #include "signalling/jid/XmppClientTypes.h"
 #include "testsupport/TestMain.h"
 #include "testsupport/demo/ProcessGroup.h"
+#include "testsupport/demo/ServiceProcess.h"
 #include "testsupport/hostpeer/HostContents.h"
 
 #include <QJsonArray>
@@ -42,11 +43,11 @@
 #include <csignal>
 #include <unistd.h>
 
+using testsupport::demo::answersOnLoopback;
 using testsupport::demo::membersOfGroup;
 
 namespace {
 
-constexpr int START_MS = 240000;
 constexpr int WAIT_MS = 60000;
 
 QString programPath(const QString& name)
@@ -54,52 +55,14 @@ QString programPath(const QString& name)
     return qEnvironmentVariable("KV_BIN_DIR") + QLatin1Char('/') + name;
 }
 
-// The demo service as a child, read as its users read it.
-class Service
+// The demo service as a child.
+class Service : public testsupport::demo::ServiceProcess
 {
 public:
     explicit Service(const QStringList& arguments)
+        : ServiceProcess(programPath("kv_demoservice"), arguments)
     {
-        m_process.start(programPath("kv_demoservice"), arguments);
-        if (m_process.waitForStarted(WAIT_MS))
-            m_group = pid_t(m_process.processId());
     }
-    ~Service()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(WAIT_MS))
-                m_process.kill();
-        }
-    }
-
-    // The JSON line, empty when the service ended first.
-    QJsonObject waitForDescription()
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!m_process.canReadLine() && m_process.state() != QProcess::NotRunning && waited.elapsed() < START_MS)
-            m_process.waitForReadyRead(200);
-        return QJsonDocument::fromJson(m_process.readLine()).object();
-    }
-    bool waitForEnd()
-    {
-        return m_process.waitForFinished(WAIT_MS) || m_process.state() == QProcess::NotRunning;
-    }
-    void signal(int number)
-    {
-        if (m_group > 0)
-            ::kill(m_group, number);
-    }
-    // The service leads its group: its process id, kept after its end.
-    pid_t group() const { return m_group; }
-    QProcess& process() { return m_process; }
-    QString errors() { return QString::fromUtf8(m_errors += m_process.readAllStandardError()); }
-
-private:
-    QProcess m_process;
-    pid_t m_group = 0;
-    QByteArray m_errors;
 };
 
 // Internet sockets of the machine: inode → local address and port, and
@@ -177,13 +140,6 @@ QSet<quint16> listeningPorts(pid_t group, QStringList& outside)
         }
     }
     return ports;
-}
-
-bool answersOnLoopback(quint16 port)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    return socket.waitForConnected(5000);
 }
 
 // The members of a group with their command lines, for failure messages.
