@@ -16,7 +16,7 @@ void RunnableTask::adjust(QVariant)
 
 void RunnableTask::abort()
 {
-    m_aborted.store(true);
+    m_aborted->store(true);
 }
 
 void RunnableTask::pause()

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <memory>
 
 namespace remote::base {
 
@@ -30,12 +31,15 @@ public:
     explicit RunnableTask(QObject* parent = nullptr);
 
     Stage stage() const { return m_stage; }
-    bool isAborted() const { return m_aborted.load(); }
+    bool isAborted() const { return m_aborted->load(); }
     bool isPaused() const { return m_paused.load(); }
 
     // Raises the abort flag at once, from any thread, without waiting for
     // the task's own thread to run abort().
-    void requestAbort() { m_aborted.store(true); }
+    void requestAbort() { m_aborted->store(true); }
+    // The abort flag itself, for an owner on another thread: it outlives the
+    // task, which may delete itself on its own thread at any moment.
+    std::shared_ptr<std::atomic_bool> abortFlag() const { return m_aborted; }
 
     static bool isPreparing(Stage stage) { return stage < Running; }
     static bool isWorking(Stage stage) { return stage >= Starting && stage <= Finishing; }
@@ -58,7 +62,7 @@ protected:
 
 private:
     Stage m_stage = Idle;
-    std::atomic_bool m_aborted{false};
+    std::shared_ptr<std::atomic_bool> m_aborted = std::make_shared<std::atomic_bool>(false);
     std::atomic_bool m_paused{false};
 };
 

@@ -17,7 +17,12 @@ TaskController::TaskController(const QString& token, const QString& className,
     connect(m_thread.get(), &QThread::finished, m_thread.get(), [this] { m_impersonation.reset(); },
             Qt::DirectConnection);
     if (task) {
+        m_abortFlag = task->abortFlag();
         task->moveToThread(m_thread.get());
+        // A task still there when its thread ends goes with it, on that
+        // thread: only there is the pointer to it safe to read.
+        connect(m_thread.get(), &QThread::finished, m_thread.get(), [this] { delete m_task.data(); },
+                Qt::DirectConnection);
         // The thread has no other work: it ends with its task.
         connect(task, &QObject::destroyed, m_thread.get(), &QThread::quit, Qt::DirectConnection);
     }
@@ -52,15 +57,12 @@ void TaskController::onThreadStarted()
 
 TaskController::~TaskController()
 {
-    if (RunnableTask* task = m_task.data()) {
-        disconnect(this, nullptr, task, nullptr);
-        disconnect(task, nullptr, this, nullptr);
-        // A task busy in its loop sees the flag at once; the thread is only
-        // waited for after that.
-        task->requestAbort();
-        task->deleteLater();
-        m_task.clear();
-    }
+    // The task may be deleting itself on its own thread right now, so it is
+    // not touched from here: its abort flag outlives it, a task busy in its
+    // loop sees the flag at once, and the thread deletes what is left when
+    // it ends. The connections between the two go with this object.
+    if (m_abortFlag)
+        m_abortFlag->store(true);
     m_thread->quit();
     m_thread->wait();
     m_startGate.reset();

@@ -79,7 +79,8 @@ private:
     RunnableTask::Stage m_stage = RunnableTask::Idle;
     QString m_token;
     QString m_className;
-    QPointer<RunnableTask> m_task;
+    QPointer<RunnableTask> m_task; // read only on the task's thread once it runs
+    std::shared_ptr<std::atomic_bool> m_abortFlag;
     QVariant m_progress;
     ProgressStrategy m_strategy;
     std::unique_ptr<QThread> m_thread;

@@ -67,6 +67,28 @@ public:
     }
 };
 
+// Ends by itself after a short while, or as soon as it is told to abort.
+class ShortTask : public RunnableTask
+{
+    Q_OBJECT
+public:
+    explicit ShortTask(int lifeUs)
+        : m_lifeUs(lifeUs)
+    {
+    }
+    void start() override
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!isAborted() && clock.nsecsElapsed() < m_lifeUs * 1000LL)
+            QThread::usleep(50);
+        deleteLater();
+    }
+
+private:
+    int m_lifeUs;
+};
+
 class CountingController : public TaskController
 {
     Q_OBJECT
@@ -97,6 +119,7 @@ private slots:
     void threadCarriesClassName();
     void finishedTasksLeaveNoThread();
     void destroyingControllerAbortsBusyTask();
+    void droppingControllerWhileTaskEndsItself();
 };
 
 void TestTaskRunner::progressStrategy_data()
@@ -272,6 +295,21 @@ void TestTaskRunner::destroyingControllerAbortsBusyTask()
     controller.reset();
     QVERIFY(clock.elapsed() < 5000);
     QVERIFY(watched.isNull());
+}
+
+// The owner lets go of the controller just as the task deletes itself on its
+// own thread: neither side may reach the other's freed object.
+void TestTaskRunner::droppingControllerWhileTaskEndsItself()
+{
+    for (int i = 0; i < 300; ++i) {
+        auto* task = new ShortTask(i % 5 * 200);
+        QPointer<ShortTask> watched(task);
+        auto controller = std::make_shared<TaskController>("t", "Short", remote::proto::NoImpersonation, task);
+        controller->start();
+        QThread::usleep(i % 7 * 150);
+        controller.reset();
+        QVERIFY(watched.isNull());
+    }
 }
 
 KV_TEST_MAIN_CORE(TestTaskRunner)
