@@ -8,123 +8,29 @@
 #include "signalling/discovery/QadXmppHuxControlsObserver.h"
 #include "signalling/hostcommands/QadXmppHostCommandSenderHandler.h"
 #include "signalling/jid/XmppClientTypes.h"
+#include "tests/journeys/Journey.h"
+#include "tests/journeys/Screen.h"
+#include "tests/journeys/Steps.h"
 #include "testsupport/TestMain.h"
 #include "testsupport/demo/ProcessGroup.h"
-#include "testsupport/demo/ServiceProcess.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QImage>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtEndian>
 
-#include <functional>
-
+using namespace journeys;
 using testsupport::demo::answersOnLoopback;
 using testsupport::demo::membersOfGroup;
-using testsupport::demo::ServiceProcess;
 
 namespace {
 
-constexpr int WAIT_MS = 60000;
-const QString MAIN_WINDOW_TITLE = QStringLiteral("Orvane Remote Control");
 // The test's own resource on the company's console account.
 const QString FINDER_RESOURCE = QStringLiteral("journeys");
-
-QString programPath(const QString& name)
-{
-    return qEnvironmentVariable("KV_BIN_DIR") + QLatin1Char('/') + name;
-}
-
-// xdotool on this test's X server: false when it failed; what it printed
-// goes to `output`.
-bool xdotool(const QStringList& arguments, QString* output = nullptr)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(WAIT_MS) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        return false;
-    if (output)
-        *output = QString::fromLatin1(tool.readAllStandardOutput()).trimmed();
-    return true;
-}
-
-// The visible windows of that title, newest last.
-QStringList windowsNamed(const QString& title)
-{
-    QString found;
-    xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-             QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
-            &found);
-    return found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-// --- what the screen shows ---
-
-bool isGrey(QRgb pixel)
-{
-    return qAbs(qRed(pixel) - qGreen(pixel)) < 12 && qAbs(qGreen(pixel) - qBlue(pixel)) < 12 && qRed(pixel) > 120
-           && qRed(pixel) < 200;
-}
-
-// The cover's blue.
-bool isBlue(QRgb pixel)
-{
-    return qBlue(pixel) > 180 && qRed(pixel) < 90;
-}
-
-bool isLight(QRgb pixel)
-{
-    return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200;
-}
-
-// The menu's panel, apart from the main window's lavender page.
-bool isWhite(QRgb pixel)
-{
-    return qRed(pixel) > 248 && qGreen(pixel) > 248 && qBlue(pixel) > 248;
-}
-
-// The X server's whole screen, as xwd dumps its root window: what the
-// server shows, whoever drew it.
-
-QImage screenImage()
-{
-    QProcess xwd;
-    xwd.start(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")});
-    if (!xwd.waitForFinished(WAIT_MS) || xwd.exitCode() != 0)
-        return {};
-    const QByteArray dump = xwd.readAllStandardOutput();
-    // The header: 25 big-endian 32-bit fields, then the window's name.
-    constexpr int FIELDS = 25;
-    if (dump.size() < FIELDS * 4)
-        return {};
-    const auto field = [&](int index) { return qFromBigEndian<quint32>(dump.constData() + index * 4); };
-    const quint32 headerSize = field(0), width = field(4), height = field(5), byteOrder = field(7),
-                  bitsPerPixel = field(11), bytesPerLine = field(12), colours = field(19);
-    const qint64 pixels = qint64(headerSize) + qint64(colours) * 12;
-    // True colour, least significant byte first, packed in three or four
-    // bytes a pixel.
-    const quint32 bytesPerPixel = bitsPerPixel / 8;
-    if ((bitsPerPixel != 24 && bitsPerPixel != 32) || byteOrder != 0 || width == 0 || width > 16384 || height > 16384
-        || bytesPerLine < width * bytesPerPixel || dump.size() < pixels + qint64(bytesPerLine) * height)
-        return {};
-    QImage image(int(width), int(height), QImage::Format_RGB32);
-    for (int y = 0; y < int(height); ++y) {
-        const auto* line = reinterpret_cast<const uchar*>(dump.constData() + pixels + qint64(bytesPerLine) * y);
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (quint32 x = 0; x < width; ++x) {
-            const uchar* pixel = line + x * bytesPerPixel;
-            out[x] = qRgb(pixel[2], pixel[1], pixel[0]);
-        }
-    }
-    return image;
-}
 
 } // namespace
 
@@ -133,73 +39,18 @@ class TestJourneys : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ServiceProcess> m_demo;
-    QJsonObject m_description;
-    // What the portal hands the consoles: the XMPP options and the relays.
-    QJsonObject m_portalFixture;
-    QString m_window;
-    int m_shots = 0;
+    Journey m_journey;
     std::unique_ptr<QadXmppHuxControlsObserver> m_finder;
-
-    // A picture of the whole screen, numbered in the order of the steps.
-    void shoot(const QString& step)
-    {
-        QDir().mkpath(QStringLiteral(KV_E2E_SCREENSHOTS));
-        const QString file =
-            QStringLiteral(KV_E2E_SCREENSHOTS "/%1-%2.png").arg(++m_shots, 2, 10, QLatin1Char('0')).arg(step);
-        QVERIFY2(screenImage().save(file), qPrintable(file));
-    }
-
-    // The main window's place on the screen.
-    QRect windowGeometry() const
-    {
-        QString shell;
-        if (!xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window}, &shell))
-            return {};
-        QHash<QString, int> values;
-        for (const QString& line : shell.split(QLatin1Char('\n'))) {
-            const int equals = line.indexOf(QLatin1Char('='));
-            values.insert(line.left(equals), line.mid(equals + 1).toInt());
-        }
-        return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
-                     values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
-    }
-
-    // The pixel at a point of the main window.
-    QRgb windowPixel(const QImage& screen, int x, int y) const
-    {
-        const QRect window = windowGeometry();
-        const QPoint point = window.topLeft() + QPoint(x, y);
-        return screen.valid(point) ? screen.pixel(point) : 0;
-    }
-
-    // Waits until the screen shows what `shows` looks for.
-    static bool waitForScreen(const std::function<bool(const QImage&)>& shows, int timeoutMs = WAIT_MS)
-    {
-        return QTest::qWaitFor([&] { return shows(screenImage()); }, timeoutMs);
-    }
-
-    // Clicks at a point of the main window, in the window's own coordinates.
-    bool clickAt(int x, int y)
-    {
-        return xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_window, QString::number(x),
-                        QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
-    }
-    static bool type(const QString& text)
-    {
-        return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
-    }
-    static bool key(const QString& name) { return xdotool({QStringLiteral("key"), name}); }
 
     // Another member of the demo company on the demo's prosody: a console
     // finder (as the agent's side has one) signed in with the company's
     // console account, as the portal's configuration gives it.
     bool connectFinder()
     {
-        const QJsonObject xmpp = m_portalFixture.value(QStringLiteral("xmpp")).toObject();
+        const QJsonObject xmpp = m_journey.portalFixture().value(QStringLiteral("xmpp")).toObject();
         QadXmppClientPointInfo point;
         point.id = QLatin1String(XMPP_COMPANY_OBSERVER_USER);
-        point.company = m_description.value(QStringLiteral("account")).toObject().value(QStringLiteral("company")).toString();
+        point.company = company();
         point.domain = xmpp.value(QStringLiteral("domain")).toString();
         point.host = xmpp.value(QStringLiteral("host")).toString();
         point.port = quint16(xmpp.value(QStringLiteral("port")).toInt());
@@ -213,14 +64,24 @@ class TestJourneys : public QObject
         return up.wait(WAIT_MS) || m_finder->isConnected();
     }
 
+    // One part of what the demo service printed ("account", "xmpp", …).
+    QJsonObject described(const char* part) const
+    {
+        return m_journey.description().value(QLatin1String(part)).toObject();
+    }
+    quint16 describedPort(const char* part, const char* name = "port") const
+    {
+        return quint16(described(part).value(QLatin1String(name)).toInt());
+    }
+    QString company() const { return described("account").value(QStringLiteral("company")).toString(); }
+
     // The full JID of the signed-in console, as its answer to a sonar ping
     // names it; empty when no console answers. The finder is on line.
     QString findConsole()
     {
-        const QJsonObject xmpp = m_portalFixture.value(QStringLiteral("xmpp")).toObject();
-        const QString company = m_description.value(QStringLiteral("account")).toObject().value(QStringLiteral("company")).toString();
-        m_finder->setPingTarget(QLatin1String(XMPP_COMPANY_OBSERVER_USER) + QLatin1Char('.') + company + QLatin1Char('@')
-                                + xmpp.value(QStringLiteral("domain")).toString());
+        const QJsonObject xmpp = m_journey.portalFixture().value(QStringLiteral("xmpp")).toObject();
+        m_finder->setPingTarget(QLatin1String(XMPP_COMPANY_OBSERVER_USER) + QLatin1Char('.') + company()
+                                + QLatin1Char('@') + xmpp.value(QStringLiteral("domain")).toString());
         QString console;
         const bool found = QTest::qWaitFor(
             [&] {
@@ -251,24 +112,14 @@ private slots:
         qRegisterMetaType<QadCommandResponseStatus>("QadCommandResponseStatus");
         QVERIFY(m_dir.isValid());
         QDir(QStringLiteral(KV_E2E_SCREENSHOTS)).removeRecursively();
-        // The demo service with the console as its program.
-        m_demo = std::make_unique<ServiceProcess>(
-            programPath(QStringLiteral("kv_demoservice")),
-            QStringList{QStringLiteral("--folder"), m_dir.filePath(QStringLiteral("demo")), QStringLiteral("--"),
-                        programPath(QStringLiteral("korvinal"))});
-        m_description = m_demo->waitForDescription();
-        QVERIFY2(!m_description.isEmpty(), qPrintable(m_demo->errors()));
-        QFile fixture(m_description.value(QStringLiteral("folder")).toString() + QStringLiteral("/portal/fixture.json"));
-        QVERIFY(fixture.open(QIODevice::ReadOnly));
-        m_portalFixture = QJsonDocument::fromJson(fixture.readAll()).object();
-        QTRY_VERIFY_WITH_TIMEOUT(!windowsNamed(MAIN_WINDOW_TITLE).isEmpty(), WAIT_MS);
-        m_window = windowsNamed(MAIN_WINDOW_TITLE).constLast();
+        QString error;
+        QVERIFY2(m_journey.start(m_dir.filePath(QStringLiteral("demo")), &error), qPrintable(error));
     }
 
     void cleanupTestCase()
     {
         m_finder.reset();
-        m_demo.reset();
+        m_journey.stop();
     }
 
     // The portal form, then the verification code: the cover goes, the
@@ -276,72 +127,66 @@ private slots:
     // line for the other members of the company.
     void signInWithTheDemoAccount()
     {
-        const QJsonObject account = m_description.value(QStringLiteral("account")).toObject();
+        const QJsonObject account = described("account");
         const QString portal =
-            account.value(QStringLiteral("company")).toString() + QLatin1Char('.')
-            + m_description.value(QStringLiteral("portal")).toObject().value(QStringLiteral("portal")).toString();
+            company() + QLatin1Char('.') + described("portal").value(QStringLiteral("portal")).toString();
         // The form's column: 360 wide in the middle of the cover; the buttons'
         // colour is read beside their text.
-        const int middle = windowGeometry().width() / 2;
+        const int middle = m_journey.mainWindowGeometry().width() / 2;
         const int buttonX = middle - 150;
         const int domainY = 193, accountY = 246, passwordY = 295, signInY = 389, codeY = 222, submitY = 279;
-        QVERIFY(waitForScreen([&](const QImage& screen) { return isGrey(windowPixel(screen, buttonX, signInY)); }));
-        shoot(QStringLiteral("sign-in-page"));
+        const auto signInGrey = [&](const QImage& screen) {
+            return isGrey(m_journey.windowPixel(screen, buttonX, signInY));
+        };
+        QVERIFY(Journey::waitForScreen(signInGrey, WAIT_MS));
+        QVERIFY(m_journey.shoot(QStringLiteral("sign-in-page")));
 
-        QVERIFY(clickAt(middle, domainY));
+        QVERIFY(m_journey.clickAt(middle, domainY));
         QVERIFY(type(portal));
-        QVERIFY(clickAt(middle, accountY));
+        QVERIFY(m_journey.clickAt(middle, accountY));
         QVERIFY(type(account.value(QStringLiteral("username")).toString()));
-        QVERIFY(clickAt(middle, passwordY));
+        QVERIFY(m_journey.clickAt(middle, passwordY));
         QVERIFY(type(account.value(QStringLiteral("password")).toString()));
         // "Sign in" is enabled once every field is filled.
-        QVERIFY(waitForScreen([&](const QImage& screen) { return !isGrey(windowPixel(screen, buttonX, signInY)); }));
-        shoot(QStringLiteral("sign-in-filled"));
+        QVERIFY(Journey::waitForScreen([&](const QImage& screen) { return !signInGrey(screen); }, WAIT_MS));
+        QVERIFY(m_journey.shoot(QStringLiteral("sign-in-filled")));
         QVERIFY(key(QStringLiteral("Return")));
 
         // The verification page: its "Submit" waits for the code.
-        QVERIFY(waitForScreen([&](const QImage& screen) {
-            return isGrey(windowPixel(screen, buttonX, submitY)) && isBlue(windowPixel(screen, buttonX, signInY));
-        }));
-        shoot(QStringLiteral("verification-page"));
-        QVERIFY(clickAt(middle, codeY));
+        QVERIFY(Journey::waitForScreen([&](const QImage& screen) {
+            return isGrey(m_journey.windowPixel(screen, buttonX, submitY))
+                   && isBlue(m_journey.windowPixel(screen, buttonX, signInY));
+        }, WAIT_MS));
+        QVERIFY(m_journey.shoot(QStringLiteral("verification-page")));
+        QVERIFY(m_journey.clickAt(middle, codeY));
         QVERIFY(type(account.value(QStringLiteral("otpCode")).toString()));
         QVERIFY(key(QStringLiteral("Return")));
 
         // The cover fades out: the window's body is the main window's light
         // page under the blue bar that names the user.
-        QVERIFY(waitForScreen([&](const QImage& screen) {
-            const QRect window = windowGeometry();
-            return isLight(windowPixel(screen, window.width() / 2, window.height() / 2))
-                   && isBlue(windowPixel(screen, window.width() / 2, 10));
-        }));
+        QVERIFY(Journey::waitForScreen([&](const QImage& screen) {
+            const QRect window = m_journey.mainWindowGeometry();
+            return isLight(m_journey.windowPixel(screen, window.width() / 2, window.height() / 2))
+                   && isBlue(m_journey.windowPixel(screen, window.width() / 2, 10));
+        }, WAIT_MS));
         QTest::qWait(1000);
-        shoot(QStringLiteral("signed-in"));
+        QVERIFY(m_journey.shoot(QStringLiteral("signed-in")));
     }
 
-    void deviceTreeShowsTheDemoDeviceOnlineThenOffline()
+    // The device list searched for the demo device: its row comes first,
+    // on line. The steps after this one start from that row.
+    void deviceListShowsTheDemoDeviceOnline()
     {
-        QSKIP("not written yet: the list shows the demo device on line; stopping and restarting its host program "
-              "inside the demo's process group and reading the row's presence are still to come");
+        QVERIFY(m_journey.searchDevices(QStringLiteral("Demo desktop")));
+        QVERIFY(Journey::waitForScreen([&](const QImage& screen) { return m_journey.firstRowOnline(screen); },
+                                       WAIT_MS));
+        QVERIFY(m_journey.shoot(QStringLiteral("demo-device-online")));
     }
 
-    void takeoverOfTheDemoDeviceInVistrel()
-    {
-        QSKIP("not written yet: a takeover from the demo device's row, with Vistrel's window compared against the "
-              "device's private X display and a line typed into its terminal");
-    }
-
-    void fileManagerUploadsAndDownloadsInTheSharedFolder()
-    {
-        QSKIP("not written yet: the file manager from the demo device's row, a 20 MiB upload into the shared folder "
-              "and its download back, and a path outside the folder refused");
-    }
-
-    void deviceInformationShowsThisMachine()
-    {
-        QSKIP("not written yet: the device information window from the demo device's row, its gauges against this "
-              "machine's memory and CPU and the next metrics poll");
-    }
+    void takeoverOfTheDemoDeviceInVistrel() { takeoverOfTheDemoDevice(m_journey); }
+    void fileManagerUploadsAndDownloadsInTheSharedFolder() { fileTransferInTheSharedFolder(m_journey); }
+    void deviceInformationShowsThisMachine() { deviceInformationOfThisMachine(m_journey); }
+    void deviceListShowsTheDemoDeviceOfflineThenOnline() { demoDeviceGoesOfflineAndBack(m_journey); }
 
     // Another member of the company asks the running console to check
     // coturn: the console allocates a relayed address there and answers.
@@ -355,9 +200,9 @@ private slots:
         // The relays the portal hands out: "stun:H:P,turn:H:P+[user|password]".
         const QRegularExpressionMatch turn =
             QRegularExpression(QStringLiteral("turn:([^:,]+):(\\d+)\\+\\[([^|\\]]+)\\|([^\\]]+)\\]"))
-                .match(m_portalFixture.value(QStringLiteral("turnParams")).toString());
+                .match(m_journey.portalFixture().value(QStringLiteral("turnParams")).toString());
         QVERIFY(turn.hasMatch());
-        QCOMPARE(turn.captured(2).toInt(), m_description.value(QStringLiteral("turn")).toObject().value(QStringLiteral("port")).toInt());
+        QCOMPARE(turn.captured(2).toInt(), int(describedPort("turn")));
 
         QadXmppHostCommandSenderHandler* sender = m_finder->senderHandler();
         QSignalSpy answers(sender, &QadXmppHostCommandSenderHandler::checkTurnResultReceived);
@@ -379,37 +224,33 @@ private slots:
     void exitingTheConsoleEndsTheDemo()
     {
         m_finder.reset();
-        const pid_t group = m_demo->group();
+        const pid_t group = m_journey.demo().group();
         QVERIFY(group > 0);
-        const QList<quint16> ports = {
-            quint16(m_description.value(QStringLiteral("xmpp")).toObject().value(QStringLiteral("port")).toInt()),
-            quint16(m_description.value(QStringLiteral("turn")).toObject().value(QStringLiteral("port")).toInt()),
-            quint16(m_description.value(QStringLiteral("relay")).toObject().value(QStringLiteral("port")).toInt()),
-            quint16(m_description.value(QStringLiteral("portal")).toObject().value(QStringLiteral("https")).toInt()),
-            quint16(m_description.value(QStringLiteral("portal")).toObject().value(QStringLiteral("proxy")).toInt())};
+        const QList<quint16> ports = {describedPort("xmpp"), describedPort("turn"), describedPort("relay"),
+                                      describedPort("portal", "https"), describedPort("portal", "proxy")};
         for (quint16 port : ports)
             QVERIFY2(answersOnLoopback(port), qPrintable(QString::number(port)));
 
         // The menu drops from the "•••" button at the bar's right end: four
         // entries 48 high in a white panel 180 wide, "Exit" the last.
-        const int width = windowGeometry().width();
+        const int width = m_journey.mainWindowGeometry().width();
         const QPoint menuButton(width - 40, 40), exitEntry(width - 130, 62 + 3 * 48 + 24);
-        QVERIFY(clickAt(menuButton.x(), menuButton.y()));
-        QVERIFY(waitForScreen([&](const QImage& screen) {
-            return isWhite(windowPixel(screen, exitEntry.x() + 60, exitEntry.y()));
-        }));
-        shoot(QStringLiteral("main-menu"));
-        QVERIFY(clickAt(exitEntry.x(), exitEntry.y()));
+        QVERIFY(m_journey.clickAt(menuButton.x(), menuButton.y()));
+        QVERIFY(Journey::waitForScreen([&](const QImage& screen) {
+            return isWhite(m_journey.windowPixel(screen, exitEntry.x() + 60, exitEntry.y()));
+        }, WAIT_MS));
+        QVERIFY(m_journey.shoot(QStringLiteral("main-menu")));
+        QVERIFY(m_journey.clickAt(exitEntry.x(), exitEntry.y()));
 
-        QVERIFY2(m_demo->waitForEnd(), qPrintable(m_demo->errors()));
-        QCOMPARE(m_demo->process().exitStatus(), QProcess::NormalExit);
-        QCOMPARE(m_demo->process().exitCode(), 0);
+        QVERIFY2(m_journey.demo().waitForEnd(), qPrintable(m_journey.demo().errors()));
+        QCOMPARE(m_journey.demo().process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_journey.demo().process().exitCode(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(membersOfGroup(group).isEmpty(), 20000);
         for (quint16 port : ports)
             QVERIFY2(!answersOnLoopback(port), qPrintable(QString::number(port)));
-        QVERIFY(!QFileInfo::exists(m_description.value(QStringLiteral("folder")).toString()));
+        QVERIFY(!QFileInfo::exists(m_journey.description().value(QStringLiteral("folder")).toString()));
         QTRY_VERIFY_WITH_TIMEOUT(windowsNamed(MAIN_WINDOW_TITLE).isEmpty(), WAIT_MS);
-        shoot(QStringLiteral("console-ended"));
+        QVERIFY(m_journey.shoot(QStringLiteral("console-ended")));
     }
 };
 

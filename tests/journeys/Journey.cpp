@@ -1,0 +1,131 @@
+#include "tests/journeys/Journey.h"
+
+#include "tests/journeys/Screen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTest>
+
+namespace journeys {
+
+namespace {
+
+// Under the blue bar (64) and the status filter (40), the search row (48);
+// the rows are 64 high, the status icon 16 square at 46,38 of its row.
+constexpr int BAR_HEIGHT = 64, FILTER_HEIGHT = 40, SEARCH_HEIGHT = 48, ROW_HEIGHT = 64;
+constexpr int SEARCH_Y = BAR_HEIGHT + FILTER_HEIGHT + SEARCH_HEIGHT / 2;
+constexpr int FIRST_ROW_Y = BAR_HEIGHT + FILTER_HEIGHT + SEARCH_HEIGHT;
+
+QRect firstRowStatusIcon()
+{
+    return QRect(44, FIRST_ROW_Y + 36, 20, 20);
+}
+
+} // namespace
+
+QString programPath(const QString& name)
+{
+    return qEnvironmentVariable("KV_BIN_DIR") + QLatin1Char('/') + name;
+}
+
+bool Journey::start(const QString& folder, QString* error)
+{
+    m_demo = std::make_unique<testsupport::demo::ServiceProcess>(
+        programPath(QStringLiteral("kv_demoservice")),
+        QStringList{QStringLiteral("--folder"), folder, QStringLiteral("--"), programPath(QStringLiteral("korvinal"))});
+    m_description = m_demo->waitForDescription();
+    if (m_description.isEmpty()) {
+        *error = QStringLiteral("the demo service did not start: ") + m_demo->errors();
+        return false;
+    }
+    QFile fixture(m_description.value(QStringLiteral("folder")).toString() + QStringLiteral("/portal/fixture.json"));
+    if (!fixture.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("no portal fixture at ") + fixture.fileName();
+        return false;
+    }
+    m_portalFixture = QJsonDocument::fromJson(fixture.readAll()).object();
+    if (!QTest::qWaitFor([] { return !windowsNamed(MAIN_WINDOW_TITLE).isEmpty(); }, WAIT_MS)) {
+        *error = QStringLiteral("the console's main window did not show: ") + m_demo->errors();
+        return false;
+    }
+    m_window = windowsNamed(MAIN_WINDOW_TITLE).constLast();
+    return true;
+}
+
+QRect Journey::mainWindowGeometry() const
+{
+    return windowGeometry(m_window);
+}
+
+bool Journey::shoot(const QString& step)
+{
+    QDir().mkpath(QStringLiteral(KV_E2E_SCREENSHOTS));
+    const QString file =
+        QStringLiteral(KV_E2E_SCREENSHOTS "/%1-%2.png").arg(++m_shots, 2, 10, QLatin1Char('0')).arg(step);
+    if (screenImage().save(file))
+        return true;
+    qWarning("could not save the screenshot %s", qPrintable(file));
+    return false;
+}
+
+QRgb Journey::windowPixel(const QImage& screen, int x, int y) const
+{
+    const QPoint point = mainWindowGeometry().topLeft() + QPoint(x, y);
+    return screen.valid(point) ? screen.pixel(point) : 0;
+}
+
+int Journey::countInWindow(const QImage& screen, const QRect& area, const std::function<bool(QRgb)>& matches) const
+{
+    const QRect window = mainWindowGeometry();
+    int found = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint point = window.topLeft() + QPoint(x, y);
+            if (screen.valid(point) && matches(screen.pixel(point)))
+                ++found;
+        }
+    }
+    return found;
+}
+
+bool Journey::clickIn(const QString& window, int x, int y)
+{
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
+                    QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool Journey::waitForScreen(const std::function<bool(const QImage&)>& shows, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return shows(screenImage()); }, timeoutMs);
+}
+
+bool Journey::searchDevices(const QString& text) const
+{
+    return clickAt(200, SEARCH_Y) && type(text);
+}
+
+bool Journey::clearDeviceSearch() const
+{
+    return clickAt(200, SEARCH_Y) && key(QStringLiteral("Escape"));
+}
+
+QRect Journey::firstRow() const
+{
+    return QRect(0, FIRST_ROW_Y, mainWindowGeometry().width(), ROW_HEIGHT);
+}
+
+// The system icon's smoothed edges hold a few grey pixels.
+bool Journey::firstRowOnline(const QImage& screen) const
+{
+    return countInWindow(screen, firstRowStatusIcon(), isOnlineGreen) > 30
+           && countInWindow(screen, firstRowStatusIcon(), isOfflineGrey) < 10;
+}
+
+bool Journey::firstRowOffline(const QImage& screen) const
+{
+    return countInWindow(screen, firstRowStatusIcon(), isOfflineGrey) > 30
+           && countInWindow(screen, firstRowStatusIcon(), isOnlineGreen) == 0;
+}
+
+} // namespace journeys

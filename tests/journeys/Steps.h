@@ -1,0 +1,24 @@
+#pragma once
+
+// The journeys after sign-in, one file each. Every step starts with the
+// device list searched for the demo device (its row first, on line) and
+// leaves the console so again; a failure is recorded with the QTest macros.
+
+namespace journeys {
+
+class Journey;
+
+// Vistrel from the demo device's row: the demo desktop, a typed line, and
+// the same over coturn alone.
+void takeoverOfTheDemoDevice(Journey& journey);
+// The file manager from the row: 20 MiB up into the shared folder and back,
+// and a path outside the folder refused.
+void fileTransferInTheSharedFolder(Journey& journey);
+// The device information window from the row: this machine's memory and
+// CPU, refreshed by the next poll.
+void deviceInformationOfThisMachine(Journey& journey);
+// The demo device's host program stopped and started again: its row goes
+// off line and back on line.
+void demoDeviceGoesOfflineAndBack(Journey& journey);
+
+} // namespace journeys
