@@ -53,10 +53,13 @@ void endProgram(QProcess& program)
 QString signInText(const QJsonObject& description)
 {
     const QJsonObject account = description.value(QLatin1String("account")).toObject();
+    // The login form's domain field takes the company's portal address.
+    const QString portal = description.value(QLatin1String("portal")).toObject().value(QLatin1String("portal")).toString();
+    const QString domain = account.value(QLatin1String("company")).toString() + QLatin1Char('.') + portal;
     QString text = QStringLiteral("the demo service runs in %1.\n"
-                                  "  Sign in to the company \"%2\" as %3 with the password %4")
-                       .arg(description.value(QLatin1String("folder")).toString(),
-                            account.value(QLatin1String("company")).toString(),
+                                  "  Sign in on the portal page with the domain %2, the user name %3 "
+                                  "and the password %4")
+                       .arg(description.value(QLatin1String("folder")).toString(), domain,
                             account.value(QLatin1String("username")).toString(),
                             account.value(QLatin1String("password")).toString());
     const QString code = account.value(QLatin1String("otpCode")).toString();
