@@ -69,6 +69,17 @@ bool Journey::shoot(const QString& step)
     return false;
 }
 
+bool Journey::keepForReadme(const QString& window, const QString& name)
+{
+    const QRect area = windowGeometry(window);
+    QDir().mkpath(QStringLiteral(KV_E2E_README));
+    const QString file = QStringLiteral(KV_E2E_README "/%1.png").arg(name);
+    if (!area.isEmpty() && screenImage().copy(area).save(file))
+        return true;
+    qWarning("could not save the picture %s", qPrintable(file));
+    return false;
+}
+
 QRgb Journey::windowPixel(const QImage& screen, int x, int y) const
 {
     const QPoint point = mainWindowGeometry().topLeft() + QPoint(x, y);

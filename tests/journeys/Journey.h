@@ -40,6 +40,9 @@ public:
     // A picture of the whole screen in the screenshots folder, numbered in
     // the order of the steps; false when it could not be saved.
     bool shoot(const QString& step);
+    // A picture of one window alone, for the README: `<build>/e2e/readme/
+    // <name>.png`, which docs/ keeps a copy of.
+    static bool keepForReadme(const QString& window, const QString& name);
 
     // The pixel at a point of the main window, in its own coordinates.
     QRgb windowPixel(const QImage& screen, int x, int y) const;

@@ -112,6 +112,7 @@ private slots:
         qRegisterMetaType<QadCommandResponseStatus>("QadCommandResponseStatus");
         QVERIFY(m_dir.isValid());
         QDir(QStringLiteral(KV_E2E_SCREENSHOTS)).removeRecursively();
+        QDir(QStringLiteral(KV_E2E_README)).removeRecursively();
         QString error;
         QVERIFY2(m_journey.start(m_dir.filePath(QStringLiteral("demo")), &error), qPrintable(error));
     }
@@ -181,6 +182,7 @@ private slots:
         QVERIFY(Journey::waitForScreen([&](const QImage& screen) { return m_journey.firstRowOnline(screen); },
                                        WAIT_MS));
         QVERIFY(m_journey.shoot(QStringLiteral("demo-device-online")));
+        QVERIFY(Journey::keepForReadme(m_journey.mainWindow(), QStringLiteral("main-window")));
     }
 
     void takeoverOfTheDemoDeviceInVistrel() { takeoverOfTheDemoDevice(m_journey); }
