@@ -40,6 +40,15 @@ RtcIq request(const QString& from, const QString& command, const QString& body =
     return iq;
 }
 
+// The agent role for VIEWER, its "star" without a pause.
+void actAsAgentOfViewer(Driver& d)
+{
+    d.helper->setUser(AGENT);
+    d.helper->setChannelMode(2);
+    d.helper->setStarPause(0);
+    d.helper->setPeer(VIEWER);
+}
+
 } // namespace
 
 class TestWebRtcHelper : public QObject
@@ -491,10 +500,7 @@ private slots:
         QFETCH(QString, target);
         LogCapture log;
         Driver d;
-        d.helper->setUser(AGENT);
-        d.helper->setChannelMode(2);
-        d.helper->setStarPause(0);
-        d.helper->setPeer(VIEWER);
+        actAsAgentOfViewer(d);
         d.fromPlugin("emitDataChannelOpen", Q_ARG(QString, VIEWER), Q_ARG(QString, QStringLiteral("viewer-1")));
         d.sent->clear();
         d.calls();
@@ -513,10 +519,7 @@ private slots:
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost));
         Driver d;
-        d.helper->setUser(AGENT);
-        d.helper->setChannelMode(2);
-        d.helper->setStarPause(0);
-        d.helper->setPeer(VIEWER);
+        actAsAgentOfViewer(d);
         const QString label = QStringLiteral("viewer-1");
         QSignalSpy connected(d.helper.get(), &WebRtcHelper::channelConnected);
         // "star" before the channel is open waits for it.
@@ -580,10 +583,7 @@ private slots:
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost));
         Driver d;
-        d.helper->setUser(AGENT);
-        d.helper->setChannelMode(2);
-        d.helper->setStarPause(0);
-        d.helper->setPeer(VIEWER);
+        actAsAgentOfViewer(d);
         d.fromPlugin("emitDataChannelOpen", Q_ARG(QString, VIEWER), Q_ARG(QString, QStringLiteral("viewer-1")));
         const auto optionsOfProxy = [&d] {
             QList<int> options;
@@ -616,10 +616,7 @@ private slots:
     void agentProxyReportsSocketErrorsToThePeer()
     {
         Driver d;
-        d.helper->setUser(AGENT);
-        d.helper->setChannelMode(2);
-        d.helper->setStarPause(0);
-        d.helper->setPeer(VIEWER);
+        actAsAgentOfViewer(d);
         QTcpServer closedPort;
         QVERIFY(closedPort.listen(QHostAddress::LocalHost));
         const quint16 port = closedPort.serverPort();
