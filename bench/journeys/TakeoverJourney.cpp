@@ -105,6 +105,10 @@ bool runTakeover(const QJsonObject& description, int rounds)
     const auto port = quint16(description.value("screen").toObject().value("port").toInt());
     // Vistrel's plug-in copy, apart from those of the bare pairs.
     const testwebrtc::PluginFolder vistrelPlugin;
+    // Time for the desktop's windows to map and paint.
+    QElapsedTimer settle;
+    settle.start();
+    bench::waitFor([&settle] { return settle.elapsed() > 1500; }, LIMIT_MS);
     const QString loadBefore = loadAverage();
     std::vector<double> bare, plugin, handshake, update, sumBare, sumPlugin;
     std::vector<double> total, signedIn, checked, channelOpen, serverInit, firstUpdate, painted, ratios;
