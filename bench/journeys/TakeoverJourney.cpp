@@ -1,16 +1,18 @@
 #include "bench/journeys/TakeoverJourney.h"
 
+#include "bench/journeys/VistrelTakeover.h"
 #include "bench/support/Figures.h"
 #include "bench/support/WaitFor.h"
 #include "bench/webrtc/BareWebRtcBin.h"
-#include "testsupport/demo/DemoScreen.h"
 #include "viewer/rfb/RfbHandler.h"
 #include "viewer/rfb/RfbPixelBuffer.h"
 #include "viewer/tests/DriverPair.h"
+#include "viewer/tests/PluginCopies.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonObject>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -79,35 +81,54 @@ double pluginChannelOpenMs()
     return clock.nsecsElapsed() / 1e6;
 }
 
+// The machine's load averages over 1, 5 and 15 minutes.
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
 } // namespace
 
-bool runTakeover(int rounds)
+bool runTakeover(const QJsonObject& description, int rounds)
 {
     qRegisterMetaType<RtcIq>("RtcIq");
-    // The demo device's own screen, the VNC server its takeovers reach.
-    QTemporaryDir dir;
-    testsupport::demo::DemoScreen screen;
-    if (!screen.start(dir.filePath(QStringLiteral("typed.txt")), dir.filePath(QStringLiteral("screen.log")))) {
-        fprintf(stderr, "the demo screen did not start: %s\n", qPrintable(screen.error()));
+    TakeoverStart start;
+    QString error;
+    if (!demoTakeoverStart(description, start, error)) {
+        fprintf(stderr, "no takeover of the demo device: %s\n", qPrintable(error));
         return false;
     }
+    // The demo device's own screen, the VNC server its takeovers reach.
+    const auto port = quint16(description.value("screen").toObject().value("port").toInt());
+    // Vistrel's plug-in copy, apart from those of the bare pairs.
+    const testwebrtc::PluginFolder vistrelPlugin;
     // Time for the desktop's windows to map and paint.
     QElapsedTimer settle;
     settle.start();
     bench::waitFor([&settle] { return settle.elapsed() > 1500; }, LIMIT_MS);
+    const QString loadBefore = loadAverage();
     std::vector<double> bare, plugin, handshake, update, sumBare, sumPlugin;
+    std::vector<double> total, signedIn, checked, channelOpen, serverInit, firstUpdate, painted, ratios;
     QString size;
     // One of each first, not counted.
     bareWebRtcBinOpenMs();
     pluginChannelOpenMs();
-    rfbDirect(screen.port());
+    rfbDirect(port);
+    takeoverInVistrel(start, vistrelPlugin.path(), LIMIT_MS);
     for (int r = 0; r < rounds; ++r) {
         const double bareMs = bareWebRtcBinOpenMs();
         const double pluginMs = pluginChannelOpenMs();
-        const RfbFigures rfb = rfbDirect(screen.port());
-        if (bareMs < 0 || pluginMs < 0 || rfb.firstUpdateMs < 0) {
-            fprintf(stderr, "a takeover part failed: bare %.1f, plug-in %.1f, RFB %.1f\n", bareMs, pluginMs,
-                    rfb.firstUpdateMs);
+        const RfbFigures rfb = rfbDirect(port);
+        const VistrelStages vistrel = takeoverInVistrel(start, vistrelPlugin.path(), LIMIT_MS);
+        if (bareMs < 0 || pluginMs < 0 || rfb.firstUpdateMs < 0 || !vistrel.complete()) {
+            fprintf(stderr,
+                    "a takeover part failed: bare %.1f, plug-in %.1f, RFB %.1f; in Vistrel: signed in %.1f, checked "
+                    "%.1f, channel %.1f, server init %.1f, update %.1f, painted %.1f\n",
+                    bareMs, pluginMs, rfb.firstUpdateMs, vistrel.signedIn, vistrel.checked, vistrel.channelOpen,
+                    vistrel.serverInit, vistrel.firstUpdate, vistrel.painted);
             return false;
         }
         bare.push_back(bareMs);
@@ -116,19 +137,38 @@ bool runTakeover(int rounds)
         update.push_back(rfb.firstUpdateMs);
         sumBare.push_back(bareMs + rfb.handshakeMs + rfb.firstUpdateMs);
         sumPlugin.push_back(pluginMs + rfb.handshakeMs + rfb.firstUpdateMs);
+        signedIn.push_back(vistrel.signedIn);
+        checked.push_back(vistrel.checked - vistrel.signedIn);
+        channelOpen.push_back(vistrel.channelOpen - vistrel.checked);
+        serverInit.push_back(vistrel.serverInit - vistrel.channelOpen);
+        firstUpdate.push_back(vistrel.firstUpdate - vistrel.serverInit);
+        painted.push_back(vistrel.painted - vistrel.firstUpdate);
+        total.push_back(vistrel.painted);
+        ratios.push_back(ratio(vistrel.painted, sumBare.back()));
         size = rfb.size;
         fprintf(stderr, "takeover: round %d of %d done\n", r + 1, rounds);
     }
-    printf("Takeover to first frame, the bare parts (the demo device's Xvnc screen %s; loopback)\nmedian of %d "
-           "rounds, ms\n\n",
-           qPrintable(size), rounds);
-    printf("%-52s  %10.1f\n", "bare webrtcbin data channel open", median(bare));
-    printf("%-52s  %10.1f\n", "data channel open over the plug-in (both roles)", median(plugin));
-    printf("%-52s  %10.1f\n", "RFB handshake, direct TCP", median(handshake));
-    printf("%-52s  %10.1f\n", "first full update decoded, direct TCP", median(update));
-    printf("%-52s  %10.1f\n", "baseline: bare webrtcbin + handshake + update", median(sumBare));
-    printf("%-52s  %10.1f\n", "baseline over the plug-in + handshake + update", median(sumPlugin));
-    printf("%-52s  %10s\n", "(a) takeover request to first frame in Vistrel", "not measured");
+    printf("Takeover to first frame (the demo device's Xvnc screen %s; loopback; load %s before, %s after)\n"
+           "median of %d rounds, ms\n\n",
+           qPrintable(size), qPrintable(loadBefore), qPrintable(loadAverage()), rounds);
+    const auto row = [](const char* name, double value) { printf("%-58s  %10.1f\n", name, value); };
+    printf("the bare parts\n");
+    row("  bare webrtcbin data channel open", median(bare));
+    row("  data channel open over the plug-in (both roles)", median(plugin));
+    row("  RFB handshake, direct TCP", median(handshake));
+    row("  first full update decoded, direct TCP", median(update));
+    printf("(a) in Vistrel, from the link handed to its window, stage by stage\n");
+    row("  XMPP sign-in on prosody", median(signedIn));
+    row("  the device's check over prosody", median(checked));
+    row("  offer/answer over prosody, ICE, DTLS, channel open", median(channelOpen));
+    row("  RFB handshake through the channel", median(serverInit));
+    row("  first full update decoded through the channel", median(firstUpdate));
+    row("  first paint of the screen after it", median(painted));
+    printf("\n");
+    row("(a) takeover request to first frame in Vistrel", median(total));
+    row("baseline: bare webrtcbin + handshake + update", median(sumBare));
+    row("baseline over the plug-in + handshake + update", median(sumPlugin));
+    printf("%-58s  %9.2fx  (goal <= 1.5x)\n", "ratio (a) / baseline, median of the rounds' ratios", median(ratios));
     return true;
 }
 

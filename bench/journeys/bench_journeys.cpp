@@ -4,9 +4,12 @@
 //             account's devices (the 10,000 of "Fabrikam Fleet" among them)
 //             in the console's window, against the same requests made with
 //             the HTTP client base alone;
-//   takeover  takeover to first frame; the bare parts' sum: a webrtcbin data
-//             channel opening on loopback, the RFB handshake and the first
-//             full update decoded from a VNC server on a private display.
+//   takeover  takeover to first frame: from the viewer link handed to
+//             Vistrel's window (in this process, on the offscreen platform
+//             unless another is asked for) to its first paint of the demo
+//             device's screen, stage by stage; the bare parts' sum: a
+//             webrtcbin data channel opening on loopback, the RFB handshake
+//             and the first full update decoded from the same VNC server.
 //
 //   bench_journeys [signin|takeover|all=all] [rounds=5]
 
@@ -14,12 +17,13 @@
 #include "bench/journeys/TakeoverJourney.h"
 #include "testsupport/demo/DemoService.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -29,8 +33,26 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& text)
         fprintf(stderr, "%s\n", qPrintable(text.left(400)));
 }
 
-bool signIn(int rounds)
+} // namespace
+
+int main(int argc, char** argv)
 {
+    qInstallMessageHandler(quiet);
+    // The viewer's window needs no screen of this machine unless asked for.
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    char platform[] = "-platform";
+    char offscreen[] = "offscreen";
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        arguments.insert(arguments.begin() + 1, {platform, offscreen});
+    int count = int(arguments.size()) - 1;
+    QApplication app(count, arguments.data());
+    const QStringList args = app.arguments().mid(1);
+    const QString which = args.value(0, QStringLiteral("all"));
+    const int rounds = std::max(1, args.value(1, QStringLiteral("5")).toInt());
+    if (which != "all" && which != "signin" && which != "takeover") {
+        fprintf(stderr, "usage: bench_journeys [signin|takeover|all] [rounds]\n");
+        return 2;
+    }
     QTemporaryDir dir;
     testsupport::demo::DemoService::Options options;
     options.folder = dir.filePath(QStringLiteral("demo"));
@@ -39,33 +61,17 @@ bool signIn(int rounds)
     testsupport::demo::DemoService service(options);
     if (!service.start()) {
         fprintf(stderr, "the demo service did not start: %s\n", qPrintable(service.error()));
-        return false;
-    }
-    const bool ok = bench::journeys::runSignIn(QDir(options.folder).filePath(QStringLiteral("service.json")),
-                                               QStringLiteral(KV_BENCH_CONSOLE), rounds);
-    service.stop();
-    return ok;
-}
-
-} // namespace
-
-int main(int argc, char** argv)
-{
-    qInstallMessageHandler(quiet);
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    const QString which = args.value(0, QStringLiteral("all"));
-    const int rounds = std::max(1, args.value(1, QStringLiteral("5")).toInt());
-    if (which != "all" && which != "signin" && which != "takeover") {
-        fprintf(stderr, "usage: bench_journeys [signin|takeover|all] [rounds]\n");
-        return 2;
+        return 1;
     }
     bool ok = true;
     if (which != "takeover")
-        ok = signIn(rounds) && ok;
+        ok = bench::journeys::runSignIn(QDir(options.folder).filePath(QStringLiteral("service.json")),
+                                        QStringLiteral(KV_BENCH_CONSOLE), rounds)
+             && ok;
     if (which != "signin") {
         printf("\n");
-        ok = bench::journeys::runTakeover(rounds) && ok;
+        ok = bench::journeys::runTakeover(service.description(), rounds) && ok;
     }
+    service.stop();
     return ok ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include <QTcpSocket>
 
 #include <memory>
+#include <vector>
 
 using testwebrtc::Driver;
 using testsupport::LogCapture;
@@ -37,6 +38,15 @@ RtcIq request(const QString& from, const QString& command, const QString& body =
     iq.setCommand(command);
     iq.setBody(body);
     return iq;
+}
+
+// The agent role for VIEWER, its "star" without a pause.
+void actAsAgentOfViewer(Driver& d)
+{
+    d.helper->setUser(AGENT);
+    d.helper->setChannelMode(2);
+    d.helper->setStarPause(0);
+    d.helper->setPeer(VIEWER);
 }
 
 } // namespace
@@ -490,10 +500,7 @@ private slots:
         QFETCH(QString, target);
         LogCapture log;
         Driver d;
-        d.helper->setUser(AGENT);
-        d.helper->setChannelMode(2);
-        d.helper->setStarPause(0);
-        d.helper->setPeer(VIEWER);
+        actAsAgentOfViewer(d);
         d.fromPlugin("emitDataChannelOpen", Q_ARG(QString, VIEWER), Q_ARG(QString, QStringLiteral("viewer-1")));
         d.sent->clear();
         d.calls();
@@ -512,10 +519,7 @@ private slots:
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost));
         Driver d;
-        d.helper->setUser(AGENT);
-        d.helper->setChannelMode(2);
-        d.helper->setStarPause(0);
-        d.helper->setPeer(VIEWER);
+        actAsAgentOfViewer(d);
         const QString label = QStringLiteral("viewer-1");
         QSignalSpy connected(d.helper.get(), &WebRtcHelper::channelConnected);
         // "star" before the channel is open waits for it.
@@ -571,13 +575,48 @@ private slots:
         QTRY_VERIFY(d.sentCommands().contains(rtc::cmd::STOP));
     }
 
+    // The viewer's small RFB messages come from the channel one by one: the
+    // proxy's socket must not hold them back for the server's delayed ACK,
+    // on its first connection and on one made again by a later "star".
+    void agentProxySocketSendsWithoutDelayOnEveryConnection()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        Driver d;
+        actAsAgentOfViewer(d);
+        d.fromPlugin("emitDataChannelOpen", Q_ARG(QString, VIEWER), Q_ARG(QString, QStringLiteral("viewer-1")));
+        const auto optionsOfProxy = [&d] {
+            QList<int> options;
+            auto* socket = d.helper->findChild<QTcpSocket*>();
+            if (!socket)
+                return options;
+            QMetaObject::invokeMethod(
+                socket,
+                [&options, socket] {
+                    if (socket->state() != QAbstractSocket::ConnectedState)
+                        return;
+                    options << socket->socketOption(QAbstractSocket::LowDelayOption).toInt()
+                            << socket->socketOption(QAbstractSocket::KeepAliveOption).toInt();
+                },
+                Qt::BlockingQueuedConnection);
+            return options;
+        };
+        // The server keeps its ends: one that closes stops the channel.
+        std::vector<std::unique_ptr<QTcpSocket>> accepted;
+        for (int connection = 1; connection <= 2; ++connection) {
+            RtcIq star = request(VIEWER, rtc::cmd::STAR, QStringLiteral("127.0.0.1:%1").arg(server.serverPort()));
+            star.setTo(AGENT);
+            d.deliver(star);
+            QVERIFY2(server.waitForNewConnection(5000), qPrintable(QString::number(connection)));
+            accepted.emplace_back(server.nextPendingConnection());
+            QTRY_COMPARE(optionsOfProxy(), (QList<int>{1, 1}));
+        }
+    }
+
     void agentProxyReportsSocketErrorsToThePeer()
     {
         Driver d;
-        d.helper->setUser(AGENT);
-        d.helper->setChannelMode(2);
-        d.helper->setStarPause(0);
-        d.helper->setPeer(VIEWER);
+        actAsAgentOfViewer(d);
         QTcpServer closedPort;
         QVERIFY(closedPort.listen(QHostAddress::LocalHost));
         const quint16 port = closedPort.serverPort();

@@ -45,8 +45,6 @@ void WebRtcHelper::createProxy(const QString& peer, const QString& label)
     }
     qDebug("Creating proxy for '%s'", qPrintable(label));
     auto* socket = new QTcpSocket(this);
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
     connect(socket, &QTcpSocket::connected, this, &WebRtcHelper::slProxySocketConnected);
     connect(socket, &QTcpSocket::readyRead, this, &WebRtcHelper::slProxySocketReadyRead);
     connect(socket, &QTcpSocket::disconnected, this, &WebRtcHelper::slProxySocketDisconnected);
@@ -99,6 +97,11 @@ void WebRtcHelper::slProxySocketConnected()
 {
     auto* socket = qobject_cast<QTcpSocket*>(sender());
     qDebug("Channel proxy connected for '%s'", labelOf(socket).constData());
+    // Options only hold on a connected socket, anew at every connection.
+    // Without Nagle, the viewer's small messages that arrive one by one
+    // from the channel reach the server at once, not after its delayed ACK.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
     socket->setProperty(RECONNECTING, QVariant());
 }
 
