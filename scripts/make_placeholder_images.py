@@ -4,7 +4,7 @@ windows (pure Python, no imaging library): close crosses, chevrons, the
 drop-down arrow, the spinner and the notification icons, at 1x, @2x and @3x
 where needed; the product icon and logo, the connection dialogs' icons and the
 notification overlay's close button; and the images of the console's QML shell
-(header, user menu, debug panel)."""
+(header, user menu, debug panel); the viewer's action bar and status icons."""
 import math, os, struct, sys, zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "qmlkit", "qml")
@@ -12,6 +12,7 @@ WIDGETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "widget
 CONSOLE_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "console", "qml", "img")
 FILEMANAGER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "filemanager", "images")
 SIGNALLING_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "signalling", "qml", "img")
+VIEWER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "viewer", "window", "images")
 
 def png(path, w, h, pixels):
     raw = b"".join(b"\x00" + bytes(pixels[y * w * 4:(y + 1) * w * 4]) for y in range(h))
@@ -429,6 +430,111 @@ def device_page_images():
     for suffix, color in (("enable", blue), ("disabled", grey)):
         layered("brander/takeover-%s.png" % suffix, [(monitor, color), (pointer, white)])
 
+def gif(path, size, frames, color, delay_cs=8):
+    """An animated GIF of coverage frames (lists of 0..1 per pixel) in one
+    colour over transparency, 16 levels; LZW written uncompressed (a clear
+    code before the table would grow), which every decoder reads."""
+    r, g, b = (int(color[k:k + 2], 16) for k in (1, 3, 5))
+    palette = b"".join(bytes((int(255 - (255 - r) * i / 15), int(255 - (255 - g) * i / 15),
+                              int(255 - (255 - b) * i / 15))) for i in range(16))
+    def lzw(indices):
+        clear, end, bits, acc, nbits, out = 16, 17, 5, 0, 0, bytearray()
+        def put(code):
+            nonlocal acc, nbits
+            acc |= code << nbits
+            nbits += bits
+            while nbits >= 8:
+                out.append(acc & 0xFF)
+                acc >>= 8
+                nbits -= 8
+        for k, index in enumerate(indices):
+            if k % 14 == 0:
+                put(clear)
+            put(index)
+        put(end)
+        if nbits:
+            out.append(acc & 0xFF)
+        return b"".join(bytes((len(out[i:i + 255]),)) + bytes(out[i:i + 255]) for i in range(0, len(out), 255)) + b"\0"
+    data = bytearray(b"GIF89a" + struct.pack("<HHBBB", size, size, 0xF3, 0, 0) + palette)
+    data += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for frame in frames:
+        data += b"\x21\xF9\x04\x09" + struct.pack("<H", delay_cs) + b"\x00\x00"
+        data += b"\x2C" + struct.pack("<HHHHB", 0, 0, size, size, 0) + b"\x04"
+        data += lzw([int(round(c * 15)) for c in frame])
+    data += b"\x3B"
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(bytes(data))
+
+def viewer_images():
+    """The viewer's action bar (light on its dark bar) and menus, and the
+    status bar's accessibility icons."""
+    light, grey, green, red = "#E6E7E8", "#8A8F96", "#4BCF88", "#E94B4B"
+    def save(name, shapes, color=light, size=32):
+        png(os.path.join(VIEWER, name), size, size, render(size, shapes, color))
+    w = 0.06
+    monitor = outline([(0.2, 0.26), (0.8, 0.26), (0.8, 0.64), (0.2, 0.64)], w) + [line(0.5, 0.64, 0.5, 0.74, w),
+               line(0.36, 0.75, 0.64, 0.75, w)]
+    def small_monitor(x, y, s):
+        return outline([(x, y), (x + s, y), (x + s, y + 0.7 * s), (x, y + 0.7 * s)], w)
+    speaker = [polygon([(0.2, 0.42), (0.32, 0.42), (0.48, 0.28), (0.48, 0.72), (0.32, 0.58), (0.2, 0.58)])]
+    corners = []
+    for (cx, cy, dx, dy) in ((0.22, 0.22, 1, 1), (0.78, 0.22, -1, 1), (0.22, 0.78, 1, -1), (0.78, 0.78, -1, -1)):
+        corners += [line(cx, cy, cx + 0.18 * dx, cy, w), line(cx, cy, cx, cy + 0.18 * dy, w)]
+    arrows_out = [line(0.3, 0.3, 0.7, 0.7, w), line(0.7, 0.3, 0.3, 0.7, w)]
+    gear = [ring(0.5, 0.5, 0.16, 0.08)] + [line(0.5 + 0.2 * math.cos(a), 0.5 + 0.2 * math.sin(a),
+                                                   0.5 + 0.3 * math.cos(a), 0.5 + 0.3 * math.sin(a), 0.09)
+                                              for a in (k * math.pi / 4 for k in range(8))]
+    question = [ring(0.5, 0.5, 0.3, w), ring(0.5, 0.43, 0.09, w, 180, 360), ring(0.5, 0.43, 0.09, w, 0, 90),
+                line(0.5, 0.52, 0.5, 0.58, w), disc(0.5, 0.66, 0.035)]
+    pin = [disc(0.5, 0.34, 0.12), line(0.34, 0.5, 0.66, 0.5, w), line(0.5, 0.5, 0.5, 0.8, w)]
+    save("action_bar/icon-draggable-dots.png", [disc(x, y, 0.04) for x in (0.42, 0.58) for y in (0.34, 0.5, 0.66)], grey)
+    save("action_bar/icon-full-screen.png", corners)
+    save("action_bar/icon-actions.png", [disc(0.5, 0.5, 0.06), ring(0.5, 0.5, 0.26, w),
+                                         line(0.5, 0.14, 0.5, 0.3, w), line(0.5, 0.7, 0.5, 0.86, w)])
+    save("action_bar/icon-view.png", [ring(0.5, 0.5, 0.1, w), ring(0.5, 0.72, 0.34, w, 215, 325),
+                                      ring(0.5, 0.28, 0.34, w, 35, 145)])
+    save("action_bar/icon-multimonitor.png", small_monitor(0.14, 0.3, 0.36) + small_monitor(0.5, 0.42, 0.36))
+    save("action_bar/icon-volume.png", speaker + [ring(0.48, 0.5, 0.14, w, 300, 360), ring(0.48, 0.5, 0.14, w, 0, 60),
+                                                  ring(0.48, 0.5, 0.26, w, 300, 360), ring(0.48, 0.5, 0.26, w, 0, 60)])
+    save("action_bar/icon-volume-mute.png", speaker + [line(0.58, 0.4, 0.78, 0.6, w), line(0.78, 0.4, 0.58, 0.6, w)])
+    save("action_bar/icon-setting.png", gear)
+    save("action_bar/icon-help.png", question)
+    save("action_bar/icon-help-gray.png", question, grey)
+    save("action_bar/icon-pin-panel.png", pin)
+    save("action_bar/icon-unpin-panel.png", pin + [line(0.24, 0.76, 0.76, 0.24, w)])
+    save("action_bar/icon-expand-panel.png", chevron(False, w))
+    save("action_bar/icon-collapse-panel.png", chevron(True, w))
+    save("action_bar/icon-optimal-fit-collapse.png", corners + [disc(0.5, 0.5, 0.08)])
+    keyboard = outline([(0.16, 0.32), (0.84, 0.32), (0.84, 0.68), (0.16, 0.68)], w)
+    keys = [disc(x, 0.44, 0.035) for x in (0.3, 0.43, 0.57, 0.7)] + [line(0.34, 0.57, 0.66, 0.57, w)]
+    save("action_bar/icon-send-ctrl-alt-del.png", keyboard + keys)
+    clipboard = outline([(0.28, 0.24), (0.72, 0.24), (0.72, 0.82), (0.28, 0.82)], w)
+    save("action_bar/icon-send-clipboard-as-keys.png", clipboard + [box(0.4, 0.18, 0.6, 0.28),
+         line(0.36, 0.44, 0.64, 0.44, w), line(0.36, 0.56, 0.64, 0.56, w), line(0.36, 0.68, 0.54, 0.68, w)])
+    save("action_bar/icon-lock-computer.png", [box(0.3, 0.46, 0.7, 0.8), ring(0.5, 0.46, 0.14, w, 180, 360),
+                                               line(0.36, 0.46, 0.36, 0.38, w), line(0.64, 0.46, 0.64, 0.38, w)])
+    save("action_bar/icon-best-fit.png", monitor + [disc(0.5, 0.45, 0.08)])
+    save("action_bar/icon-scaled.png", monitor + [line(0.36, 0.52, 0.64, 0.36, w)])
+    save("action_bar/icon-original.png", monitor + [box(0.4, 0.38, 0.6, 0.52)])
+    save("action_bar/icon-monitor.png", monitor)
+    save("action_bar/icon-show-all-monitors.png", small_monitor(0.14, 0.3, 0.36) + small_monitor(0.5, 0.42, 0.36)
+         + [disc(0.32, 0.42, 0.05), disc(0.68, 0.55, 0.05)])
+    save("action_bar/icon-show-next-monitor.png", monitor + [line(0.4, 0.45, 0.6, 0.45, w), line(0.52, 0.38, 0.6, 0.45, w),
+                                                             line(0.52, 0.52, 0.6, 0.45, w)])
+    # The menus' mark of the entry in effect, drawn at the entry's right end.
+    save("action_bar/icon-current-selected.png", [line(0.34, 0.52, 0.46, 0.64, 0.08), line(0.46, 0.64, 0.68, 0.38, 0.08)])
+    save("remote_accessible.png", [disc(0.5, 0.5, 0.36)], green, 16)
+    save("remote_not_accessible.png", [disc(0.5, 0.5, 0.36)], red, 16)
+    # The spinner while the session starts: a quarter arc going round.
+    frames = []
+    for k in range(12):
+        a0 = k * 30
+        pixels = render(48, [ring(0.5, 0.5, 0.36, 0.1, a0, a0 + 90), ring(0.5, 0.5, 0.36, 0.1, a0 - 360, a0 - 270)],
+                        "#FFFFFF")
+        frames.append([pixels[i * 4 + 3] / 255 for i in range(48 * 48)])
+    gif(os.path.join(VIEWER, "loading.gif"), 48, frames, "#327FEA")
+
 if __name__ == "__main__":
     main()
     widget_images()
@@ -436,3 +542,4 @@ if __name__ == "__main__":
     filemanager_images()
     company_tree_images()
     device_page_images()
+    viewer_images()

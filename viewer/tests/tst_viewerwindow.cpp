@@ -23,6 +23,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMovie>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -410,6 +413,35 @@ private slots:
         QCOMPARE(w.windowFlags() & ~(Qt::CustomizeWindowHint | Qt::MaximizeUsingFullscreenGeometryHint),
                  flags & ~(Qt::CustomizeWindowHint | Qt::MaximizeUsingFullscreenGeometryHint));
         QVERIFY(w.statusBar()->isVisible());
+    }
+
+    // The action bar's buttons and menus and the status bar show images of
+    // the viewer's own resources; the menus' style names the selection mark.
+    void imagesOfTheBarAndMenusAreThere()
+    {
+        FenViewerWindow w;
+        const QList<QToolButton*> buttons = w.actionBar()->findChildren<QToolButton*>();
+        QVERIFY(!buttons.isEmpty());
+        for (QToolButton* button : buttons)
+            QVERIFY2(!button->icon().pixmap(32).isNull(), qPrintable(button->objectName()));
+        int menuImages = 0;
+        for (QMenu* menu : w.findChildren<QMenu*>()) {
+            for (QAction* action : menu->actions()) {
+                if (action->icon().isNull())
+                    continue;
+                ++menuImages;
+                QVERIFY2(!action->icon().pixmap(32).isNull(), qPrintable(action->text()));
+            }
+        }
+        QVERIFY(menuImages > 0);
+        for (const char* image : {":/viewer/action_bar/icon-current-selected.png", ":/viewer/remote_accessible.png",
+                                  ":/viewer/remote_not_accessible.png"})
+            QVERIFY2(!QPixmap(QLatin1String(image)).isNull(), image);
+        // The spinner while a session starts.
+        QMovie spinner(QStringLiteral(":/viewer/resources/loading.gif"));
+        QVERIFY(spinner.isValid());
+        QVERIFY(spinner.frameCount() > 1);
+        QVERIFY(!QPixmap(QStringLiteral(":/viewer/loading.gif")).isNull());
     }
 
     void actionBarCollapsesAndExpands()

@@ -1,5 +1,6 @@
 #include "viewer/window/FenViewerWindow.h"
 #include "viewer/window/FenViewWidget.h"
+#include "viewer/window/images/ViewerImages.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -39,6 +40,7 @@ constexpr ActionEntry kActions[] = {
 
 void Ui_FenViewerWindow::setupUi(QMainWindow* window)
 {
+    initViewerImages();
     if (window->objectName().isEmpty())
         window->setObjectName(QStringLiteral("FenViewerWindow"));
     window->resize(1024, 839);

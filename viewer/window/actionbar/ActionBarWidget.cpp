@@ -9,6 +9,7 @@
 #include "viewer/window/actionbar/Resources.h"
 #include "viewer/window/actionbar/ViewMenu.h"
 #include "viewer/window/actionbar/VolumeLevelWidget.h"
+#include "viewer/window/images/ViewerImages.h"
 
 #include <QAction>
 #include <QCursor>
@@ -109,6 +110,7 @@ void Ui_ActionBarWidget::setupUi(QWidget* bar)
 
 ActionBarWidget::ActionBarWidget(QWidget* parent) : QWidget(parent)
 {
+    initViewerImages();
     mActionsMenu = new ActionsMenu(this);
     mViewMenu = new ViewMenu(this);
     mMultiScreenMenu = new MultiScreenMenu(this);
