@@ -9,11 +9,13 @@
 
 #include <QImage>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace journeys {
 
@@ -31,7 +33,11 @@ public:
     // What the portal hands the consoles: the XMPP options and the relays.
     const QJsonObject& portalFixture() const { return m_portalFixture; }
     testsupport::demo::ServiceProcess& demo() { return *m_demo; }
-    void stop() { m_demo.reset(); }
+    void stop()
+    {
+        m_demo.reset();
+        m_kept.clear();
+    }
 
     // The console's main window (an X window id for xdotool).
     const QString& mainWindow() const { return m_window; }
@@ -67,12 +73,17 @@ public:
     bool firstRowOnline(const QImage& screen) const;
     bool firstRowOffline(const QImage& screen) const;
 
+    // A program a step started that lives on with the demo: ended at stop(),
+    // after the demo.
+    void keepUntilStop(std::unique_ptr<QProcess> process) { m_kept.push_back(std::move(process)); }
+
 private:
     std::unique_ptr<testsupport::demo::ServiceProcess> m_demo;
     QJsonObject m_description;
     QJsonObject m_portalFixture;
     QString m_window;
     int m_shots = 0;
+    std::vector<std::unique_ptr<QProcess>> m_kept;
 };
 
 QString programPath(const QString& name);

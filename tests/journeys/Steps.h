@@ -20,5 +20,8 @@ void deviceInformationOfThisMachine(Journey& journey);
 // The demo device's host program stopped and started again: its row goes
 // off line and back on line.
 void demoDeviceGoesOfflineAndBack(Journey& journey);
+// The company tree's drawer beside the list: the demo's companies, the demo
+// device on line, and the list searched for it again once it closes.
+void deviceTreeShowsTheCompanies(Journey& journey);
 
 } // namespace journeys

@@ -185,6 +185,8 @@ private slots:
         QVERIFY(Journey::keepForReadme(m_journey.mainWindow(), QStringLiteral("main-window")));
     }
 
+    void deviceTreeShowsTheDemoCompanies() { deviceTreeShowsTheCompanies(m_journey); }
+
     void takeoverOfTheDemoDeviceInVistrel() { takeoverOfTheDemoDevice(m_journey); }
     void fileManagerUploadsAndDownloadsInTheSharedFolder() { fileTransferInTheSharedFolder(m_journey); }
     void deviceInformationShowsThisMachine() { deviceInformationOfThisMachine(m_journey); }

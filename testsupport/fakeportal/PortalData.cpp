@@ -79,7 +79,7 @@ bool PortalData::addDevice(int companyId, Device device)
     return true;
 }
 
-int PortalData::generateDevices(int companyId, int count, bool online)
+int PortalData::generateDevices(int companyId, int count, bool online, bool xmppAddress)
 {
     const Company* owner = company(companyId);
     if (!owner)
@@ -93,6 +93,8 @@ int PortalData::generateDevices(int companyId, int count, bool online)
         device.record.insert(devicejson::OsType, added % 2 == 0 ? 3 : 4);
         device.record.insert(devicejson::XmppOnline, online ? 1 : 0);
         device.record.insert(devicejson::HttpOnline, online ? 1 : 0);
+        if (!xmppAddress)
+            device.record.insert(devicejson::LoginOnXmpp, QString());
         if (addDevice(companyId, device))
             ++added;
     }
@@ -272,7 +274,8 @@ bool PortalData::readFixture(const QJsonObject& fixture, QString* error)
         const int count = generate.value(QLatin1String("count")).toInt();
         if (count < 0 || count > 1000000)
             return fail(QStringLiteral("generate.count is 0 to 1000000"));
-        read.generateDevices(company.id, count, generate.value(QLatin1String("online")).toBool());
+        read.generateDevices(company.id, count, generate.value(QLatin1String("online")).toBool(),
+                             generate.value(QLatin1String("xmpp")).toBool(true));
     }
     for (const GroupTokens& m : qAsConst(memberships)) {
         for (const QString& token : m.tokens) {

@@ -101,8 +101,10 @@ public:
     bool addDevice(int companyId, Device device);
     // Adds `count` devices to a company: ids after the highest so far,
     // tokens of 32 upper-case hexadecimal digits derived from the company
-    // and the number, alternately Windows and macOS. Returns how many.
-    int generateDevices(int companyId, int count, bool online = false);
+    // and the number, alternately Windows and macOS. Without
+    // `xmppAddress` their login_on_xmpp is empty: devices the XMPP server
+    // does not know, which no console subscribes to. Returns how many.
+    int generateDevices(int companyId, int count, bool online = false, bool xmppAddress = true);
     // Drops a device and its group memberships; false when unknown.
     bool removeDevice(const QString& token);
     const Device* device(const QString& token) const;
@@ -131,7 +133,7 @@ public:
     //                  "groups": [{"id", "name", "devices": [token…]}],
     //                  "devices": [{…record members…, "details": {…},
     //                               "linkStatus", "takeoverPolicy", "linkToken"}],
-    //                  "generate": {"count", "online"}}]
+    //                  "generate": {"count", "online", "xmpp"}}]
     // }
     //
     // Every member but a company's id and subdomain and an account's

@@ -19,8 +19,10 @@
 #include "jobs/link/LumovLink.h"
 #include "signalling/jid/XmppClientTypes.h"
 #include "testsupport/TestMain.h"
+#include "testsupport/demo/DemoFixture.h"
 #include "testsupport/demo/ProcessGroup.h"
 #include "testsupport/demo/ServiceProcess.h"
+#include "testsupport/fakeportal/PortalData.h"
 #include "testsupport/hostpeer/HostContents.h"
 
 #include <QJsonArray>
@@ -550,6 +552,31 @@ private slots:
             QVERIFY(needed.waitForFinished(WAIT_MS));
             QVERIFY2(!needed.readAllStandardOutput().contains("QTest"), qPrintable(name));
         }
+    }
+
+    // The console's company observer sends a subscription request for every
+    // device address of its company that its roster lacks, and on a fresh
+    // server that is every address; prosody keeps an account's roster in one
+    // file that it writes out whole at each request. So the large offline
+    // fleet has no addresses, or the demo's prosody would work through them
+    // for many minutes after each sign-in and answer everyone late.
+    void onlyTheListedDevicesHaveXmppAddresses()
+    {
+        testsupport::demo::DemoFixture demo;
+        QString error;
+        QVERIFY2(demo.read(testsupport::demo::DemoFixture::builtInPath(), &error), qPrintable(error));
+        testsupport::fakeportal::PortalData data;
+        QVERIFY2(data.readFixture(demo.portalFixture(5222, "https://127.0.0.1:1", QString(), "password", "token"), &error),
+                 qPrintable(error));
+        QMap<QString, int> devices, addressed;
+        for (const auto& device : data.devices()) {
+            const QString company = device.record.value("company").toObject().value("subdomain").toString();
+            ++devices[company];
+            if (!device.record.value("login_on_xmpp").toString().isEmpty())
+                ++addressed[company];
+        }
+        QCOMPARE(devices, (QMap<QString, int>{{"northwind", 4}, {"contoso", 3}, {"fabrikam", 10000}}));
+        QCOMPARE(addressed, (QMap<QString, int>{{"northwind", 4}, {"contoso", 3}}));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "testsupport/TcpEchoServer.h"
 #include "testsupport/TestCertificates.h"
 #include "testsupport/TestMain.h"
+#include "testsupport/fakeportal/PortalData.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -393,6 +394,37 @@ private slots:
         QVERIFY(QRegularExpression("^[0-9A-F]{32}$").match(token).hasMatch());
         QCOMPARE(generated.value("login_on_xmpp").toString(), token + ".beta@kv.test");
         QCOMPARE(generated.value("tools").toInt(), 3);
+    }
+
+    // A fixture's generated devices have XMPP addresses unless it says
+    // "xmpp": false.
+    void generatedDevicesHaveXmppAddressesUnlessTold_data()
+    {
+        QTest::addColumn<QJsonObject>("generate");
+        QTest::addColumn<bool>("addressed");
+        QTest::newRow("by default") << QJsonObject{{"count", 3}} << true;
+        QTest::newRow("asked for") << QJsonObject{{"count", 3}, {"xmpp", true}} << true;
+        QTest::newRow("left out") << QJsonObject{{"count", 3}, {"xmpp", false}, {"online", true}} << false;
+    }
+    void generatedDevicesHaveXmppAddressesUnlessTold()
+    {
+        QFETCH(QJsonObject, generate);
+        QFETCH(bool, addressed);
+        testsupport::fakeportal::PortalData data;
+        QString error;
+        QVERIFY2(data.readFixture(QJsonObject{{"xmpp", QJsonObject{{"domain", "kv.test"}}},
+                                              {"companies", QJsonArray{QJsonObject{{"id", 7}, {"name", "Gamma"},
+                                                                                   {"subdomain", "gamma"},
+                                                                                   {"generate", generate}}}}},
+                                  &error),
+                 qPrintable(error));
+        QCOMPARE(int(data.devices().size()), 3);
+        for (const auto& device : data.devices()) {
+            const QString token = device.record.value("mdm_token").toString();
+            QCOMPARE(device.record.value("login_on_xmpp").toString(),
+                     addressed ? token + ".gamma@kv.test" : QString());
+            QCOMPARE(device.record.value("xmpp_online").toInt(), generate.value("online").toBool() ? 1 : 0);
+        }
     }
 
     void groupSearchTreeTokensBulkAndDetails()

@@ -28,6 +28,8 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QXmppClient.h>
+#include <QXmppRosterManager.h>
+#include <QXmppUtils.h>
 #include <QtTest>
 
 #include <csignal>
@@ -338,6 +340,39 @@ private slots:
         // A test program: beside the tests, not among the shipped ones.
         QVERIFY(QFile::exists(QStringLiteral(KV_BUILD_DIR "/tests/kv_hostpeer")));
         QVERIFY(!QFile::exists(QStringLiteral(KV_BUILD_DIR "/bin/kv_hostpeer")));
+    }
+
+    // Stopped by a signal, the program signs off before it goes: the
+    // watchers of its presence get its own unavailable presence (QXmpp's
+    // sign-off says "Logged out"), not the bare one prosody sends for a
+    // connection that dropped.
+    void stoppedByASignalItSignsOff()
+    {
+        QVERIFY(m_server.addAccount("watcher", "pw-watcher"));
+        QXmppClient watcher;
+        QList<QXmppPresence> presences;
+        connect(&watcher, &QXmppClient::presenceReceived, this, [&](const QXmppPresence& presence) {
+            presences.append(presence);
+        });
+        QSignalSpy up(&watcher, &QXmppClient::connected);
+        watcher.connectToServer(m_server.clientConfiguration("watcher", "pw-watcher", "watcher"));
+        QVERIFY(up.wait(kWaitMs) || watcher.isConnected());
+        QVERIFY(startPeer({}));
+        const auto from = [&](QXmppPresence::Type type) {
+            for (const QXmppPresence& presence : qAsConst(presences))
+                if (presence.from() == m_peer.jid() && presence.type() == type)
+                    return presence;
+            return QXmppPresence(QXmppPresence::Error);
+        };
+        watcher.findExtension<QXmppRosterManager>()->subscribe(QXmppUtils::jidToBareJid(m_peer.jid()));
+        QTRY_COMPARE_WITH_TIMEOUT(from(QXmppPresence::Available).type(), QXmppPresence::Available, kWaitMs);
+
+        QCOMPARE(::kill(pid_t(m_peer.child().process().processId()), SIGTERM), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(from(QXmppPresence::Unavailable).type(), QXmppPresence::Unavailable, kWaitMs);
+        QCOMPARE(from(QXmppPresence::Unavailable).statusText(), QString("Logged out"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_peer.child().process().state(), QProcess::NotRunning, kWaitMs);
+        QCOMPARE(m_peer.child().exitCode(), 0);
+        watcher.disconnectFromServer();
     }
 };
 
