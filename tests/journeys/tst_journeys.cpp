@@ -182,7 +182,7 @@ private slots:
         QVERIFY(Journey::waitForScreen([&](const QImage& screen) { return m_journey.firstRowOnline(screen); },
                                        WAIT_MS));
         QVERIFY(m_journey.shoot(QStringLiteral("demo-device-online")));
-        QVERIFY(Journey::keepForReadme(m_journey.mainWindow(), QStringLiteral("main-window")));
+        QVERIFY(Journey::keepForReadme(m_journey.mainWindow(), QStringLiteral("main-window-device-list")));
     }
 
     void deviceTreeShowsTheDemoCompanies() { deviceTreeShowsTheCompanies(m_journey); }
