@@ -38,9 +38,11 @@ constexpr QLatin1String LogonTime("logon_time");
 // device-group objects
 constexpr QLatin1String Tokens("tokens");
 
-// device list answers: {"data": [device...], "info": [token...]}
+// device list answers: {"data": [device...], "info": [token...]}; a page
+// of the list also has "pagination"
 constexpr QLatin1String Data("data");
 constexpr QLatin1String Info("info");
+constexpr QLatin1String Pagination("pagination");
 
 // bits of "tools"
 constexpr int ToolTakeoverBit = 0x1;

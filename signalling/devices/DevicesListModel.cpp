@@ -4,6 +4,7 @@
 #include "signalling/devices/CaseFolding.h"
 #include "signalling/devices/DeviceJsonKeys.h"
 #include "signalling/devices/DeviceJsonParser.h"
+#include "signalling/devices/DevicePage.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -558,6 +559,11 @@ void DevicesListModel::onRefresh()
 
 void DevicesListModel::setListData(QString unit, int statusCode)
 {
+    setList(DeviceJsonParser::strToQJsonObject(unit).value(devicejson::Data).toArray(), statusCode);
+}
+
+void DevicesListModel::setList(const QJsonArray& data, int statusCode)
+{
     DeviceMap oldMap;
     oldMap.swap(m_deviceMap);
     m_deviceMap.max_load_factor(1.0f);
@@ -565,7 +571,6 @@ void DevicesListModel::setListData(QString unit, int statusCode)
         clearDevices();
     m_pending.clear();
 
-    const QJsonArray data = DeviceJsonParser::strToQJsonObject(unit).value(devicejson::Data).toArray();
     m_deviceMap.reserve(size_t(data.size()));
     std::list<DeviceInfo> devices;
     for (const QJsonValue& value : data) {
@@ -599,9 +604,36 @@ void DevicesListModel::setListData(QString unit, int statusCode)
 
 void DevicesListModel::updateListData(QString responseJsonStr)
 {
-    qDebug().noquote() << "updateListData called: " + responseJsonStr;
+    // Not the body itself: a page of thousands of devices is megabytes.
+    qDebug() << "updateListData called with" << responseJsonStr.size() << "characters";
+    updateList(DeviceJsonParser::strToQJsonObject(responseJsonStr));
+}
 
-    const QJsonObject response = DeviceJsonParser::strToQJsonObject(responseJsonStr);
+QObject* DevicesListModel::readPage(const QString& text) const
+{
+    return DevicePage::read(text);
+}
+
+void DevicesListModel::loadPage(QObject* page, bool replace)
+{
+    auto* read = qobject_cast<DevicePage*>(page);
+    if (!read) {
+        qWarning() << "loadPage: not a device page";
+        return;
+    }
+    const QJsonObject answer = read->takeAnswer();
+    if (answer.isEmpty()) {
+        qWarning() << "loadPage: the page was loaded before";
+        return;
+    }
+    if (replace)
+        setList(answer.value(devicejson::Data).toArray(), 0);
+    else
+        updateList(answer);
+}
+
+void DevicesListModel::updateList(const QJsonObject& response)
+{
     auto report = std::make_shared<ChangedDeviceInfoList>();
     std::list<DeviceInfo> newDevices;
     ScopeOfDevciesInfo updatedDevices;

@@ -16,6 +16,7 @@
 #include "signalling/devices/DeviceRowKey.h"
 
 #include <QAbstractListModel>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
 #include <QTimer>
@@ -69,6 +70,13 @@ public:
 
     Q_INVOKABLE void setListData(QString unit, int statusCode = 0);
     Q_INVOKABLE void updateListData(QString responseJsonStr);
+    // A device page of the portal, its body as received, read for
+    // loadPage: null when it is no page (no JSON object with a "data" list).
+    Q_INVOKABLE QObject* readPage(const QString& text) const;
+    // Loads the devices of a page from readPage, replacing the list as
+    // setListData does or merged into it as updateListData does; a page
+    // loads once.
+    Q_INVOKABLE void loadPage(QObject* page, bool replace);
     // Removes every device whose token is not listed, as updateListData
     // removes the devices a page no longer names.
     Q_INVOKABLE void retainOnly(const QStringList& tokens);
@@ -147,6 +155,9 @@ private:
         size_t operator()(const QString& token) const noexcept { return qHash(token); }
     };
     using DeviceMap = std::unordered_map<QString, Entry, TokenHash>;
+
+    void setList(const QJsonArray& devices, int statusCode);
+    void updateList(const QJsonObject& response);
 
     Entry* findEntry(const QString& token);
     const Entry* findEntry(const QString& token) const;

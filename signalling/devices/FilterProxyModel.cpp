@@ -44,6 +44,16 @@ void FilterProxyModel::updateListData(QString responseJsonStr)
     m_source.updateListData(responseJsonStr);
 }
 
+QObject* FilterProxyModel::readPage(const QString& text) const
+{
+    return m_source.readPage(text);
+}
+
+void FilterProxyModel::loadPage(QObject* page, bool replace)
+{
+    m_source.loadPage(page, replace);
+}
+
 void FilterProxyModel::retainOnly(const QStringList& tokens)
 {
     m_source.retainOnly(tokens);

@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE void addDevice(QString deviceJsonStr);
     Q_INVOKABLE void setListData(QString unit, int statusCode = 0);
     Q_INVOKABLE void updateListData(QString responseJsonStr);
+    Q_INVOKABLE QObject* readPage(const QString& text) const;
+    Q_INVOKABLE void loadPage(QObject* page, bool replace);
     Q_INVOKABLE void retainOnly(const QStringList& tokens);
     Q_INVOKABLE void setNameFilter(QString name, bool needFiltration = true, bool needSort = true);
     Q_INVOKABLE void setDeviceGroupFilter(QString deviceGroupJson, bool needFiltration = true, bool needSort = true);

@@ -5,6 +5,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <memory>
+
 using fixtures::device;
 using fixtures::list;
 
@@ -337,6 +339,82 @@ private slots:
         DeviceInfo ghost;
         ghost.mdmToken = "nobody";
         model.updateDeviceItem(ghost);
+    }
+
+    // A page is read once, for the paging and then for the list: reading
+    // tells its tokens and pagination and loads nothing; a body that is no
+    // page reads as none.
+    void readPage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isPage");
+        QTest::addColumn<QJsonArray>("tokens");
+        QTest::addColumn<QJsonValue>("pagination");
+        const QJsonObject counted{{"itemCount", 7}, {"currentPage", 0}};
+        const QJsonArray devices{device("D", "delta", 4), QJsonObject{{"id", 5}}, device("F", "fox", 6),
+                                 QJsonObject{{"mdm_token", 8}}};
+        QTest::newRow("a page") << fixtures::text({{"data", devices}, {"pagination", counted}}) << true
+                                << QJsonArray{"D", QJsonValue::Null, "F", QJsonValue::Null} << QJsonValue(counted);
+        QTest::newRow("no pagination") << list({device("D", "delta", 4)}) << true << QJsonArray{"D"}
+                                       << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("an empty page") << list({}) << true << QJsonArray() << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("no data list") << QString(R"({"data": {"D": 1}})") << false << QJsonArray() << QJsonValue();
+        QTest::newRow("not an object") << QString("[1, 2]") << false << QJsonArray() << QJsonValue();
+        QTest::newRow("not JSON") << QString(R"({"data": [)") << false << QJsonArray() << QJsonValue();
+        QTest::newRow("empty") << QString() << false << QJsonArray() << QJsonValue();
+    }
+
+    void readPage()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, isPage);
+        DevicesListModel model;
+        model.setListData(abcList());
+        QSignalSpy updated(&model, &DevicesListModel::sigDataUpdated);
+        const std::unique_ptr<QObject> page(model.readPage(text));
+        QCOMPARE(page != nullptr, isPage);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(updated.count(), 0);
+        if (!page)
+            return;
+        QTEST(page->property("tokens").toJsonArray(), "tokens");
+        QTEST(page->property("pagination").toJsonValue(), "pagination");
+    }
+
+    void loadPageReplacesOrMerges()
+    {
+        DevicesListModel model;
+        model.setListData(abcList());
+        model.setDeviceSessionStatus("C", RemoteToolType::Takeover, RemoteToolStatus::Connecting);
+        QSignalSpy updated(&model, &DevicesListModel::sigDataUpdated);
+        QSignalSpy present(&model, &DevicesListModel::sigDataPresent);
+        QSignalSpy closing(&model, &DevicesListModel::sigClosingSession);
+
+        const std::unique_ptr<QObject> merged(model.readPage(list({device("B", "bravo 2", 2), device("D", "delta", 4)})));
+        model.loadPage(merged.get(), false);
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.getDeviceInfo("B")->name, QString("bravo 2"));
+        QCOMPARE(model.getTokensList().last(), QString("D"));
+
+        // A page loads once; what is not a page loads nothing.
+        QTest::ignoreMessage(QtWarningMsg, "loadPage: the page was loaded before");
+        model.loadPage(merged.get(), false);
+        QTest::ignoreMessage(QtWarningMsg, "loadPage: not a device page");
+        QObject other;
+        model.loadPage(&other, true);
+        QTest::ignoreMessage(QtWarningMsg, "loadPage: not a device page");
+        model.loadPage(nullptr, true);
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(present.count(), 0);
+        QCOMPARE(model.rowCount(), 4);
+
+        const std::unique_ptr<QObject> replacing(model.readPage(list({device("E", "echo", 5)})));
+        model.loadPage(replacing.get(), true);
+        QCOMPARE(present.count(), 1);
+        QCOMPARE(model.getTokensList(), QStringList{"E"});
+        QCOMPARE(closing.count(), 1);
+        QCOMPARE(closing.at(0).at(0).toString(), QString("C"));
     }
 
     void passesTheModelTester()

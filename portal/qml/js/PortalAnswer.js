@@ -23,14 +23,16 @@ function failure(status) {
 
 // {result, data, text}: an empty body is EMPTY, a body that is no JSON object
 // BAD_DATA; text is the body as received, for callers that hand it on.
-function read(xhr) {
+// readBody(text), when given, reads the body in place of JSON.parse: the
+// answer as an object, or null for a body that is no answer.
+function read(xhr, readBody) {
     var R = App.RESULT, E = App.ERROR_RESPONSE;
     var body = xhr.responseText;
     if (!body)
         return { "result": { "status": R.ERROR, "code": E.EMPTY } };
     var data = null;
     try {
-        data = JSON.parse(body);
+        data = typeof readBody === "function" ? readBody(body) : JSON.parse(body);
     } catch (e) {
         data = null;
     }
@@ -48,13 +50,14 @@ function accountOptions() {
 
 // A portal request whose outcome comes back as one call of
 // done(result, data, text); an address that is empty sends nothing.
-function post(url, body, done) {
+// readBody as read() takes it.
+function post(url, body, done, readBody) {
     if (!url) {
         done({ "status": App.RESULT.ERROR, "code": App.ERROR_RESPONSE.INVALID_ARGS });
         return;
     }
     App.Http.vesk("POST", url, body, accountOptions(), function (xhr) {
-        var answer = read(xhr);
+        var answer = read(xhr, readBody);
         done(answer.result, answer.data, answer.text);
     }, function (xhr) {
         done(failure(xhr.status));

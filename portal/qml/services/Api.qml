@@ -27,12 +27,16 @@ QtObject {
     // data, text) after each page (data: the page's answer and text its body
     // as received, both absent for a failed page), then cb(errors, pages) with
     // the code of each failed page by its number and the number of pages asked.
+    // readPage(text), when given, reads each page's body in place of
+    // JSON.parse (as PortalAnswer.read takes it); data is then what it
+    // returned, of which the paging reads pagination.itemCount and the
+    // length of the data list.
     //
     // Page 0's pagination.itemCount, when it is a number of 0 or more, fixes
     // how many pages there are (at most maxPages); a failed page below that
     // is recorded and loading goes on. Without a count a failed page ends the
     // load. A failed page 0, and a page shorter than pageSize, are the last.
-    function getDevicesInfoChunks(chunckFunction, cb) {
+    function getDevicesInfoChunks(chunckFunction, cb, readPage) {
         var errors = {};
         var pages = -1;
         var asked = 0;
@@ -66,7 +70,7 @@ QtObject {
                     finish();
                 else
                     load(page + 1);
-            });
+            }, readPage);
         };
         load(0);
     }

@@ -64,6 +64,31 @@ TestCase {
         compare(out.errors, data.errors);
     }
 
+    // A reader of the page bodies stands in for JSON.parse: the pages reach
+    // the caller as it read them, in order, and a body it refuses is a page
+    // with bad data.
+    function test_pageReader() {
+        session.start(6998);
+        var reads = 0;
+        var out = { "chunks": [], "errors": null, "pages": -1 };
+        api.getDevicesInfoChunks(function (result, data) {
+            out.chunks.push(result.status === App.RESULT.SUCCESS ? data.read + ":" + data.data.length : result.code);
+        }, function (errors, pages) {
+            out.errors = errors;
+            out.pages = pages;
+        }, function (text) {
+            var page = JSON.parse(text);
+            ++reads;
+            return reads === 2 ? null : { "pagination": page.pagination, "data": page.data, "read": reads };
+        });
+        tryVerify(function () { return out.errors !== null; }, 60000);
+        var badData = App.ERROR_RESPONSE.BAD_DATA;
+        compare(out.chunks, ["1:3000", badData, "3:1000"]);
+        compare(out.errors, { "1": badData });
+        compare(out.pages, 3);
+        compare(askedPages(), [0, 1, 2]);
+    }
+
     function test_pageRequestIsTheDeviceSearch() {
         session.start();
         loadAll();

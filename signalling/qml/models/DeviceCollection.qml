@@ -75,17 +75,16 @@ Item {
         loadNew();
     }
 
-    // The devices of a page answer, or null when the answer has no list.
+    // A page's body read once, by the native list: what the paging reads
+    // of it, and the page for the list to load.
+    function _readPage(text) {
+        var page = qmodel.readPage(text);
+        return page ? { "pagination": page.pagination, "data": page.tokens, "page": page } : null;
+    }
+
+    // The device tokens of a page that _readPage read.
     function _pageTokens(data) {
-        if (!data || !Array.isArray(data.data))
-            return null;
-        var tokens = [];
-        for (var i = 0; i < data.data.length; ++i) {
-            var device = data.data[i];
-            if (device && typeof device.mdm_token === "string")
-                tokens.push(device.mdm_token);
-        }
-        return tokens;
+        return data.data.filter(function (token) { return typeof token === "string"; });
     }
 
     // Loads every page. Into an empty list the first page sets the list and
@@ -106,12 +105,9 @@ Item {
         chunksErrors = [];
         firstChunkLoaded = true;
 
-        api.getDevicesInfoChunks(function (result, data, text) {
+        api.getDevicesInfoChunks(function (result, data) {
             if (number !== _loadNumber)
                 return;
-            var tokens = result.status === App.RESULT.SUCCESS ? _pageTokens(data) : null;
-            if (result.status === App.RESULT.SUCCESS && tokens === null)
-                result = { "status": App.RESULT.ERROR, "code": App.ERROR_RESPONSE.BAD_DATA };
             if (result.status !== App.RESULT.SUCCESS) {
                 chunksErrors.push({ "code": result.code });
                 if (result.code === App.ERROR_RESPONSE.NOT_AUTHORIZED) {
@@ -121,11 +117,8 @@ Item {
                     return;
                 }
             } else {
-                Array.prototype.push.apply(seen, tokens);
-                if (firstChunkLoaded && !merging)
-                    qmodel.setListData(text, 0);
-                else
-                    qmodel.updateListData(text);
+                Array.prototype.push.apply(seen, _pageTokens(data));
+                qmodel.loadPage(data.page, firstChunkLoaded && !merging);
                 firstChunkLoaded = false;
                 _syncCount();
             }
@@ -147,7 +140,7 @@ Item {
             _syncCount();
             loading = false;
             loadRunning = false;
-        });
+        }, _readPage);
     }
 
     function resolveLoadErrorByCode(code) {
