@@ -26,6 +26,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
 
 namespace journeys {
@@ -496,6 +498,7 @@ void deviceInformationOfThisMachine(Journey& journey)
     QVERIFY2(waitForGauges(window, gauges), "the gauges did not show");
     const qint64 shown = took.elapsed();
     QVERIFY(journey.shoot(QStringLiteral("device-information")));
+    QVERIFY(Journey::keepForReadme(window.id, QStringLiteral("device-information")));
     QVERIFY(gauges.used.total > 0);
     checkMemoryArc(gauges);
     if (QTest::currentTestFailed())
