@@ -457,6 +457,37 @@ QImage markerTip(const DeviceWindow& window, const QPoint& marker, const QImage&
     return screen.copy(QRect(window.origin() + marker - QPoint(76, 66), QSize(152, 42)));
 }
 
+// Closes the window by its tab's close button (the right-most white in the
+// strip), then switches the menu's marks off again: the list as it was.
+// Runs once, at the latest when the step ends.
+struct Leaving
+{
+    const Journey& journey;
+    QString window;
+    bool done = false;
+
+    bool run()
+    {
+        if (done)
+            return true;
+        done = true;
+        const QRect geometry = windowGeometry(window);
+        const QImage strip = screenImage();
+        int closeRight = -1;
+        for (int x = qMin(geometry.width() - 1, 400); x > 0 && closeRight < 0; --x) {
+            if (isWhite(strip.pixel(geometry.topLeft() + QPoint(x, TAB_STRIP / 2))))
+                closeRight = x;
+        }
+        const QRect main = journey.mainWindowGeometry();
+        return closeRight > 0 && Journey::clickIn(window, closeRight - 6, TAB_STRIP / 2)
+               && QTest::qWaitFor([] { return windowsNamed(DEVICE_DETAILS_TITLE).isEmpty(); }, WAIT_MS)
+               && journey.clickAt(main.width() / 2, main.height() - 12) && switchDebugMarks()
+               && QTest::qWaitFor([] { return windowsNamed(MAIN_WINDOW_TITLE + DEBUG_TITLE_MARK).isEmpty(); }, WAIT_MS)
+               && Journey::waitForScreen([&](const QImage& screen) { return journey.firstRowOnline(screen); }, WAIT_MS);
+    }
+    ~Leaving() { run(); }
+};
+
 } // namespace
 
 void deviceInformationOfThisMachine(Journey& journey)
@@ -492,6 +523,8 @@ void deviceInformationOfThisMachine(Journey& journey)
     window.cpuArea = gaugeArea(window.geometry.width(), CPU).translated(window.origin());
 
     const qint64 opened = took.elapsed();
+    // Whatever happens below, the list is left as the next step expects.
+    Leaving leave{journey, window.id};
     // Away from the panels' markers and tooltips.
     QVERIFY(moveInto(window.id, QPoint(window.geometry.width() / 2, window.geometry.height() - 20)));
     Gauges gauges;
@@ -547,22 +580,7 @@ void deviceInformationOfThisMachine(Journey& journey)
     if (QTest::currentTestFailed())
         return;
 
-    // Closed by its tab's close button, the right-most white in the strip:
-    // the window goes, the list is as it was, the menu's switch off again.
-    const QImage strip = screenImage();
-    int closeRight = -1;
-    for (int x = qMin(window.geometry.width() - 1, 400); x > 0 && closeRight < 0; --x) {
-        if (isWhite(strip.pixel(window.origin() + QPoint(x, TAB_STRIP / 2))))
-            closeRight = x;
-    }
-    QVERIFY(closeRight > 0);
-    QVERIFY(Journey::clickIn(window.id, closeRight - 6, TAB_STRIP / 2));
-    QVERIFY(QTest::qWaitFor([] { return windowsNamed(DEVICE_DETAILS_TITLE).isEmpty(); }, WAIT_MS));
-    const QRect main = journey.mainWindowGeometry();
-    QVERIFY(journey.clickAt(main.width() / 2, main.height() - 12));
-    QVERIFY(switchDebugMarks());
-    QVERIFY(QTest::qWaitFor([] { return windowsNamed(MAIN_WINDOW_TITLE + DEBUG_TITLE_MARK).isEmpty(); }, WAIT_MS));
-    QVERIFY(Journey::waitForScreen([&](const QImage& screen) { return journey.firstRowOnline(screen); }, WAIT_MS));
+    QVERIFY(leave.run());
     qInfo("device information: the window %lld ms after the menu's switch, its gauges at %lld ms, the last update "
           "seen at %lld ms, the next at %lld ms",
           opened, shown, firstUpdate, nextUpdate);
