@@ -45,11 +45,13 @@ bool Journey::start(const QString& folder, QString* error)
         return false;
     }
     m_portalFixture = QJsonDocument::fromJson(fixture.readAll()).object();
-    if (!QTest::qWaitFor([] { return !windowsNamed(MAIN_WINDOW_TITLE).isEmpty(); }, WAIT_MS)) {
+    // The window found is the one kept: it may be mapped again meanwhile.
+    QStringList windows;
+    if (!QTest::qWaitFor([&] { return !(windows = windowsNamed(MAIN_WINDOW_TITLE)).isEmpty(); }, WAIT_MS)) {
         *error = QStringLiteral("the console's main window did not show: ") + m_demo->errors();
         return false;
     }
-    m_window = windowsNamed(MAIN_WINDOW_TITLE).constLast();
+    m_window = windows.constLast();
     return true;
 }
 
