@@ -42,4 +42,8 @@ bool isWhite(QRgb pixel);
 bool isOnlineGreen(QRgb pixel);
 bool isOfflineGrey(QRgb pixel);
 
+// Asks a window to close, as a window manager's close button does
+// (WM_DELETE_WINDOW): this X server runs no window manager.
+bool closeWindow(const QString& window);
+
 } // namespace journeys
