@@ -303,7 +303,13 @@ bool Connection::parseHead()
     m_in.remove(0, end + 4);
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
     m_method = first.value(0);
-    const QByteArray target = first.value(1);
+    QByteArray target = first.value(1);
+    // Through a proxy the request names the whole address (absolute form),
+    // which a server takes as well as the bare path.
+    if (target.startsWith("http://") || target.startsWith("https://")) {
+        const int path = target.indexOf('/', target.indexOf("//") + 2);
+        target = path < 0 ? QByteArray("/") : target.mid(path);
+    }
     const int question = target.indexOf('?');
     m_path = question < 0 ? target : target.left(question);
     m_headers.clear();

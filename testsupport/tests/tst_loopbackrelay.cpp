@@ -1,5 +1,6 @@
 // The loopback relay against the curl program: what the transfer tests and
 // the speed benchmark rely on, checked with a client that is not ours.
+#include "testsupport/HttpTestProxy.h"
 #include "testsupport/LoopbackRelay.h"
 #include "testsupport/TestCertificates.h"
 #include "testsupport/TestMain.h"
@@ -68,8 +69,11 @@ private:
     CurlRun finish(QProcess* curl)
     {
         CurlRun run;
-        if (!curl->waitForFinished(kWaitMs))
+        // The event loop keeps turning: a proxy of this thread may carry it.
+        if (!QTest::qWaitFor([curl] { return curl->state() == QProcess::NotRunning; }, kWaitMs)) {
             curl->kill();
+            curl->waitForFinished();
+        }
         run.exitCode = curl->exitCode();
         QByteArray out = curl->readAllStandardOutput();
         const int newline = out.lastIndexOf('\n');
@@ -185,6 +189,25 @@ private slots:
         QFile head(headers);
         QVERIFY(head.open(QIODevice::ReadOnly));
         QVERIFY(head.readAll().toLower().contains("content-length: " + QByteArray::number(data.size())));
+    }
+
+    // A client behind an HTTP proxy names the whole address in its request
+    // line; the proxy passes it on as it is.
+    void transfersThroughAProxy()
+    {
+        LoopbackRelay relay;
+        QVERIFY(relay.start());
+        testsupport::HttpTestProxy proxy;
+        QVERIFY(proxy.start(testsupport::HttpTestProxy::PassThrough));
+        const QStringList viaProxy{"--proxy", QStringLiteral("http://127.0.0.1:%1").arg(proxy.port())};
+        const QByteArray data = randomBytes(2000000);
+        const QString file = fileWith("proxied.bin", data);
+        const CurlRun up = finish(startCurl(viaProxy + postArguments(relay, "proxied", file, data.size())));
+        QCOMPARE(up.status, 200);
+        const CurlRun down = finish(startCurl(viaProxy + QStringList{address(relay, "/download", "proxied")}));
+        QCOMPARE(down.status, 200);
+        QCOMPARE(down.body, data);
+        QCOMPARE(relay.log().first().path, QByteArray("/upload"));
     }
 
     void unknownTokenIsNotFound()
