@@ -495,7 +495,10 @@ void deviceInformationOfThisMachine(Journey& journey)
     QElapsedTimer took;
     took.start();
     // The row's menu is the developers' one: switched on by its keys, the
-    // window's title says so.
+    // window's title says so. The keys go to the main window, focused by a
+    // click on its footer (a window closed before may have held the focus).
+    const QRect main = journey.mainWindowGeometry();
+    QVERIFY(journey.clickAt(main.width() / 2, main.height() - 12));
     QVERIFY(switchDebugMarks());
     QVERIFY(QTest::qWaitFor([] { return !windowsNamed(MAIN_WINDOW_TITLE + DEBUG_TITLE_MARK).isEmpty(); }, WAIT_MS));
     const QPoint menuAt(200, journey.firstRow().center().y());

@@ -155,13 +155,6 @@ QStringList copiesOutside(const QString& folder, const QString& except, const QS
 
 void fileTransferInTheSharedFolder(Journey& journey)
 {
-    // Up to the Send button every step below runs as it should; the upload
-    // then ends in Error in the pane: the host program's relay download is
-    // cancelled with nothing received. After sign-in the demo's prosody also
-    // holds every answer 10-30 s while it takes the console's presence
-    // subscriptions to the 10,000 devices of the benchmark company.
-    QSKIP("the upload into the shared folder fails (the host's relay download is cancelled)");
-
     QTemporaryDir local;
     QVERIFY(local.isValid());
     const QString upFolder = local.filePath(QStringLiteral("up")), downFolder = local.filePath(QStringLiteral("down"));
