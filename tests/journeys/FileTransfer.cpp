@@ -236,6 +236,7 @@ void fileTransferInTheSharedFolder(Journey& journey)
     qInfo("20 MiB down in %lld ms", download.elapsed());
     QVERIFY(window.showsRows(LOCAL_LIST_X, 2));
     QVERIFY(journey.shoot(QStringLiteral("file-manager-downloaded")));
+    QVERIFY(Journey::keepForReadme(window.id(), QStringLiteral("file-manager")));
 
     QCOMPARE(copiesOutside(demoFolder, shared, PAYLOAD), QStringList());
     QCOMPARE(QDir(upFolder).entryList(QDir::Files), QStringList{PAYLOAD});
