@@ -10,6 +10,7 @@
 #include "signalling/jid/XmppClientTypes.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
+#include "testsupport/PictureBlocks.h"
 #include "testsupport/XwdDump.h"
 #include "testsupport/demo/DemoScreen.h"
 #include "testsupport/tests/HostPeerRun.h"
@@ -27,8 +28,6 @@
 #include <QUrl>
 #include <QXmppConfiguration.h>
 #include <QtEndian>
-
-#include <array>
 
 namespace {
 
@@ -187,37 +186,6 @@ struct Viewer
     std::unique_ptr<XmppClient> client;
 };
 
-// Blocks of `seen` whose mean colour is off `expected`'s: the window shows
-// the remote screen scaled to fit (and may take lossy rectangles), so the
-// two are compared block by block, not pixel by pixel.
-int differingBlocks(const QImage& seen, const QImage& expected)
-{
-    constexpr int BLOCK = 8;
-    constexpr int TOLERANCE = 12;
-    const auto mean = [](const QImage& image, int x0, int y0) {
-        int r = 0, g = 0, b = 0;
-        for (int y = y0; y < y0 + BLOCK; ++y) {
-            for (int x = x0; x < x0 + BLOCK; ++x) {
-                const QRgb p = image.pixel(x, y);
-                r += qRed(p);
-                g += qGreen(p);
-                b += qBlue(p);
-            }
-        }
-        return std::array<int, 3>{r / (BLOCK * BLOCK), g / (BLOCK * BLOCK), b / (BLOCK * BLOCK)};
-    };
-    int count = 0;
-    for (int y = 0; y + BLOCK <= expected.height(); y += BLOCK) {
-        for (int x = 0; x + BLOCK <= expected.width(); x += BLOCK) {
-            const auto a = mean(seen, x, y);
-            const auto b = mean(expected, x, y);
-            if (qAbs(a[0] - b[0]) > TOLERANCE || qAbs(a[1] - b[1]) > TOLERANCE || qAbs(a[2] - b[2]) > TOLERANCE)
-                ++count;
-        }
-    }
-    return count;
-}
-
 void type(QWidget* target, const QString& text)
 {
     for (const QChar c : text) {
@@ -371,14 +339,14 @@ private slots:
         if (!QTest::qWaitFor(
                 [&] {
                     const QImage seen = shown();
-                    return !seen.isNull() && differingBlocks(seen, expected(seen.size())) == 0;
+                    return !seen.isNull() && testsupport::differingBlocks(seen, expected(seen.size())) == 0;
                 },
                 WAIT_MS)) {
             const QImage seen = shown();
             seen.save(m_dir.filePath("shown.png"));
             expected(seen.size()).save(m_dir.filePath("expected.png"));
             QFAIL(qPrintable(QStringLiteral("%1 blocks differ from the display")
-                                 .arg(differingBlocks(seen, expected(seen.size())))));
+                                 .arg(testsupport::differingBlocks(seen, expected(seen.size())))));
         }
 
         // A line typed into the window lands in the terminal's file.
