@@ -16,8 +16,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPluginLoader>
-#include <QThread>
 #include <QRegularExpression>
+#include <QThread>
 #include <QXmppClientExtension.h>
 #include <QXmppUtils.h>
 
@@ -34,10 +34,10 @@ QString pluginFolder()
 
 // The plug-in's one instance, the driver's: loading the same library again
 // hands out the instance that is already there.
-WebRtcPluginInterface* loadedPlugin()
+QObject* loadedPlugin()
 {
     QPluginLoader loader(pluginFolder() + QStringLiteral("/webrtc/webrtc-plugin.so"));
-    return qobject_cast<WebRtcPluginInterface*>(loader.instance());
+    return loader.instance();
 }
 
 } // namespace
@@ -153,9 +153,9 @@ bool HostPeerScreen::start(QadXmppClientPointInfo point, QString& error)
 
 bool HostPeerScreen::restrictToRelay(QString& error)
 {
-    WebRtcPluginInterface* plugin = loadedPlugin();
-    QObject* instance = dynamic_cast<QObject*>(plugin);
-    if (!plugin || !instance) {
+    QObject* instance = loadedPlugin();
+    WebRtcPluginInterface* plugin = qobject_cast<WebRtcPluginInterface*>(instance);
+    if (!plugin) {
         error = QStringLiteral("Screen: the WebRTC plug-in is not loaded");
         return false;
     }
