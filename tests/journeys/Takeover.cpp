@@ -323,6 +323,10 @@ void takeoverOfTheDemoDevice(Journey& journey)
     if (!viewer.isEmpty())
         closeWindow(viewer);
     QSettings(consoleSettingsFile(journey), QSettings::IniFormat).remove(QStringLiteral("Debug/Enabled"));
+    // With no window manager the keyboard went with Vistrel's window: a
+    // click on the main window's footer gives it back.
+    const QRect main = journey.mainWindowGeometry();
+    QVERIFY(journey.clickAt(main.width() / 2, main.height() - 12));
 }
 
 } // namespace journeys
