@@ -28,6 +28,55 @@ QString luaString(const QString& text)
     escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
+
+// A storage module that keeps each store as live tables: prosody's own
+// stores serialise a whole roster on every change, which grows slow as the
+// square of its size.
+constexpr char kLiveTablesStorage[] = R"lua(
+local stores = {};
+local function data_of(name)
+	local data = stores[name];
+	if not data then data = {}; stores[name] = data; end
+	return data;
+end
+
+local keyval = {};
+keyval.__index = keyval;
+function keyval:get(user) return self.data[user]; end
+function keyval:set(user, value) self.data[user] = value; return true; end
+function keyval:users() return next, self.data, nil; end
+
+local map = { remove = {} };
+map.__index = map;
+function map:get(user, key)
+	local entries = self.data[user];
+	if entries == nil then return nil; end
+	return entries[key];
+end
+function map:set(user, key, value)
+	local entries = self.data[user];
+	if not entries then entries = {}; self.data[user] = entries; end
+	entries[key] = value;
+	return true;
+end
+function map:set_keys(user, keys)
+	local entries = self.data[user];
+	if not entries then entries = {}; self.data[user] = entries; end
+	for key, value in pairs(keys) do
+		if value == map.remove then entries[key] = nil; else entries[key] = value; end
+	end
+	return true;
+end
+
+local driver = {};
+function driver:open(name, kind)
+	kind = kind or "keyval";
+	if kind == "keyval" then return setmetatable({ data = data_of(name) }, keyval); end
+	if kind == "map" then return setmetatable({ data = data_of(name) }, map); end
+	return nil, "unsupported-store";
+end
+module:provides("storage", driver);
+)lua";
 } // namespace
 
 ProsodyServer::ProsodyServer(const QString& domain)
@@ -52,6 +101,12 @@ bool ProsodyServer::writeConfig()
     const QString root = m_dir.path();
     QDir().mkpath(root + QStringLiteral("/data"));
     QDir().mkpath(root + QStringLiteral("/certs"));
+    if (m_rostersInMemory
+        && !(QDir().mkpath(root + QStringLiteral("/modules"))
+             && writeFile(root + QStringLiteral("/modules/mod_storage_livetables.lua"), kLiveTablesStorage))) {
+        m_error = QStringLiteral("cannot write prosody's storage module");
+        return false;
+    }
     QFile file(root + QStringLiteral("/prosody.cfg.lua"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         m_error = QStringLiteral("cannot write prosody config");
@@ -77,7 +132,9 @@ bool ProsodyServer::writeConfig()
         << "c2s_require_encryption = " << (m_requireTls ? "true" : "false") << "\n"
         << "allow_unencrypted_plain_auth = true\n"
         << "authentication = \"internal_plain\"\n"
-        << "storage = \"internal\"\n"
+        << (m_rostersInMemory ? "default_storage = \"internal\"\nstorage = { roster = \"livetables\" }\n"
+                                    "plugin_paths = { " + luaString(root + QStringLiteral("/modules")) + " }\n"
+                              : QStringLiteral("storage = \"internal\"\n"))
         << (m_plainOnly ? "disable_sasl_mechanisms = { \"SCRAM-SHA-1\", \"SCRAM-SHA-256\", \"DIGEST-MD5\" }\n" : "")
         << "log = { info = " << luaString(root + QStringLiteral("/prosody.log"))
         << "; error = " << luaString(root + QStringLiteral("/prosody.err")) << " }\n"

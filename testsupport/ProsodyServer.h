@@ -35,6 +35,11 @@ public:
     // STARTTLS is offered (with the test CA's server certificate) and
     // required before any sign-in.
     void requireTls() { m_requireTls = true; }
+    // Rosters are kept in memory as they are, lost when the server stops:
+    // prosody's stores write a whole roster on every change, so an account
+    // that subscribes to thousands of devices holds the server up for
+    // minutes. Call before start().
+    void keepRostersInMemory() { m_rostersInMemory = true; }
     // An external component (XEP-0114) on a loopback port of its own; call
     // before start().
     void addComponent(const QString& name, const QString& secret);
@@ -61,6 +66,7 @@ private:
     QList<QPair<QString, QString>> m_components;
     bool m_plainOnly = false;
     bool m_requireTls = false;
+    bool m_rostersInMemory = false;
     std::unique_ptr<QProcess> m_process;
     QString m_error;
 };

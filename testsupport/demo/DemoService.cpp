@@ -262,6 +262,8 @@ bool DemoService::startProsody()
     if (!ProsodyServer::isAvailable())
         return fail(part, QStringLiteral("prosody and prosodyctl are not installed"));
     m_prosody = std::make_unique<ProsodyServer>(m_fixture.xmppDomain());
+    // The console subscribes to every device of the big company at sign-in.
+    m_prosody->keepRostersInMemory();
     // One console account per company, as the portal's configuration names
     // it, and the host device's account.
     for (const QString& company : m_fixture.companySubdomains()) {

@@ -63,8 +63,11 @@ bool HostPeerOptions::parse(const QStringList& arguments, HostPeerOptions& optio
     const QCommandLineOption pellor("pellor", "The screen-host program serving takeovers.", "path");
     const QCommandLineOption printFolder("print-folder", "PDFs placed here are offered as print files.", "folder");
     const QCommandLineOption screen("screen", "A VNC server on loopback that viewers reach.", "address:port");
+    const QCommandLineOption screenRelay("screen-relay-only",
+                                         "The screen reaches viewers through the session's TURN servers alone.");
     parser.addOptions({jid, server, tls, resource, passwordFile, tokenFile, approval, approving, delay, limits,
-                       filesRoot, killAllow, services, serviceAllow, systemctl, pellor, printFolder, screen});
+                       filesRoot, killAllow, services, serviceAllow, systemctl, pellor, printFolder, screen,
+                       screenRelay});
     if (!parser.parse(QStringList{QStringLiteral("kv_hostpeer")} + arguments)) {
         error = parser.errorText();
         return false;
@@ -124,6 +127,11 @@ bool HostPeerOptions::parse(const QStringList& arguments, HostPeerOptions& optio
     options.screen = parser.value(screen);
     if (parser.isSet(screen) && !HostPeerScreen::isTarget(options.screen)) {
         error = QStringLiteral("--screen is a loopback address and a port, such as 127.0.0.1:5900");
+        return false;
+    }
+    options.screenRelayOnly = parser.isSet(screenRelay);
+    if (options.screenRelayOnly && options.screen.isEmpty()) {
+        error = QStringLiteral("--screen-relay-only needs --screen");
         return false;
     }
     return true;

@@ -27,6 +27,7 @@ struct HostPeerOptions
     QString pellor; // the screen-host program; no takeovers on the host program without it
     QString printFolder; // PDFs placed here are offered as print files
     QString screen; // address:port of a VNC server on loopback that viewers reach; none without it
+    bool screenRelayOnly = false; // the screen's peer connections offer relayed candidates alone
 
     // Reads the arguments (without the program name); on failure the error
     // says what is wrong and nothing else is to be trusted.

@@ -5,6 +5,7 @@
 #include "signalling/jid/XmppClientTypes.h"
 #include "viewer/common/WebRtcTypes.h"
 #include "viewer/webrtc/WebRtcHelper.h"
+#include "viewer/webrtc/WebRtcPluginInterface.h"
 #include "viewer/xmpp/RtcExtension.h"
 #include "viewer/xmpp/RtcIq.h"
 
@@ -12,7 +13,11 @@
 #include <QDomElement>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QRegularExpression>
+#include <QThread>
 #include <QXmppClientExtension.h>
 #include <QXmppUtils.h>
 
@@ -25,6 +30,14 @@ namespace {
 QString pluginFolder()
 {
     return QStringLiteral(KV_BUILD_DIR "/bin");
+}
+
+// The plug-in's one instance, the driver's: loading the same library again
+// hands out the instance that is already there.
+QObject* loadedPlugin()
+{
+    QPluginLoader loader(pluginFolder() + QStringLiteral("/webrtc/webrtc-plugin.so"));
+    return loader.instance();
 }
 
 } // namespace
@@ -111,6 +124,8 @@ bool HostPeerScreen::start(QadXmppClientPointInfo point, QString& error)
     m_client.addExtension(new Gate(*this));
     m_client.addExtension(m_extension);
     m_driver->setChannelMode(2);
+    if (m_relayOnly && !restrictToRelay(error))
+        return false;
     // Our VNC server runs already: no pause before the proxy connects.
     m_driver->setStarPause(0);
     m_driver->setProxyTarget(m_target);
@@ -133,6 +148,23 @@ bool HostPeerScreen::start(QadXmppClientPointInfo point, QString& error)
             emit sigFailed(QStringLiteral("Screen: disconnected from the server"));
     });
     m_client.connectToServer(config);
+    return true;
+}
+
+bool HostPeerScreen::restrictToRelay(QString& error)
+{
+    QObject* instance = loadedPlugin();
+    WebRtcPluginInterface* plugin = qobject_cast<WebRtcPluginInterface*>(instance);
+    if (!plugin) {
+        error = QStringLiteral("Screen: the WebRTC plug-in is not loaded");
+        return false;
+    }
+    // The viewer's "cred" adds the servers and leaves the policy as it is.
+    const QJsonDocument relayOnly(QJsonObject{{QStringLiteral("ice_transport_policy"), QStringLiteral("relay")}});
+    // The plug-in works on the driver's thread.
+    QMetaObject::invokeMethod(instance, [plugin, relayOnly] { plugin->configure(relayOnly); },
+                              instance->thread() == QThread::currentThread() ? Qt::DirectConnection
+                                                                             : Qt::BlockingQueuedConnection);
     return true;
 }
 

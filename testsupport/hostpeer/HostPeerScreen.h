@@ -33,6 +33,11 @@ public:
     // Checks `target`: a loopback address and a port.
     static bool isTarget(const QString& target);
 
+    // Peer connections gather relayed candidates alone, from the TURN
+    // servers the viewer's "cred" names: every session goes through the
+    // relay. Call before start().
+    void setRelayOnly(bool relayOnly) { m_relayOnly = relayOnly; }
+
     // Signs in as `point`'s account at resource(); sigReady once on line.
     bool start(QadXmppClientPointInfo point, QString& error);
     void stop();
@@ -42,6 +47,7 @@ signals:
     void sigFailed(QString error);
 
 private:
+    bool restrictToRelay(QString& error);
     bool admitsViewer(const QString& from) const;
     void letIn(const QString& from);
 
@@ -54,6 +60,7 @@ private:
     WebRtcExtention* m_extension = nullptr;
     QSet<QString> m_viewers;
     bool m_ready = false;
+    bool m_relayOnly = false;
 };
 
 } // namespace testsupport::hostpeer

@@ -5,11 +5,15 @@
 //   VNC server, and the first full frame it reads through the channel is the
 //   X display as xwd dumps it; a viewer with another token is turned away;
 // - the viewer window: it goes Checking, Connecting, Connected, shows the
-//   desktop, and a line typed into it reaches the terminal's file.
+//   desktop, and a line typed into it reaches the terminal's file; the same
+//   through coturn alone when the host program offers relayed candidates
+//   only, and the window then says it is connected through the relay.
 
 #include "signalling/jid/XmppClientTypes.h"
+#include "testsupport/PictureBlocks.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
+#include "testsupport/TurnServer.h"
 #include "testsupport/XwdDump.h"
 #include "testsupport/demo/DemoScreen.h"
 #include "testsupport/tests/HostPeerRun.h"
@@ -27,8 +31,6 @@
 #include <QUrl>
 #include <QXmppConfiguration.h>
 #include <QtEndian>
-
-#include <array>
 
 namespace {
 
@@ -187,37 +189,6 @@ struct Viewer
     std::unique_ptr<XmppClient> client;
 };
 
-// Blocks of `seen` whose mean colour is off `expected`'s: the window shows
-// the remote screen scaled to fit (and may take lossy rectangles), so the
-// two are compared block by block, not pixel by pixel.
-int differingBlocks(const QImage& seen, const QImage& expected)
-{
-    constexpr int BLOCK = 8;
-    constexpr int TOLERANCE = 12;
-    const auto mean = [](const QImage& image, int x0, int y0) {
-        int r = 0, g = 0, b = 0;
-        for (int y = y0; y < y0 + BLOCK; ++y) {
-            for (int x = x0; x < x0 + BLOCK; ++x) {
-                const QRgb p = image.pixel(x, y);
-                r += qRed(p);
-                g += qGreen(p);
-                b += qBlue(p);
-            }
-        }
-        return std::array<int, 3>{r / (BLOCK * BLOCK), g / (BLOCK * BLOCK), b / (BLOCK * BLOCK)};
-    };
-    int count = 0;
-    for (int y = 0; y + BLOCK <= expected.height(); y += BLOCK) {
-        for (int x = 0; x + BLOCK <= expected.width(); x += BLOCK) {
-            const auto a = mean(seen, x, y);
-            const auto b = mean(expected, x, y);
-            if (qAbs(a[0] - b[0]) > TOLERANCE || qAbs(a[1] - b[1]) > TOLERANCE || qAbs(a[2] - b[2]) > TOLERANCE)
-                ++count;
-        }
-    }
-    return count;
-}
-
 void type(QWidget* target, const QString& text)
 {
     for (const QChar c : text) {
@@ -313,20 +284,44 @@ private slots:
         stranger.client->disconnectFromServer();
     }
 
+    // Directly, and with the host program offering relayed candidates alone:
+    // the session then goes through coturn and the window says so.
+    void theWindowShowsTheDesktopAndTypesIntoIt_data()
+    {
+        QTest::addColumn<bool>("relayOnly");
+        QTest::newRow("direct") << false;
+        QTest::newRow("through the relay") << true;
+    }
+
     void theWindowShowsTheDesktopAndTypesIntoIt()
     {
+        QFETCH(bool, relayOnly);
+        testsupport::TurnServer turn;
+        QStringList screenArguments;
+        QString linkParams = "token=" + JOB_TOKEN;
+        if (relayOnly) {
+            if (!testsupport::TurnServer::isAvailable())
+                QSKIP("coturn is not installed");
+            QVERIFY2(turn.start(), qPrintable(turn.logText()));
+            screenArguments << "--screen-relay-only";
+            linkParams += QStringLiteral("&turnParams=turn:127.0.0.1:%1+[%2|%3]")
+                              .arg(turn.port())
+                              .arg(turn.user(), turn.password());
+        }
         testsupport::ProsodyServer server;
         const QString viewerNode = QLatin1String(XMPP_VIEWER_PREFIX) + JOB_TOKEN + ".acme";
         QVERIFY(server.addAccount(viewerNode, "viewer-pw"));
         QVERIFY(server.addAccount(DEVICE + ".acme", "device-pw"));
         QVERIFY2(server.start(), qPrintable(server.lastError()));
         testsupport::demo::DemoScreen screen;
-        const QString typed = m_dir.filePath("typed.txt");
+        const QString typed = m_dir.filePath(QStringLiteral("typed-%1.txt").arg(relayOnly));
         QVERIFY2(screen.start(typed, m_dir.filePath("screen.log")), qPrintable(screen.error()));
         HostPeerRun peer(server, "device-pw", JOB_TOKEN);
         // The device's own account, as the demo signs it in.
         QVERIFY(peer.startAs(server.jid(DEVICE + ".acme") + "/osx-client",
-                             {"--screen", QStringLiteral("127.0.0.1:%1").arg(screen.port())}, WAIT_MS));
+                             QStringList{"--screen", QStringLiteral("127.0.0.1:%1").arg(screen.port())}
+                                 + screenArguments,
+                             WAIT_MS));
 
         testwebrtc::PluginFolder plugins;
         FenViewerWindow window;
@@ -336,7 +331,7 @@ private slots:
         options.port = server.port();
         options.password = "viewer-pw";
         options.tlsMode = int(QXmppConfiguration::TLSDisabled);
-        const QByteArray params = QUrl::toPercentEncoding(QString::fromLatin1(("token=" + JOB_TOKEN).toLatin1().toBase64()));
+        const QByteArray params = QUrl::toPercentEncoding(QString::fromLatin1(linkParams.toLatin1().toBase64()));
         window.setData(LumovLink("lumov://" + DEVICE + ".acme@acme." + server.domain() + "?params="
                                  + QString::fromLatin1(params)),
                        options);
@@ -348,8 +343,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY_WITH_TIMEOUT(window.isRfbActive(), WAIT_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(int(window.mConnectionState), int(FenViewer::Connected_P2P), WAIT_MS);
-        const QList<int> road{int(FenViewer::Checking), int(FenViewer::Connecting), int(FenViewer::Connected_P2P)};
+        const int connected = int(relayOnly ? FenViewer::Connected_Relay : FenViewer::Connected_P2P);
+        QTRY_COMPARE_WITH_TIMEOUT(int(window.mConnectionState), connected, WAIT_MS);
+        const QList<int> road{int(FenViewer::Checking), int(FenViewer::Connecting), connected};
         QCOMPARE(states.mid(states.indexOf(int(FenViewer::Checking)), 3), road);
         const QSize size(testsupport::demo::DemoScreen::WIDTH, testsupport::demo::DemoScreen::HEIGHT);
         QTRY_COMPARE_WITH_TIMEOUT(window.remoteSize(), size, WAIT_MS);
@@ -371,14 +367,14 @@ private slots:
         if (!QTest::qWaitFor(
                 [&] {
                     const QImage seen = shown();
-                    return !seen.isNull() && differingBlocks(seen, expected(seen.size())) == 0;
+                    return !seen.isNull() && testsupport::differingBlocks(seen, expected(seen.size())) == 0;
                 },
                 WAIT_MS)) {
             const QImage seen = shown();
             seen.save(m_dir.filePath("shown.png"));
             expected(seen.size()).save(m_dir.filePath("expected.png"));
             QFAIL(qPrintable(QStringLiteral("%1 blocks differ from the display")
-                                 .arg(differingBlocks(seen, expected(seen.size())))));
+                                 .arg(testsupport::differingBlocks(seen, expected(seen.size())))));
         }
 
         // A line typed into the window lands in the terminal's file.
