@@ -4,6 +4,8 @@
 // device list searched for the demo device (its row first, on line) and
 // leaves the console so again; a failure is recorded with the QTest macros.
 
+#include <QString>
+
 namespace journeys {
 
 class Journey;
@@ -11,6 +13,9 @@ class Journey;
 // Vistrel from the demo device's row: the demo desktop, a typed line, and
 // the same over coturn alone.
 void takeoverOfTheDemoDevice(Journey& journey);
+// A takeover of the demo device left running: Vistrel's process id once its
+// window shows the session connected, empty when it did not.
+QString connectedViewerOfTheDemoDevice(Journey& journey);
 // The file manager from the row: 20 MiB up into the shared folder and back,
 // and a path outside the folder refused.
 void fileTransferInTheSharedFolder(Journey& journey);

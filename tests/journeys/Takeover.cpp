@@ -143,6 +143,25 @@ QByteArray turnLog(const Journey& journey)
 
 // One takeover from the row to the typed line and the closed window.
 // `relayed`: the device reaches the viewer through coturn alone.
+// Clicks the first row's takeover button until Vistrel's window opens; the
+// window, or nothing when it never opened. The tools show while the mouse is
+// over the row. A takeover whose device did not answer its probe in time
+// says so in the list's message; the user clicks again.
+QString openViewer(Journey& journey)
+{
+    const QPoint button = takeoverButton(journey);
+    QString viewer;
+    for (int attempt = 0; attempt < 3 && viewer.isEmpty(); ++attempt) {
+        if (!xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), journey.mainWindow(),
+                      QString::number(journey.firstRow().center().x()), QString::number(button.y())})
+            || !journey.clickAt(button.x(), button.y()))
+            return {};
+        if (!QTest::qWaitFor([&] { return !(viewer = viewerWindow(journey)).isEmpty(); }, WAIT_MS / 3))
+            journey.shoot(QStringLiteral("takeover-not-started"));
+    }
+    return viewer;
+}
+
 void takeOver(Journey& journey, const QString& line, bool relayed, const QString& picture)
 {
     const QJsonObject screen = described(journey, "screen");
@@ -150,18 +169,7 @@ void takeOver(Journey& journey, const QString& line, bool relayed, const QString
     const QString typedFile = screen.value(QStringLiteral("typedFile")).toString();
     const QString logBefore = newestViewerLog(journey);
 
-    // The tools show while the mouse is over the row. A takeover whose
-    // device did not answer its probe in time says so in the list's message;
-    // the user clicks again.
-    const QPoint button = takeoverButton(journey);
-    QString viewer;
-    for (int attempt = 0; attempt < 3 && viewer.isEmpty(); ++attempt) {
-        QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), journey.mainWindow(),
-                         QString::number(journey.firstRow().center().x()), QString::number(button.y())}));
-        QVERIFY(journey.clickAt(button.x(), button.y()));
-        if (!QTest::qWaitFor([&] { return !(viewer = viewerWindow(journey)).isEmpty(); }, WAIT_MS / 3))
-            QVERIFY(journey.shoot(QStringLiteral("takeover-not-started")));
-    }
+    const QString viewer = openViewer(journey);
     QVERIFY2(!viewer.isEmpty(), "Vistrel's window did not open");
     QString pid;
     QVERIFY(xdotool({QStringLiteral("getwindowpid"), viewer}, &pid));
@@ -291,6 +299,22 @@ void restartDevice(Journey& journey, const QStringList& extra)
 }
 
 } // namespace
+
+QString connectedViewerOfTheDemoDevice(Journey& journey)
+{
+    const QString viewer = openViewer(journey);
+    QString pid;
+    if (viewer.isEmpty()
+        || !Journey::waitForScreen(
+            [&](const QImage& picture) { return shownStatus(picture, windowGeometry(viewer)) == Shown::Connected; },
+            WAIT_MS)
+        || !xdotool({QStringLiteral("getwindowpid"), viewer}, &pid))
+        return {};
+    // Out of the main window's way, as a user would drag it.
+    const QRect main = journey.mainWindowGeometry();
+    xdotool({QStringLiteral("windowmove"), viewer, QString::number(main.right() + 40), QStringLiteral("0")});
+    return pid;
+}
 
 void takeoverOfTheDemoDevice(Journey& journey)
 {

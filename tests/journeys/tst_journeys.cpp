@@ -234,6 +234,10 @@ private slots:
                                       describedPort("portal", "https"), describedPort("portal", "proxy")};
         for (quint16 port : ports)
             QVERIFY2(answersOnLoopback(port), qPrintable(QString::number(port)));
+        // A takeover still running: quitting ends Vistrel too.
+        const QString viewer = connectedViewerOfTheDemoDevice(m_journey);
+        QVERIFY2(!viewer.isEmpty(), "no takeover of the demo device runs");
+        QVERIFY(membersOfGroup(group).contains(pid_t(viewer.toInt())));
 
         // The menu drops from the "•••" button at the bar's right end: four
         // entries 48 high in a white panel 180 wide, "Exit" the last.
@@ -245,11 +249,28 @@ private slots:
         }, WAIT_MS));
         QVERIFY(m_journey.shoot(QStringLiteral("main-menu")));
         QVERIFY(m_journey.clickAt(exitEntry.x(), exitEntry.y()));
+        // With a session running the console asks first, in a window of the
+        // main window's title: "Ok" left of the default "Cancel" in its
+        // footer.
+        QStringList asking;
+        QVERIFY(QTest::qWaitFor([&] { return (asking = windowsNamed(MAIN_WINDOW_TITLE)).size() > 1; }, WAIT_MS));
+        const QString question = asking.constLast();
+        QVERIFY(Journey::waitForScreen(
+            [&](const QImage& screen) {
+                const QRect window = windowGeometry(question);
+                const QPoint cancel = window.bottomRight() - QPoint(67, 31);
+                return screen.valid(cancel) && isBlue(screen.pixel(cancel));
+            },
+            WAIT_MS));
+        QVERIFY(m_journey.shoot(QStringLiteral("exit-question")));
+        const QRect dialog = windowGeometry(question);
+        QVERIFY(Journey::clickIn(question, dialog.width() - 181, dialog.height() - 31));
 
         QVERIFY2(m_journey.demo().waitForEnd(), qPrintable(m_journey.demo().errors()));
         QCOMPARE(m_journey.demo().process().exitStatus(), QProcess::NormalExit);
-        QCOMPARE(m_journey.demo().process().exitCode(), 0);
+        QVERIFY2(m_journey.demo().process().exitCode() == 0, qPrintable(m_journey.demo().errors().right(6000)));
         QTRY_VERIFY_WITH_TIMEOUT(membersOfGroup(group).isEmpty(), 20000);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + viewer));
         for (quint16 port : ports)
             QVERIFY2(!answersOnLoopback(port), qPrintable(QString::number(port)));
         QVERIFY(!QFileInfo::exists(m_journey.description().value(QStringLiteral("folder")).toString()));
