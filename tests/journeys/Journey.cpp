@@ -1,15 +1,47 @@
 #include "tests/journeys/Journey.h"
 
 #include "tests/journeys/Screen.h"
+#include "testsupport/demo/ProcessGroup.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTest>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace journeys {
 
 namespace {
+
+// A program started into another process group (of this session), so that
+// whoever ends that group ends it too.
+class GroupMemberProcess : public QProcess
+{
+public:
+    explicit GroupMemberProcess(pid_t group)
+        : m_group(group)
+    {
+    }
+    ~GroupMemberProcess() override
+    {
+        if (state() != QProcess::NotRunning) {
+            terminate();
+            if (!waitForFinished(WAIT_MS))
+                kill();
+        }
+    }
+
+protected:
+    void setupChildProcess() override { ::setpgid(0, m_group); }
+
+private:
+    pid_t m_group;
+};
 
 // Under the blue bar (64) and the status filter (40), the search row (48);
 // the rows are 64 high, the status icon 16 square at 46,38 of its row.
@@ -139,6 +171,44 @@ bool Journey::firstRowOffline(const QImage& screen) const
 {
     return countInWindow(screen, firstRowStatusIcon(), isOfflineGrey) > 30
            && countInWindow(screen, firstRowStatusIcon(), isOnlineGreen) == 0;
+}
+
+pid_t Journey::runningDevice()
+{
+    const QString program = QFileInfo(m_description.value(QStringLiteral("hostDevice"))
+                                          .toObject()
+                                          .value(QStringLiteral("program"))
+                                          .toString())
+                                .canonicalFilePath();
+    for (pid_t pid : testsupport::demo::membersOfGroup(m_demo->group())) {
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() == program)
+            return pid;
+    }
+    return 0;
+}
+
+bool Journey::stopDevice()
+{
+    const pid_t running = runningDevice();
+    return running > 0 && ::kill(running, SIGTERM) == 0
+           && QTest::qWaitFor([this] { return runningDevice() == 0; }, WAIT_MS);
+}
+
+bool Journey::startDevice(const QStringList& extra)
+{
+    const QJsonObject device = m_description.value(QStringLiteral("hostDevice")).toObject();
+    QStringList arguments;
+    for (const QJsonValue& argument : device.value(QStringLiteral("arguments")).toArray())
+        arguments << argument.toString();
+    auto hostPeer = std::make_unique<GroupMemberProcess>(m_demo->group());
+    hostPeer->setStandardErrorFile(device.value(QStringLiteral("log")).toString(), QIODevice::Append);
+    hostPeer->start(device.value(QStringLiteral("program")).toString(), arguments + extra);
+    QProcess* started = hostPeer.get();
+    keepUntilStop(std::move(hostPeer));
+    QByteArray said;
+    return QTest::qWaitFor([&] { return (said += started->readAllStandardOutput()).startsWith("HOSTPEER READY "); },
+                           WAIT_MS)
+           && testsupport::demo::membersOfGroup(m_demo->group()).contains(pid_t(started->processId()));
 }
 
 } // namespace journeys

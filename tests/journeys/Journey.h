@@ -77,6 +77,16 @@ public:
     // after the demo.
     void keepUntilStop(std::unique_ptr<QProcess> process) { m_kept.push_back(std::move(process)); }
 
+    // --- the demo device's host program ---
+    // Its process id in the demo's group; 0 when none runs.
+    pid_t runningDevice();
+    // Ends it (SIGTERM, it signs off) and waits until it is gone.
+    bool stopDevice();
+    // Starts it again as the service started it, with `extra` arguments,
+    // into the demo's group (so that the demo's end ends it too), writing to
+    // its log; true once it says it is ready. Kept until stop().
+    bool startDevice(const QStringList& extra = {});
+
 private:
     std::unique_ptr<testsupport::demo::ServiceProcess> m_demo;
     QJsonObject m_description;

@@ -21,10 +21,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <fcntl.h>
-#include <spawn.h>
-
-extern char** environ;
 
 namespace journeys {
 
@@ -247,54 +243,14 @@ void takeOver(Journey& journey, const QString& line, bool relayed, const QString
     QVERIFY(Journey::waitForScreen([&](const QImage& picture) { return journey.firstRowOnline(picture); }, WAIT_MS));
 }
 
-// The demo device's host program in the demo's group (its process id, 0
-// when none runs).
-pid_t runningDevice(Journey& journey)
-{
-    const QString program =
-        QFileInfo(described(journey, "hostDevice").value(QStringLiteral("program")).toString()).canonicalFilePath();
-    for (pid_t pid : testsupport::demo::membersOfGroup(journey.demo().group())) {
-        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() == program)
-            return pid;
-    }
-    return 0;
-}
-
 // Stops the demo device and starts it again with `extra` arguments, in the
 // demo's group (so that the demo's end ends it too), writing to its log; the
 // row goes off line and on line again.
 void restartDevice(Journey& journey, const QStringList& extra)
 {
-    const pid_t running = runningDevice(journey);
-    QVERIFY(running > 0);
-    QVERIFY(::kill(running, SIGTERM) == 0);
-    QTRY_VERIFY_WITH_TIMEOUT(runningDevice(journey) == 0, WAIT_MS);
+    QVERIFY(journey.stopDevice());
     QVERIFY(Journey::waitForScreen([&](const QImage& picture) { return journey.firstRowOffline(picture); }, WAIT_MS));
-
-    const QJsonObject device = described(journey, "hostDevice");
-    QList<QByteArray> arguments{QFile::encodeName(device.value(QStringLiteral("program")).toString())};
-    for (const QJsonValue& argument : device.value(QStringLiteral("arguments")).toArray())
-        arguments.append(argument.toString().toUtf8());
-    for (const QString& argument : extra)
-        arguments.append(argument.toUtf8());
-    std::vector<char*> argv;
-    for (QByteArray& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const QByteArray log = QFile::encodeName(device.value(QStringLiteral("log")).toString());
-    posix_spawn_file_actions_t files;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, log.constData(), O_WRONLY | O_APPEND | O_CREAT, 0600);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setpgroup(&attributes, journey.demo().group());
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    pid_t started = 0;
-    const int spawned = posix_spawn(&started, argv[0], &files, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&files);
-    QCOMPARE(spawned, 0);
+    QVERIFY(journey.startDevice(extra));
     QVERIFY(Journey::waitForScreen([&](const QImage& picture) { return journey.firstRowOnline(picture); }, WAIT_MS));
 }
 
