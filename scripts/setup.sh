@@ -79,7 +79,9 @@ case "$mode" in
         run_demo
         ;;
     test)
-        configure_and_build "$top/build-test" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DKV_SANITIZE=ON
+        # Line tables (-g1) are all the sanitizers' reports need; full debug
+        # information made every test program ten times the size of its code.
+        configure_and_build "$top/build-test" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DCMAKE_C_FLAGS_DEBUG="-g1" -DKV_SANITIZE=ON
         cd "$top/build-test"
         export QT_QPA_PLATFORM=offscreen
         # A test that fails is run again (up to three runs) before it counts
