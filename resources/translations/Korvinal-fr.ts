@@ -5,7 +5,7 @@
     <name>Localizer</name>
     <message>
         <source>English</source>
-        <translation>Française</translation>
+        <translation>Français</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>Localizer</name>
     <message>
         <source>English</source>
-        <translation>Portuguesa</translation>
+        <translation>Português</translation>
     </message>
 </context>
 <context>
