@@ -24,9 +24,9 @@ constexpr int OFFERED_LANGUAGES = 13;
 // Languages whose translators have not finished yet: their gaps are listed
 // but expected. Take a language out once its rows pass.
 const QStringList BEING_TRANSLATED = {
-    QStringLiteral("de"), QStringLiteral("ja"), QStringLiteral("da"), QStringLiteral("es"),
-    QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pt"),
-    QStringLiteral("tr"), QStringLiteral("ru"), QStringLiteral("zh"), QStringLiteral("ko"),
+    QStringLiteral("ja"), QStringLiteral("da"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
+    QStringLiteral("nl"), QStringLiteral("pt"), QStringLiteral("tr"), QStringLiteral("ru"), QStringLiteral("zh"),
+    QStringLiteral("ko"),
 };
 
 QString languageOf(const QString& tsFile)
@@ -140,9 +140,9 @@ private slots:
         if (!gaps.isEmpty())
             qInfo().noquote() << gaps.join(QLatin1Char('\n'));
         if (BEING_TRANSLATED.contains(language))
-            QEXPECT_FAIL("", qPrintable(QStringLiteral("%1 texts still to translate").arg(gaps.size())), Continue);
+            QEXPECT_FAIL("", qPrintable(QStringLiteral("texts still to translate: %1").arg(gaps.size())), Continue);
         QVERIFY2(gaps.isEmpty(),
-                 qPrintable(QStringLiteral("%1 texts without a finished translation").arg(gaps.size())));
+                 qPrintable(QStringLiteral("texts without a finished translation: %1").arg(gaps.size())));
     }
 
     // The rules on a small source of the test's own.

@@ -31,11 +31,11 @@
     <name>AdvancedSettings</name>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
         <source>Choose default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Standarddrucker auswählen</translation>
     </message>
 </context>
 <context>
@@ -53,146 +53,146 @@
     <name>AssistantWindow</name>
     <message>
         <source>You are about to log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dabei, sich abzumelden</translation>
     </message>
     <message>
         <source>You are about to log out, it will terminate all active sessions. Are you sure you want to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie sich abmelden, werden alle aktiven Sitzungen beendet. Möchten Sie sich wirklich abmelden?</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>New version available %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version %1 verfügbar</translation>
     </message>
     <message>
         <source>is still runnning</source>
-        <translation type="unfinished"></translation>
+        <translation>wird weiterhin ausgeführt</translation>
     </message>
 </context>
 <context>
     <name>ButtonMenu</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>Sign &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abmelden</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>CmbController</name>
     <message>
         <source>Alias name cannot be empty, either cancel or choose a valid name</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aliasname darf nicht leer sein. Brechen Sie ab oder wählen Sie einen gültigen Namen.</translation>
     </message>
     <message>
         <source>Alias name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Aliasname ist bereits vorhanden</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragung</translation>
     </message>
     <message>
         <source>Favorites limit exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl an Favoriten überschritten</translation>
     </message>
     <message>
         <source>You are trying to save a new favorite directory. As only %1 directories can be kept, the directory &quot;%2&quot; will be removed from the favorites. Do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie speichern einen neuen Favoritenordner. Da nur %1 Ordner gespeichert werden können, wird der Ordner „%2“ aus den Favoriten entfernt. Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
     <name>CommonSwitch</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
     <name>CompanyTree</name>
     <message>
         <source>Selected group became unavailable. All devices are displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Gruppe ist nicht mehr verfügbar. Alle Geräte werden angezeigt</translation>
     </message>
     <message>
         <source>Selected customer became unavailable. All devices are displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Kunde ist nicht mehr verfügbar. Alle Geräte werden angezeigt</translation>
     </message>
     <message>
         <source>Search by Customer or Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Kunde oder Gruppe suchen</translation>
     </message>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Geräte</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen...</translation>
     </message>
     <message>
         <source>Try Again load DATA</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut laden</translation>
     </message>
 </context>
 <context>
     <name>CompanyTreeDataProvider</name>
     <message>
         <source>Sorry, your password has expired. Please change it or contact your account administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort ist leider abgelaufen. Bitte ändern Sie es oder wenden Sie sich an den Administrator Ihres Kontos.</translation>
     </message>
     <message>
         <source>You are not authorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Vorgang ist eine Anmeldung erforderlich.</translation>
     </message>
     <message>
         <source>Server return wrong bad data</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat ungültige Daten zurückgegeben</translation>
     </message>
     <message>
         <source>Server return empty data</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat leere Daten zurückgegeben</translation>
     </message>
     <message>
         <source>No connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>Server returned error with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat einen Fehler mit dem Code %1 gemeldet</translation>
     </message>
 </context>
 <context>
@@ -235,19 +235,19 @@
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide behalten</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad:</translation>
     </message>
     <message>
         <source>Close after transfers completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach den Übertragungen schließen</translation>
     </message>
 </context>
 <context>
@@ -261,411 +261,411 @@
     <name>ConnectionJob</name>
     <message>
         <source>The customer doesn&apos;t have the specified device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kunde hat das angegebene Gerät nicht.</translation>
     </message>
     <message>
         <source>The device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist offline.</translation>
     </message>
     <message>
         <source>The portal did not give the connection data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Portal hat die Verbindungsdaten nicht geliefert.</translation>
     </message>
     <message>
         <source>File transfer is not allowed on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Gerät ist keine Dateiübertragung erlaubt.</translation>
     </message>
     <message>
         <source>The session failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung ist fehlgeschlagen (%1).</translation>
     </message>
     <message>
         <source>The connection was declined on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde auf dem Gerät abgelehnt.</translation>
     </message>
     <message>
         <source>The connection was not approved in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde nicht rechtzeitig bestätigt.</translation>
     </message>
     <message>
         <source>The device is busy with another session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät wird gerade von einer anderen Sitzung verwendet.</translation>
     </message>
     <message>
         <source>The device does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät antwortet nicht.</translation>
     </message>
     <message>
         <source>The viewer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Viewer konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>The device does not support remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät unterstützt keine Fernsteuerung.</translation>
     </message>
     <message>
         <source>The device is out of your scope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät liegt außerhalb Ihres Zuständigkeitsbereichs.</translation>
     </message>
     <message>
         <source>Remote control is forbidden by the device&apos;s access settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zugriffseinstellungen des Geräts verbieten die Fernsteuerung.</translation>
     </message>
     <message>
         <source>Remote control is disabled by the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fernsteuerung wurde vom Server deaktiviert.</translation>
     </message>
 </context>
 <context>
     <name>ConnectionState</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>DeviceCollection</name>
     <message>
         <source>Not all devices loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Geräte wurden geladen</translation>
     </message>
     <message>
         <source>Connection problems on load device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsprobleme beim Laden der Geräteliste</translation>
     </message>
     <message>
         <source>Load device list error: wrong response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Geräteliste: ungültige Antwortdaten</translation>
     </message>
     <message>
         <source>Load device list error: empty response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Geräteliste: leere Antwortdaten</translation>
     </message>
     <message>
         <source>You are not authorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind nicht berechtigt.</translation>
     </message>
     <message>
         <source>Load device list permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Berechtigung zum Laden der Geräteliste</translation>
     </message>
     <message>
         <source>Server returned error with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat einen Fehler mit dem Code %1 gemeldet</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen...</translation>
     </message>
     <message>
         <source>No devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Geräte</translation>
     </message>
     <message>
         <source>1 device</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Gerät</translation>
     </message>
     <message numerus="yes">
         <source>%n devices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Gerät</numerusform>
+            <numerusform>%n Geräte</numerusform>
         </translation>
     </message>
     <message>
         <source>Connection problems on get Group devices list</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsprobleme beim Laden der Geräte der Gruppe</translation>
     </message>
 </context>
 <context>
     <name>DeviceCollectionTest</name>
     <message>
         <source>Connection problems on load device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsprobleme beim Laden der Geräteliste</translation>
     </message>
     <message>
         <source>Load device list error: empty response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Geräteliste: leere Antwortdaten</translation>
     </message>
     <message>
         <source>Load device list error: wrong response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Geräteliste: ungültige Antwortdaten</translation>
     </message>
     <message>
         <source>You are not authorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind nicht berechtigt.</translation>
     </message>
     <message>
         <source>Load device list error: permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Geräteliste: Zugriff verweigert</translation>
     </message>
     <message>
         <source>Load device list error: code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Geräteliste: Code %1</translation>
     </message>
     <message>
         <source>Not all devices loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Geräte wurden geladen</translation>
     </message>
 </context>
 <context>
     <name>DeviceInfoContext</name>
     <message>
         <source>No users</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine aktiven Benutzer</translation>
     </message>
 </context>
 <context>
     <name>DeviceInfoTabContent</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Last Update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Aktualisierung:</translation>
     </message>
     <message>
         <source>Performance Metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsdaten</translation>
     </message>
     <message>
         <source>Device Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteübersicht</translation>
     </message>
     <message>
         <source>OS Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystemübersicht</translation>
     </message>
     <message>
         <source>Last %1 Connections History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der letzten %1 Verbindungen</translation>
     </message>
 </context>
 <context>
     <name>DevicePreview</name>
     <message>
         <source>Last Update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Aktualisierung:</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>Search by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Gerätename oder angemeldetem Benutzer suchen</translation>
     </message>
 </context>
 <context>
     <name>DeviceSearchHidden</name>
     <message>
         <source>Device List</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteliste</translation>
     </message>
     <message>
         <source>Enter Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätenamen eingeben</translation>
     </message>
 </context>
 <context>
     <name>DeviceStatusFilter</name>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Geräte</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
 </context>
 <context>
     <name>DevicesListDelegator</name>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernsteuerung</translation>
     </message>
     <message>
         <source>Remote File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Dateiübertragung</translation>
     </message>
     <message>
         <source>Device details</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätedetails</translation>
     </message>
     <message>
         <source>Start File Transfer Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragung starten</translation>
     </message>
     <message>
         <source>Start Takeover Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernsteuerung starten</translation>
     </message>
     <message>
         <source>Takeover auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernsteuerung (automatisch)</translation>
     </message>
     <message>
         <source>QAD takeover by Qad proto</source>
-        <translation type="unfinished"></translation>
+        <translation>QAD-Fernsteuerung über das QAD-Protokoll</translation>
     </message>
     <message>
         <source>VNC takeover by Lumov proto</source>
-        <translation type="unfinished"></translation>
+        <translation>VNC-Fernsteuerung über das Lumov-Protokoll</translation>
     </message>
     <message>
         <source>QAD takeover by Remote proto</source>
-        <translation type="unfinished"></translation>
+        <translation>QAD-Fernsteuerung über das Remote-Protokoll</translation>
     </message>
     <message>
         <source>Remote file</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Datei</translation>
     </message>
 </context>
 <context>
     <name>DevicesPage</name>
     <message>
         <source>No devices available</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Geräte verfügbar</translation>
     </message>
     <message>
         <source>No search result</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Suchergebnisse</translation>
     </message>
 </context>
 <context>
     <name>DisabledStyleItemDelegate</name>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name darf diese Zeichen nicht enthalten:</translation>
     </message>
 </context>
 <context>
     <name>DiskUsageList</name>
     <message>
         <source>Disk Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträgerbelegung</translation>
     </message>
 </context>
 <context>
     <name>FavoriteDlg</name>
     <message>
         <source>Alias Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Aliasname</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Delete Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorit löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Local Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Pfad</translation>
     </message>
     <message>
         <source>Remote Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Pfad</translation>
     </message>
     <message>
         <source>Add To Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Favoriten hinzufügen</translation>
     </message>
     <message>
         <source>Edit Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorit bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>FileExplorerDataModel</name>
     <message>
         <source>File transfer cannot be performed because file size exceeds 50 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht übertragen werden, weil sie größer als 50 MB ist</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>ColumnHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Size</source>
         <comment>ColumnHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Type</source>
         <comment>ColumnHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
 </context>
 <context>
     <name>FileManagerConfirmDlgEditNameFrame</name>
     <message>
         <source>Enter new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Namen eingeben:</translation>
     </message>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name darf diese Zeichen nicht enthalten:</translation>
     </message>
 </context>
 <context>
     <name>FileManagerConfirmDlgPathFrame</name>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach:</translation>
     </message>
 </context>
 <context>
     <name>FileManagerController</name>
     <message>
         <source>Download not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen wird nicht unterstützt</translation>
     </message>
     <message>
         <source>Upload not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen wird nicht unterstützt</translation>
     </message>
     <message>
         <source>Disconnected. Session has been interrupted due to the network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt. Die Sitzung wurde wegen eines Netzwerkfehlers unterbrochen.</translation>
     </message>
     <message>
         <source>Disconnected. Endpoint user has terminated the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt. Der Benutzer am Gerät hat die Sitzung beendet.</translation>
     </message>
     <message>
         <source>Disconnected. Remote session expired due to inactivity timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt. Die Remote-Sitzung ist wegen Inaktivität abgelaufen</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
 </context>
 <context>
@@ -673,300 +673,305 @@
     <message>
         <source>The requested drive is not ready or disconnected.
 Try refreshing the panel or choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das angeforderte Laufwerk ist nicht bereit oder nicht verbunden.
+Aktualisieren Sie die Ansicht oder wählen Sie ein anderes Laufwerk.</translation>
     </message>
     <message>
         <source>The path cannot be found or doesn&apos;t lead to a directory.
 Make sure the location is correct and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad wurde nicht gefunden oder führt nicht zu einem Ordner.
+Prüfen Sie den Speicherort und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>No data available to display.
 Try refreshing the panel or choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten zum Anzeigen vorhanden.
+Aktualisieren Sie die Ansicht oder wählen Sie ein anderes Laufwerk.</translation>
     </message>
     <message numerus="yes">
         <source>%n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 | 1 Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | 1 ausgewählt</translation>
     </message>
     <message numerus="yes">
         <source>%1 | %n Selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 | %n ausgewählt</numerusform>
+            <numerusform>%1 | %n ausgewählt</numerusform>
         </translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragung</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element löschen</translation>
     </message>
     <message>
         <source>Requested operation can&apos;t be performed, as this item doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang kann nicht ausgeführt werden, da dieses Element nicht existiert.</translation>
     </message>
     <message>
         <source>Operation failed. Item was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang fehlgeschlagen. Das Element wurde nicht gelöscht.</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element umbenennen</translation>
     </message>
     <message>
         <source>File or folder with this name already exists in destination path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Zielort gibt es bereits eine Datei oder einen Ordner mit diesem Namen.</translation>
     </message>
     <message>
         <source>Operation failed. Item was not renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang fehlgeschlagen. Das Element wurde nicht umbenannt.</translation>
     </message>
     <message>
         <source>Create Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner erstellen</translation>
     </message>
     <message>
         <source>Operation failed. Folder was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang fehlgeschlagen. Der Ordner wurde nicht erstellt.</translation>
     </message>
     <message>
         <source>Please select a file or directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Datei oder einen Ordner aus.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Element wirklich löschen?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element löschen</numerusform>
+            <numerusform>%n Elemente löschen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete %n Item(s) from:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie %n Element wirklich aus diesem Ordner löschen:</numerusform>
+            <numerusform>Möchten Sie %n Elemente wirklich aus diesem Ordner löschen:</numerusform>
         </translation>
     </message>
     <message>
         <source>File or folder with this name already exists at destination path.
 You cannot overwrite file with a folder, and vice versa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Zielort gibt es bereits eine Datei oder einen Ordner mit diesem Namen.
+Eine Datei kann nicht durch einen Ordner ersetzt werden und umgekehrt.</translation>
     </message>
     <message>
         <source>File or folder with this name already exists at destination path.
 Do you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Zielort gibt es bereits eine Datei oder einen Ordner mit diesem Namen.
+Möchten Sie das Element überschreiben?</translation>
     </message>
 </context>
 <context>
     <name>FilesManagerPanel</name>
     <message>
         <source>Terminate Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung beenden</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startordner</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Refresh the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste aktualisieren</translation>
     </message>
     <message>
         <source>Create a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner erstellen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Resume Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung fortsetzen</translation>
     </message>
     <message>
         <source>Suspend Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung unterbrechen</translation>
     </message>
     <message>
         <source>Resume current session</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Sitzung fortsetzen</translation>
     </message>
     <message>
         <source>Suspend current session</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Sitzung unterbrechen</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragung</translation>
     </message>
     <message>
         <source>Create Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner erstellen</translation>
     </message>
     <message>
         <source>Enter Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnernamen eingeben</translation>
     </message>
     <message>
         <source>Please input new folder&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Namen des neuen Ordners ein.</translation>
     </message>
     <message>
         <source>Rename %1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 umbenennen in</translation>
     </message>
     <message>
         <source>Enter Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen eingeben</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element umbenennen</translation>
     </message>
     <message>
         <source>Please input new item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den neuen Namen des Elements ein.</translation>
     </message>
 </context>
 <context>
     <name>HalfTransparentNotificationBox</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;Damit die Tastatur richtig funktioniert, aktivieren Sie für die Anwendung die Option &amp;quot;Eingabeüberwachung&amp;quot; im Bereich &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Sicherheit &amp;amp; Datenschutz&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; der Systemeinstellungen. Die Einstellung wird nach einem Neustart der Anwendung wirksam.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>HeaderLogo</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
 </context>
 <context>
     <name>HuxDlgCloseStateMachine</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragung</translation>
     </message>
     <message>
         <source>Close Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung schließen</translation>
     </message>
     <message>
         <source>Are you sure you want to close this File Transfer session? All file transfers will be aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Dateiübertragungssitzung wirklich schließen? Alle Dateiübertragungen werden abgebrochen.</translation>
     </message>
     <message>
         <source>Window will be closed after on going transfers are completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster wird geschlossen, sobald die laufenden Übertragungen abgeschlossen sind</translation>
     </message>
     <message>
         <source>There are failed and paused transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt fehlgeschlagene und angehaltene Übertragungen</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are paused and %2 of them is/are failed. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehaltene Übertragungen: %1, fehlgeschlagene: %2. Möchten Sie die Dateiübertragungssitzung wirklich beenden?</translation>
     </message>
     <message>
         <source>There are failed transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt fehlgeschlagene Übertragungen</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are failed. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagene Übertragungen: %1. Möchten Sie die Dateiübertragungssitzung wirklich beenden?</translation>
     </message>
     <message>
         <source>There are paused transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt angehaltene Übertragungen</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are paused. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehaltene Übertragungen: %1. Möchten Sie die Dateiübertragungssitzung wirklich beenden?</translation>
     </message>
     <message>
         <source>Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Dateiübertragungssitzung wirklich beenden?</translation>
     </message>
 </context>
 <context>
     <name>HuxFileManagerDlg</name>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>Local Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales Gerät</translation>
     </message>
     <message>
         <source>Remote Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Gerät</translation>
     </message>
 </context>
 <context>
     <name>LanguageSettings</name>
     <message>
         <source>Language Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracheinstellungen</translation>
     </message>
     <message>
         <source>The language will change after you restart the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache ändert sich nach einem Neustart der Anwendung</translation>
     </message>
     <message>
         <source>Your language will be changed, restart of the application is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache wird geändert. Dazu muss die Anwendung neu gestartet werden</translation>
     </message>
 </context>
 <context>
     <name>LocalizedStrings</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -980,348 +985,348 @@ Do you want to overwrite?</source>
     <name>LoginPage</name>
     <message>
         <source>Vesk portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesk-Portal</translation>
     </message>
     <message>
         <source>Q8 suite</source>
-        <translation type="unfinished"></translation>
+        <translation>Q8 Suite</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort:</translation>
     </message>
     <message>
         <source>On-premise</source>
-        <translation type="unfinished"></translation>
+        <translation>On-Premises</translation>
     </message>
     <message>
         <source>Portal domain, e.g. company.portal.example</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal-Domain, z. B. company.portal.example</translation>
     </message>
     <message>
         <source>Portal domain, e.g. company.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal-Domain, z. B. company.%1</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldet bleiben</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort vergessen?</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>
     <name>MainSettingsPage</name>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
 </context>
 <context>
     <name>MultipleEraseController</name>
     <message>
         <source>Session disconnected, deletion aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung getrennt, Löschen abgebrochen</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragung</translation>
     </message>
     <message>
         <source>Failed to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>MultipleItemsDeletionDlg</name>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gelöscht</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ProxySettings</name>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Einstellungen</translation>
     </message>
     <message>
         <source>Important Note: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wichtiger Hinweis: </translation>
     </message>
     <message>
         <source>Some Remote Control functionalities may not be available if proxy is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Über einen Proxy sind manche Funktionen der Fernsteuerung möglicherweise nicht verfügbar.</translation>
     </message>
     <message>
         <source>Do Not Use Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Keinen Proxy verwenden</translation>
     </message>
     <message>
         <source>Use System Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Einstellungen des Systems verwenden</translation>
     </message>
     <message>
         <source>Use Local Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Proxy-Einstellungen verwenden</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Wrong host address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Hostadresse</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Wrong port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Port</translation>
     </message>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer:</translation>
     </message>
     <message>
         <source>User name is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername ist ungültig</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort ist ungültig</translation>
     </message>
     <message>
         <source>Establish direct connection if proxy fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt verbinden, wenn der Proxy nicht erreichbar ist</translation>
     </message>
     <message>
         <source>All active sessions will be terminated when proxy configurations are changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn die Proxy-Einstellungen geändert werden, werden alle aktiven Sitzungen beendet</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler</translation>
     </message>
     <message>
         <source>Network protocol error</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkprotokollfehler</translation>
     </message>
     <message>
         <source>Operation failed due to timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang wegen Zeitüberschreitung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Requested operation has been canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angeforderte Vorgang wurde abgebrochen</translation>
     </message>
     <message>
         <source>File with such name already exists at destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Zielort gibt es bereits eine Datei mit diesem Namen</translation>
     </message>
     <message>
         <source>Item doesn&apos;t exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Element existiert nicht</translation>
     </message>
     <message>
         <source>Item is in use or permissions are limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Element wird verwendet oder die Berechtigungen reichen nicht aus</translation>
     </message>
     <message>
         <source>File or folder is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei oder der Ordner wird gerade verwendet</translation>
     </message>
     <message>
         <source>The path is too long. You can either shorten the names inside the path or try a different location</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad ist zu lang. Kürzen Sie die Namen im Pfad oder wählen Sie einen anderen Speicherort</translation>
     </message>
     <message>
         <source>There is no free space on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Datenträger ist kein Speicherplatz mehr frei</translation>
     </message>
     <message>
         <source>File could not be modified. Permissions are limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geändert werden. Die Berechtigungen reichen nicht aus</translation>
     </message>
     <message>
         <source>Disk operation failure or permissions are limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträgerfehler oder unzureichende Berechtigungen</translation>
     </message>
     <message>
         <source>File size exceeds 50 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als 50 MB</translation>
     </message>
     <message>
         <source>Integrity error</source>
-        <translation type="unfinished"></translation>
+        <translation>Integritätsfehler</translation>
     </message>
     <message>
         <source>The requested drive is disconnected or not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Das angeforderte Laufwerk ist nicht verbunden oder nicht bereit</translation>
     </message>
     <message>
         <source>Operation failed. Invalid object name or path</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang fehlgeschlagen. Ungültiger Name oder Pfad</translation>
     </message>
     <message>
         <source>The path is invalid or doesn’t lead to a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad ist ungültig oder führt nicht zu einem Ordner</translation>
     </message>
     <message>
         <source>The directory is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner ist nicht leer</translation>
     </message>
     <message>
         <source>Requested operation has failed due to system error</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angeforderte Vorgang ist wegen eines Systemfehlers fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>QueuedTabModel</name>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausstehend</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vorbereitet</translation>
     </message>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
     <message>
         <source>Pausing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird angehalten</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>Resuming</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird fortgesetzt</translation>
     </message>
     <message>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt</translation>
     </message>
     <message>
         <source>Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgeschlossen</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossen</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Requested operation has been canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angeforderte Vorgang wurde abgebrochen</translation>
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird berechnet...</translation>
     </message>
 </context>
 <context>
@@ -1332,7 +1337,7 @@ Do you want to overwrite?</source>
     </message>
     <message>
         <source>Remote Tool Session</source>
-        <translation>Fernwerkzeug-Sitzung</translation>
+        <translation>Remote-Tool-Sitzung</translation>
     </message>
     <message>
         <source>End session</source>
@@ -1363,687 +1368,687 @@ Do you want to overwrite?</source>
     <name>RenameRequestDlg</name>
     <message>
         <source>Input name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name darf diese Zeichen nicht enthalten:</translation>
     </message>
 </context>
 <context>
     <name>SessionStatusPanel</name>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird initialisiert...</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Resuming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird fortgesetzt...</translation>
     </message>
     <message>
         <source>Suspending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird unterbrochen...</translation>
     </message>
     <message>
         <source>Suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen</translation>
     </message>
     <message>
         <source>Approving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird bestätigt...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Session Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsstatus:</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Your language will be changed, restart of the application is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache wird geändert. Dazu muss die Anwendung neu gestartet werden</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanel</name>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern</translation>
     </message>
 </context>
 <context>
     <name>SingleApplication</name>
     <message>
         <source>Current version of %1 doesn&apos;t support the format of TakeOver link provided. Please update %1 or contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version von %1 unterstützt das Format des angegebenen Fernsteuerungslinks nicht. Bitte aktualisieren Sie %1 oder wenden Sie sich an Ihren Administrator.</translation>
     </message>
     <message>
         <source>You are about to exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dabei, die Anwendung zu beenden</translation>
     </message>
     <message>
         <source>You are about to exit the application, it will terminate all active sessions. Are you sure you want to exit Remote Control application</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie die Anwendung beenden, werden alle aktiven Sitzungen beendet. Möchten Sie die Anwendung wirklich beenden?</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>Initializing File Transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragung wird initialisiert...</translation>
     </message>
     <message>
         <source>Waiting for approval...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Bestätigung...</translation>
     </message>
     <message>
         <source>Suspending File Transfer session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragungssitzung wird unterbrochen...</translation>
     </message>
     <message>
         <source>File Transfer session is suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateiübertragungssitzung ist unterbrochen</translation>
     </message>
     <message>
         <source>Resuming File Transfer session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragungssitzung wird fortgesetzt...</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
 </context>
 <context>
     <name>TopMenu</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Sign &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abmelden</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Show Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Protokoll anzeigen</translation>
     </message>
 </context>
 <context>
     <name>TransferManagerController</name>
     <message>
         <source>Already exists on local device</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem lokalen Gerät bereits vorhanden</translation>
     </message>
     <message>
         <source>Already exists on remote device</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Remote-Gerät bereits vorhanden</translation>
     </message>
     <message>
         <source>Transfer failed on local device</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung auf dem lokalen Gerät fehlgeschlagen</translation>
     </message>
     <message>
         <source>Transfer failed on remote device</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung auf dem Remote-Gerät fehlgeschlagen</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragung</translation>
     </message>
 </context>
 <context>
     <name>TransferManagerPanel</name>
     <message>
         <source>Clear completed, cancelled or failed entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossene, abgebrochene und fehlgeschlagene Einträge entfernen</translation>
     </message>
     <message>
         <source>Clear logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
     <message>
         <source>Stop Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung stoppen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Start Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung starten</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Pause Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung anhalten</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartend</translation>
     </message>
     <message>
         <source>Queued entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartende Einträge</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Successful entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreiche Einträge</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagene Einträge</translation>
     </message>
     <message>
         <source>Collapse pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich einklappen</translation>
     </message>
     <message>
         <source>This action can&apos;t be performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aktion ist nicht möglich</translation>
     </message>
     <message>
         <source>No files in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateien in der Warteschlange</translation>
     </message>
     <message>
         <source>Expand pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich ausklappen</translation>
     </message>
 </context>
 <context>
     <name>TransferSearchPanel</name>
     <message>
         <source>Filter Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterkriterien</translation>
     </message>
 </context>
 <context>
     <name>TrayHandler</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
 </context>
 <context>
     <name>TreeSearch</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen...</translation>
     </message>
 </context>
 <context>
     <name>User</name>
     <message>
         <source>Can&apos;t load the account&apos;s configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration des Kontos kann nicht geladen werden: %1</translation>
     </message>
     <message>
         <source>Nobody is signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand ist angemeldet</translation>
     </message>
     <message>
         <source>The sign-in was ended. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung wurde beendet. Bitte melden Sie sich erneut an.</translation>
     </message>
 </context>
 <context>
     <name>VerificationPage</name>
     <message>
         <source>Set up two-factor authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei-Faktor-Authentifizierung einrichten</translation>
     </message>
     <message>
         <source>Verification code</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigungscode</translation>
     </message>
     <message>
         <source>The account %1 signs in with a verification code, which is not set up yet. Set it up on the portal, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto %1 meldet sich mit einem Bestätigungscode an, der noch nicht eingerichtet ist. Richten Sie ihn im Portal ein und melden Sie sich dann erneut an.</translation>
     </message>
     <message>
         <source>Enter the verification code of %1 from your authenticator app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Bestätigungscode für %1 aus Ihrer Authenticator-App ein.</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>New version available %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version %1 verfügbar</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Your permissions have been changed by the administrator or the session has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Berechtigungen wurden vom Administrator geändert oder die Sitzung ist abgelaufen</translation>
     </message>
     <message>
         <source>Your account has been deleted by the administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Konto wurde vom Administrator gelöscht</translation>
     </message>
     <message>
         <source>Error! Please enter the correct domain, login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler! Bitte geben Sie die richtige Domain, den richtigen Benutzernamen und das richtige Passwort ein.</translation>
     </message>
     <message>
         <source>The server sent an empty answer. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine leere Antwort gesendet. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>No connection to the server. Please check the domain and your network or proxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Server. Bitte prüfen Sie die Domain und Ihre Netzwerk- oder Proxy-Einstellungen.</translation>
     </message>
     <message>
         <source>The server failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server ist ein Fehler aufgetreten. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>Not authorized. Please check your login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht autorisiert. Bitte prüfen Sie Benutzername und Passwort.</translation>
     </message>
     <message>
         <source>Access denied for this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Konto wurde der Zugriff verweigert.</translation>
     </message>
     <message>
         <source>The server returned an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat einen Fehler gemeldet.</translation>
     </message>
     <message>
         <source>Please enter the verification code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Bestätigungscode ein.</translation>
     </message>
     <message>
         <source>Your account needs two-factor authentication. Set it up on the portal, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Konto erfordert eine Zwei-Faktor-Authentifizierung. Richten Sie sie im Portal ein und melden Sie sich dann erneut an.</translation>
     </message>
     <message>
         <source>Too many attempts. Please wait a moment before you enter the code again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Versuche. Bitte warten Sie einen Moment, bevor Sie den Code erneut eingeben.</translation>
     </message>
     <message>
         <source>Too many wrong codes. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele falsche Codes. Bitte melden Sie sich erneut an.</translation>
     </message>
     <message>
         <source>The verification code is wrong. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestätigungscode ist falsch. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The verification code could not be checked. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestätigungscode konnte nicht geprüft werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Domain is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Domain ist ungültig</translation>
     </message>
     <message>
         <source>The server offers no sign-in at this address. Please check the domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter dieser Adresse bietet der Server keine Anmeldung an. Bitte prüfen Sie die Domain.</translation>
     </message>
     <message>
         <source>Your password has expired. Please change it on the portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort ist abgelaufen. Bitte ändern Sie es im Portal.</translation>
     </message>
     <message>
         <source>Login error: server returned error with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldefehler: Der Server hat einen Fehler mit dem Code %1 gemeldet</translation>
     </message>
     <message>
         <source>Something wrong on login data</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldedaten sind fehlerhaft</translation>
     </message>
     <message>
         <source>Can&apos;t connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zu %1 möglich</translation>
     </message>
     <message>
         <source>Autologin error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der automatischen Anmeldung: </translation>
     </message>
 </context>
 <context>
     <name>app::strings</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 used of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 belegt</translation>
     </message>
     <message>
         <source>pHz</source>
-        <translation type="unfinished"></translation>
+        <translation>pHz</translation>
     </message>
     <message>
         <source>nHz</source>
-        <translation type="unfinished"></translation>
+        <translation>nHz</translation>
     </message>
     <message>
         <source>uHz</source>
-        <translation type="unfinished"></translation>
+        <translation>µHz</translation>
     </message>
     <message>
         <source>mHz</source>
-        <translation type="unfinished"></translation>
+        <translation>mHz</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>GHz</source>
-        <translation type="unfinished"></translation>
+        <translation>GHz</translation>
     </message>
     <message>
         <source>THz</source>
-        <translation type="unfinished"></translation>
+        <translation>THz</translation>
     </message>
     <message>
         <source>PHz</source>
-        <translation type="unfinished"></translation>
+        <translation>PHz</translation>
     </message>
     <message>
         <source>Session has been terminated. The device either got unenrolled or its access settings were changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung wurde beendet. Entweder wurde die Registrierung des Geräts aufgehoben oder seine Zugriffseinstellungen wurden geändert.</translation>
     </message>
     <message>
         <source>Takeover failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fernsteuerung konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>File transfer failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateiübertragung konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Device info failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geräteinformationen konnten nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>/s</source>
-        <translation type="unfinished"></translation>
+        <translation>/s</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>PB</translation>
     </message>
     <message>
         <source>EB</source>
-        <translation type="unfinished"></translation>
+        <translation>EB</translation>
     </message>
 </context>
 <context>
     <name>qml::QmlFile</name>
     <message>
         <source>Empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerer Name</translation>
     </message>
     <message>
         <source>Unsupported type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützter Typ „%1“</translation>
     </message>
     <message>
         <source>Cannot convert &apos;%1&apos; to JSON document</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht in ein JSON-Dokument umgewandelt werden</translation>
     </message>
     <message>
         <source>Empty data</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Daten</translation>
     </message>
     <message>
         <source>Cannot open file &apos;%1&apos; for writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht zum Schreiben geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Cannot open file &apos;%1&apos; for reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht zum Lesen geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Invalid JSON file &apos;%1&apos;: &apos;%2&apos; at line %3 and column %4 (&quot;%5&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige JSON-Datei „%1“: „%2“ in Zeile %3, Spalte %4 („%5“)</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlConnectionsHistoryModel</name>
     <message>
         <source>Session Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsbeginn</translation>
     </message>
     <message>
         <source>Session Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsdauer</translation>
     </message>
     <message>
         <source>Staff Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitarbeiter</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlDeviceInfoTabManager</name>
     <message>
         <source>Device Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätedetails</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlDeviceSummaryModel</name>
     <message>
         <source>Custom Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Gerätename</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Logged In User</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldeter Benutzer</translation>
     </message>
     <message>
         <source>AD/LDAP</source>
-        <translation type="unfinished"></translation>
+        <translation>AD/LDAP</translation>
     </message>
     <message>
         <source>Domain/Workgroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Domäne/Arbeitsgruppe</translation>
     </message>
     <message>
         <source>Formfactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Formfaktor</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Communication Client Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version des Kommunikations-Clients</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessor</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>System Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmodell</translation>
     </message>
     <message>
         <source>System Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemhersteller</translation>
     </message>
     <message>
         <source>Ownership Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigentumsart</translation>
     </message>
     <message>
         <source>Last Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Verbindung</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Registriert</translation>
     </message>
     <message>
         <source>Local Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Zeitzone</translation>
     </message>
     <message>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe IP-Adresse</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlOsSummaryModel</name>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystem</translation>
     </message>
     <message>
         <source>OS Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystemname</translation>
     </message>
     <message>
         <source>OS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystemversion</translation>
     </message>
     <message>
         <source>Service Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Service Pack</translation>
     </message>
     <message>
         <source>Build Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Build-Version</translation>
     </message>
     <message>
         <source>Reboot Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt des Neustarts</translation>
     </message>
     <message>
         <source>Reboot Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund des Neustarts</translation>
     </message>
 </context>
 </TS>
