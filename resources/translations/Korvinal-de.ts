@@ -461,7 +461,7 @@
     <name>DeviceSearch</name>
     <message>
         <source>Search by name</source>
-        <translation>Nach Gerätename oder angemeldetem Benutzer suchen</translation>
+        <translation>Nach Gerät oder Benutzer suchen</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1890,34 @@ Möchten Sie das Element überschreiben?</translation>
     <message>
         <source>EB</source>
         <translation>EB</translation>
+    </message>
+    <message>
+        <source>bit</source>
+        <translation>bit</translation>
+    </message>
+    <message>
+        <source>kbit</source>
+        <translation>kbit</translation>
+    </message>
+    <message>
+        <source>Mbit</source>
+        <translation>Mbit</translation>
+    </message>
+    <message>
+        <source>Gbit</source>
+        <translation>Gbit</translation>
+    </message>
+    <message>
+        <source>Tbit</source>
+        <translation>Tbit</translation>
+    </message>
+    <message>
+        <source>Pbit</source>
+        <translation>Pbit</translation>
+    </message>
+    <message>
+        <source>Ebit</source>
+        <translation>Ebit</translation>
     </message>
 </context>
 <context>

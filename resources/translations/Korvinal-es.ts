@@ -1886,6 +1886,34 @@ Do you want to overwrite?</source>
         <source>EB</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kbit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mbit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gbit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tbit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pbit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ebit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qml::QmlFile</name>

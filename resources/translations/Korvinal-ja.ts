@@ -1016,11 +1016,11 @@ Do you want to overwrite?</source>
     </message>
     <message>
         <source>Remember me</source>
-        <translation>サインインしたままにする</translation>
+        <translation>サインイン状態を保持</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>パスワードをお忘れですか?</translation>
+        <translation>パスワードをお忘れの方</translation>
     </message>
     <message>
         <source>Sign in</source>
@@ -1885,6 +1885,34 @@ Do you want to overwrite?</source>
     <message>
         <source>EB</source>
         <translation>EB</translation>
+    </message>
+    <message>
+        <source>bit</source>
+        <translation>bit</translation>
+    </message>
+    <message>
+        <source>kbit</source>
+        <translation>kbit</translation>
+    </message>
+    <message>
+        <source>Mbit</source>
+        <translation>Mbit</translation>
+    </message>
+    <message>
+        <source>Gbit</source>
+        <translation>Gbit</translation>
+    </message>
+    <message>
+        <source>Tbit</source>
+        <translation>Tbit</translation>
+    </message>
+    <message>
+        <source>Pbit</source>
+        <translation>Pbit</translation>
+    </message>
+    <message>
+        <source>Ebit</source>
+        <translation>Ebit</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Send Clipboard As Keys</source>
-        <translation>Zwischenablage als Tastatureingabe senden</translation>
+        <translation>Zwischenablage eintippen</translation>
     </message>
     <message>
         <source>Send Special Keys</source>
