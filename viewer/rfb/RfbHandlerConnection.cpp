@@ -8,7 +8,6 @@
 #include "signalling/jid/XmppClientTypes.h"
 #include "viewer/rfb/RfbMessages.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -18,11 +17,6 @@ namespace FenViewer {
 
 namespace {
 constexpr const char* kNoClient = "Error: unexpected call for uninitialized mXmppClient";
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RfbHandler", text);
-}
 
 QString randomToken(int length)
 {
