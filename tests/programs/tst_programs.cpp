@@ -11,6 +11,7 @@
 #include "testsupport/ConsoleTraffic.h"
 #include "testsupport/FakeConsole.h"
 #include "testsupport/ForeignFolder.h"
+#include "testsupport/NoiseFile.h"
 #include "testsupport/TestMain.h"
 
 #include <QDir>
@@ -420,15 +421,29 @@ private slots:
     }
 
     // A FIFO in place of the settings file would block the first read for
-    // ever: the console runs on defaults and says why.
-    void fifoInPlaceOfTheSettingsFile()
+    // ever, and a file of noise reads as a few odd keys: either way the
+    // console runs on defaults and says why.
+    void unusableSettingsFileIsNamed_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("FIFO") << "fifo" << QByteArray("is not a regular file");
+        QTest::newRow("random bytes") << "random" << QByteArray("is damaged");
+    }
+    void unusableSettingsFileIsNamed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, said);
         const QString path = settings::userStorePath();
         QVERIFY(QFile::remove(path));
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(testsupport::writeNoiseFile(path, 64 * 1024, 54));
+        }
         ChildProcess console(testsupport::programPath(CONSOLE));
         QVERIFY(console.start());
-        QTRY_VERIFY_WITH_TIMEOUT(console.readAllOutput().contains("is not a regular file"), START_TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(console.readAllOutput().contains(said), START_TIMEOUT_MS);
         QTest::qWait(1000);
         QCOMPARE(console.process().state(), QProcess::Running);
         console.process().terminate();
