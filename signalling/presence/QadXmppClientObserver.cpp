@@ -232,7 +232,8 @@ void QadXmppClientObserver::onQadMessage(QadMessage msg)
 {
     qDebug().noquote() << QStringLiteral("QadMessage received: ") + msg.command() + QStringLiteral(" type:") +
                               QString::number(int(msg.type())) + QStringLiteral(" id:") + msg.id() +
-                              QStringLiteral(" data: ") + msg.QXmppMessage::body();
+                              QStringLiteral(" data: ") +
+                              signalling::redaction::redactBody(msg.command(), msg.QXmppMessage::body());
     if (msg.command() == QadCommandIq::CMD_SONAR_PING) {
         processSonarPing(msg);
         return;

@@ -1,6 +1,7 @@
 #include "ObserverTestSupport.h"
 #include "signalling/jid/QadXmppConnectionInfo.h"
 #include "signalling/presence/QadXmppClientObserver.h"
+#include "testsupport/LogCapture.h"
 #include "testsupport/TestMain.h"
 
 #include <QJsonDocument>
@@ -239,6 +240,25 @@ private slots:
         QVERIFY(waitFor([&] { return messages.count() == 2; }));
         QVERIFY(commands().contains(QStringLiteral("file_transfer {}")));
         QVERIFY(commands().contains(QStringLiteral("server_event {\"real\":true}")));
+    }
+
+    // A message's body reaches the log with its secrets masked, as a
+    // command's does.
+    void messageBodiesAreLoggedWithoutSecrets()
+    {
+        QadXmppClientObserver observer;
+        QVERIFY(startObserved(observer, m_server));
+        QSignalSpy messages(&observer, &QadXmppClientObserver::sigQadMessage);
+        auto colleague = peerOnline(m_server, "dev6.acme", "finder");
+        QVERIFY(colleague);
+        testsupport::LogCapture log;
+        colleague->sendQadMessage(observerFullJid(m_server), "file_transfer",
+                                  "{\"password\":\"hunter2-secret\",\"qad_token\":\"tok-secret\",\"name\":\"a.txt\"}");
+        QVERIFY(messages.wait(kWaitMs));
+        QVERIFY(log.contains(QStringLiteral("QadMessage received: file_transfer")));
+        QVERIFY(log.contains(QStringLiteral("a.txt")));
+        QVERIFY(!log.contains(QStringLiteral("hunter2-secret")));
+        QVERIFY(!log.contains(QStringLiteral("tok-secret")));
     }
 
     void unavailableOfUnknownDevicesAndResources()
