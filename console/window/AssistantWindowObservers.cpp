@@ -240,7 +240,11 @@ void AssistantWindow::finishClientsObserver()
 void AssistantWindow::handleDevicePresenceInfoChange(const QadDevicePresencesInfo& info)
 {
     const XmppStatus status = (info.clientTypes & XmppClientAgent) ? XmppStatusAvailable : XmppStatusNone;
-    m_pendingXmppStatuses.append({info.id, status});
+    // The server writes the address in lower case and a device's token
+    // need not be its address's id: the row is the one of the device the
+    // manager observes under that address.
+    for (const QString& token : m_xmppClientManager->tokensOf(info.bareJid))
+        m_pendingXmppStatuses.append({token, status});
 }
 
 void AssistantWindow::onDevicePresencesInfoChanged(QString bareJid, QadDevicePresencesInfo data)
