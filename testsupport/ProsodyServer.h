@@ -25,6 +25,9 @@ public:
 
     bool start();
     void stop();
+    // After stop(): the same server again, on the same port, with its
+    // accounts (and its rosters, unless they were kept in memory).
+    bool startAgain();
     bool isRunning() const;
 
     bool addAccount(const QString& user, const QString& password);
@@ -57,6 +60,8 @@ public:
 
 private:
     bool writeConfig();
+    // Starts prosody with the written configuration; true once it listens.
+    bool runServer();
     bool runCtl(const QStringList& arguments);
 
     QString m_domain;

@@ -2,7 +2,8 @@
 // on loopback): a device's agent coming and going shows in the device list
 // within about the one-second batch, whatever letter case the portal spells
 // its address in, the QML side hears that the company's connection is up,
-// and portal events count only from the service address.
+// portal events count only from the service address, and the observers
+// come back by themselves after the server went away.
 
 #include "ConsoleTestSupport.h"
 #include "DeviceListTestSupport.h"
@@ -161,6 +162,46 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(made.count(), 1, WAIT_MS);
         QCOMPARE(made.names(), QStringList{"eventDevicesChanges"});
         QCOMPARE(made.argument(0), QJsonDocument::fromJson(event.toUtf8()).object());
+    }
+
+    // The server goes away: the header says Offline and the rows lose their
+    // on-line dots. It comes back: the observers sign in again by themselves
+    // within 10 s, and the devices the roster holds are not asked again.
+    void observersComeBackAfterTheServerRestarts()
+    {
+        const QStringList tokens{"mac1", "win1", UPPER_TOKEN};
+        for (const QString& token : tokens)
+            QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf(token), XmppStatusAvailable, WAIT_MS);
+        const auto headerSays = [this](int status) {
+            return !m_xmppStatus->isEmpty() && m_xmppStatus->last().at(0).toInt() == status;
+        };
+        m_xmppStatus->clear();
+        m_server.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(headerSays(0), WAIT_MS);
+        for (const QString& token : tokens)
+            QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf(token), XmppStatusNone, WAIT_MS);
+        QVERIFY(controller().observerRetry().isPending());
+
+        QVERIFY2(m_server.startAgain(), qPrintable(m_server.lastError()));
+        QElapsedTimer back;
+        back.start();
+        m_mac = signallingtest::peerOnline(m_server, "mac1." + COMPANY, "osx-client");
+        m_windows = signallingtest::peerOnline(m_server, "win1." + BASE_COMPANY, "windows");
+        m_upper = signallingtest::peerOnline(m_server, UPPER_TOKEN + "." + COMPANY, "windows");
+        QVERIFY(m_mac && m_windows && m_upper);
+        QTRY_VERIFY_WITH_TIMEOUT(headerSays(1), WAIT_MS);
+        for (const QString& token : tokens)
+            QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf(token), XmppStatusAvailable, WAIT_MS);
+        qInfo("On line again %lld ms after the server came back", static_cast<long long>(back.elapsed()));
+        QVERIFY2(back.elapsed() < 10000, qPrintable(QString::number(back.elapsed())));
+        QVERIFY(!controller().observerRetry().isPending());
+        QCOMPARE(controller().observerRetry().nextDelayMs(), ObserverRetry::FIRST_DELAY_MS);
+
+        // The roster kept the subscriptions: nothing is sent for them.
+        QadXmppClientObserver* observer = controller().xmppClient()->getObserverByKey(COMPANY);
+        const QString upperJid = m_server.jid(UPPER_TOKEN + "." + COMPANY);
+        QTRY_VERIFY_WITH_TIMEOUT(observer->observableState(upperJid) && observer->observableState(upperJid)->state == 3,
+                                 WAIT_MS);
     }
 
     // Everything that talks goes while the test still takes the messages.

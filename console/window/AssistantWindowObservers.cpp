@@ -228,10 +228,14 @@ void AssistantWindow::onChangeJidsEvent(QList<QJsonObject> objects)
 
 void AssistantWindow::finishClientsObserver()
 {
+    // Signing out ends what a drop started: no attempt comes after it.
+    m_observerRetry.reset();
     QTimer::singleShot(0, this, [this] {
         qDebug("Delay stop observing performed");
         m_xmppClientManager->finishObservering();
         m_xmppClientManager->disconnect(this);
+        m_observersUp.clear();
+        m_observerRetry.reset();
     });
 }
 
@@ -294,6 +298,9 @@ void AssistantWindow::onXmppConnectionStates(QList<QadXmppClientBase::Connection
 
 void AssistantWindow::onXmppConnected(QadXmppClientPointInfo pt)
 {
+    m_observersUp.insert(pt.company);
+    if (observersBackUp())
+        m_observerRetry.reset();
     if (m_xmppClientManager->isCurrentCompany(pt.company, pt.domain) && m_transport)
         emit m_transport->xmppStatusChanged(1);
 }
@@ -306,8 +313,23 @@ void AssistantWindow::onXmppDisconnected(QadXmppClientPointInfo pt)
 
 void AssistantWindow::onXmppError(QXmppClient::Error error, QadXmppClientPointInfo pt)
 {
-    Q_UNUSED(error)
     onXmppDisconnected(pt);
+    // The observers never come back by themselves; one whose sign-in never
+    // worked is not asked again and again.
+    if (m_observersUp.contains(pt.company)) {
+        qInfo("The XMPP observer of %s dropped with error %d", qPrintable(pt.company), int(error));
+        m_observerRetry.onDropped();
+    }
+}
+
+bool AssistantWindow::observersBackUp() const
+{
+    for (const QString& company : m_observersUp) {
+        const QadXmppClientObserver* observer = m_xmppClientManager->getObserverByKey(company);
+        if (observer && !observer->isConnected())
+            return false;
+    }
+    return true;
 }
 
 // --- addresses and small accessors ---

@@ -213,6 +213,7 @@ void QadXmppClientObserver::onXmppDisconnected()
         m_devicePresences.clear();
     }
     m_probeIds.clear();
+    observeAgainOnNextConnection();
     QadXmppClientBase::onXmppDisconnected();
 }
 

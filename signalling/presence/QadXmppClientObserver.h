@@ -167,6 +167,8 @@ private:
     void processSonarPing(const QadMessage& msg);
     void evaluateCheckPointAnswer(const QadCommandIq& iq);
     void runSyncPass();
+    // After a disconnection: every observable new again.
+    void observeAgainOnNextConnection();
     void insertObservable(const QString& jid, std::optional<bool> xmppOnline, std::optional<bool> httpOnline,
                           const QString& resource);
 

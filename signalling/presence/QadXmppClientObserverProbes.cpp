@@ -98,6 +98,18 @@ void QadXmppClientObserver::removeObservable(const QStringList& jids)
         rosterManager()->removeItems(bareJids);
 }
 
+void QadXmppClientObserver::observeAgainOnNextConnection()
+{
+    // The server may have lost the roster (a restart of one that keeps it
+    // in memory) and the devices their presences meanwhile: each device is
+    // handled and checked anew once the next roster is in.
+    for (auto it = m_observables.begin(); it != m_observables.end(); ++it) {
+        it->state = 0;
+        it->checked = false;
+    }
+    m_observablesPending = !m_observables.isEmpty();
+}
+
 int QadXmppClientObserver::doDeferredObserving(bool force)
 {
     if (!isRosterReceived() || !m_observablesPending)
