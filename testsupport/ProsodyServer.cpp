@@ -200,12 +200,16 @@ bool ProsodyServer::startAgain()
     return runServer();
 }
 
+QStringList ProsodyServer::arguments() const
+{
+    return {QStringLiteral("--config"), m_dir.path() + QStringLiteral("/prosody.cfg.lua"), QStringLiteral("-F")};
+}
+
 bool ProsodyServer::runServer()
 {
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::MergedChannels);
-    m_process->start(QStringLiteral("prosody"),
-                     {QStringLiteral("--config"), m_dir.path() + QStringLiteral("/prosody.cfg.lua"), QStringLiteral("-F")});
+    m_process->start(program(), arguments());
     if (m_process->waitForStarted(kStartTimeoutMs) && waitForListening(m_port, kStartTimeoutMs)
         && m_process->state() == QProcess::Running)
         return true;

@@ -56,6 +56,10 @@ public:
     QXmppConfiguration clientConfiguration(const QString& user, const QString& password,
                                            const QString& resource) const;
     QString logText() const;
+    // What runs the server: another start of it serves the same accounts
+    // on the same port.
+    static QString program() { return QStringLiteral("prosody"); }
+    QStringList arguments() const;
     QString lastError() const { return m_error; }
 
 private:
