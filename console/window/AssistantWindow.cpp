@@ -93,6 +93,7 @@ AssistantWindow::AssistantWindow(QObject* parent)
     , m_engine(new QQmlApplicationEngine(this))
     , m_gui(new Gui(this))
     , m_jsGlobal(new JSGlobal(this))
+    , m_observerRetry([this] { restartDroppedObservers(); }, this)
 {
     // The job windows register their classes with the window host here.
     m_gui->registerFileManager<HuxFileManagerDlg>();
