@@ -1,8 +1,10 @@
 #include "remote/filesys/LocalFileSysProvider.h"
+#include "remote/handler/FileSysHandler.h"
 #include "remote/handler/HandlerNames.h"
 #include "remote/host/ClientSession.h"
 #include "remote/host/ConfinedFileSysProvider.h"
 #include "remote/host/ConnectionMonitor.h"
+#include "remote/host/HostProviders.h"
 #include "remote/host/RemoteClientMonitor.h"
 #include "remote/host/RemoteConnectionToClient.h"
 #include "remote/host/SlaveHostHandler.h"
@@ -328,6 +330,89 @@ private slots:
         // Nothing outside was touched.
         QVERIFY(QFile::exists(outside.filePath("x")));
         QVERIFY(QDir(outside.path()).exists());
+    }
+
+    // The file provider a host serves its shared folder with: a link that
+    // leads out of the folder lists as one that leads nowhere and is never
+    // entered; a link that stays inside is followed.
+    void sharedFolderListingsStayInside_data()
+    {
+        QTest::addColumn<QString>("listed"); // below the shared folder
+        QTest::addColumn<bool>("recursive");
+        QTest::addColumn<QString>("outsideLink"); // as the listing names it
+        QTest::addColumn<QString>("insideEntry");
+        QTest::newRow("flat") << "sub" << false << "etc" << "inner";
+        QTest::newRow("recursive") << "" << true << "sub/etc" << "sub/inner/kept.txt";
+    }
+
+    void sharedFolderListingsStayInside()
+    {
+        QFETCH(QString, listed);
+        QFETCH(bool, recursive);
+        QFETCH(QString, outsideLink);
+        QFETCH(QString, insideEntry);
+        QTemporaryDir outside;
+        QTemporaryDir folder;
+        const QString root = QDir(folder.path()).canonicalPath();
+        QVERIFY(QDir().mkpath(outside.filePath("deeper")));
+        QVERIFY(QFile(outside.filePath("secret.txt")).open(QIODevice::WriteOnly));
+        QVERIFY(QDir().mkpath(root + "/sub") && QDir().mkpath(root + "/kept"));
+        QVERIFY(QFile(root + "/kept/kept.txt").open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(outside.path(), root + "/sub/etc"));
+        QVERIFY(QFile::link(root + "/kept", root + "/sub/inner"));
+        QVERIFY(QFile::link(root, root + "/sub/back")); // a cycle inside
+
+        auto providers = std::make_shared<HostProviders>();
+        providers->sharedFolder = root;
+        const auto handler =
+            std::dynamic_pointer_cast<handler::FileSysHandler>(providers->fileHandler(proto::CLIENT_KORVINAL));
+        QVERIFY(handler);
+        filesys::FileListRequest request;
+        request.path = listed.isEmpty() ? root : root + '/' + listed;
+        request.recursive = recursive;
+        filesys::FileListResult result;
+        bool answered = false;
+        handler->provider()->fetchFilesEx(request, common::makeCallback<filesys::FileListResult>([&](const auto& r) {
+            result = r;
+            answered = true;
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+        QCOMPARE(int(result.second.errorCode()), int(base::OK));
+        QMap<QString, filesys::File> entries;
+        for (const filesys::File& file : result.first.list)
+            entries.insert(recursive ? file.name.mid(root.size() + 1) : file.name, file);
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+            QVERIFY2(!it.key().contains("secret") && !it.key().contains("deeper"), qPrintable(it.key()));
+            QVERIFY2(!it.key().startsWith(outsideLink + '/'), qPrintable(it.key()));
+        }
+        QVERIFY(entries.contains(outsideLink));
+        QCOMPARE(entries.value(outsideLink).flags, quint32(filesys::File::FLAG_NOT_SET));
+        QCOMPARE(entries.value(outsideLink).size, qint64(0));
+        QVERIFY2(entries.contains(insideEntry), qPrintable(QStringList(entries.keys()).join(',')));
+    }
+
+    // A folder swapped for a link to outside after its path was checked is
+    // refused when the listing opens it.
+    void sharedFolderSwappedForALinkIsRefused()
+    {
+        QTemporaryDir outside;
+        QTemporaryDir folder;
+        const QString root = QDir(folder.path()).canonicalPath();
+        QVERIFY(QFile(outside.filePath("secret.txt")).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(outside.path(), root + "/swapped"));
+        auto local = std::make_shared<filesys::LocalFileSysProvider>();
+        local->setWalkBound(root);
+        // The path as the shared folder resolved it before the swap.
+        filesys::FileListResult result;
+        bool answered = false;
+        local->fetchFiles(root + "/swapped", common::makeCallback<filesys::FileListResult>([&](const auto& r) {
+            result = r;
+            answered = true;
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+        QCOMPARE(int(result.second.errorCode()), int(base::ACCESS_DENIED));
+        QCOMPARE(result.second.text(), QStringLiteral("Path is outside the shared folder"));
+        QVERIFY(result.first.list.empty());
     }
 
     void volumesAreTheFolder()

@@ -337,6 +337,57 @@ private slots:
         QCOMPARE(readFile(unpacked + "/Photos/a.txt"), QByteArray("hello"));
     }
 
+    // A host packs only what lies in its shared folder: a link out of it is
+    // left out and named among the skipped entries, one that stays inside is
+    // followed; without a bound every link is followed.
+    void packingKeepsToItsBound_data()
+    {
+        QTest::addColumn<bool>("bounded");
+        QTest::newRow("bounded") << true;
+        QTest::newRow("unbounded") << false;
+    }
+
+    void packingKeepsToItsBound()
+    {
+        QFETCH(bool, bounded);
+        const QString shared = at("bound/shared");
+        const QString outside = at("bound/outside");
+        QDir(at("bound")).removeRecursively();
+        for (const QString& made : {outside, shared + "/Box", shared + "/kept"})
+            QVERIFY(QDir().mkpath(made));
+        QVERIFY(writeFile(outside + "/passwd", "root:x:0:0"));
+        QVERIFY(writeFile(shared + "/Box/a.txt", "a"));
+        QVERIFY(writeFile(shared + "/kept/k.txt", "k"));
+        QVERIFY(QFile::link(outside, shared + "/Box/etc"));
+        QVERIFY(QFile::link(outside + "/passwd", shared + "/Box/passwd"));
+        QVERIFY(QFile::link(shared + "/kept", shared + "/Box/inner"));
+        QFile archive(at("bound/Box.zip"));
+        const auto [error, skipped] = zipFolder(shared + "/Box", &archive, kPackedFolderLimit, [] { return false; },
+                                                bounded ? shared : QString());
+        QCOMPARE(error.errorCode(), base::OK);
+        QStringList entries = archiveEntries(archive.fileName());
+        entries.sort();
+        QStringList expected{"Box/", "Box/a.txt", "Box/inner/", "Box/inner/k.txt"};
+        if (!bounded)
+            expected << "Box/etc/" << "Box/etc/passwd" << "Box/passwd";
+        expected.sort();
+        QCOMPARE(entries, expected);
+        QStringList left = skipped;
+        left.sort();
+        const QStringList expectedSkipped = bounded ? QStringList{"Box/etc", "Box/passwd"} : QStringList();
+        QCOMPARE(left, expectedSkipped);
+
+        if (bounded) {
+            // A folder that lies outside when it is opened is refused whole.
+            QFile refused(at("bound/etc.zip"));
+            const auto [outsideError, none] =
+                zipFolder(shared + "/Box/etc", &refused, kPackedFolderLimit, [] { return false; }, shared);
+            QCOMPARE(outsideError.errorCode(), base::ACCESS_DENIED);
+            QCOMPARE(outsideError.text(), QStringLiteral("Path is outside the shared folder"));
+        }
+        QDir(at("bound")).removeRecursively();
+    }
+
     void packingStopsPastTheLimit()
     {
         const QString folder = at("big/Large");

@@ -50,13 +50,14 @@ FileTransfer::~FileTransfer() = default;
 
 std::pair<base::Error, QStringList> FileTransfer::zipFolder(const QString& folderPath, QFile* archive)
 {
-    return filesys::zipFolder(folderPath, archive, limits_.maxUploadBytes, [this] { return isAborted(); });
+    return filesys::zipFolder(folderPath, archive, limits_.maxUploadBytes, [this] { return isAborted(); },
+                              limits_.walkBound);
 }
 
 base::Error FileTransfer::zipFolderContent(const QString& folderPath, QuaZip& zip, QStringList& skipped)
 {
     return filesys::zipFolderContent(folderPath, zip, skipped, limits_.maxUploadBytes,
-                                     [this] { return isAborted(); });
+                                     [this] { return isAborted(); }, limits_.walkBound);
 }
 
 base::Error FileTransfer::unzipFiles(const QString& destination, QFile* archive)
