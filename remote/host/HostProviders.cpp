@@ -28,7 +28,7 @@ handler::DataHandler::_ptr HostProviders::fileHandler(proto::ClientType clientTy
     const SharedFolder folder(sharedFolder);
     auto local = std::make_shared<filesys::LocalFileSysProvider>();
     local->setWalkBound(folder.isValid() ? folder.root() : sharedFolder);
-    auto confined = std::make_shared<ConfinedFileSysProvider>(sharedFolder, std::move(local));
+    auto confined = std::make_shared<ConfinedFileSysProvider>(sharedFolder, std::move(local), relayAddress);
     return std::make_shared<handler::FileSysHandler>(std::move(confined), clientType);
 }
 

@@ -11,6 +11,7 @@
 #include "remote/tests/support/ResultRecorder.h"
 #include "testsupport/HttpTestProxy.h"
 #include "testsupport/LogCapture.h"
+#include "remote/tests/support/ZipEntries.h"
 #include "testsupport/LoopbackRelay.h"
 #include "testsupport/TestCertificates.h"
 #include "testsupport/TestMain.h"
@@ -105,17 +106,6 @@ struct Transfer
         return count;
     }
 };
-
-QStringList archiveEntries(const QString& path)
-{
-    QuaZip zip(path);
-    QStringList names;
-    if (!zip.open(QuaZip::mdUnzip))
-        return names;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile())
-        names.append(zip.getCurrentFileName());
-    return names;
-}
 
 // An archive with the given entry names, each holding its own name.
 bool writeArchive(const QString& path, const QStringList& names)
@@ -327,7 +317,7 @@ private slots:
         const auto [error, skipped] = zipFolder(folder, &archive, kPackedFolderLimit, [] { return false; });
         QCOMPARE(error.errorCode(), base::OK);
         QVERIFY(skipped.isEmpty());
-        QCOMPARE(archiveEntries(archive.fileName()), expected);
+        QCOMPARE(testsupport::zipEntryNames(archive.fileName()), expected);
 
         const QString unpacked = at("pack/out");
         QVERIFY(QDir().mkpath(unpacked));
@@ -365,7 +355,7 @@ private slots:
         const auto [error, skipped] = zipFolder(shared + "/Box", &archive, kPackedFolderLimit, [] { return false; },
                                                 bounded ? shared : QString());
         QCOMPARE(error.errorCode(), base::OK);
-        QStringList entries = archiveEntries(archive.fileName());
+        QStringList entries = testsupport::zipEntryNames(archive.fileName());
         entries.sort();
         QStringList expected{"Box/", "Box/a.txt", "Box/inner/", "Box/inner/k.txt"};
         if (!bounded)
@@ -597,7 +587,7 @@ private slots:
         QCOMPARE(m_relay.log().at(before).fileName, QByteArray("Photos.zip"));
         const QString received = at("send/received.zip");
         QVERIFY(writeFile(received, m_relay.take(token)));
-        QStringList entries = archiveEntries(received);
+        QStringList entries = testsupport::zipEntryNames(received);
         QCOMPARE(entries.value(0), QStringLiteral("Photos/"));
         entries.sort();
         QCOMPARE(entries, (QStringList{"Photos/", "Photos/a.txt", "Photos/b/"}));
