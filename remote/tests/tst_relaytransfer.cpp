@@ -9,9 +9,9 @@
 #include "remote/filesys/transfer/Sha256.h"
 #include "remote/helper/Configurator.h"
 #include "remote/tests/support/ResultRecorder.h"
+#include "remote/tests/support/ZipEntries.h"
 #include "testsupport/HttpTestProxy.h"
 #include "testsupport/LogCapture.h"
-#include "remote/tests/support/ZipEntries.h"
 #include "testsupport/LoopbackRelay.h"
 #include "testsupport/TestCertificates.h"
 #include "testsupport/TestMain.h"
@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,6 +28,8 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 using namespace remote;
@@ -677,6 +680,66 @@ private slots:
         QCOMPARE(transfer.last().second.errorCode(), base::CANCELED);
         QCOMPARE(readFile(path), QByteArray("precious"));
         QTRY_COMPARE_WITH_TIMEOUT(leftovers(), QStringList(), kWaitMs);
+    }
+
+    // A download that fills the disk ends with NO_SPACE and the system's
+    // reason, leaves no temporary file, and an existing target keeps its
+    // content. The disk is a 256 KiB tmpfs in a private mount namespace,
+    // where this test runs again by itself.
+    void fullDiskIsToldAsSuch_data()
+    {
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("new file") << false;
+        QTest::newRow("replacing a file") << true;
+    }
+
+    void fullDiskIsToldAsSuch()
+    {
+        QFETCH(bool, replacing);
+        const QString disk = qEnvironmentVariable("KV_SMALL_DISK");
+        if (disk.isEmpty()) {
+            const QString mountPoint = at("small-disk");
+            QVERIFY(QDir().mkpath(mountPoint));
+            const auto inPrivateTmpfs = [&](const QStringList& command) {
+                QProcess child;
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert("KV_SMALL_DISK", mountPoint);
+                child.setProcessEnvironment(environment);
+                child.setProcessChannelMode(QProcess::MergedChannels);
+                child.start("unshare", QStringList{"--mount", "--propagation", "private", "sh", "-c",
+                                                   "mount -t tmpfs -o size=256k kvsmall \"$0\" && exec \"$@\"",
+                                                   mountPoint}
+                                           + command);
+                child.waitForFinished(kWaitMs);
+                return std::make_pair(child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1,
+                                      child.readAll());
+            };
+            if (inPrivateTmpfs({"true"}).first != 0)
+                QSKIP("no private mount namespace with a tmpfs here");
+            const QString row = QString::fromLatin1(QTest::currentDataTag());
+            const auto [code, output] =
+                inPrivateTmpfs({QCoreApplication::applicationFilePath(), QStringLiteral("fullDiskIsToldAsSuch:") + row});
+            QVERIFY2(code == 0, output.constData());
+            return;
+        }
+        const QString path = QDir(disk).filePath("big.bin");
+        if (replacing)
+            QVERIFY(writeFile(path, "the old content"));
+        const QString token = newToken();
+        m_relay.preload(token, randomBytes(1000000));
+        FileTransferRequest request = downloadTo(path, token);
+        request.conflictResolution = replacing ? 1 : 0;
+        request.overwrite = replacing;
+        Transfer transfer = download(request);
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        const base::Error error = transfer.last().second;
+        const QString told = QStringLiteral("%1 \"%2\"").arg(int(error.errorCode())).arg(error.text());
+        QVERIFY2(error.errorCode() == base::NO_SPACE, qPrintable(told));
+        QVERIFY2(error.text().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(told));
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(disk).entryList(QDir::Files | QDir::Hidden),
+                                  replacing ? QStringList{"big.bin"} : QStringList(), kWaitMs);
+        if (replacing)
+            QCOMPARE(readFile(path), QByteArray("the old content"));
     }
 
     void relayFailures_data()
