@@ -60,6 +60,16 @@ QString descriptorPath(int fd)
 
 } // namespace
 
+bool descriptorLiesIn(int fd, const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString path = descriptorPath(fd);
+    if (folder == QLatin1String("/"))
+        return path.startsWith(QLatin1Char('/'));
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
 FolderWalk::FolderWalk(const QString& start, bool recursive, const QString& bound)
     : m_recursive(recursive)
     , m_bounded(!bound.isEmpty())
@@ -95,14 +105,7 @@ FolderWalk::~FolderWalk()
 
 bool FolderWalk::isWithinBound(int fd) const
 {
-    if (!m_bounded)
-        return true;
-    if (m_bound.isEmpty())
-        return false;
-    const QString path = descriptorPath(fd);
-    if (m_bound == QLatin1String("/"))
-        return path.startsWith(QLatin1Char('/'));
-    return path == m_bound || path.startsWith(m_bound + QLatin1Char('/'));
+    return !m_bounded || descriptorLiesIn(fd, m_bound);
 }
 
 void FolderWalk::push(int fd, const QString& path)

@@ -113,6 +113,11 @@ private:
     bool m_opened = false;
 };
 
+// Whether the open descriptor lies in `folder` (a canonical path) now, as
+// the kernel tells where it is; false when that cannot be told. Checked on
+// what was opened, it holds however the path was swapped before.
+bool descriptorLiesIn(int fd, const QString& folder);
+
 // What this process may do with a file of the given mode, owner and group,
 // as access(2) answers it for the real user, from the mode alone: bits 4
 // read, 2 write, 1 execute (search, for a folder).

@@ -381,6 +381,42 @@ private slots:
         QDir(at("bound")).removeRecursively();
     }
 
+    // A host's transfers read and write only in its shared folder: a file or
+    // folder swapped for a link to outside after its path was checked is
+    // refused once it is open, and nothing stays outside.
+    void boundTransfersRefuseWhatLiesOutside_data()
+    {
+        QTest::addColumn<bool>("uploading");
+        QTest::newRow("upload of a file swapped for a link") << true;
+        QTest::newRow("download into a folder swapped for a link") << false;
+    }
+
+    void boundTransfersRefuseWhatLiesOutside()
+    {
+        QFETCH(bool, uploading);
+        const QString shared = at("swapped/shared");
+        const QString outside = at("swapped/outside");
+        QDir(at("swapped")).removeRecursively();
+        QVERIFY(QDir().mkpath(shared) && QDir().mkpath(outside));
+        QVERIFY(writeFile(outside + "/secret", "secret"));
+        QVERIFY(QFile::link(outside + "/secret", shared + "/file"));
+        QVERIFY(QFile::link(outside, shared + "/folder"));
+        m_provider->setWalkBound(shared);
+        const QString token = newToken();
+        Transfer transfer;
+        if (uploading) {
+            transfer = upload(uploadOf(shared + "/file", token));
+        } else {
+            m_relay.preload(token, "fetched");
+            transfer = download(downloadTo(shared + "/folder/fetched.txt", token));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.result->count() == 1, kWaitMs);
+        QCOMPARE(transfer.result->last().second.errorCode(), base::ACCESS_DENIED);
+        QCOMPARE(transfer.result->last().second.text(), QStringLiteral("Path is outside the shared folder"));
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList{"secret"}, kWaitMs);
+        QDir(at("swapped")).removeRecursively();
+    }
+
     void packingStopsPastTheLimit()
     {
         const QString folder = at("big/Large");

@@ -1,6 +1,7 @@
 #include "remote/filesys/transfer/FileTransfer.h"
 
 #include "foundation/tasks/ImpersonationWrapper.h"
+#include "remote/filesys/FolderWalk.h"
 #include "remote/filesys/PathRules.h"
 #include "remote/filesys/transfer/FolderArchive.h"
 #include "remote/filesys/transfer/RelayTexts.h"
@@ -125,6 +126,13 @@ bool FileTransfer::isRelayAddress(const QString& url)
 {
     const QString scheme = QUrl(url).scheme();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+bool FileTransfer::liesOutsideBound(const QFileDevice& file) const
+{
+    if (limits_.walkBound.isEmpty())
+        return false;
+    return !descriptorLiesIn(file.handle(), QFileInfo(limits_.walkBound).canonicalFilePath());
 }
 
 void FileTransfer::finish(const base::Error& error)

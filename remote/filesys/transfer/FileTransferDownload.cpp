@@ -150,6 +150,12 @@ void FileTransferDownload::startDownload()
         finish(base::Error(base::IO_FAILURE, relaytexts::tempFileFailed(temporary->errorString(), value), value));
         return;
     }
+    // Made next to the target: the target's folder must still lie where it
+    // was checked.
+    if (liesOutsideBound(*temporary)) {
+        finish(outsideSharedFolder());
+        return;
+    }
     initNetwork();
     createNetworkManager();
     sendDownloadRequest();
