@@ -518,9 +518,8 @@ void SingleApplication::onCloseApplication()
     if (m_shutDown)
         return;
     if (!canClose()) {
+        // A refused restart stays asked for: the next consented end restarts.
         qDebug("onCloseApplication: cancelled");
-        // A refused restart is no restart later either.
-        setProperty(P_EXIT_CODE, QVariant());
         return;
     }
     qDebug("onCloseApplication: confirmed");

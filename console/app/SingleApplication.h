@@ -35,7 +35,8 @@ class NetworkLogSender;
 // coordinator, main window controller, updater. It is its own application-wide event filter: a close
 // request of the program (to the application object or the main window)
 // asks for consent while jobs run, and a consented one shuts the services
-// down, telemetry last. A restart is "P_EXIT_CODE" 100 and a normal end.
+// down, telemetry last. A restart is "P_EXIT_CODE" 100 and a normal end; a
+// refused one is kept for the next consented end.
 // GUI thread only.
 class SingleApplication : public SharedTools::QtSingleApplication
 {
