@@ -203,12 +203,13 @@ bool SingleApplication::init(const QString& link)
             Qt::QueuedConnection);
     connect(m_window, &AssistantWindow::closingSession, m_assistant, &AssistantVesk::abortRemoteControl);
 
-    // The first start keeps only what a later start would hand over.
-    if (isHandOffLink(link)) {
+    // The start-up link waits for the device list as a later link does and
+    // is read strictly then; text of no link scheme is not taken.
+    if (isSessionLink(link)) {
         openLink(link);
         m_window->setOpenLumovUrl(link);
     } else if (!link.isEmpty()) {
-        reportNotHandedOver(link);
+        reportRefusedText(link);
     }
 
     m_updater = new CUpdater(this);

@@ -53,20 +53,21 @@ public:
     SingleApplication(const QString& id, int& argc, char** argv);
     ~SingleApplication() override;
 
-    // Whether the text is a session link of one of the link schemes.
+    // Whether the text begins with one of the link schemes, in any case: the
+    // first start's own command line keeps nothing else.
     static bool isSessionLink(const QString& text);
     // Whether a second start hands the text to the running instance: only a
     // viewer link exactly as typed ("lumov://" in this case, nothing before
-    // it); the running instance and the first start's own command line take
-    // nothing else either.
+    // it); the running instance takes nothing else from a later start either.
     static bool isHandOffLink(const QString& text);
 
     // Hands the link of a second start to the running instance through the
     // system's URL opener: 0 when it took the link or when there was none to
     // hand over, 1 when a link to hand over did not reach it.
     int activate(const QString& link);
-    // Builds the services; false when the main window's QML shell did not
-    // load (the services and wiring exist all the same).
+    // Builds the services and keeps the start-up link for the device list;
+    // false when the main window's QML shell did not load (the services and
+    // wiring exist all the same).
     bool init(const QString& link);
 
     const app::VersionInfo& versionInfo() const { return m_versionInfo; }

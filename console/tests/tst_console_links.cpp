@@ -8,7 +8,6 @@
 #include "DeviceListTestSupport.h"
 
 #include "foundation/app/QtLocalPeer.h"
-#include "jobs/core/ConnectionJob.h"
 #include "jobs/link/LumovLink.h"
 #include "jobs/takeover/TakeoverJob.h"
 #include "platform/SecuritySession.h"
@@ -56,25 +55,6 @@ void openUrl(const QString& url)
     QCoreApplication::postEvent(&application(), new QFileOpenEvent(QUrl(url)));
     QCoreApplication::processEvents();
 }
-
-// The jobs the coordinator starts, as they start.
-class StartedJobs : public QObject
-{
-public:
-    StartedJobs()
-    {
-        connect(app::assistant()->executor(), &jobs::JobExecutor::sig_onJobStarted, this,
-                [this](ConnectionJob::_ptr job) { jobs.append(job); }, Qt::DirectConnection);
-    }
-    QStringList tokens() const
-    {
-        QStringList started;
-        for (const auto& job : jobs)
-            started.append(job->deviceToken());
-        return started;
-    }
-    QList<ConnectionJob::_ptr> jobs;
-};
 
 // URL-open events that reach the application object.
 class FileOpenEvents : public QObject

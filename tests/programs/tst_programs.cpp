@@ -201,31 +201,32 @@ private slots:
         QVERIFY(!log.contains(QStringLiteral("KEPT")) && !log.contains(QStringLiteral("LAST")));
     }
 
-    // The first start's own command line keeps only what a later start would
-    // hand over.
-    void firstStartKeepsOnlyViewerLinks_data()
+    // The first start keeps a session link of any of the schemes until the
+    // device list is there, as the running console keeps a later one; the
+    // strict reading comes then. Its log line hides the params.
+    void firstStartKeepsItsSessionLink_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("line");
         QTest::newRow("lumovc") << "lumovc://d.acme@h?params=FIRST1"
-                                << "Only lumov:// links go to the running instance, ignored: 'lumovc://";
-        QTest::newRow("huxc") << "huxc://d.acme@h?params=FIRST2"
-                              << "Only lumov:// links go to the running instance, ignored: 'huxc://";
-        QTest::newRow("upper case") << "LUMOV://d.acme@h?params=FIRST3"
-                                    << "Only lumov:// links go to the running instance, ignored: 'LUMOV://";
+                                << "Session link received: lumovc://d.acme@h?params=***";
+        QTest::newRow("hux") << "hux://d.acme@h?params=FIRST2" << "Session link received: hux://d.acme@h?params=***";
+        QTest::newRow("huxc") << "huxc://d.acme@h?params=FIRST3" << "Session link received: huxc://d.acme@h?params=***";
+        QTest::newRow("upper case") << "LUMOV://d.acme@h?params=FIRST4"
+                                    << "Session link received: LUMOV://d.acme@h?params=***";
     }
-    void firstStartKeepsOnlyViewerLinks()
+    void firstStartKeepsItsSessionLink()
     {
         QFETCH(QString, text);
         QFETCH(QString, line);
         ChildProcess first(testsupport::programPath(CONSOLE), {text});
         QVERIFY(first.start());
         QVERIFY(waitUntilRunning(CONSOLE_LOG));
+        QTRY_VERIFY_WITH_TIMEOUT(logText(CONSOLE_LOG).contains(line), 10000);
         first.process().terminate();
         QVERIFY(first.waitForFinished());
         const QString log = logText(CONSOLE_LOG);
-        QVERIFY2(log.contains(line), qPrintable(log.right(2000)));
-        QVERIFY(!log.contains(QStringLiteral("Session link received")));
+        QVERIFY(!log.contains(QStringLiteral("ignored")));
         QVERIFY(!log.contains(QStringLiteral("FIRST")));
     }
 
