@@ -62,8 +62,9 @@ public:
     static bool isHandOffLink(const QString& text);
 
     // Hands the link of a second start to the running instance through the
-    // system's URL opener: 0 when it took the link or when there was none to
-    // hand over, 1 when a link to hand over did not reach it.
+    // system's URL opener, or without a link asks it to bring its window to
+    // the front: 0 when it did or when the link is not one to hand over, 1
+    // when the running instance did not answer.
     int activate(const QString& link);
     // Builds the services and keeps the start-up link for the device list;
     // false when the main window's QML shell did not load (the services and
@@ -111,7 +112,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A later instance's link is taken, and acknowledged, when it is one to
     // hand over and the services are there; it then arrives as a URL-open
-    // event, as the system's URL opener delivers it.
+    // event, as the system's URL opener delivers it. The activation message
+    // brings the main window back.
     bool takeMessage(const QString& message) override;
 
 private slots:

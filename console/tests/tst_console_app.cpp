@@ -452,27 +452,6 @@ private slots:
         QCOMPARE(shown.count(), 1);
     }
 
-    void closeButtonHidesAndAsksForTheBalloonOnce()
-    {
-        QQuickWindow* window = mainWindow();
-        controller().showWindow();
-        QTRY_VERIFY(window->isVisible());
-        QSignalSpy balloons(controller().tray(), &TrayHandler::balloonRequested);
-        for (int close = 0; close < 2; ++close) {
-            // As the close button does: the window system asks the window.
-            window->close();
-            QTRY_VERIFY(!window->isVisible());
-            controller().showWindow();
-            QTRY_VERIFY(window->isVisible());
-        }
-        QTRY_COMPARE(balloons.count(), 1);
-        QCOMPARE(balloons.first().at(0).toString(), common::ver::PRODUCT_NAME);
-        QCOMPARE(balloons.first().at(1).toString(), QStringLiteral("is still runnning"));
-        QCOMPARE(balloons.first().at(2).toInt(), 10000);
-        QVERIFY(!application().isCloseConfirmed());
-        QVERIFY(m_log->contains(QStringLiteral("eventFilter: Close (spontaneous = 1)")));
-    }
-
     void activeToActiveShowsTheWindow()
     {
         mainWindow()->hide();

@@ -10,14 +10,11 @@
 #include "foundation/app/QtLocalPeer.h"
 #include "jobs/link/LumovLink.h"
 #include "jobs/takeover/TakeoverJob.h"
-#include "platform/SecuritySession.h"
 #include "signalling/manager/XmppClientManager.h"
 #include "qmlkit/notifications/NotificationQueue.h"
 #include "testsupport/LogCapture.h"
 
-#include <QDataStream>
 #include <QFileOpenEvent>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QQuickWindow>
 
@@ -72,33 +69,6 @@ protected:
         return false;
     }
 };
-
-QString consoleSocketPath()
-{
-    return platform::SecuritySession::userRuntimeFolder() + '/' +
-           SharedTools::QtLocalPeer::socketNameFor(common::ver::PRODUCT_APP_USERID);
-}
-
-// What a later start sends over the single-instance channel; the answer.
-QByteArray sendAsLaterStart(const QString& text)
-{
-    QLocalSocket socket;
-    socket.connectToServer(consoleSocketPath());
-    if (!socket.waitForConnected(WAIT_MS))
-        return "not connected";
-    QDataStream stream(&socket);
-    const QByteArray bytes = text.toUtf8();
-    stream.writeBytes(bytes.constData(), uint(bytes.size()));
-    QByteArray answer;
-    QElapsedTimer clock;
-    clock.start();
-    // The console reads on this thread's event loop.
-    while (clock.elapsed() < 2000 && socket.state() == QLocalSocket::ConnectedState && answer.size() < 3) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        answer += socket.readAll();
-    }
-    return answer;
-}
 
 } // namespace
 
@@ -251,7 +221,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, taken);
         FileOpenEvents opened;
-        const QByteArray answer = sendAsLaterStart(text);
+        const QByteArray answer = consoletest::sendAsLaterStart(text);
         QCOMPARE(answer == SharedTools::QtLocalPeer::ack, taken);
         QCoreApplication::processEvents();
         QCOMPARE(opened.files, taken ? QStringList{text} : QStringList());

@@ -255,20 +255,49 @@ private slots:
         QVERIFY(first.waitForFinished());
     }
 
-    // A second start whose link the running instance does not take says so
-    // and ends with 1, instead of losing the link quietly.
+    // A second start without a link asks the running console for its
+    // window, and is answered.
+    void secondStartWithoutLinkIsAnswered()
+    {
+        ChildProcess first(testsupport::programPath(CONSOLE));
+        QVERIFY(first.start());
+        QVERIFY(waitUntilRunning(CONSOLE_LOG));
+        ChildProcess second(testsupport::programPath(CONSOLE));
+        QVERIFY(second.start());
+        QVERIFY(second.waitForFinished());
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(logText(CONSOLE_LOG).contains(QStringLiteral("Another instance of the application is running")));
+        QCOMPARE(first.process().state(), QProcess::Running);
+        first.process().terminate();
+        QVERIFY(first.waitForFinished());
+        QCOMPARE(first.exitCode(), 0);
+    }
+
+    // A second start whose link, or whose request for the window, the
+    // running instance does not take says so and ends with 1, instead of
+    // losing it quietly.
+    void failedHandOffIsReported_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("link") << QStringList{QStringLiteral("lumov://d/s?params=LOST")}
+                              << QByteArray("The running instance did not take the link");
+        QTest::newRow("no link") << QStringList()
+                                 << QByteArray("The running instance did not bring its window to the front");
+    }
     void failedHandOffIsReported()
     {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, message);
         // The lock held, nobody listening: an instance that takes nothing.
         SharedTools::QtLockedFile lock(consoleSocketPath() + QStringLiteral("-lockfile"));
         QVERIFY(lock.open(QIODevice::ReadWrite));
         QVERIFY(lock.lock(SharedTools::QtLockedFile::WriteLock, false));
-        ChildProcess second(testsupport::programPath(CONSOLE), {QStringLiteral("lumov://d/s?params=LOST")});
+        ChildProcess second(testsupport::programPath(CONSOLE), arguments);
         QVERIFY(second.start());
         QVERIFY(second.waitForFinished());
         QCOMPARE(second.exitCode(), 1);
-        QVERIFY2(second.readAllOutput().contains("The running instance did not take the link"),
-                 second.readAllOutput().constData());
+        QVERIFY2(second.readAllOutput().contains(message), second.readAllOutput().constData());
     }
 
     // Connections that send nothing neither hold up a real second start nor
