@@ -8,7 +8,6 @@
 #include "../../jobs/tests/FakeConnection.h"
 #include "console/app/AppFacade.h"
 #include "console/app/SingleApplication.h"
-#include "console/window/AssistantWindow.h"
 #include "foundation/app/QtLocalPeer.h"
 #include "foundation/common/Version.h"
 #include "foundation/i18n/Localizer.h"
@@ -181,12 +180,6 @@ private:
     Answer m_answer;
     QTimer m_poll;
 };
-
-// The QML shell's main window.
-inline QWindow* mainWindow()
-{
-    return app::window()->getMainWindow();
-}
 
 inline QString consoleSocketPath()
 {

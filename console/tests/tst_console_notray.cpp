@@ -5,6 +5,7 @@
 // brings the window back. One ending per process.
 
 #include "ConsoleTestSupport.h"
+#include "WindowDriver.h"
 
 #include "console/window/AssistantWindow.h"
 #include "console/window/TrayHandler.h"

@@ -4,6 +4,7 @@
 // brings the window back.
 
 #include "ConsoleTestSupport.h"
+#include "WindowDriver.h"
 
 #include "console/window/AssistantWindow.h"
 #include "console/window/TrayHandler.h"
