@@ -461,7 +461,7 @@
     <name>DeviceSearch</name>
     <message>
         <source>Search by name</source>
-        <translation>Pesquisar por dispositivo ou usuário</translation>
+        <translation>Pesquisar dispositivo ou usuário</translation>
     </message>
 </context>
 <context>

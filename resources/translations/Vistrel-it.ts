@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Send Clipboard As Keys</source>
-        <translation>Digita il testo degli appunti</translation>
+        <translation>Digita gli appunti</translation>
     </message>
     <message>
         <source>Send Special Keys</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Send Clipboard As Keys</source>
-        <translation>Digitar a área de transferência</translation>
+        <translation>Colar como digitação</translation>
     </message>
     <message>
         <source>Send Special Keys</source>
