@@ -280,8 +280,8 @@ void FileManagerController::doConnected()
     if (m_job)
         m_remotePanel->setJobInfo(ConnectionJob::ConnectionJobInfo(*m_job));
     m_localPanel->setJobInfo(localJobInfo());
-    m_localPanel->enableTransfer(true);
-    // The remote panel's transfer button follows the folders' validity.
+    // Send and Receive follow both folders: the remote one may still be listed.
+    handlePathValid(m_localPanel->currentPathValid() && m_remotePanel->currentPathValid());
     m_transferManager->resumeAll();
 }
 

@@ -49,6 +49,12 @@ QString getPathToSystemOrFirstVolume(const VolumeList& volumes)
     return volumes.front().name;
 }
 
+// An error whose text says more than its code's name: the side's own reason.
+bool hasOwnReason(const remote::base::Error& err)
+{
+    return !err.text().isEmpty() && err.text() != remote::base::ErrorCodeToString(err.errorCode());
+}
+
 QString tooLargeText()
 {
     return QCoreApplication::translate("FileExplorerDataModel",
@@ -384,6 +390,8 @@ void FilePanelController::onFilesFetchResult(const QString& queryPath, qulonglon
     qDebug().noquote() << remote::base::ErrorCodeToString(err.errorCode()) + QStringLiteral("  ") + queryPath;
     if (err.errorCode() == kDriveDisconnected || err.errorCode() == kDriveNotReady)
         onNoData(tr("The requested drive is not ready or disconnected.\nTry refreshing the panel or choose another drive."));
+    else if (hasOwnReason(err))
+        onNoData(err.text()); // such as a path outside the device's shared folder
     else
         onNoData(tr("The path cannot be found or doesn't lead to a directory.\nMake sure the location is correct and try again."));
 }

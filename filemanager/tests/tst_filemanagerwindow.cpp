@@ -58,6 +58,26 @@ bool sameImage(const QIcon& icon, QIcon::Mode mode, const QString& file)
     return !expected.isNull() && shown == expected;
 }
 
+// Counts the times a button became enabled while `allowed` said no.
+class EnablingWatch : public QObject
+{
+public:
+    EnablingWatch(QWidget* watched, std::function<bool()> allowed) : m_allowed(std::move(allowed))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange && static_cast<QWidget*>(watched)->isEnabled() && !m_allowed())
+            ++wrong;
+        return false;
+    }
+    int wrong = 0;
+
+private:
+    std::function<bool()> m_allowed;
+};
+
 void connectSession(Window& w)
 {
     w.drive(ConnectionToHost::APPROVING);
@@ -323,6 +343,26 @@ private slots:
         QVERIFY(!button(w, "uploadButton")->isEnabled());
         emit remote->sigPathValid(true);
         QVERIFY(localView->acceptDrops() && remoteView->acceptDrops());
+    }
+
+    // Send and Receive wait until both panels show a folder: the remote one
+    // is still being listed when the session connects.
+    void sendAndReceiveWaitForBothFolders()
+    {
+        Window w;
+        const auto bothListed = [&] {
+            FilePanelController* remote = w.controller()->remotePanel();
+            return w.controller()->localPanel()->currentPathValid() && remote && remote->currentPathValid();
+        };
+        EnablingWatch upload(button(w, "uploadButton"), bothListed);
+        EnablingWatch download(button(w, "downloadButton"), bothListed);
+        connectSession(w);
+        QTRY_VERIFY_WITH_TIMEOUT(bothListed(), kWaitMs);
+        // A folder is selected on both sides once they are listed.
+        QTRY_VERIFY_WITH_TIMEOUT(button(w, "uploadButton")->isEnabled(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(button(w, "downloadButton")->isEnabled(), kWaitMs);
+        QCOMPARE(upload.wrong, 0);
+        QCOMPARE(download.wrong, 0);
     }
 
     void destroyingTheWindowFinishesTheJob()

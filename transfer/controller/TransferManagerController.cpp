@@ -223,6 +223,10 @@ void TransferManagerController::start(const std::vector<TransferItem>& items)
 {
     if (!m_queue)
         return;
+    if (m_host->currentState() != TransferPaneHost::Connected) {
+        qCWarning(lcPane) << "Session cannot carry transfers now:" << items.size() << "items not queued";
+        return;
+    }
     const unsigned long long batchId = generateId();
     for (const TransferItem& item : items) {
         const unsigned long long id = generateId();

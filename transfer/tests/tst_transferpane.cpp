@@ -275,6 +275,21 @@ private slots:
         QCOMPARE(readFile(QDir(m_here).filePath("d")), readFile(QDir(m_device).filePath("d")));
     }
 
+    // A session that cannot carry transfers (suspended, failed, still
+    // approving) gets nothing queued.
+    void startWhileNotConnectedQueuesNothing()
+    {
+        makeController();
+        for (const int state : {2, 5, 7}) {
+            m_host.state = state;
+            m_controller->start({download("a", 100)});
+        }
+        QTest::qWait(50);
+        QCOMPARE(model()->rowCount(), 0);
+        QVERIFY(m_controller->rows().empty());
+        QVERIFY(!m_controller->hasQueuedTransfers());
+    }
+
     void aSecondSetProvidersChangesNothing()
     {
         makeController();
