@@ -10,8 +10,10 @@
 #include "filemanager/controller/FeatureAvailability.h"
 #include "filemanager/controller/FilePanelController.h"
 #include "filemanager/panel/FilesManagerPanel.h"
+#include "filemanager/pathbar/CmbController.h"
 #include "filemanager/status/SessionStatusPanel.h"
 #include "filemanager/window/HuxDlgCloseStateMachine.h"
+#include "foundation/settings/DeviceData.h"
 #include "testsupport/DialogAnswerer.h"
 #include "testsupport/TestMain.h"
 #include "transfer/controller/TransferManagerController.h"
@@ -20,6 +22,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -363,6 +366,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(button(w, "downloadButton")->isEnabled(), kWaitMs);
         QCOMPARE(upload.wrong, 0);
         QCOMPARE(download.wrong, 0);
+    }
+
+    // The remote favourites belong to the device's token; a list kept under
+    // the device's number moves to the token at the first window.
+    void remoteFavouritesAreKeptUnderTheDeviceToken()
+    {
+        const auto document = [](const char* alias, const char* path) {
+            return QJsonObject{{"favorites", QJsonArray{QJsonObject{{"alias", alias}, {"path", path}, {"timestamp", "1"}}}}};
+        };
+        // The aliases a new window's remote path bar offers.
+        const auto shownAliases = [] {
+            Window w;
+            const FavoritesModel& favorites = w.window->remoteFilesPanel()->getCmbController()->favorites();
+            QStringList aliases;
+            for (int row = 0; row < favorites.rowCount(); ++row)
+                aliases << favorites.alias(favorites[row]);
+            return aliases;
+        };
+        settings::DeviceData store;
+        store.setFavouritesPaths("42", document("Work", "/work"));
+        QCOMPARE(shownAliases(), QStringList{"Work"});
+        QCOMPARE(store.getFavouritesPaths("device-token"), document("Work", "/work"));
+        QVERIFY(store.getFavouritesPaths("42").isEmpty());
+        // Once the token has a list, one found under the number again is left alone.
+        store.setFavouritesPaths("42", document("Other", "/other"));
+        QCOMPARE(shownAliases(), QStringList{"Work"});
+        QCOMPARE(store.getFavouritesPaths("42"), document("Other", "/other"));
     }
 
     void destroyingTheWindowFinishesTheJob()
