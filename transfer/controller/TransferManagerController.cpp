@@ -582,12 +582,13 @@ void TransferManagerController::synchronize()
         m_inserted.clear();
     }
     QueuedTabModel::ChangeMap changes;
-    const bool changed = synchronizeData(changes);
-    m_model->update(changes);
+    Tokens synchronised;
+    const bool changed = synchronizeData(changes, synchronised);
+    // The proxy sorts and filters the announced rows again by itself.
+    m_model->update(synchronised, changes);
     if (m_queue)
         m_queue->clearInactive();
     if (changed) {
-        m_proxy->invalidate();
         setCurrentItemIndex(row, column, id);
         notify();
     } else if (removed) {
@@ -618,16 +619,18 @@ bool TransferManagerController::syncRemoved()
     return true;
 }
 
-bool TransferManagerController::synchronizeData(QueuedTabModel::ChangeMap& changes)
+bool TransferManagerController::synchronizeData(QueuedTabModel::ChangeMap& changes, Tokens& synchronised)
 {
     if (m_changed.isEmpty())
         return false;
     bool inProgress = false;
+    synchronised.reserve(m_changed.size());
     for (auto it = m_changed.begin(); it != m_changed.end(); ++it) {
         TransferInfo* row = rowOf(it.key());
         if (!it.value().task || !row)
             continue;
         synchronizeItem(it.value(), *row, changes);
+        synchronised.append(it.key());
         if (isFinished(row->state))
             m_unfinished.remove(it.key());
         else if (row->state == S::InProgress)
@@ -904,7 +907,6 @@ void TransferManagerController::dropAll(const remote::base::ErrorCode& code)
     changes.errorChanged = true;
     changes.progressChanged = true;
     m_model->update(changes);
-    m_proxy->invalidate();
     notify();
 }
 

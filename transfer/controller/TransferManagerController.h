@@ -161,7 +161,8 @@ private:
 
     // Synchronisation.
     ChangedTransferInfo& tryEmplaceChanged(const TransferTask& task);
-    bool synchronizeData(QueuedTabModel::ChangeMap& changes);
+    // `synchronised`: the rows the changes were applied to.
+    bool synchronizeData(QueuedTabModel::ChangeMap& changes, Tokens& synchronised);
     void synchronizeItem(ChangedTransferInfo& change, TransferInfo& row, QueuedTabModel::ChangeMap& changes);
     void updateProgress(const ChangedTransferInfo& change, TransferInfo& row);
     bool syncRemoved();

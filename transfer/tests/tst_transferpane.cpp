@@ -349,6 +349,77 @@ private slots:
         QCOMPARE(readFile(QDir(m_here).filePath("big.bin")), readFile(QDir(m_device).filePath("big.bin")));
     }
 
+    // A relay that hands the bytes on slowly: every reading of the Speed
+    // column between two progress samples shows the rate of the last
+    // seconds, not 0.
+    void speedHoldsWhileTheTransferMoves()
+    {
+        LoopbackRelay::Knobs paced;
+        paced.chunkBytes = 256 * 1024;
+        paced.chunkDelayMs = 40;
+        m_pipeRelay.setDownloadKnobs(QString(), paced);
+        makeController({}, &m_pipeRelay);
+        m_controller->start({download("paced.bin", 24 * 1024 * 1024)});
+        int readings = 0;
+        int zeros = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 4 * kWaitMs && !allFinished(states())) {
+            QTest::qWait(50);
+            const QModelIndex speed = model()->rowCount() == 1 ? model()->index(0, QueuedTabModel::Speed) : QModelIndex();
+            const TransferInfo* row = m_controller->rows().empty() ? nullptr : m_controller->rows().begin()->second.get();
+            // From the second sample on there is a rate to show.
+            if (!row || row->state != S::InProgress || row->transferredBytes == 0 || !speed.isValid())
+                continue;
+            const QString text = speed.data().toString();
+            ++readings;
+            zeros += text.startsWith("0 ") ? 1 : 0;
+        }
+        QCOMPARE(states(), QList<int>{9});
+        QVERIFY2(readings >= 10, qPrintable(QString::number(readings)));
+        // A loaded machine may stall a sample now and then; not most readings.
+        QVERIFY2(zeros * 5 < readings, qPrintable(QStringLiteral("%1 of %2 read 0").arg(zeros).arg(readings)));
+    }
+
+    // An upload through a relay that keeps the whole file: this computer's
+    // part ends at once, the device's goes on slowly. Until the device has
+    // the file the row stays In progress, says the device is receiving it
+    // and shows no completion.
+    void uploadWaitsForTheDevicesPart()
+    {
+        LoopbackRelay::Knobs paced;
+        paced.chunkBytes = 128 * 1024;
+        paced.chunkDelayMs = 60;
+        m_relay.setDownloadKnobs(QString(), paced);
+        makeController();
+        const int size = 6 * 1024 * 1024;
+        const Item item = upload("up.bin", size);
+        const QByteArray sent = readFile(item.sourcePath);
+        m_controller->start({item});
+        bool waitingShown = false;
+        QStringList early; // what the row showed before the device had the file
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 4 * kWaitMs && !allFinished(states())) {
+            QTest::qWait(50);
+            if (model()->rowCount() != 1 || m_controller->rows().empty())
+                continue;
+            const TransferInfo& row = *m_controller->rows().begin()->second;
+            if (row.doneBytes < size || readFile(item.destinationPath) == sent)
+                continue;
+            const QString status = model()->index(0, QueuedTabModel::Status).data().toString();
+            const QString progress = model()->index(0, QueuedTabModel::Progress).data().toString();
+            if (row.state == S::InProgress && status == QLatin1String("On device") && progress.isEmpty())
+                waitingShown = true;
+            else if (row.state != S::Finishing)
+                early << QStringLiteral("%1 %2 %3").arg(int(row.state)).arg(status, progress);
+        }
+        QCOMPARE(states(), QList<int>{9});
+        QVERIFY(waitingShown);
+        QVERIFY2(early.isEmpty(), qPrintable(early.join(", ")));
+        QCOMPARE(readFile(item.destinationPath), readFile(item.sourcePath));
+    }
+
     // ---- buttons ----------------------------------------------------------------------------
 
     void buttonAvailabilityFollowsTheCheckedRows()
