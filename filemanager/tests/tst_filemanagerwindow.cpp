@@ -317,6 +317,51 @@ private slots:
         QVERIFY(!button(w, "uploadButton")->isEnabled());
     }
 
+    // The device is lost and the job connects again: the window's panels
+    // and transfer pane move to the new connection, the remote list is
+    // listed again and a failed transfer can be restarted.
+    void reconnectMovesTheWindowToTheNewConnection()
+    {
+        auto job = std::make_shared<RelinkingFileJob>();
+        Window w(job, m_downloads.url());
+        w.drive(ConnectionToHost::CONNECTING);
+        QCOMPARE(job->state(), ConnectionJob::LINKED);
+        startRunning(w);
+        FilePanelController* remote = w.controller()->remotePanel();
+        QTRY_VERIFY_WITH_TIMEOUT(remote->currentPathValid(), kWaitMs);
+        const QString shown = remote->currentPath();
+
+        w.drive(ConnectionToHost::CLOSED, PEER_IS_OFFLINE);
+        QTRY_COMPARE_WITH_TIMEOUT(w.state(), int(FileManagerController::Failed), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(job->restarts, 1, kWaitMs);
+        QVERIFY(!w.window->sessionStatusPanel()->text().contains("Connected"));
+        TransferManagerController* transfers = w.controller()->transferManager();
+        QCOMPARE(transfers->getFailedTransfers(), 1);
+
+        m_downloads.slow(false);
+        const quint64 before = remote->lastRequestId();
+        w.drive(ConnectionToHost::CONNECTING);
+        w.drive(ConnectionToHost::APPROVING);
+        w.drive(ConnectionToHost::CONNECTED);
+        QTRY_COMPARE_WITH_TIMEOUT(w.state(), int(FileManagerController::Connected), kWaitMs);
+        QCOMPARE(w.controller()->remotePanel(), remote);
+        QVERIFY(w.window->sessionStatusPanel()->text().contains("Connected"));
+        // The folder shown before is listed again, over the new connection.
+        QTRY_VERIFY_WITH_TIMEOUT(remote->lastRequestId() != before && !remote->isWaiting(), kWaitMs);
+        QCOMPARE(remote->currentPath(), shown);
+        QVERIFY(overlayText(w.window->remoteFilesPanel()).isEmpty());
+        auto* sessionButton = w.window->remoteFilesPanel()->findChild<QToolButton*>("terminateSessionButton");
+        QTRY_VERIFY_WITH_TIMEOUT(sessionButton->isVisible() && sessionButton->isEnabled(), kWaitMs);
+
+        // The failed row starts again and completes.
+        QTRY_VERIFY_WITH_TIMEOUT(transfers->tableModel()->rowCount() == 1, kWaitMs);
+        QVERIFY(transfers->tableModel()->setData(transfers->tableModel()->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        transfers->restart_resume();
+        QTRY_COMPARE_WITH_TIMEOUT(transfers->getFailedTransfers(), 0, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!transfers->hasQueuedTransfers(), kWaitMs);
+        QCOMPARE(transfers->rows().begin()->second->state, TransferState::Completed);
+    }
+
     void closeBeforeConnectingShownByWindow()
     {
         Window w;

@@ -211,6 +211,18 @@ void TransferManagerController::setProviders(const std::shared_ptr<remote::files
             &TransferManagerController::onDestinationPathChanged);
 }
 
+void TransferManagerController::moveToProviders(const std::shared_ptr<remote::filesys::FileSysProvider>& local,
+                                                const std::shared_ptr<remote::filesys::FileSysProvider>& remote)
+{
+    if (m_queue) {
+        if (!m_unfinished.isEmpty())
+            dropAll(remote::base::FAIL);
+        m_queue->disconnect(this);
+        m_queue.reset();
+    }
+    setProviders(local, remote);
+}
+
 void TransferManagerController::setJobInfo(const ConnectionJob& job)
 {
     if (m_queue)

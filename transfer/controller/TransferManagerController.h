@@ -77,6 +77,11 @@ public:
     // Once: a later call changes nothing.
     void setProviders(const std::shared_ptr<remote::filesys::FileSysProvider>& local,
                       const std::shared_ptr<remote::filesys::FileSysProvider>& remote);
+    // The session's new connection: a new queue over its providers (set the
+    // getter again first). What still ran over the old one ends as failed;
+    // the rows stay and can be restarted.
+    void moveToProviders(const std::shared_ptr<remote::filesys::FileSysProvider>& local,
+                         const std::shared_ptr<remote::filesys::FileSysProvider>& remote);
     void setJobInfo(const ConnectionJob& job);
 
     void start(const std::vector<TransferItem>& items);

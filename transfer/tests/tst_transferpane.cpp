@@ -301,6 +301,32 @@ private slots:
         QVERIFY(scripted->downloads.isEmpty() && scripted->uploads.isEmpty());
     }
 
+    // The session's new connection: what ran over the old providers ends as
+    // failed, and the transfers from then on (a restart among them) go over
+    // the new ones.
+    void movingToNewProvidersEndsWhatRanAndUsesTheNewOnes()
+    {
+        m_controller = TransferManagerController::create(&m_host);
+        m_controller->setServiceUrl(m_relay.url().toString());
+        m_controller->setQuestionAsker(&m_asker);
+        auto lost = std::make_shared<transfertest::ReportingFileSysProvider>();
+        m_controller->setProviders(lost, lost);
+        m_controller->start({download("a", 1000)});
+        QTRY_VERIFY_WITH_TIMEOUT(lost->uploads.size() == 1, kWaitMs); // the device's part, never answered
+        QTRY_COMPARE(model()->rowCount(), 1);
+        m_controller->moveToProviders(std::make_shared<LocalFileSysProvider>(), std::make_shared<LocalFileSysProvider>());
+        QCOMPARE(states(), QList<int>{11});
+        QCOMPARE(m_controller->getFailedTransfers(), 1);
+        QVERIFY(!m_controller->hasQueuedTransfers());
+        check(0);
+        m_controller->restart_resume();
+        m_controller->start({download("b", 1000)});
+        QTRY_VERIFY_WITH_TIMEOUT(allFinished(states()) && states().size() == 2, kWaitMs);
+        QCOMPARE(states(), (QList<int>{9, 9}));
+        QCOMPARE(lost->uploads.size(), 1);
+        QCOMPARE(readFile(QDir(m_here).filePath("a")), readFile(QDir(m_device).filePath("a")));
+    }
+
     void aRealTransferShowsProgressAndSpeed()
     {
         LoopbackRelay::Knobs paced;
