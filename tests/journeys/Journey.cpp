@@ -187,10 +187,10 @@ pid_t Journey::runningDevice()
     return 0;
 }
 
-bool Journey::stopDevice()
+bool Journey::endDevice(int signal)
 {
     const pid_t running = runningDevice();
-    return running > 0 && ::kill(running, SIGTERM) == 0
+    return running > 0 && ::kill(running, signal) == 0
            && QTest::qWaitFor([this] { return runningDevice() == 0; }, WAIT_MS);
 }
 
