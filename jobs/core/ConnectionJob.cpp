@@ -224,8 +224,10 @@ void ConnectionJob::restart()
 
 void ConnectionJob::watchDevicePresence()
 {
+    // A takeover's media may outlive a gap in the signalling: its own
+    // session decides. A data session travels over the signalling alone.
     const auto xmpp = m_host ? m_host->xmppClient() : nullptr;
-    if (!xmpp || m_presenceWatch)
+    if (!xmpp || m_presenceWatch || tool() == RemoteToolType::Takeover)
         return;
     m_presenceWatch = connect(xmpp.get(), &XmppClientManager::devicePresencesInfoChanged, this,
                               [this](const QString& bareJid, const QadDevicePresencesInfo& info) {

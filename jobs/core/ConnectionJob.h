@@ -173,9 +173,9 @@ private:
     void runHook(ConnectionJobProgress progress);
     void scheduleRestart(remote::proto::SessionError error);
     void restart();
-    // From the window on, the device's presence: its agent going off line
-    // ends the session at once (its keep-alive would notice only much
-    // later), and its return runs the restart that waits for it.
+    // From the window on, the device's presence (data jobs): its agent going
+    // off line ends the session at once (its keep-alive would notice only
+    // much later), and its return runs the restart that waits for it.
     void watchDevicePresence();
     void onDevicePresence(const QString& bareJid, const QString& agentResource);
 

@@ -260,6 +260,19 @@ private slots:
         job->fake()->drive(ConnectionToHost::CONNECTING);
         job->fake()->drive(ConnectionToHost::CONNECTED);
         QCOMPARE(job->progress(), ConnectionJob::PROGRESS_CONNECTED);
+
+        // A takeover's media may outlive the signalling: its session decides.
+        host.addDevice(QStringLiteral("t2"), 8, QStringLiteral("Device t2"), QStringLiteral("t2.acme@example.org"));
+        auto takeover = std::make_shared<ProbeJob>(QStringLiteral("t2"), RemoteToolType::Takeover);
+        takeover->setHost(&host);
+        m_executor->execute(takeover);
+        takeover->fake()->drive(ConnectionToHost::CONNECTING);
+        takeover->link();
+        takeover->fake()->drive(ConnectionToHost::CONNECTED);
+        emit host.xmpp->devicePresencesInfoChanged(QStringLiteral("t2.acme@example.org"),
+                                                   QadDevicePresencesInfo::offline(QStringLiteral("t2.acme@example.org")));
+        QVERIFY(takeover->stops.isEmpty());
+        QCOMPARE(takeover->progress(), ConnectionJob::PROGRESS_CONNECTED);
     }
 
     void finishingLinkedJobEndsTheSessionInsteadOfRestarting()
