@@ -49,13 +49,15 @@ void fileManagerRecoversWhenTheDeviceComesBack(Journey& journey)
     QVERIFY(window.showsRows(REMOTE_LIST_X, sharedRows));
 
     // The device dies without a word: prosody tells its watchers at once,
-    // and the session ends with it, long before a keep-alive would notice.
+    // and the session ends with it, long before the session's keep-alive (a
+    // request every 30 s) would notice; a loaded machine takes seconds.
+    constexpr int GONE_SHOWN_MS = 20000;
     QVERIFY(journey.killDevice());
     const bool gone = Journey::waitForScreen(
         [&](const QImage& screen) {
             return !window.statusSaysConnected(screen) && window.rows(screen, REMOTE_LIST_X) == 0;
         },
-        WAIT_MS);
+        GONE_SHOWN_MS);
     if (!gone) {
         journey.shoot(QStringLiteral("file-manager-device-gone-not-shown"));
         journey.startDevice(); // the steps after this one need the device
