@@ -1,12 +1,17 @@
 // Times one synchronisation of the transfer pane's table (10,000 rows, 100
 // of them changed since the last one, as a running queue gives every
 // second): TransferManagerController::synchronize, which applies the
-// changes, announces them and re-sorts the proxy. The baseline, in the same
-// run and taken turn about, is a bare QSortFilterProxyModel::invalidate over
-// a QStandardItemModel of as many rows sorted by the same column. Then the
-// time per item of queuing N items, each checked with amongUnfinished
-// first, for growing N: it stays flat when the check is constant time.
-// Usage: bench_transferpane [--rows N] [--changed K] [--runs R]
+// changes and announces them to the proxy, sorted by time. Its peer, in the
+// same run and taken turn about, applies the same 100 changes (status icon,
+// status text and progress of each row) to a QStandardItemModel of as many
+// rows under a dynamically sorted QSortFilterProxyModel; a bare
+// QSortFilterProxyModel::invalidate of that model is shown beside them as
+// what re-sorting everything costs. Rounds of runs: the median of the round
+// medians, with their range. Then the time per item of queuing N items, each
+// checked with amongUnfinished first, for growing N: it stays flat when the
+// check is constant time.
+// Usage: bench_transferpane [--rows N] [--changed K] [--rounds R] [--runs N]
+#include "bench/support/Figures.h"
 #include "remote/filesys/LocalFileSysProvider.h"
 #include "transfer/controller/TransferManagerController.h"
 
@@ -34,10 +39,19 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& text)
         std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-double median(std::vector<double> values)
+// The median of each round's runs, and the median and range of those.
+struct Rounds
 {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
+    std::vector<double> medians;
+    void add(const std::vector<double>& runs) { medians.push_back(bench::median(runs)); }
+    double median() const { return bench::median(medians); }
+    double least() const { return medians.empty() ? 0 : *std::min_element(medians.begin(), medians.end()); }
+    double most() const { return medians.empty() ? 0 : *std::max_element(medians.begin(), medians.end()); }
+};
+
+void printRow(const char* name, const Rounds& rounds)
+{
+    std::printf("%-46s %10.2f %10.2f %10.2f\n", name, rounds.median(), rounds.least(), rounds.most());
 }
 
 std::vector<TransferManagerController::TransferItem> items(int count, int offset)
@@ -84,17 +98,21 @@ int main(int argc, char** argv)
     qInstallMessageHandler(quiet);
     int rows = 10000;
     int changed = 100;
-    int runs = 60;
+    int rounds = 5;
+    int runs = 12;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == "--rows")
             rows = args[i + 1].toInt();
         else if (args[i] == "--changed")
             changed = args[i + 1].toInt();
+        else if (args[i] == "--rounds")
+            rounds = args[i + 1].toInt();
         else if (args[i] == "--runs")
             runs = args[i + 1].toInt();
     }
-    runs = std::min(runs, rows / changed - 1);
+    // Each run changes rows no run changed before.
+    runs = std::max(1, std::min(runs, (rows / changed - 1) / std::max(1, rounds)));
 
     // The pane: every row queued, then each run stops `changed` pending
     // rows (their tasks turn Canceled) and synchronises. No event loop runs,
@@ -105,7 +123,8 @@ int main(int argc, char** argv)
     pane->start(items(rows, 0));
     pane->synchronize();
 
-    // The baseline: as many rows, ten columns of text, sorted by the time column.
+    // The peer: as many rows, ten columns of text, sorted by the time column
+    // as the changes come; and the same model for a full re-sort.
     QStandardItemModel plain(rows, 10);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     for (int row = 0; row < rows; ++row) {
@@ -113,36 +132,63 @@ int main(int argc, char** argv)
             plain.setItem(row, column, new QStandardItem(QStringLiteral("r%1c%2").arg(row).arg(column)));
         plain.item(row, 9)->setText(QDateTime::fromMSecsSinceEpoch(now + row).toString("yyyy/MM/dd HH:mm:ss.zzz"));
     }
+    QSortFilterProxyModel dynamic;
+    dynamic.setDynamicSortFilter(true);
+    dynamic.setSourceModel(&plain);
+    dynamic.sort(9, Qt::AscendingOrder);
     QSortFilterProxyModel bare;
+    bare.setDynamicSortFilter(false);
     bare.setSourceModel(&plain);
     bare.sort(9, Qt::AscendingOrder);
+    const QIcon stopped(QStringLiteral(":/transfer-error.png"));
 
-    std::vector<double> sync;
-    std::vector<double> baseline;
+    Rounds ours, peer, resort, ratios;
     QueuedTabModel* model = pane->tableModel();
     int next = 0;
-    for (int run = 0; run < runs; ++run) {
-        for (int k = 0; k < changed; ++k, ++next)
-            model->setData(model->index(next, 0), true, QueuedTabModel::CheckedRole);
-        pane->stop(); // the checked rows: `changed` state changes reach the change list
-        QElapsedTimer clock;
-        clock.start();
-        pane->synchronize();
-        touch(*pane->proxyModel()); // a view would ask at once
-        sync.push_back(clock.nsecsElapsed() / 1e6);
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<double> sync, applied, invalidated, ratio;
+        for (int run = 0; run < runs; ++run) {
+            const int from = next;
+            for (int k = 0; k < changed; ++k, ++next)
+                model->setData(model->index(next, 0), true, QueuedTabModel::CheckedRole);
+            pane->stop(); // the checked rows: `changed` state changes reach the change list
+            // The pane's header unchecks them (a queued call a view's event loop runs).
+            for (int row = from; row < next; ++row)
+                model->setData(model->index(row, 0), false, QueuedTabModel::CheckedRole);
+            QElapsedTimer clock;
+            clock.start();
+            pane->synchronize();
+            touch(*pane->proxyModel()); // a view would ask at once
+            sync.push_back(clock.nsecsElapsed() / 1e6);
 
-        clock.restart();
-        bare.invalidate();
-        touch(bare);
-        baseline.push_back(clock.nsecsElapsed() / 1e6);
+            clock.restart();
+            for (int row = from; row < next; ++row) {
+                plain.item(row, 2)->setIcon(stopped);
+                plain.item(row, 3)->setText(QStringLiteral("Canceled"));
+                plain.item(row, 8)->setText(QString());
+            }
+            touch(dynamic);
+            applied.push_back(clock.nsecsElapsed() / 1e6);
+            ratio.push_back(bench::ratio(sync.back(), applied.back()));
+
+            clock.restart();
+            bare.invalidate();
+            touch(bare);
+            invalidated.push_back(clock.nsecsElapsed() / 1e6);
+        }
+        ours.add(sync);
+        peer.add(applied);
+        resort.add(invalidated);
+        ratios.add(ratio);
     }
-    const double ours = median(sync);
-    const double theirs = median(baseline);
-    std::printf("synchronisation of %d rows, %d changed, median of %d runs\n", rows, changed, runs);
-    std::printf("%-44s %10s\n", "", "ms");
-    std::printf("%-44s %10.2f\n", "TransferManagerController::synchronize", ours);
-    std::printf("%-44s %10.2f\n", "QSortFilterProxyModel::invalidate (baseline)", theirs);
-    std::printf("%-44s %10.2f\n", "ratio", theirs > 0 ? ours / theirs : 0.0);
+    std::printf("synchronisation of %d rows, %d changed: %d rounds of %d runs, medians of the rounds\n", rows,
+                changed, rounds, runs);
+    std::printf("%-46s %10s %10s %10s\n", "", "ms", "min", "max");
+    printRow("TransferManagerController::synchronize", ours);
+    printRow("same changes, dynamically sorted proxy (peer)", peer);
+    printRow("QSortFilterProxyModel::invalidate (full sort)", resort);
+    std::printf("%-46s %10.2f %10.2f %10.2f   (goal <= 2)\n", "ratio ours / peer", ratios.median(), ratios.least(),
+                ratios.most());
 
     // The window checks each new item against the queue, then queues them
     // all in one call; both should cost the same per item at any size.

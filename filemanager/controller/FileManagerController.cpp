@@ -124,9 +124,13 @@ void FileManagerController::initTransferOptions()
 
 void FileManagerController::initRemotePart()
 {
-    if (m_remotePanel)
-        return;
     const auto connection = m_job ? m_job->connection() : nullptr;
+    if (m_remotePanel) {
+        if (connection && connection != m_remoteConnection.lock())
+            moveToNewConnection();
+        return;
+    }
+    m_remoteConnection = connection;
     const auto fileSys = connection ? connection->getProvider<remote::filesys::FileSysProvider>() : nullptr;
     const auto sysInfo = connection ? connection->getProvider<remote::sysinfo::SysInfoProvider>() : nullptr;
     m_remotePanel = std::make_unique<FilePanelController>(fileSys, sysInfo, m_window->remoteFilesPanel());
@@ -147,6 +151,18 @@ void FileManagerController::initRemotePart()
 
     m_transferManager->setServiceUrlGetter(std::make_unique<ServiceUrlGetterImpl>(m_job));
     m_transferManager->setProviders(m_localFileSys, fileSys);
+}
+
+void FileManagerController::moveToNewConnection()
+{
+    const auto connection = m_job->connection();
+    m_remoteConnection = connection;
+    const auto fileSys = connection->getProvider<remote::filesys::FileSysProvider>();
+    qInfo("File manager moves to the session's new connection");
+    m_remotePanel->setProviders(fileSys, connection->getProvider<remote::sysinfo::SysInfoProvider>());
+    m_remotePanel->setSessionButtonVisible(suspensionSupported());
+    m_transferManager->setServiceUrlGetter(std::make_unique<ServiceUrlGetterImpl>(m_job));
+    m_transferManager->moveToProviders(m_localFileSys, fileSys);
 }
 
 // ---- queries ----------------------------------------------------------------------------------
@@ -280,8 +296,8 @@ void FileManagerController::doConnected()
     if (m_job)
         m_remotePanel->setJobInfo(ConnectionJob::ConnectionJobInfo(*m_job));
     m_localPanel->setJobInfo(localJobInfo());
-    m_localPanel->enableTransfer(true);
-    // The remote panel's transfer button follows the folders' validity.
+    // Send and Receive follow both folders: the remote one may still be listed.
+    handlePathValid(m_localPanel->currentPathValid() && m_remotePanel->currentPathValid());
     m_transferManager->resumeAll();
 }
 

@@ -17,6 +17,9 @@ class RemoteFileJob;
 class TransferManagerController;
 class TransferRequests;
 
+namespace remote::client {
+class RemoteConnectionToHost;
+}
 namespace remote::filesys {
 class LocalFileSysProvider;
 }
@@ -74,6 +77,9 @@ protected slots:
     void doResuming();
     void doClosed();
     void initRemotePart();
+    // The job connected anew: the remote panel and the transfer pane move
+    // to the new connection's providers.
+    void moveToNewConnection();
     void doCloseWindow();
     void onConnectionProgress(ConnectionJob::ConnectionJobInfo info, ConnectionJob::ConnectionJobProgress previous,
                               ConnectionJob::ConnectionJobProgress current);
@@ -110,6 +116,8 @@ private:
     HuxDlgCloseStateMachine* m_closeGuard = nullptr;
     TransferRequests* m_requests = nullptr;
     std::shared_ptr<FeatureAvailability> m_features;
+    // The connection whose providers the remote side uses.
+    std::weak_ptr<remote::client::RemoteConnectionToHost> m_remoteConnection;
     bool m_localSeparatorSent = false;
     bool m_remoteSeparatorSent = false;
     ConnectionState m_state = Closed;

@@ -49,6 +49,12 @@ QString getPathToSystemOrFirstVolume(const VolumeList& volumes)
     return volumes.front().name;
 }
 
+// An error whose text says more than its code's name: the side's own reason.
+bool hasOwnReason(const remote::base::Error& err)
+{
+    return !err.text().isEmpty() && err.text() != remote::base::ErrorCodeToString(err.errorCode());
+}
+
 QString tooLargeText()
 {
     return QCoreApplication::translate("FileExplorerDataModel",
@@ -69,18 +75,13 @@ FilePanelController::FilePanelController(const std::shared_ptr<remote::filesys::
     , m_clock(monotonicMs)
 {
     m_sessionBtnController = std::make_unique<SessionBtnController>();
-    m_fileManager = new FileManager(m_fileSysProvider, this);
+    makeFileManager();
     m_sessionBtnController->setCallback([this](bool enabled) {
         if (m_panel)
             m_panel->enableSessionButton(enabled);
     });
     m_panel->enableSessionButton(m_sessionBtnController->state());
 
-    connect(m_fileManager, &FileManager::sigFilesFetchResult, this, &FilePanelController::onFilesFetchResult);
-    connect(m_fileManager, &FileManager::sigVolumesReceived, this, &FilePanelController::onRootObtained);
-    connect(m_fileManager, &FileManager::sigFileDeleteResult, this, &FilePanelController::onFileDeleteResultOccured);
-    connect(m_fileManager, &FileManager::sigFileRenameResult, this, &FilePanelController::onFileRenameResultOccured);
-    connect(m_fileManager, &FileManager::sigMakeDirResult, this, &FilePanelController::onMakeDirResultOccured);
     connect(panel, &FilesManagerPanel::sigDelete, this, &FilePanelController::onDelete);
     connect(panel, &FilesManagerPanel::sigRename, this, &FilePanelController::onRename);
     connect(panel, &FilesManagerPanel::sigMakeDir, this, &FilePanelController::onMakeDir);
@@ -125,6 +126,32 @@ FilePanelController::FilePanelController(const std::shared_ptr<remote::filesys::
 }
 
 FilePanelController::~FilePanelController() = default;
+
+void FilePanelController::makeFileManager()
+{
+    m_fileManager = new FileManager(m_fileSysProvider, this);
+    connect(m_fileManager, &FileManager::sigFilesFetchResult, this, &FilePanelController::onFilesFetchResult);
+    connect(m_fileManager, &FileManager::sigVolumesReceived, this, &FilePanelController::onRootObtained);
+    connect(m_fileManager, &FileManager::sigFileDeleteResult, this, &FilePanelController::onFileDeleteResultOccured);
+    connect(m_fileManager, &FileManager::sigFileRenameResult, this, &FilePanelController::onFileRenameResultOccured);
+    connect(m_fileManager, &FileManager::sigMakeDirResult, this, &FilePanelController::onMakeDirResultOccured);
+}
+
+void FilePanelController::setProviders(const std::shared_ptr<remote::filesys::FileSysProvider>& fileSysProvider,
+                                       const std::shared_ptr<remote::sysinfo::SysInfoProvider>& sysInfoProvider)
+{
+    m_fileSysProvider = fileSysProvider;
+    m_sysInfoProvider = sysInfoProvider;
+    // What the old connection still owes is dropped with its request layer.
+    delete m_fileManager;
+    makeFileManager();
+    m_fetching = false;
+    m_fetchBlocked = false;
+    m_refreshPending = false;
+    m_pendingRefreshCount = 0;
+    m_eraseController.reset();
+    m_disconnected = false;
+}
 
 // ---- Start-up ---------------------------------------------------------------------
 
@@ -384,6 +411,8 @@ void FilePanelController::onFilesFetchResult(const QString& queryPath, qulonglon
     qDebug().noquote() << remote::base::ErrorCodeToString(err.errorCode()) + QStringLiteral("  ") + queryPath;
     if (err.errorCode() == kDriveDisconnected || err.errorCode() == kDriveNotReady)
         onNoData(tr("The requested drive is not ready or disconnected.\nTry refreshing the panel or choose another drive."));
+    else if (hasOwnReason(err))
+        onNoData(err.text()); // such as a path outside the device's shared folder
     else
         onNoData(tr("The path cannot be found or doesn't lead to a directory.\nMake sure the location is correct and try again."));
 }

@@ -62,6 +62,10 @@ public:
                         FilesManagerPanel* panel, QObject* parent = nullptr);
     ~FilePanelController() override;
 
+    // The session's new connection: its providers serve the panel from now
+    // on; the next initiateFetching() lists the folder shown before.
+    void setProviders(const std::shared_ptr<remote::filesys::FileSysProvider>& fileSysProvider,
+                      const std::shared_ptr<remote::sysinfo::SysInfoProvider>& sysInfoProvider);
     void initiateFetching();
     // Re-lists the current folder without the waiter.
     void refresh();
@@ -154,6 +158,7 @@ private slots:
     void onFetchUnblocked();
 
 private:
+    void makeFileManager();
     void onSystemInfoResultOccured(const remote::sysinfo::SystemInfo& info, const remote::base::Error& err);
     void onInitialRootObtained(const remote::filesys::VolumeList& volumes, const remote::filesys::Error& err);
     // The roots of the side, or the no-drive text without a provider.

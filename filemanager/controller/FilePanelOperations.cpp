@@ -85,6 +85,12 @@ void FilePanelController::onDelete()
     const int count = int(rows.size());
     if (count == 0)
         return;
+    // Without multiple-item deletion the device erases one path at a time:
+    // never the shown folder in place of the selection.
+    if (count > 1 && !m_multipleItemsDeletion) {
+        qWarning("Deletion of %d items refused: the session deletes one item at a time", count);
+        return;
+    }
 
     QStringList names;
     for (const QModelIndex& row : rows)

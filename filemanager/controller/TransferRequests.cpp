@@ -6,6 +6,7 @@
 #include "filemanager/controller/TransferPlan.h"
 #include "filemanager/dialogs/FileManagerConfirmDlg.h"
 #include "filemanager/model/FileExplorerDataModel.h"
+#include "filemanager/status/SessionStateText.h"
 #include "filemanager/window/FileManagerQuestionAsker.h"
 #include "transfer/TransferHelpers.h"
 #include "transfer/controller/TransferManagerController.h"
@@ -91,6 +92,15 @@ bool TransferRequests::isConnected() const
     return m_host && m_host->currentState() == TransferPaneHost::Connected;
 }
 
+bool TransferRequests::sessionCarries(const QString& header, const QString& sourceDir, const QString& targetDir)
+{
+    if (isConnected())
+        return true;
+    ask(question(header, ConfirmDlg::styleWarning, sessionStateText(m_host ? m_host->currentState() : 0),
+                 ConfirmDlg::buttonsOk, sourceDir, targetDir));
+    return false;
+}
+
 // ---- Ways in ------------------------------------------------------------------------
 
 void TransferRequests::onDownloadButtonClicked()
@@ -119,6 +129,8 @@ void TransferRequests::onDragDrop(bool toLocal, const QString& dir)
         dir.isEmpty() ? target->currentPath() : appendToPath(target->currentPath(), target->nativeSeparator(), dir);
     const QString sourceDir = source->currentPath();
     const FileList items = source->selectedItems();
+    if (!sessionCarries(text("Transfer with Drag&Drop"), sourceDir, targetDir))
+        return;
     const auto action = ask(question(text("Transfer with Drag&Drop"), ConfirmDlg::styleInfo,
                                     text("Do you want to proceed transfers of %n item(s)", int(items.size())),
                                     ConfirmDlg::buttonsProceedCancel, sourceDir, targetDir));
@@ -144,6 +156,8 @@ void TransferRequests::onFilesPaste(bool toLocal)
     // A copy made while the question is open does not change this paste.
     const FileClipboard pasted = m_clipboard;
     const QString targetDir = target->currentPath();
+    if (!sessionCarries(text("Transfer with Copy&Paste"), pasted.sourceFolder, targetDir))
+        return;
     const auto action = ask(question(text("Transfer with Copy&Paste"), ConfirmDlg::styleInfo,
                                     text("Do you want to paste %n item(s) to this location?", int(pasted.items.size())),
                                     ConfirmDlg::buttonsProceedCancel, pasted.sourceFolder, targetDir));
@@ -164,6 +178,14 @@ void TransferRequests::doStartTransfer(bool download, FileExplorerDataModel* tar
     FilePanelController* target = panel(download);
     FilePanelController* source = panel(!download);
     if (!target || !source || !m_transfers)
+        return;
+    // A side still being listed has no folder yet to name the items in.
+    if (targetDir.isEmpty() || sourceDir.isEmpty()) {
+        qWarning() << "Transfer request without a folder on both sides ignored";
+        return;
+    }
+    // The session may have gone while a question was open.
+    if (!sessionCarries(text("File Transfer"), sourceDir, targetDir))
         return;
     const TransferType type = download ? TransferType::Download : TransferType::Upload;
     const QString targetSeparator = target->nativeSeparator();

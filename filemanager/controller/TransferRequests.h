@@ -77,6 +77,9 @@ private:
     std::optional<int> ask(TransferQuestion question);
     void showAllSkipped(const QString& sourceDir, const QString& targetDir);
     bool isConnected() const;
+    // True while the session can carry a transfer; otherwise tells the user
+    // what state it is in.
+    bool sessionCarries(const QString& header, const QString& sourceDir, const QString& targetDir);
 
     QPointer<FilePanelController> m_local;
     QPointer<FilePanelController> m_remote;

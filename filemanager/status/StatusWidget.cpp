@@ -1,6 +1,8 @@
 #include "filemanager/status/StatusWidget.h"
 
+#include "filemanager/controller/FileManagerController.h"
 #include "filemanager/images/FileManagerResources.h"
+#include "filemanager/status/SessionStateText.h"
 #include "ui_ConnectionState.h"
 
 #include <QPainter>
@@ -41,32 +43,32 @@ void StatusWidget::setState(const QPixmap& image, const QString& text, bool canc
 
 void StatusWidget::setToInitializing()
 {
-    setState(stateImage(":/initializing.png"), tr("Initializing File Transfer..."), true);
+    setState(stateImage(":/initializing.png"), sessionStateText(FileManagerController::Initializing), true);
 }
 
 void StatusWidget::setToApproving()
 {
-    setState(stateImage(":/approving.png"), tr("Waiting for approval..."), true);
+    setState(stateImage(":/approving.png"), sessionStateText(FileManagerController::Approving), true);
 }
 
 void StatusWidget::setToSuspending(const QString& text)
 {
-    setState(stateImage(":/suspending.png"), textOr(text, tr("Suspending File Transfer session...")), false);
+    setState(stateImage(":/suspending.png"), textOr(text, sessionStateText(FileManagerController::Suspending)), false);
 }
 
 void StatusWidget::setToSuspended(const QString& text)
 {
-    setState(stateImage(":/suspended.png"), textOr(text, tr("File Transfer session is suspended")), false);
+    setState(stateImage(":/suspended.png"), textOr(text, sessionStateText(FileManagerController::Suspended)), false);
 }
 
 void StatusWidget::setToResuming()
 {
-    setState(stateImage(":/resuming.png"), tr("Resuming File Transfer session..."), true);
+    setState(stateImage(":/resuming.png"), sessionStateText(FileManagerController::Resuming), true);
 }
 
 void StatusWidget::setToClosed(const QString& text)
 {
-    setState(stateImage(":/closed.png"), textOr(text, tr("Disconnected")), false);
+    setState(stateImage(":/closed.png"), textOr(text, sessionStateText(FileManagerController::Closed)), false);
 }
 
 void StatusWidget::setToError(const QString& text)

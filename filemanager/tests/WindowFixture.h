@@ -119,11 +119,34 @@ protected:
     void doOnConnecting() override {}
 };
 
+// A job that links when its session is accepted, as the real one does,
+// and after a lost session connects again over a new wire.
+class RelinkingFileJob : public DrivenFileJob
+{
+public:
+    int restarts = 0;
+
+protected:
+    void doOnConnecting() override { setLinked(); }
+    void doRestart() override
+    {
+        ++restarts;
+        detachConnection();
+        wire = std::make_shared<DrivenConnection>(allFeatures());
+        attachConnection(wire, std::static_pointer_cast<RemoteFileJob>(shared_from_this()));
+        markConnecting();
+    }
+};
+
 // A started job and its shown window.
 struct Window
 {
     explicit Window(std::shared_ptr<RemoteConfig> contents = allFeatures(), const QString& relayUrl = QString())
-        : job(std::make_shared<DrivenFileJob>(std::move(contents)))
+        : Window(std::make_shared<DrivenFileJob>(std::move(contents)), relayUrl)
+    {
+    }
+    Window(std::shared_ptr<DrivenFileJob> driven, const QString& relayUrl)
+        : job(std::move(driven))
     {
         job->start();
         window = new HuxFileManagerDlg(job);

@@ -1,5 +1,7 @@
 #include "filemanager/controller/FeatureAvailability.h"
+#include "jobs/coordinator/RemoteClients.h"
 #include "testsupport/TestMain.h"
+#include "testsupport/hostpeer/HostContents.h"
 
 #include <QTest>
 
@@ -37,6 +39,7 @@ private slots:
     void features_data();
     void features();
     void nothingBeforeInit();
+    void demoDeviceGrantsEveryFeature();
 };
 
 void TestFeatureAvailability::features_data()
@@ -75,6 +78,18 @@ void TestFeatureAvailability::nothingBeforeInit()
     FeatureAvailability features;
     for (int feature = F::Download; feature <= F::PauseTransfers; ++feature)
         QVERIFY(!features.check(feature));
+}
+
+// What the demo's host program grants, met with the console's own offer:
+// every feature of the window, so the demo shows the whole file manager.
+void TestFeatureAvailability::demoDeviceGrantsEveryFeature()
+{
+    const RemoteConfig negotiated =
+        jobs::RemoteClients::contentOffer()->intersect(*testsupport::hostpeer::consoleContents(), false, false);
+    FeatureAvailability features;
+    features.init(negotiated);
+    for (int feature = F::Download; feature <= F::PauseTransfers; ++feature)
+        QVERIFY2(features.check(feature), qPrintable(QString::number(feature)));
 }
 
 KV_TEST_MAIN(TestFeatureAvailability)

@@ -477,6 +477,36 @@ private slots:
         QVERIFY(m_window->grab().save(path));
     }
 
+    // The device's agent signs off: the window stops saying Connected at
+    // once; when it signs in again the same window connects and lists the
+    // device's folder again.
+    void deviceGoneAndBackRecoversTheWindow()
+    {
+        QVERIFY(m_window);
+        FilePanelController* remote = controller()->remotePanel();
+        visit(m_window->remoteFilesPanel(), remote, m_device->root());
+        m_deviceInfo.reset();
+        m_device.reset();
+        m_fakeHost.reset();
+        m_agent->disconnectFromServer();
+        QTRY_COMPARE_WITH_TIMEOUT(controller()->currentState(), int(FileManagerController::Failed), 20000);
+        QVERIFY(!m_window->sessionStatusPanel()->text().contains("Connected"));
+        QVERIFY(!overlayText(m_window->remoteFilesPanel()).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(m_job->isWaitingForDevice(), kWaitMs);
+
+        const quint64 before = remote->lastRequestId();
+        QVERIFY(startDevice());
+        QVERIFY(m_device->writeFile("back.txt", "back again"));
+        QTRY_COMPARE_WITH_TIMEOUT(controller()->currentState(), int(FileManagerController::Connected), kWaitMs);
+        QCOMPARE(controller()->remotePanel(), remote);
+        // The folder shown before is asked for again; this device serves another one.
+        QTRY_VERIFY_WITH_TIMEOUT(remote->lastRequestId() != before && !remote->isWaiting(), kWaitMs);
+        visit(m_window->remoteFilesPanel(), remote, m_device->root());
+        QVERIFY(listed(remote, "back.txt"));
+        QVERIFY(overlayText(m_window->remoteFilesPanel()).isEmpty());
+        QVERIFY(m_window->sessionStatusPanel()->text().contains("Connected"));
+    }
+
     void peerEndsTheSession()
     {
         QVERIFY(m_window);

@@ -10,8 +10,10 @@
 #include "filemanager/controller/FeatureAvailability.h"
 #include "filemanager/controller/FilePanelController.h"
 #include "filemanager/panel/FilesManagerPanel.h"
+#include "filemanager/pathbar/CmbController.h"
 #include "filemanager/status/SessionStatusPanel.h"
 #include "filemanager/window/HuxDlgCloseStateMachine.h"
+#include "foundation/settings/DeviceData.h"
 #include "testsupport/DialogAnswerer.h"
 #include "testsupport/TestMain.h"
 #include "transfer/controller/TransferManagerController.h"
@@ -20,6 +22,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -57,6 +60,26 @@ bool sameImage(const QIcon& icon, QIcon::Mode mode, const QString& file)
     const QImage expected = QImage(file).convertToFormat(QImage::Format_ARGB32);
     return !expected.isNull() && shown == expected;
 }
+
+// Counts the times a button became enabled while `allowed` said no.
+class EnablingWatch : public QObject
+{
+public:
+    EnablingWatch(QWidget* watched, std::function<bool()> allowed) : m_allowed(std::move(allowed))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange && static_cast<QWidget*>(watched)->isEnabled() && !m_allowed())
+            ++wrong;
+        return false;
+    }
+    int wrong = 0;
+
+private:
+    std::function<bool()> m_allowed;
+};
 
 void connectSession(Window& w)
 {
@@ -294,6 +317,51 @@ private slots:
         QVERIFY(!button(w, "uploadButton")->isEnabled());
     }
 
+    // The device is lost and the job connects again: the window's panels
+    // and transfer pane move to the new connection, the remote list is
+    // listed again and a failed transfer can be restarted.
+    void reconnectMovesTheWindowToTheNewConnection()
+    {
+        auto job = std::make_shared<RelinkingFileJob>();
+        Window w(job, m_downloads.url());
+        w.drive(ConnectionToHost::CONNECTING);
+        QCOMPARE(job->state(), ConnectionJob::LINKED);
+        startRunning(w);
+        FilePanelController* remote = w.controller()->remotePanel();
+        QTRY_VERIFY_WITH_TIMEOUT(remote->currentPathValid(), kWaitMs);
+        const QString shown = remote->currentPath();
+
+        w.drive(ConnectionToHost::CLOSED, PEER_IS_OFFLINE);
+        QTRY_COMPARE_WITH_TIMEOUT(w.state(), int(FileManagerController::Failed), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(job->restarts, 1, kWaitMs);
+        QVERIFY(!w.window->sessionStatusPanel()->text().contains("Connected"));
+        TransferManagerController* transfers = w.controller()->transferManager();
+        QCOMPARE(transfers->getFailedTransfers(), 1);
+
+        m_downloads.slow(false);
+        const quint64 before = remote->lastRequestId();
+        w.drive(ConnectionToHost::CONNECTING);
+        w.drive(ConnectionToHost::APPROVING);
+        w.drive(ConnectionToHost::CONNECTED);
+        QTRY_COMPARE_WITH_TIMEOUT(w.state(), int(FileManagerController::Connected), kWaitMs);
+        QCOMPARE(w.controller()->remotePanel(), remote);
+        QVERIFY(w.window->sessionStatusPanel()->text().contains("Connected"));
+        // The folder shown before is listed again, over the new connection.
+        QTRY_VERIFY_WITH_TIMEOUT(remote->lastRequestId() != before && !remote->isWaiting(), kWaitMs);
+        QCOMPARE(remote->currentPath(), shown);
+        QVERIFY(overlayText(w.window->remoteFilesPanel()).isEmpty());
+        auto* sessionButton = w.window->remoteFilesPanel()->findChild<QToolButton*>("terminateSessionButton");
+        QTRY_VERIFY_WITH_TIMEOUT(sessionButton->isVisible() && sessionButton->isEnabled(), kWaitMs);
+
+        // The failed row starts again and completes.
+        QTRY_VERIFY_WITH_TIMEOUT(transfers->tableModel()->rowCount() == 1, kWaitMs);
+        QVERIFY(transfers->tableModel()->setData(transfers->tableModel()->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        transfers->restart_resume();
+        QTRY_COMPARE_WITH_TIMEOUT(transfers->getFailedTransfers(), 0, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!transfers->hasQueuedTransfers(), kWaitMs);
+        QCOMPARE(transfers->rows().begin()->second->state, TransferState::Completed);
+    }
+
     void closeBeforeConnectingShownByWindow()
     {
         Window w;
@@ -323,6 +391,53 @@ private slots:
         QVERIFY(!button(w, "uploadButton")->isEnabled());
         emit remote->sigPathValid(true);
         QVERIFY(localView->acceptDrops() && remoteView->acceptDrops());
+    }
+
+    // Send and Receive wait until both panels show a folder: the remote one
+    // is still being listed when the session connects.
+    void sendAndReceiveWaitForBothFolders()
+    {
+        Window w;
+        const auto bothListed = [&] {
+            FilePanelController* remote = w.controller()->remotePanel();
+            return w.controller()->localPanel()->currentPathValid() && remote && remote->currentPathValid();
+        };
+        EnablingWatch upload(button(w, "uploadButton"), bothListed);
+        EnablingWatch download(button(w, "downloadButton"), bothListed);
+        connectSession(w);
+        QTRY_VERIFY_WITH_TIMEOUT(bothListed(), kWaitMs);
+        // A folder is selected on both sides once they are listed.
+        QTRY_VERIFY_WITH_TIMEOUT(button(w, "uploadButton")->isEnabled(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(button(w, "downloadButton")->isEnabled(), kWaitMs);
+        QCOMPARE(upload.wrong, 0);
+        QCOMPARE(download.wrong, 0);
+    }
+
+    // The remote favourites belong to the device's token; a list kept under
+    // the device's number moves to the token at the first window.
+    void remoteFavouritesAreKeptUnderTheDeviceToken()
+    {
+        const auto document = [](const char* alias, const char* path) {
+            return QJsonObject{{"favorites", QJsonArray{QJsonObject{{"alias", alias}, {"path", path}, {"timestamp", "1"}}}}};
+        };
+        // The aliases a new window's remote path bar offers.
+        const auto shownAliases = [] {
+            Window w;
+            const FavoritesModel& favorites = w.window->remoteFilesPanel()->getCmbController()->favorites();
+            QStringList aliases;
+            for (int row = 0; row < favorites.rowCount(); ++row)
+                aliases << favorites.alias(favorites[row]);
+            return aliases;
+        };
+        settings::DeviceData store;
+        store.setFavouritesPaths("42", document("Work", "/work"));
+        QCOMPARE(shownAliases(), QStringList{"Work"});
+        QCOMPARE(store.getFavouritesPaths("device-token"), document("Work", "/work"));
+        QVERIFY(store.getFavouritesPaths("42").isEmpty());
+        // Once the token has a list, one found under the number again is left alone.
+        store.setFavouritesPaths("42", document("Other", "/other"));
+        QCOMPARE(shownAliases(), QStringList{"Work"});
+        QCOMPARE(store.getFavouritesPaths("42"), document("Other", "/other"));
     }
 
     void destroyingTheWindowFinishesTheJob()

@@ -211,27 +211,33 @@ private slots:
     void listingErrors_data()
     {
         QTest::addColumn<int>("code");
-        QTest::addColumn<bool>("drive");
-        QTest::newRow("1011") << 1011 << true;
-        QTest::newRow("1012") << 1012 << true;
-        QTest::newRow("not found") << 1000 << false;
-        QTest::newRow("access denied") << 1001 << false;
-        QTest::newRow("ok without a path") << 0 << false;
+        QTest::addColumn<QString>("reason"); // the error's own text
+        QTest::addColumn<QString>("shown");
+        const QString drive("The requested drive is not ready or disconnected.\n"
+                            "Try refreshing the panel or choose another drive.");
+        const QString path("The path cannot be found or doesn't lead to a directory.\n"
+                           "Make sure the location is correct and try again.");
+        QTest::newRow("1011") << 1011 << QString() << drive;
+        QTest::newRow("1012") << 1012 << QString() << drive;
+        QTest::newRow("not found") << 1000 << QString() << path;
+        QTest::newRow("access denied") << 1001 << QString() << path;
+        QTest::newRow("ok without a path") << 0 << QString() << path;
+        QTest::newRow("outside the shared folder")
+            << 1001 << "Path is outside the shared folder" << "Path is outside the shared folder";
+        QTest::newRow("markup in the reason") << 1000 << "<b>gone</b>" << "<b>gone</b>";
     }
     void listingErrors()
     {
         QFETCH(int, code);
-        QFETCH(bool, drive);
+        QFETCH(QString, reason);
+        QFETCH(QString, shown);
         Fixture f;
         f.answer(listing("/", {entry("a")}));
         QSignalSpy valid(f.controller.get(), &FilePanelController::sigPathValid);
         emit f.panel->sigGoToPath("/broken");
-        f.answer(FileListResponse(), Error(ErrorCode(code)));
-        QCOMPARE(f.overlayText(),
-                 drive ? QStringLiteral("The requested drive is not ready or disconnected.\n"
-                                        "Try refreshing the panel or choose another drive.")
-                       : QStringLiteral("The path cannot be found or doesn't lead to a directory.\n"
-                                        "Make sure the location is correct and try again."));
+        f.answer(FileListResponse(), Error(ErrorCode(code), reason));
+        QCOMPARE(f.overlayText(), shown);
+        QCOMPARE(f.panel->findChild<QLabel*>("text")->textFormat(), Qt::PlainText);
         QCOMPARE(valid.size(), 1);
         QCOMPARE(valid.front().front().toBool(), false);
         QVERIFY(f.controller->currentPath().isEmpty());

@@ -218,6 +218,22 @@ private slots:
         QVERIFY(f->model()->findFileByName("a.txt", found));
     }
 
+    // Several rows without multiple-item deletion (its controls are off,
+    // but a caller may still ask): nothing is erased, the shown folder least
+    // of all, and the panel stays idle.
+    void severalItemsWithoutMultipleDeletionEraseNothing()
+    {
+        auto f = panelIn("s-several");
+        DialogAnswerer answerer;
+        answerer.answer("Ok");
+        select(*f, {"a.txt", "b.txt", "dir"});
+        emit f->panel->sigDelete();
+        QVERIFY(f->files->callsOf("erase").isEmpty());
+        QVERIFY(f->files->callsOf("eraseMultiple").isEmpty());
+        QVERIFY(!f->controller->isFetchBlocked());
+        QVERIFY(!f->controller->isWaiting());
+    }
+
     void renameOntoExistingNames()
     {
         auto f = panelIn("s-rename");

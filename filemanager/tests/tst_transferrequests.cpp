@@ -544,6 +544,71 @@ private slots:
         QCOMPARE(answerer.seen().size(), 3);
     }
 
+    // While the session cannot carry a transfer, a drop or a paste is
+    // refused with the state the window shows; nothing is queued.
+    void refusedWhileNotConnected_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("text");
+        for (const char* way : {"drop", "paste"}) {
+            QTest::addRow("%s, suspended", way) << way << 5 << "File Transfer session is suspended";
+            QTest::addRow("%s, suspending", way) << way << 4 << "Suspending File Transfer session...";
+            QTest::addRow("%s, resuming", way) << way << 6 << "Resuming File Transfer session...";
+            QTest::addRow("%s, approving", way) << way << 2 << "Waiting for approval...";
+            QTest::addRow("%s, failed", way) << way << 7 << "Disconnected";
+            QTest::addRow("%s, closed", way) << way << 0 << "Disconnected";
+        }
+    }
+
+    void refusedWhileNotConnected()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, state);
+        QFETCH(QString, text);
+        QVERIFY(makeEntries(m_here, {"a.txt"}));
+        m_local->visit(m_here);
+        m_remote->visit(m_device);
+        m_local->select({"a.txt"});
+        m_requests->onFilesCopy(true);
+        m_host.state = state;
+        DialogAnswerer answerer;
+        answerer.answer("Ok");
+        if (way == "drop")
+            m_requests->onDragDrop(false, QString());
+        else
+            m_requests->onFilesPaste(false);
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.last().description, text);
+        QCOMPARE(answerer.last().buttons, QStringList{"Ok"});
+        // The buttons are off in these states; their slots refuse too.
+        answerer.answer("Ok");
+        m_requests->onUploadButtonClicked();
+        QCOMPARE(answerer.seen().size(), 2);
+        QCOMPARE(answerer.last().description, text);
+        QVERIFY(queuedRows().isEmpty());
+    }
+
+    // A side still loading has no folder: nothing goes to an empty path.
+    void nothingGoesWhileASideHasNoFolder()
+    {
+        QVERIFY(makeEntries(m_here, {"a.txt", "b.txt"}));
+        m_local->visit(m_here);
+        Side loading(FilesManagerPanel::Remote); // never listed
+        TransferRequests requests(&m_local->controller, &loading.controller, m_transfers.get(), features(true),
+                                  &m_host, nullptr);
+        DialogAnswerer answerer;
+        answerer.answer("Ok"); // none is expected; a wrong one must not hang the test
+        answerer.answer("Ok");
+        for (const QStringList& names : {QStringList{"a.txt"}, QStringList{"a.txt", "b.txt"}}) {
+            m_local->select(names);
+            requests.onUploadButtonClicked();
+        }
+        QTest::qWait(50);
+        QVERIFY(answerer.seen().isEmpty());
+        QVERIFY(queuedRows().isEmpty());
+    }
+
     // The window may go while a question is open: the request ends there.
     void ownerGoesDuringQuestion()
     {

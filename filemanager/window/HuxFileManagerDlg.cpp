@@ -5,6 +5,7 @@
 #include "filemanager/panel/FilesManagerPanel.h"
 #include "filemanager/status/SessionStatusPanel.h"
 #include "foundation/common/Version.h"
+#include "foundation/settings/DeviceData.h"
 #include "jobs/data/RemoteFileJob.h"
 #include "transfer/pane/TransferManagerPanel.h"
 
@@ -48,9 +49,12 @@ HuxFileManagerDlg::HuxFileManagerDlg(const std::shared_ptr<RemoteFileJob>& job, 
     m_localPanel->setMachineRole(tr("Local Device"));
     ui->layoutLocal->addWidget(m_localPanel, 0, 0);
 
-    // The remote favourites are kept under the device's identifier.
-    const QString deviceId = job ? QString::number(job->deviceId()) : QString();
-    m_remotePanel = new FilesManagerPanel(FilesManagerPanel::Remote, deviceId, ui->frRemoteFiles);
+    // The remote favourites are kept under the device's token; earlier
+    // windows kept them under its number (-1 for none, shared by all).
+    const QString deviceToken = job ? job->deviceToken() : QString();
+    if (job && job->deviceId() >= 0)
+        settings::DeviceData().moveFavouritesPaths(QString::number(job->deviceId()), deviceToken);
+    m_remotePanel = new FilesManagerPanel(FilesManagerPanel::Remote, deviceToken, ui->frRemoteFiles);
     m_remotePanel->setObjectName(QStringLiteral("RemoteFilesPanel"));
     m_remotePanel->setMachineName(QStringLiteral("Remote Computer"));
     m_remotePanel->setMachineRole(tr("Remote Device"));

@@ -31,6 +31,11 @@ QVariant CfgStoragePlain::value(const QString& key, const QVariant& defaultValue
     return m_store->value(key, defaultValue);
 }
 
+void CfgStoragePlain::remove(const QString& key)
+{
+    m_store->remove(key);
+}
+
 void CfgStorageEncrypted::setValue(const QString& key, const QVariant& value)
 {
     m_store->setValue(key, Orm::Ifaces::ICrypt::encrypt(value.toString()));

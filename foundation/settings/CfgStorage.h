@@ -28,6 +28,7 @@ public:
 
     void setValue(const QString& key, const QVariant& value) override;
     QVariant value(const QString& key, const QVariant& defaultValue) const override;
+    void remove(const QString& key);
 
 protected:
     std::shared_ptr<QSettings> m_store;

@@ -40,6 +40,17 @@ QJsonObject DeviceData::getFavouritesPaths(const QString& deviceId) const
     return common::stringToJson(favourites().value(deviceKey(deviceId), QVariant()).toString());
 }
 
+void DeviceData::moveFavouritesPaths(const QString& oldId, const QString& newId)
+{
+    if (oldId.isEmpty() || newId.isEmpty() || deviceKey(oldId) == deviceKey(newId))
+        return;
+    CfgStorageEncrypted store = favourites();
+    if (!store.value(deviceKey(oldId), QVariant()).isValid() || store.value(deviceKey(newId), QVariant()).isValid())
+        return;
+    store.setValue(deviceKey(newId), store.value(deviceKey(oldId), QVariant()));
+    store.remove(deviceKey(oldId));
+}
+
 void DeviceData::setLocalFavouritesPaths(const QJsonObject& paths)
 {
     setFavouritesPaths(LOCAL_DEVICE, paths);

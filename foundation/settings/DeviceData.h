@@ -13,6 +13,9 @@ class DeviceData
 public:
     void setFavouritesPaths(const QString& deviceId, const QJsonObject& paths);
     QJsonObject getFavouritesPaths(const QString& deviceId) const;
+    // Moves the paths kept under `oldId` to `newId` when `newId` has none
+    // yet; a list `newId` already has stays, and so does the old one then.
+    void moveFavouritesPaths(const QString& oldId, const QString& newId);
 
     void setLocalFavouritesPaths(const QJsonObject& paths);
     QJsonObject getLocalFavouritesPaths() const;

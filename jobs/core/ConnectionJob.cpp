@@ -1,8 +1,10 @@
 #include "jobs/core/ConnectionJob.h"
 
+#include "foundation/common/BareJid.h"
 #include "foundation/common/Identifiers.h"
 #include "jobs/host/JobHost.h"
 #include "remote/proto/SessionErrors.h"
+#include "signalling/manager/XmppClientManager.h"
 
 #include <QTimer>
 #include <QtDebug>
@@ -114,6 +116,7 @@ void ConnectionJob::setLinked()
         return;
     m_wasLinked = true;
     setState(LINKED);
+    watchDevicePresence();
 }
 
 void ConnectionJob::setState(JobState state)
@@ -195,6 +198,14 @@ void ConnectionJob::restart()
 {
     if (hasEnded())
         return;
+    if (m_deviceOffline) {
+        if (!m_waitingForDevice)
+            qInfo("ConnectionJob (%llu) waits for the device to come back on line",
+                  static_cast<unsigned long long>(m_id));
+        m_waitingForDevice = true;
+        return;
+    }
+    m_waitingForDevice = false;
     if (m_restarts >= kMaxRestarts) {
         qInfo("ConnectionJob (%llu) gives up after %d restarts without a connection",
               static_cast<unsigned long long>(m_id), m_restarts);
@@ -207,4 +218,36 @@ void ConnectionJob::restart()
     // The new connection reports from the start.
     m_progress = PROGRESS_NONE;
     doRestart();
+}
+
+// --- the device's presence ---
+
+void ConnectionJob::watchDevicePresence()
+{
+    // A takeover's media may outlive a gap in the signalling: its own
+    // session decides. A data session travels over the signalling alone.
+    const auto xmpp = m_host ? m_host->xmppClient() : nullptr;
+    if (!xmpp || m_presenceWatch || tool() == RemoteToolType::Takeover)
+        return;
+    m_presenceWatch = connect(xmpp.get(), &XmppClientManager::devicePresencesInfoChanged, this,
+                              [this](const QString& bareJid, const QadDevicePresencesInfo& info) {
+                                  onDevicePresence(bareJid, info.agentResource);
+                              });
+}
+
+void ConnectionJob::onDevicePresence(const QString& bareJid, const QString& agentResource)
+{
+    if (hasEnded() || !m_host || !common::sameBareJid(bareJid, m_host->deviceInfo(m_deviceToken).jid))
+        return;
+    m_deviceOffline = agentResource.isEmpty();
+    if (!m_deviceOffline) {
+        if (m_waitingForDevice)
+            scheduleRestart(m_restartError);
+        return;
+    }
+    // The session would learn of it only from its next failed request.
+    if (m_state == LINKED && m_progress != PROGRESS_NONE && m_progress != PROGRESS_CLOSED) {
+        qInfo("ConnectionJob (%llu): the device went off line", static_cast<unsigned long long>(m_id));
+        doStop(PEER_IS_OFFLINE);
+    }
 }

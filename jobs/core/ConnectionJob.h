@@ -71,6 +71,8 @@ public:
     };
 
     // Restarts in a row without reaching "connected" before the job gives up.
+    // A restart waits, uncounted, while the device's agent is known to be
+    // off line, and runs when it is back.
     static constexpr int kMaxRestarts = 5;
 
     explicit ConnectionJob(QObject* parent = nullptr);
@@ -99,6 +101,8 @@ public:
     bool wasLinked() const { return m_wasLinked; }
     // True from the moment finish() begins.
     bool hasEnded() const { return m_finishing || m_state == FINISHED; }
+    // A lost session waits for the device's agent to come back on line.
+    bool isWaitingForDevice() const { return m_waitingForDevice; }
     // Milliseconds since the executor started the job; 0 before.
     qint64 runningMs() const { return m_started.isValid() ? m_started.elapsed() : 0; }
 
@@ -169,6 +173,11 @@ private:
     void runHook(ConnectionJobProgress progress);
     void scheduleRestart(remote::proto::SessionError error);
     void restart();
+    // From the window on, the device's presence (data jobs): its agent going
+    // off line ends the session at once (its keep-alive would notice only
+    // much later), and its return runs the restart that waits for it.
+    void watchDevicePresence();
+    void onDevicePresence(const QString& bareJid, const QString& agentResource);
 
     jobs::JobHost* m_host = nullptr;
     quint64 m_id = 0;
@@ -185,6 +194,9 @@ private:
     bool m_restartPending = false;
     remote::proto::SessionError m_restartError = remote::proto::OK;
     int m_restarts = 0;
+    bool m_deviceOffline = false; // as the last presence of its agent said
+    bool m_waitingForDevice = false;
+    QMetaObject::Connection m_presenceWatch;
     QElapsedTimer m_started;
 };
 

@@ -224,6 +224,57 @@ private slots:
         QCOMPARE(job->state(), ConnectionJob::LINKED);
     }
 
+    // The device's agent goes off line: the session ends at once (its
+    // keep-alive would notice much later), and the restart waits, uncounted,
+    // until the agent is back on line.
+    void lostDeviceEndsTheSessionAndTheRestartWaitsForIt()
+    {
+        const QString jid = QStringLiteral("T1.acme@example.org");
+        jobstest::RecordingJobHost host;
+        host.addDevice(QStringLiteral("t1"), 7, QStringLiteral("Device t1"), jid);
+        host.xmpp = std::make_shared<XmppClientManager>();
+        auto job = std::make_shared<ProbeJob>(QStringLiteral("t1"));
+        job->setHost(&host);
+        m_executor->execute(job);
+        job->fake()->drive(ConnectionToHost::CONNECTING);
+        job->link();
+        job->fake()->drive(ConnectionToHost::CONNECTED);
+        // Another device's news change nothing.
+        emit host.xmpp->devicePresencesInfoChanged(QStringLiteral("t2.acme@example.org"),
+                                                   QadDevicePresencesInfo::offline(QStringLiteral("t2.acme@example.org")));
+        QVERIFY(job->stops.isEmpty());
+
+        emit host.xmpp->devicePresencesInfoChanged(jid.toLower(), QadDevicePresencesInfo::offline(jid.toLower()));
+        QCOMPARE(job->stops, QList<SessionError>{PEER_IS_OFFLINE});
+        QCOMPARE(job->progress(), ConnectionJob::PROGRESS_CLOSED);
+        QTRY_VERIFY(job->isWaitingForDevice());
+        QTest::qWait(20);
+        QCOMPARE(job->restarts, 0);
+        QCOMPARE(job->state(), ConnectionJob::LINKED);
+
+        QadDevicePresencesInfo back = QadDevicePresencesInfo::offline(jid.toLower());
+        back.agentResource = QStringLiteral("windows");
+        emit host.xmpp->devicePresencesInfoChanged(jid.toLower(), back);
+        QTRY_COMPARE(job->restarts, 1);
+        QVERIFY(!job->isWaitingForDevice());
+        job->fake()->drive(ConnectionToHost::CONNECTING);
+        job->fake()->drive(ConnectionToHost::CONNECTED);
+        QCOMPARE(job->progress(), ConnectionJob::PROGRESS_CONNECTED);
+
+        // A takeover's media may outlive the signalling: its session decides.
+        host.addDevice(QStringLiteral("t2"), 8, QStringLiteral("Device t2"), QStringLiteral("t2.acme@example.org"));
+        auto takeover = std::make_shared<ProbeJob>(QStringLiteral("t2"), RemoteToolType::Takeover);
+        takeover->setHost(&host);
+        m_executor->execute(takeover);
+        takeover->fake()->drive(ConnectionToHost::CONNECTING);
+        takeover->link();
+        takeover->fake()->drive(ConnectionToHost::CONNECTED);
+        emit host.xmpp->devicePresencesInfoChanged(QStringLiteral("t2.acme@example.org"),
+                                                   QadDevicePresencesInfo::offline(QStringLiteral("t2.acme@example.org")));
+        QVERIFY(takeover->stops.isEmpty());
+        QCOMPARE(takeover->progress(), ConnectionJob::PROGRESS_CONNECTED);
+    }
+
     void finishingLinkedJobEndsTheSessionInsteadOfRestarting()
     {
         auto job = linked();

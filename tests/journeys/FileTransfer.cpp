@@ -1,6 +1,8 @@
+#include "tests/journeys/FileManagerWindow.h"
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/Screen.h"
 #include "tests/journeys/Steps.h"
+#include "testsupport/FolderContents.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -16,28 +18,8 @@ namespace journeys {
 
 namespace {
 
-const QString FILE_MANAGER_TITLE = MAIN_WINDOW_TITLE + QStringLiteral(" - BETA");
 const QString PAYLOAD = QStringLiteral("journey-20MiB.bin");
 constexpr qint64 PAYLOAD_SIZE = 20 * 1024 * 1024;
-// Every remote step is a round trip through the demo's XMPP server, which is
-// busy for minutes after sign-in with the console's presence subscriptions to
-// the 10,000 devices of the benchmark company.
-constexpr int REMOTE_WAIT_MS = 3 * WAIT_MS;
-
-// --- the file manager window, 1024 x 646, in its own coordinates ---
-// Where the window is put on the screen: beside the main window's list,
-// whole on the 1280 x 1024 screen.
-const QPoint WINDOW_PLACE(256, 200);
-// The path bars' text fields.
-const QPoint LOCAL_PATH(300, 100), REMOTE_PATH(830, 100);
-// The file lists: rows of 21 under the header, from y 180; a row's own
-// colour (white, or blue when selected) shows at the left edge of its name
-// cell, its icon and name to the right of it.
-constexpr int LIST_TOP = 180, LIST_ROW = 21, LIST_ROWS = 12, LOCAL_LIST_X = 17, REMOTE_LIST_X = 549;
-// Between the panels: Send (to the device) above Receive.
-const QPoint UPLOAD_BUTTON(512, 194), DOWNLOAD_BUTTON(512, 245);
-// An empty part of each list, under the few rows the steps list.
-const QPoint LOCAL_LIST_SPACE(200, 380), REMOTE_LIST_SPACE(730, 400);
 
 QByteArray sha256Of(const QString& path)
 {
@@ -62,82 +44,6 @@ bool writeRandomFile(const QString& path, qint64 size)
     return file.flush();
 }
 
-bool differs(QRgb a, QRgb b)
-{
-    return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) > 120;
-}
-
-// The file manager window on the screen, read and driven in its own
-// coordinates.
-class FileManagerWindow
-{
-public:
-    explicit FileManagerWindow(QString id) : m_id(std::move(id)) {}
-
-    bool place() const
-    {
-        return xdotool({QStringLiteral("windowmove"), m_id, QString::number(WINDOW_PLACE.x()),
-                        QString::number(WINDOW_PLACE.y())})
-               && QTest::qWaitFor([&] { return windowGeometry(m_id).topLeft() == WINDOW_PLACE; }, WAIT_MS);
-    }
-    QRgb pixel(const QImage& screen, QPoint point) const
-    {
-        point += WINDOW_PLACE;
-        return screen.valid(point) ? screen.pixel(point) : 0;
-    }
-    const QString& id() const { return m_id; }
-    bool click(QPoint point) const { return Journey::clickIn(m_id, point.x(), point.y()); }
-
-    // Types a path into a path bar, as a user replaces what it shows.
-    bool goTo(QPoint pathBar, const QString& path) const
-    {
-        return click(pathBar) && key(QStringLiteral("ctrl+a")) && type(path) && key(QStringLiteral("Return"));
-    }
-    // Selects the row whose name starts with `name` by typing it into the
-    // list, after a click into its empty part.
-    bool select(QPoint listSpace, const QString& name) const { return click(listSpace) && type(name); }
-
-    // The rows a list shows, counted from the top: a row shows when
-    // something is drawn in its name cell.
-    int rows(const QImage& screen, int listX) const
-    {
-        int count = 0;
-        for (; count < LIST_ROWS; ++count) {
-            const int top = LIST_TOP + count * LIST_ROW;
-            const QRgb background = pixel(screen, {listX, top + LIST_ROW / 2});
-            bool drawn = false;
-            for (int y = top + 2; y < top + LIST_ROW - 2 && !drawn; ++y)
-                for (int x = listX + 6; x < listX + 200 && !drawn; ++x)
-                    drawn = differs(pixel(screen, {x, y}), background);
-            if (!drawn)
-                break;
-        }
-        return count;
-    }
-    // The remote path bar takes input once the panel has its listing.
-    bool remoteReady(const QImage& screen) const
-    {
-        return isWhite(pixel(screen, REMOTE_PATH - QPoint(100, 12)));
-    }
-    bool showsRows(int listX, int count) const
-    {
-        return Journey::waitForScreen([&](const QImage& screen) { return rows(screen, listX) == count; },
-                                      REMOTE_WAIT_MS);
-    }
-    // The remote list is covered by a message: no rows, text in its middle.
-    bool remoteShowsMessage(const QImage& screen) const
-    {
-        int dark = 0;
-        for (int y = 260; y < 360; ++y)
-            for (int x = REMOTE_LIST_X + 20; x < REMOTE_LIST_X + 440; ++x)
-                dark += qGray(pixel(screen, {x, y})) < 100 ? 1 : 0;
-        return rows(screen, REMOTE_LIST_X) == 0 && dark > 50;
-    }
-
-private:
-    QString m_id;
-};
-
 // Files of that name anywhere under `folder` but in `except`.
 QStringList copiesOutside(const QString& folder, const QString& except, const QString& name)
 {
@@ -158,6 +64,7 @@ void fileTransferInTheSharedFolder(Journey& journey)
     QTemporaryDir local;
     QVERIFY(local.isValid());
     const QString upFolder = local.filePath(QStringLiteral("up")), downFolder = local.filePath(QStringLiteral("down"));
+    const QString treeFolder = local.filePath(QStringLiteral("folders"));
     QVERIFY(QDir().mkpath(upFolder) && QDir().mkpath(downFolder));
     QVERIFY(writeRandomFile(upFolder + QLatin1Char('/') + PAYLOAD, PAYLOAD_SIZE));
     const QByteArray sent = sha256Of(upFolder + QLatin1Char('/') + PAYLOAD);
@@ -166,20 +73,8 @@ void fileTransferInTheSharedFolder(Journey& journey)
     const QString demoFolder = journey.description().value(QStringLiteral("folder")).toString();
     QVERIFY(!shared.isEmpty() && QFileInfo(shared).isDir());
 
-    // The row's tools show under the mouse: file transfer, then takeover,
-    // 48 square, 8 apart, 16 from the row's right end.
-    const QRect row = journey.firstRow();
-    const QPoint fileTransfer(row.width() - 16 - 120 + 24, row.center().y());
-    QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), journey.mainWindow(),
-                     QString::number(fileTransfer.x()), QString::number(fileTransfer.y())}));
-    const QRect takeover(fileTransfer.x() + 56 - 24, row.top() + 8, 48, 48);
-    QVERIFY(Journey::waitForScreen([&](const QImage& screen) {
-        return journey.countInWindow(screen, takeover, isBlue) > 200;
-    }, WAIT_MS));
-    QVERIFY(journey.clickAt(fileTransfer.x(), fileTransfer.y()));
-    QVERIFY(QTest::qWaitFor([] { return !windowsNamed(FILE_MANAGER_TITLE).isEmpty(); }, WAIT_MS));
-    const FileManagerWindow window(windowsNamed(FILE_MANAGER_TITLE).constLast());
-    QVERIFY(window.place());
+    const FileManagerWindow window = FileManagerWindow::openFromFirstRow(journey);
+    QVERIFY(window.isValid());
     // Connected: the local side lists its first folder, the remote side the
     // device's shared folder.
     QVERIFY(Journey::waitForScreen([&](const QImage& screen) {
@@ -236,7 +131,43 @@ void fileTransferInTheSharedFolder(Journey& journey)
     qInfo("20 MiB down in %lld ms", download.elapsed());
     QVERIFY(window.showsRows(LOCAL_LIST_X, 2));
     QVERIFY(journey.shoot(QStringLiteral("file-manager-downloaded")));
+
+    // A folder goes up whole: the demo device takes folders.
+    QVERIFY(QDir().mkpath(treeFolder + QStringLiteral("/tree/sub")));
+    QVERIFY(writeRandomFile(treeFolder + QStringLiteral("/tree/a.bin"), 1024 * 1024));
+    QVERIFY(writeRandomFile(treeFolder + QStringLiteral("/tree/sub/b.bin"), 2 * 1024 * 1024));
+    QVERIFY(window.goTo(LOCAL_PATH, treeFolder));
+    QVERIFY(window.showsRows(LOCAL_LIST_X, 2));
+    QVERIFY(window.select(LOCAL_LIST_SPACE, QStringLiteral("tree")));
+    QVERIFY(window.click(UPLOAD_BUTTON));
+    QVERIFY(QTest::qWaitFor([&] { return testsupport::folderContents(shared + QStringLiteral("/tree")) == testsupport::folderContents(treeFolder + QStringLiteral("/tree")); },
+                            REMOTE_WAIT_MS));
+    QVERIFY(window.showsRows(REMOTE_LIST_X, sharedRows + 2));
+    QVERIFY(journey.shoot(QStringLiteral("file-manager-folder-uploaded")));
     QVERIFY(Journey::keepForReadme(window.id(), QStringLiteral("file-manager")));
+
+    // The uploaded folder renamed in place (F2 edits the name in the list):
+    // the demo device lets the console change its files.
+    const QString renamed = shared + QStringLiteral("/tree-renamed");
+    QVERIFY(window.select(REMOTE_LIST_SPACE, QStringLiteral("tree")));
+    // The selected row is blue; its name cell turns white when the editor opens.
+    int selected = -1;
+    QVERIFY(Journey::waitForScreen([&](const QImage& screen) {
+        for (int row = 0; row < LIST_ROWS && selected < 0; ++row) {
+            if (qBlue(window.pixel(screen, {REMOTE_LIST_X + 100, LIST_TOP + row * LIST_ROW + LIST_ROW / 2})) > 150
+                && qRed(window.pixel(screen, {REMOTE_LIST_X + 100, LIST_TOP + row * LIST_ROW + LIST_ROW / 2})) < 100)
+                selected = row;
+        }
+        return selected >= 0;
+    }, WAIT_MS));
+    QVERIFY(key(QStringLiteral("F2")));
+    QVERIFY(Journey::waitForScreen([&](const QImage& screen) {
+        return isWhite(window.pixel(screen, {REMOTE_LIST_X + 100, LIST_TOP + selected * LIST_ROW + LIST_ROW / 2}));
+    }, WAIT_MS));
+    QVERIFY(key(QStringLiteral("ctrl+a")) && type(QStringLiteral("tree-renamed")) && key(QStringLiteral("Return")));
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo(renamed).isDir() && !QFileInfo::exists(shared + QStringLiteral("/tree")); },
+                            REMOTE_WAIT_MS));
+    QVERIFY(journey.shoot(QStringLiteral("file-manager-renamed")));
 
     QCOMPARE(copiesOutside(demoFolder, shared, PAYLOAD), QStringList());
     QCOMPARE(QDir(upFolder).entryList(QDir::Files), QStringList{PAYLOAD});

@@ -55,10 +55,10 @@ QRect firstRowStatusIcon()
 }
 
 // Ends the process `running` finds (SIGTERM) and waits until it finds none.
-bool endAndWait(const std::function<pid_t()>& running)
+bool endAndWait(const std::function<pid_t()>& running, int signal = SIGTERM)
 {
     const pid_t pid = running();
-    return pid > 0 && ::kill(pid, SIGTERM) == 0 && QTest::qWaitFor([&] { return running() == 0; }, WAIT_MS);
+    return pid > 0 && ::kill(pid, signal) == 0 && QTest::qWaitFor([&] { return running() == 0; }, WAIT_MS);
 }
 
 } // namespace
@@ -194,9 +194,9 @@ pid_t Journey::runningDevice()
     return 0;
 }
 
-bool Journey::stopDevice()
+bool Journey::endDevice(int signal)
 {
-    return endAndWait([this] { return runningDevice(); });
+    return endAndWait([this] { return runningDevice(); }, signal);
 }
 
 bool Journey::startDevice(const QStringList& extra)

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -81,7 +82,10 @@ public:
     // Its process id in the demo's group; 0 when none runs.
     pid_t runningDevice();
     // Ends it (SIGTERM, it signs off) and waits until it is gone.
-    bool stopDevice();
+    bool stopDevice() { return endDevice(SIGTERM); }
+    // Kills it (SIGKILL: it says nothing to anyone, as a crash does) and
+    // waits until it is gone.
+    bool killDevice() { return endDevice(SIGKILL); }
     // Starts it again as the service started it, with `extra` arguments,
     // into the demo's group (so that the demo's end ends it too), writing to
     // its log; true once it says it is ready. Kept until stop().
@@ -98,6 +102,8 @@ public:
     bool startXmppServer();
 
 private:
+    bool endDevice(int signal);
+
     std::unique_ptr<testsupport::demo::ServiceProcess> m_demo;
     QJsonObject m_description;
     QJsonObject m_portalFixture;

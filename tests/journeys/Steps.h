@@ -19,6 +19,10 @@ QString connectedViewerOfTheDemoDevice(Journey& journey);
 // The file manager from the row: 20 MiB up into the shared folder and back,
 // and a path outside the folder refused.
 void fileTransferInTheSharedFolder(Journey& journey);
+// The file manager while the demo device's host program is killed and
+// started again: the session ends with it, and the same window lists the
+// device's folder again once it is back.
+void fileManagerRecoversWhenTheDeviceComesBack(Journey& journey);
 // The device information window from the row: this machine's memory and
 // CPU, refreshed by the next poll.
 void deviceInformationOfThisMachine(Journey& journey);

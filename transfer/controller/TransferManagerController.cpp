@@ -237,6 +237,18 @@ void TransferManagerController::setProviders(const std::shared_ptr<remote::files
             &TransferManagerController::onDestinationPathChanged);
 }
 
+void TransferManagerController::moveToProviders(const std::shared_ptr<remote::filesys::FileSysProvider>& local,
+                                                const std::shared_ptr<remote::filesys::FileSysProvider>& remote)
+{
+    if (m_queue) {
+        if (!m_unfinished.isEmpty())
+            dropAll(remote::base::FAIL);
+        m_queue->disconnect(this);
+        m_queue.reset();
+    }
+    setProviders(local, remote);
+}
+
 void TransferManagerController::setJobInfo(const ConnectionJob& job)
 {
     if (m_queue)
@@ -249,6 +261,10 @@ void TransferManagerController::start(const std::vector<TransferItem>& items)
 {
     if (!m_queue)
         return;
+    if (m_host->currentState() != TransferPaneHost::Connected) {
+        qCWarning(lcPane) << "Session cannot carry transfers now:" << items.size() << "items not queued";
+        return;
+    }
     const unsigned long long batchId = generateId();
     for (const TransferItem& item : items) {
         const unsigned long long id = generateId();
@@ -604,12 +620,13 @@ void TransferManagerController::synchronize()
         m_inserted.clear();
     }
     QueuedTabModel::ChangeMap changes;
-    const bool changed = synchronizeData(changes);
-    m_model->update(changes);
+    Tokens synchronised;
+    const bool changed = synchronizeData(changes, synchronised);
+    // The proxy sorts and filters the announced rows again by itself.
+    m_model->update(synchronised, changes);
     if (m_queue)
         m_queue->clearInactive();
     if (changed) {
-        m_proxy->invalidate();
         setCurrentItemIndex(row, column, id);
         notify();
     } else if (removed) {
@@ -640,16 +657,18 @@ bool TransferManagerController::syncRemoved()
     return true;
 }
 
-bool TransferManagerController::synchronizeData(QueuedTabModel::ChangeMap& changes)
+bool TransferManagerController::synchronizeData(QueuedTabModel::ChangeMap& changes, Tokens& synchronised)
 {
     if (m_changed.isEmpty())
         return false;
     bool inProgress = false;
+    synchronised.reserve(m_changed.size());
     for (auto it = m_changed.begin(); it != m_changed.end(); ++it) {
         TransferInfo* row = rowOf(it.key());
         if (!it.value().task || !row)
             continue;
         synchronizeItem(it.value(), *row, changes);
+        synchronised.append(it.key());
         if (isFinished(row->state))
             m_unfinished.remove(it.key());
         else if (row->state == S::InProgress)
@@ -926,7 +945,6 @@ void TransferManagerController::dropAll(const remote::base::ErrorCode& code)
     changes.errorChanged = true;
     changes.progressChanged = true;
     m_model->update(changes);
-    m_proxy->invalidate();
     notify();
 }
 

@@ -77,6 +77,11 @@ public:
     // Once: a later call changes nothing.
     void setProviders(const std::shared_ptr<remote::filesys::FileSysProvider>& local,
                       const std::shared_ptr<remote::filesys::FileSysProvider>& remote);
+    // The session's new connection: a new queue over its providers (set the
+    // getter again first). What still ran over the old one ends as failed;
+    // the rows stay and can be restarted.
+    void moveToProviders(const std::shared_ptr<remote::filesys::FileSysProvider>& local,
+                         const std::shared_ptr<remote::filesys::FileSysProvider>& remote);
     void setJobInfo(const ConnectionJob& job);
 
     void start(const std::vector<TransferItem>& items);
@@ -161,7 +166,8 @@ private:
 
     // Synchronisation.
     ChangedTransferInfo& tryEmplaceChanged(const TransferTask& task);
-    bool synchronizeData(QueuedTabModel::ChangeMap& changes);
+    // `synchronised`: the rows the changes were applied to.
+    bool synchronizeData(QueuedTabModel::ChangeMap& changes, Tokens& synchronised);
     void synchronizeItem(ChangedTransferInfo& change, TransferInfo& row, QueuedTabModel::ChangeMap& changes);
     void updateProgress(const ChangedTransferInfo& change, TransferInfo& row);
     bool syncRemoved();

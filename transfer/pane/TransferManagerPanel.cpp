@@ -15,6 +15,14 @@ QString tr_(const char* text)
     return QCoreApplication::translate("TransferManagerPanel", text);
 }
 
+// The search button's icon and tooltip name what a click does next.
+void showSearchButtonOpens(QToolButton* button, bool opens)
+{
+    button->setIcon(QIcon(QString::fromLatin1(opens ? kSearchIcon : kCloseIcon)));
+    button->setToolTip(opens ? tr_(QT_TRANSLATE_NOOP("TransferManagerPanel", "Search Transfers"))
+                             : tr_(QT_TRANSLATE_NOOP("TransferManagerPanel", "Close Search")));
+}
+
 } // namespace
 
 TransferManagerPanel::TransferManagerPanel(QWidget* parent)
@@ -106,7 +114,9 @@ void TransferManagerPanel::onActionsAvailabilityChanged(bool isConnected, bool e
     ui->restartButton->setToolTip(ui->restartButton->isEnabled()
                                       ? tr_(QT_TRANSLATE_NOOP("TransferManagerPanel", "Start Transfer"))
                                       : fallback);
-    ui->pauseButton->setToolTip(enablePause ? tr_(QT_TRANSLATE_NOOP("TransferManagerPanel", "Pause Transfer")) : fallback);
+    ui->pauseButton->setToolTip(ui->pauseButton->isEnabled()
+                                    ? tr_(QT_TRANSLATE_NOOP("TransferManagerPanel", "Pause Transfer"))
+                                    : fallback);
 }
 
 void TransferManagerPanel::on_resizeButton_toggled(bool checked)
@@ -123,17 +133,15 @@ void TransferManagerPanel::toggleSearch()
     const bool showSearch = ui->filterButtonPanel->isVisibleTo(this);
     ui->searchPanel->setVisible(showSearch);
     ui->filterButtonPanel->setVisible(!showSearch);
-    if (ui->searchPanel->isVisibleTo(this)) {
-        ui->searchButton->setIcon(QIcon(QString::fromLatin1(kCloseIcon)));
+    const bool open = ui->searchPanel->isVisibleTo(this);
+    showSearchButtonOpens(ui->searchButton, !open);
+    if (open)
         ui->searchPanel->setFocus(Qt::PopupFocusReason);
-    } else {
-        ui->searchButton->setIcon(QIcon(QString::fromLatin1(kSearchIcon)));
-    }
 }
 
 void TransferManagerPanel::showFilterButtons()
 {
     ui->filterButtonPanel->show();
     ui->searchPanel->hide();
-    ui->searchButton->setIcon(QIcon(QString::fromLatin1(kSearchIcon)));
+    showSearchButtonOpens(ui->searchButton, true);
 }

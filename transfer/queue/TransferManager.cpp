@@ -49,10 +49,7 @@ TransferTask* TransferManager::taskOf(unsigned long long token) const
 
 std::shared_ptr<TransferTask> TransferManager::getTransferTaskByToken(const unsigned long long& token) const
 {
-    const auto found = m_index.constFind(token);
-    if (found == m_index.cend() || found.value() < 0 || size_t(found.value()) >= m_queue.size())
-        return nullptr;
-    return m_queue[size_t(found.value())];
+    return m_index.value(token);
 }
 
 // ---- queuing and starting ---------------------------------------------------------------
@@ -85,7 +82,7 @@ TransferTask* TransferManager::appendItem(const TransferData& item)
         task.reset(new FileTransferTask(params), DeleteLater());
     }
     task->setEmitProgress(true);
-    m_index.insert(item.id, int(m_queue.size()));
+    m_index.insert(item.id, task);
     m_queue.push_back(task);
     refreshPaths(*task);
     connect(task.get(), &TransferTask::sigStateChanged, this, &TransferManager::onStateChanged, Qt::UniqueConnection);
@@ -342,21 +339,30 @@ void TransferManager::suspendAll()
 template <typename Chosen>
 int TransferManager::eraseWhere(Chosen chosen)
 {
-    const auto kept = std::stable_partition(m_queue.begin(), m_queue.end(),
-                                            [&chosen](const std::shared_ptr<TransferTask>& task) {
-                                                return !chosen(*task);
-                                            });
-    const int erased = int(m_queue.end() - kept);
-    if (erased == 0)
-        return 0;
-    // Taken out first and let go after, so the queue is whole if a task's
+    // One pass: the kept tasks move up in their order, the chosen ones are
+    // taken out first and let go after, so the queue is whole if a task's
     // end reaches back into it.
-    std::vector<std::shared_ptr<TransferTask>> gone(kept, m_queue.end());
+    std::vector<std::shared_ptr<TransferTask>> gone;
+    auto kept = m_queue.begin();
+    for (auto it = m_queue.begin(); it != m_queue.end(); ++it) {
+        if (chosen(**it)) {
+            gone.push_back(std::move(*it));
+            continue;
+        }
+        if (kept != it)
+            *kept = std::move(*it);
+        ++kept;
+    }
+    if (gone.empty())
+        return 0;
     m_queue.erase(kept, m_queue.end());
-    for (const std::shared_ptr<TransferTask>& task : gone)
+    // Only what left is forgotten: a sweep of a long queue rebuilds nothing.
+    for (const std::shared_ptr<TransferTask>& task : gone) {
         m_unfinishedPaths.forget(task->token());
-    invalidateAndRefill();
-    return erased;
+        m_index.remove(task->token());
+        m_running.remove(task->token());
+    }
+    return int(gone.size());
 }
 
 int TransferManager::clearInactive()
@@ -378,12 +384,9 @@ int TransferManager::clearInactiveForStates(const TransferStates& states)
 void TransferManager::invalidateAndRefill()
 {
     m_running.clear();
-    m_index.clear();
-    for (size_t i = 0; i < m_queue.size(); ++i) {
-        const TransferTask& task = *m_queue[i];
-        if (holdsSlot(task.state()))
-            m_running.insert(task.token());
-        m_index.insert(task.token(), int(i));
+    for (const std::shared_ptr<TransferTask>& task : m_queue) {
+        if (holdsSlot(task->state()))
+            m_running.insert(task->token());
     }
 }
 

@@ -86,13 +86,14 @@ private:
     void recordCancellation(const TransferTask& task);
     template <typename Chosen>
     int eraseWhere(Chosen chosen);
+    // The running set again from the tasks' states.
     void invalidateAndRefill();
     // Counts an unfinished task under its paths, forgets a finished one.
     void refreshPaths(const TransferTask& task);
 
     QSet<unsigned long long> m_running;
     std::deque<std::shared_ptr<TransferTask>> m_queue;
-    QHash<unsigned long long, int> m_index;
+    QHash<unsigned long long, std::shared_ptr<TransferTask>> m_index; // the queued tasks by token
     std::shared_ptr<TransferManagerProvider> m_provider;
     ConnectionJob::ConnectionJobInfo m_jobInfo;
     UnfinishedPaths m_unfinishedPaths;

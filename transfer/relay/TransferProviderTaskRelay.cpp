@@ -221,6 +221,10 @@ void TransferProviderTaskRelay::onUploadProgress(const Report& report)
     switch (response.progressStage) {
     case Stage::Completed:
         m_uploadState = UploadCompleted;
+        if (uploadRunsHere()) {
+            m_uploadedBytes = m_params.file.size;
+            updateProgress();
+        }
         if (m_downloadState == DownloadRequested || m_downloadState == Downloading
             || m_downloadState == DownloadPauseRequested || m_downloadState == DownloadResumeRequested
             || m_downloadState == DownloadFinishing) {
@@ -229,8 +233,8 @@ void TransferProviderTaskRelay::onUploadProgress(const Report& report)
             adjustment.token = m_downloadToken;
             m_downloadProvider->transferAdjust(remote::base::make_result(adjustment));
         }
-        if (m_downloadState == Downloading)
-            emit sigFinishing();
+        // The receiver's part may still run (the relay holds the rest): the
+        // task finishes when the receiver says it has everything.
         break;
     case Stage::Running:
         if (m_uploadState == UploadRequested) {
@@ -290,8 +294,9 @@ void TransferProviderTaskRelay::onDownloadProgress(const Report& report)
             m_downloadState = Downloading;
             emit sigDestination(response.nativePath);
             emit sigTransferring();
-            if (m_uploadState == UploadCompleted)
-                emit sigFinishing();
+            // What this machine sent before the receiver started.
+            if (uploadRunsHere())
+                updateProgress();
             return;
         }
         if (m_downloadState != Downloading)
@@ -304,11 +309,14 @@ void TransferProviderTaskRelay::onDownloadProgress(const Report& report)
     }
     switch (stage) {
     case Stage::Verifying:
-        if (m_uploadState != UploadCompleted && m_downloadState != DownloadFinishing)
+        if (m_downloadState != DownloadFinishing)
             emit sigFinishing();
         m_downloadState = DownloadFinishing;
         break;
     case Stage::Completed:
+        // A receiver that reports only its stages may go straight here.
+        if (m_downloadState != DownloadFinishing)
+            emit sigFinishing();
         m_downloadState = DownloadCompleted;
         emit sigProgress(response.transferred, response.size);
         emit sigCompleted();

@@ -15,7 +15,8 @@ class ServiceUrlGetter;
 // One file through the relay: the side that holds it uploads, the other side
 // downloads under the same relay token and checks the digest the upload
 // reports at its end. Progress is that of the step running on this machine,
-// signalled at most once per refresh timeout. A pause keeps what the
+// signalled at most once per refresh timeout; the task finishes only when
+// the receiver has everything, however early the sender's step ended. A pause keeps what the
 // receiver has; the resume uploads the rest under a new relay token. After a
 // suspension (no report awaited) the receiver is asked where it stands, at
 // most ten times, each answer awaited for the status wait.

@@ -129,7 +129,7 @@ QVariant QueuedTabModel::displayOf(Item& item, const TransferInfo& row, int colu
 {
     switch (column) {
     case Status:
-        return statusStr(row.state);
+        return getStatusStr(row);
     case Source:
         return row.sourcePath;
     case Destination:
@@ -203,12 +203,28 @@ QString QueuedTabModel::statusStr(TransferState state)
     return transferStateText(state);
 }
 
+bool QueuedTabModel::awaitsDevice(const TransferInfo& row)
+{
+    return row.state == S::InProgress && row.type == TransferType::Upload && row.totalSize > 0
+           && row.doneBytes >= row.totalSize;
+}
+
+QString QueuedTabModel::getStatusStr(const TransferInfo& row) const
+{
+    if (awaitsDevice(row))
+        return translated(QT_TRANSLATE_NOOP("QueuedTabModel", "On device"));
+    return statusStr(row.state);
+}
+
 QString QueuedTabModel::getTooltipStr(const TransferInfo& row) const
 {
     if (row.state == S::Error)
         return fileTransferErrorDescription(row.error.errorCode());
     if (row.state == S::Canceled)
         return translated(QT_TRANSLATE_NOOP("QueuedTabModel", "Requested operation has been canceled"));
+    if (awaitsDevice(row))
+        return translated(QT_TRANSLATE_NOOP("QueuedTabModel",
+                                            "Sent from this computer; the device is still receiving the file"));
     return QString();
 }
 
@@ -221,30 +237,32 @@ QString QueuedTabModel::getSizeStr(const TransferInfo& row) const
 
 void QueuedTabModel::correctProgress(Item& item, const TransferInfo& row)
 {
-    // A transfer that started over lowers the baseline instead of showing
-    // a negative speed.
-    if (row.transferredBytes < item.lastTransferred)
-        item.lastTransferred = row.transferredBytes;
-    if (row.progressSampleTime < item.lastSampleTime)
-        item.lastSampleTime = row.progressSampleTime;
+    const Sample latest{row.progressSampleTime, row.transferredBytes};
+    // A transfer that started over measures from there, never backwards.
+    if (item.samples.empty() || latest.bytes < item.samples.back().bytes || latest.time < item.samples.back().time) {
+        item.samples.assign(1, latest);
+        return;
+    }
+    if (latest.time == item.samples.back().time)
+        return;
+    item.samples.push_back(latest);
+    while (item.samples.size() > 2 && item.samples[1].time <= latest.time - kSpeedWindowMs)
+        item.samples.pop_front();
 }
 
 QString QueuedTabModel::getSpeedStr(Item& item, const TransferInfo& row) const
 {
-    if (row.state != S::InProgress)
-        return QString();
+    if (row.state != S::InProgress || awaitsDevice(row))
+        return QString(); // the device's part is not measured here
     correctProgress(item, row);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (now <= item.lastSampleTime)
-        return QString(); // nothing to measure over (or a clock that went back)
-    const long double perSecond = static_cast<long double>(row.transferredBytes - item.lastTransferred)
-                                  / static_cast<long double>(now - item.lastSampleTime) * 1000.0L;
-    const qint64 bytesPerSecond = static_cast<qint64>(perSecond);
-    // The first reading after a sample measures since the previous one;
-    // later ones before the next sample measure nothing new.
-    if (item.lastSampleTime != row.progressSampleTime) {
-        item.lastTransferred = row.transferredBytes;
-        item.lastSampleTime = row.progressSampleTime;
+    const Sample& first = item.samples.front();
+    const Sample& last = item.samples.back();
+    const bool stalled = QDateTime::currentMSecsSinceEpoch() - last.time > kStalledAfterMs;
+    qint64 bytesPerSecond = 0;
+    if (!stalled && last.time > first.time) {
+        const long double perSecond = static_cast<long double>(last.bytes - first.bytes)
+                                      / static_cast<long double>(last.time - first.time) * 1000.0L;
+        bytesPerSecond = static_cast<qint64>(perSecond);
     }
     return UsefulUtilities::toHumanUsualView(bytesPerSecond * 8, true)
            + QCoreApplication::translate("app::strings", "/s");
@@ -253,6 +271,8 @@ QString QueuedTabModel::getSpeedStr(Item& item, const TransferInfo& row) const
 QString QueuedTabModel::getProgressStr(Item& item, const TransferInfo& row) const
 {
     const QString form = QStringLiteral("%1 %");
+    if (awaitsDevice(row))
+        return QString(); // all this computer sends is out; the device tells no progress
     if (isBetween(row.state, S::Preparing, S::Finishing)) {
         correctProgress(item, row);
         if (row.totalSize < 1)
@@ -356,12 +376,19 @@ void QueuedTabModel::insertBack(const Tokens& tokens)
         Item item;
         item.token = token;
         item.info = found->second;
-        item.lastTransferred = found->second->transferredBytes;
-        item.lastSampleTime = found->second->progressSampleTime;
+        item.samples.push_back({found->second->progressSampleTime, found->second->transferredBytes});
         added.push_back(std::move(item));
     }
     if (added.empty())
         return;
+    // Tokens come in ascending order from the controller; rows are then
+    // found by binary search.
+    unsigned long long previous = m_rows.empty() ? 0 : m_rows.back().token;
+    for (const Item& item : added) {
+        if (!(m_rows.empty() && &item == &added.front()) && item.token <= previous)
+            m_tokensAscending = false;
+        previous = item.token;
+    }
     const int first = int(m_rows.size());
     beginInsertRows(QModelIndex(), first, first + int(added.size()) - 1);
     m_rows.insert(m_rows.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
@@ -453,19 +480,78 @@ QVector<int> QueuedTabModel::_rolesRangeBy(const ChangeMap& changes)
     return roles; // empty: every role, to a view
 }
 
+bool QueuedTabModel::_columnsRangeBy(const ChangeMap& changes, int& first, int& last)
+{
+    first = Time + 1;
+    last = -1;
+    const auto touch = [&](int from, int to) {
+        first = std::min(first, from);
+        last = std::max(last, to);
+    };
+    if (changes.stateChanged)
+        touch(StatusIcon, Status);
+    if (changes.sourceChanged)
+        touch(Source, Source);
+    if (changes.destinationChanged)
+        touch(Destination, Destination);
+    if (changes.errorChanged)
+        touch(Status, Status); // its tool tip
+    if (changes.progressChanged)
+        touch(Status, Progress); // the status of an upload that waits for the device
+    if (changes.sizeChanged)
+        touch(Size, Progress);
+    if (changes.iconChanged)
+        touch(Direction, StatusIcon);
+    return last >= 0;
+}
+
 void QueuedTabModel::update(const ChangeMap& changes)
 {
-    if (m_rows.empty())
+    int first = 0;
+    int last = 0;
+    if (m_rows.empty() || !_columnsRangeBy(changes, first, last))
         return;
-    emit dataChanged(index(0, Check), index(int(m_rows.size()) - 1, Time), _rolesRangeBy(changes));
+    emit dataChanged(index(0, first), index(int(m_rows.size()) - 1, last), _rolesRangeBy(changes));
+}
+
+std::vector<int> QueuedTabModel::rowsOf(const Tokens& tokens) const
+{
+    std::vector<int> rows;
+    rows.reserve(size_t(tokens.size()));
+    if (m_tokensAscending) {
+        const auto below = [](const Item& item, unsigned long long token) { return item.token < token; };
+        for (const unsigned long long token : tokens) {
+            const auto found = std::lower_bound(m_rows.begin(), m_rows.end(), token, below);
+            if (found != m_rows.end() && found->token == token)
+                rows.push_back(int(found - m_rows.begin()));
+        }
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        return rows;
+    }
+    const TokenSet wanted(tokens.begin(), tokens.end());
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        if (wanted.contains(m_rows[row].token))
+            rows.push_back(int(row));
+    }
+    return rows;
 }
 
 void QueuedTabModel::update(const Tokens& tokens, const ChangeMap& changes)
 {
-    if (tokens.isEmpty())
+    int firstColumn = 0;
+    int lastColumn = 0;
+    if (tokens.isEmpty() || !_columnsRangeBy(changes, firstColumn, lastColumn))
         return;
-    int first = 0;
-    int last = 0;
-    if (_indexByTokens(TokenSet(tokens.begin(), tokens.end()), first, last))
-        emit dataChanged(index(first, Check), index(last, Time), _rolesRangeBy(changes));
+    const std::vector<int> rows = rowsOf(tokens);
+    const QVector<int> roles = _rolesRangeBy(changes);
+    // Each run of adjacent rows separately: a sorting proxy then looks at
+    // those rows only, not at everything between the first and the last.
+    for (size_t at = 0; at < rows.size();) {
+        size_t end = at;
+        while (end + 1 < rows.size() && rows[end + 1] == rows[end] + 1)
+            ++end;
+        emit dataChanged(index(rows[at], firstColumn), index(rows[end], lastColumn), roles);
+        at = end + 1;
+    }
 }

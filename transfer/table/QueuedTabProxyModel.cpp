@@ -23,8 +23,7 @@ void QueuedTabProxyModel::AccessAdapter::setChecked(bool checked) const
 QueuedTabProxyModel::QueuedTabProxyModel(QueuedTabModel* model)
 {
     setSourceModel(model);
-    // The controller re-sorts once per synchronisation (invalidate).
-    setDynamicSortFilter(false);
+    setDynamicSortFilter(true);
 }
 
 void QueuedTabProxyModel::setShowFlags(int flags)

@@ -14,9 +14,9 @@ enum QueuedPanelShow : int {
 // Between the transfer table and its view: hides rows by category and by a
 // search text (in Source or Destination, any case), sorts them (Time and
 // Size by value, the rest by text; ties by time, then order of queuing),
-// and finds rows by token. It does not re-sort on each data change: the
-// controller invalidates it once per synchronisation, which would otherwise
-// sort twice. GUI thread only.
+// and finds rows by token. It sorts and filters as the data changes: the
+// table announces only the rows and columns that changed, so a
+// synchronisation moves those rows and nothing else. GUI thread only.
 class QueuedTabProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT

@@ -278,6 +278,21 @@ private slots:
         QCOMPARE(readFile(QDir(m_here).filePath("d")), readFile(QDir(m_device).filePath("d")));
     }
 
+    // A session that cannot carry transfers (suspended, failed, still
+    // approving) gets nothing queued.
+    void startWhileNotConnectedQueuesNothing()
+    {
+        makeController();
+        for (const int state : {2, 5, 7}) {
+            m_host.state = state;
+            m_controller->start({download("a", 100)});
+        }
+        QTest::qWait(50);
+        QCOMPARE(model()->rowCount(), 0);
+        QVERIFY(m_controller->rows().empty());
+        QVERIFY(!m_controller->hasQueuedTransfers());
+    }
+
     void aSecondSetProvidersChangesNothing()
     {
         makeController();
@@ -287,6 +302,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(allFinished(states()), kWaitMs);
         QCOMPARE(states(), QList<int>{9});
         QVERIFY(scripted->downloads.isEmpty() && scripted->uploads.isEmpty());
+    }
+
+    // The session's new connection: what ran over the old providers ends as
+    // failed, and the transfers from then on (a restart among them) go over
+    // the new ones.
+    void movingToNewProvidersEndsWhatRanAndUsesTheNewOnes()
+    {
+        m_controller = TransferManagerController::create(&m_host);
+        m_controller->setServiceUrl(m_relay.url().toString());
+        m_controller->setQuestionAsker(&m_asker);
+        auto lost = std::make_shared<transfertest::ReportingFileSysProvider>();
+        m_controller->setProviders(lost, lost);
+        m_controller->start({download("a", 1000)});
+        QTRY_VERIFY_WITH_TIMEOUT(lost->uploads.size() == 1, kWaitMs); // the device's part, never answered
+        QTRY_COMPARE(model()->rowCount(), 1);
+        m_controller->moveToProviders(std::make_shared<LocalFileSysProvider>(), std::make_shared<LocalFileSysProvider>());
+        QCOMPARE(states(), QList<int>{11});
+        QCOMPARE(m_controller->getFailedTransfers(), 1);
+        QVERIFY(!m_controller->hasQueuedTransfers());
+        check(0);
+        m_controller->restart_resume();
+        m_controller->start({download("b", 1000)});
+        QTRY_VERIFY_WITH_TIMEOUT(allFinished(states()) && states().size() == 2, kWaitMs);
+        QCOMPARE(states(), (QList<int>{9, 9}));
+        QCOMPARE(lost->uploads.size(), 1);
+        QCOMPARE(readFile(QDir(m_here).filePath("a")), readFile(QDir(m_device).filePath("a")));
     }
 
     void aRealTransferShowsProgressAndSpeed()
@@ -335,6 +376,77 @@ private slots:
         QVERIFY(shot);
         QVERIFY(!m_controller->periodicUpdateRunning());
         QCOMPARE(readFile(QDir(m_here).filePath("big.bin")), readFile(QDir(m_device).filePath("big.bin")));
+    }
+
+    // A relay that hands the bytes on slowly: every reading of the Speed
+    // column between two progress samples shows the rate of the last
+    // seconds, not 0.
+    void speedHoldsWhileTheTransferMoves()
+    {
+        LoopbackRelay::Knobs paced;
+        paced.chunkBytes = 256 * 1024;
+        paced.chunkDelayMs = 40;
+        m_pipeRelay.setDownloadKnobs(QString(), paced);
+        makeController({}, &m_pipeRelay);
+        m_controller->start({download("paced.bin", 24 * 1024 * 1024)});
+        int readings = 0;
+        int zeros = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 4 * kWaitMs && !allFinished(states())) {
+            QTest::qWait(50);
+            const QModelIndex speed = model()->rowCount() == 1 ? model()->index(0, QueuedTabModel::Speed) : QModelIndex();
+            const TransferInfo* row = m_controller->rows().empty() ? nullptr : m_controller->rows().begin()->second.get();
+            // From the second sample on there is a rate to show.
+            if (!row || row->state != S::InProgress || row->transferredBytes == 0 || !speed.isValid())
+                continue;
+            const QString text = speed.data().toString();
+            ++readings;
+            zeros += text.startsWith("0 ") ? 1 : 0;
+        }
+        QCOMPARE(states(), QList<int>{9});
+        QVERIFY2(readings >= 10, qPrintable(QString::number(readings)));
+        // A loaded machine may stall a sample now and then; not most readings.
+        QVERIFY2(zeros * 5 < readings, qPrintable(QStringLiteral("%1 of %2 read 0").arg(zeros).arg(readings)));
+    }
+
+    // An upload through a relay that keeps the whole file: this computer's
+    // part ends at once, the device's goes on slowly. Until the device has
+    // the file the row stays In progress, says the device is receiving it
+    // and shows no completion.
+    void uploadWaitsForTheDevicesPart()
+    {
+        LoopbackRelay::Knobs paced;
+        paced.chunkBytes = 128 * 1024;
+        paced.chunkDelayMs = 60;
+        m_relay.setDownloadKnobs(QString(), paced);
+        makeController();
+        const int size = 6 * 1024 * 1024;
+        const Item item = upload("up.bin", size);
+        const QByteArray sent = readFile(item.sourcePath);
+        m_controller->start({item});
+        bool waitingShown = false;
+        QStringList early; // what the row showed before the device had the file
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 4 * kWaitMs && !allFinished(states())) {
+            QTest::qWait(50);
+            if (model()->rowCount() != 1 || m_controller->rows().empty())
+                continue;
+            const TransferInfo& row = *m_controller->rows().begin()->second;
+            if (row.doneBytes < size || readFile(item.destinationPath) == sent)
+                continue;
+            const QString status = model()->index(0, QueuedTabModel::Status).data().toString();
+            const QString progress = model()->index(0, QueuedTabModel::Progress).data().toString();
+            if (row.state == S::InProgress && status == QLatin1String("On device") && progress.isEmpty())
+                waitingShown = true;
+            else if (row.state != S::Finishing)
+                early << QStringLiteral("%1 %2 %3").arg(int(row.state)).arg(status, progress);
+        }
+        QCOMPARE(states(), QList<int>{9});
+        QVERIFY(waitingShown);
+        QVERIFY2(early.isEmpty(), qPrintable(early.join(", ")));
+        QCOMPARE(readFile(item.destinationPath), readFile(item.sourcePath));
     }
 
     // ---- buttons ----------------------------------------------------------------------------

@@ -92,7 +92,7 @@ private slots:
         const QString none = "No files in queue";
         const QString cannot = "This action can't be performed";
         QTest::newRow("no items") << QList<bool>{true, true, true, true, false} << QList<bool>{false, false, false}
-                                  << QStringList{none, none, "Pause Transfer"};
+                                  << QStringList{none, none, none};
         QTest::newRow("all") << QList<bool>{true, true, true, true, true} << QList<bool>{true, true, true}
                              << QStringList{"Stop Transfer", "Start Transfer", "Pause Transfer"};
         QTest::newRow("restart only") << QList<bool>{true, false, true, false, true} << QList<bool>{false, true, false}
@@ -162,13 +162,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         TransferSearchPanel* search = panel.searchPanel();
         auto* edit = search->findChild<QLineEdit*>("filterEdit");
+        // The button names the search it opens and closes.
+        QCOMPARE(button(panel, "searchButton")->toolTip(), QString("Search Transfers"));
         QTest::mouseClick(button(panel, "searchButton"), Qt::LeftButton);
         QVERIFY(search->isVisible());
+        QCOMPARE(button(panel, "searchButton")->toolTip(), QString("Close Search"));
         QTRY_VERIFY(edit->hasFocus());
         QTest::keyClicks(edit, "abc");
         QCOMPARE(search->filterText(), QString("abc"));
         QTest::keyClick(edit, Qt::Key_Escape);
         QVERIFY(!search->isVisible());
+        QCOMPARE(button(panel, "searchButton")->toolTip(), QString("Search Transfers"));
         QCOMPARE(search->filterText(), QString("abc"));
         QSignalSpy changed(search, &TransferSearchPanel::filterTextChanged);
         search->setFilterText("abc");

@@ -5,6 +5,7 @@
 #include "remote/filesys/LocalFileSysProvider.h"
 #include "remote/filesys/transfer/Sha256.h"
 #include "remote/tests/support/FileSession.h"
+#include "testsupport/FolderContents.h"
 #include "testsupport/LoopbackRelay.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
@@ -14,7 +15,6 @@
 #include "transfer/relay/TransferManagerProviderRelay.h"
 #include "transfer/tests/TransferTestSupport.h"
 
-#include <QDirIterator>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,21 +35,6 @@ namespace {
 
 const int kWaitMs = 120000;
 constexpr int kMiB = 1024 * 1024;
-
-// Every entry below a folder with the digest of each file, relative paths.
-QStringList contentsOf(const QString& root)
-{
-    QStringList entries;
-    QDirIterator walk(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        const QString path = walk.next();
-        const QString relative = QDir(root).relativeFilePath(path);
-        entries << (walk.fileInfo().isDir() ? relative + QLatin1Char('/')
-                                            : relative + QLatin1Char(' ') + Sha256::hash(readFile(path)).toHex());
-    }
-    entries.sort();
-    return entries;
-}
 
 File entryOf(const QString& path)
 {
@@ -172,8 +157,8 @@ private slots:
         m_queue->startTransfer();
         QTRY_VERIFY_WITH_TIMEOUT(isFinished(task->state()), kWaitMs);
         QCOMPARE(task->state(), S::Completed);
-        QCOMPARE(contentsOf(here("copy")), contentsOf(m_device->path("tree")));
-        QCOMPARE(contentsOf(here("copy")).size(), 8);
+        QCOMPARE(testsupport::folderContents(here("copy")), testsupport::folderContents(m_device->path("tree")));
+        QCOMPARE(testsupport::folderContents(here("copy")).size(), 8);
     }
 
     void brokenDownloadLeavesTheTargetAlone()

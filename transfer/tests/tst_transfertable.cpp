@@ -304,6 +304,75 @@ private slots:
         QCOMPARE(table.at(0, QueuedTabModel::Speed).toString(), QString());
     }
 
+    // The speed is the rate over the samples of the last two seconds: every
+    // reading between two samples shows the same figure, not 0; a transfer
+    // whose samples stopped coming reads 0.
+    void speedHoldsBetweenSamples()
+    {
+        Table table;
+        auto moving = table.add(S::InProgress);
+        auto stalled = table.add(S::InProgress);
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        moving->progressSampleTime = now - 1000;
+        stalled->progressSampleTime = now - 10000;
+        table.show();
+        moving->transferredBytes = 1000000; // 1 MB in the second since
+        moving->progressSampleTime = now;
+        stalled->transferredBytes = 1000000;
+        stalled->progressSampleTime = now - 9000;
+        const QString first = table.at(0, QueuedTabModel::Speed).toString();
+        QTest::qWait(20);
+        QCOMPARE(table.at(0, QueuedTabModel::Speed).toString(), first);
+        QCOMPARE(table.at(0, QueuedTabModel::Speed).toString(), first);
+        QVERIFY2(first.endsWith("bit/s") && !first.startsWith("0 "), qPrintable(first));
+        const QString still = table.at(1, QueuedTabModel::Speed).toString();
+        QVERIFY2(still.startsWith("0 ") && still.endsWith("bit/s"), qPrintable(still));
+    }
+
+    // An upload whose bytes have all left this computer waits for the device,
+    // which reports only the stages of its part: the row says so and shows
+    // neither completion nor a speed. A download with all its bytes is this
+    // computer's own part, still in progress.
+    void uploadWaitsForTheDevice()
+    {
+        Table table;
+        auto upload = table.add(S::InProgress);
+        upload->type = TransferType::Upload;
+        upload->transferredBytes = upload->doneBytes = upload->totalSize = 100;
+        auto download = table.add(S::InProgress);
+        download->transferredBytes = download->doneBytes = download->totalSize = 100;
+        table.show();
+        QCOMPARE(table.at(0, QueuedTabModel::Status).toString(), QString("On device"));
+        QCOMPARE(table.at(0, QueuedTabModel::Status, Qt::ToolTipRole).toString(),
+                 QString("Sent from this computer; the device is still receiving the file"));
+        QCOMPARE(table.at(0, QueuedTabModel::Progress).toString(), QString());
+        QCOMPARE(table.at(0, QueuedTabModel::Speed).toString(), QString());
+        QCOMPARE(table.at(0, QueuedTabModel::StatusIcon, Qt::DecorationRole).isValid(), true);
+        QCOMPARE(table.at(1, QueuedTabModel::Status).toString(), QString("In progress"));
+        QCOMPARE(table.at(1, QueuedTabModel::Progress).toString(), QString("100.0 %"));
+        upload->state = S::Finishing;
+        QCOMPARE(table.at(0, QueuedTabModel::Status).toString(), QString("Finishing"));
+    }
+
+    // Only the rows that changed are announced, one notification per run of
+    // adjacent rows, in the columns the change touches.
+    void updateAnnouncesOnlyTheChangedRows()
+    {
+        Table table;
+        for (int i = 0; i < 10; ++i)
+            table.add(S::InProgress);
+        table.show();
+        QSignalSpy changed(&table.model, &QAbstractItemModel::dataChanged);
+        QueuedTabModel::ChangeMap progress;
+        progress.progressChanged = true;
+        table.model.update(QueuedTabModel::Tokens{table.ids[7], table.ids[2], table.ids[3], 999}, progress);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed[0][0].toModelIndex(), table.model.index(2, QueuedTabModel::Status));
+        QCOMPARE(changed[0][1].toModelIndex(), table.model.index(3, QueuedTabModel::Progress));
+        QCOMPARE(changed[1][0].toModelIndex(), table.model.index(7, QueuedTabModel::Status));
+        QCOMPARE(changed[1][1].toModelIndex(), table.model.index(7, QueuedTabModel::Progress));
+    }
+
     // ---- proxy ------------------------------------------------------------------------------
 
     void showFlagsFilterByCategory_data()
