@@ -1332,6 +1332,14 @@ Möchten Sie das Element überschreiben?</translation>
         <source>Calculating...</source>
         <translation>Wird berechnet...</translation>
     </message>
+    <message>
+        <source>On device</source>
+        <translation>Auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Sent from this computer; the device is still receiving the file</source>
+        <translation>Von diesem Computer gesendet; das Gerät empfängt die Datei noch</translation>
+    </message>
 </context>
 <context>
     <name>RemoteConnectionDialog</name>
@@ -1613,6 +1621,14 @@ Möchten Sie das Element überschreiben?</translation>
     <message>
         <source>Expand pane</source>
         <translation>Bereich ausklappen</translation>
+    </message>
+    <message>
+        <source>Search Transfers</source>
+        <translation>Übertragungen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Close Search</source>
+        <translation>Suche schließen</translation>
     </message>
 </context>
 <context>

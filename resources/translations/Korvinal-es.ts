@@ -1245,10 +1245,6 @@ Do you want to overwrite?</source>
         <source>The device is no longer reachable</source>
         <translation>El dispositivo ya no está accesible</translation>
     </message>
-    <message>
-        <source>The device is no longer reachable</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>QueuedTabModel</name>
@@ -1335,6 +1331,14 @@ Do you want to overwrite?</source>
     <message>
         <source>Calculating...</source>
         <translation>Calculando...</translation>
+    </message>
+    <message>
+        <source>On device</source>
+        <translation>En el dispositivo</translation>
+    </message>
+    <message>
+        <source>Sent from this computer; the device is still receiving the file</source>
+        <translation>Enviado desde este equipo; el dispositivo aún está recibiendo el archivo</translation>
     </message>
 </context>
 <context>
@@ -1617,6 +1621,14 @@ Do you want to overwrite?</source>
     <message>
         <source>Expand pane</source>
         <translation>Expandir panel</translation>
+    </message>
+    <message>
+        <source>Search Transfers</source>
+        <translation>Buscar transferencias</translation>
+    </message>
+    <message>
+        <source>Close Search</source>
+        <translation>Cerrar búsqueda</translation>
     </message>
 </context>
 <context>

@@ -1245,10 +1245,6 @@ Vuoi sovrascriverlo?</translation>
         <source>The device is no longer reachable</source>
         <translation>Il dispositivo non è più raggiungibile</translation>
     </message>
-    <message>
-        <source>The device is no longer reachable</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>QueuedTabModel</name>
@@ -1335,6 +1331,14 @@ Vuoi sovrascriverlo?</translation>
     <message>
         <source>Calculating...</source>
         <translation>Calcolo in corso...</translation>
+    </message>
+    <message>
+        <source>On device</source>
+        <translation>Sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Sent from this computer; the device is still receiving the file</source>
+        <translation>Inviato da questo computer; il dispositivo sta ancora ricevendo il file</translation>
     </message>
 </context>
 <context>
@@ -1617,6 +1621,14 @@ Vuoi sovrascriverlo?</translation>
     <message>
         <source>Expand pane</source>
         <translation>Espandi riquadro</translation>
+    </message>
+    <message>
+        <source>Search Transfers</source>
+        <translation>Cerca trasferimenti</translation>
+    </message>
+    <message>
+        <source>Close Search</source>
+        <translation>Chiudi ricerca</translation>
     </message>
 </context>
 <context>

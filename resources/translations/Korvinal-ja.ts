@@ -1327,6 +1327,14 @@ Do you want to overwrite?</source>
         <source>Calculating...</source>
         <translation>計算中...</translation>
     </message>
+    <message>
+        <source>On device</source>
+        <translation>デバイスで受信中</translation>
+    </message>
+    <message>
+        <source>Sent from this computer; the device is still receiving the file</source>
+        <translation>このコンピューターからの送信は完了しました。デバイスはまだファイルを受信しています</translation>
+    </message>
 </context>
 <context>
     <name>RemoteConnectionDialog</name>
@@ -1608,6 +1616,14 @@ Do you want to overwrite?</source>
     <message>
         <source>Expand pane</source>
         <translation>ペインを展開</translation>
+    </message>
+    <message>
+        <source>Search Transfers</source>
+        <translation>転送を検索</translation>
+    </message>
+    <message>
+        <source>Close Search</source>
+        <translation>検索を閉じる</translation>
     </message>
 </context>
 <context>

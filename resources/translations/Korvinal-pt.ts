@@ -1245,10 +1245,6 @@ Deseja substituí-lo?</translation>
         <source>The device is no longer reachable</source>
         <translation>O dispositivo deixou de estar acessível</translation>
     </message>
-    <message>
-        <source>The device is no longer reachable</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>QueuedTabModel</name>
@@ -1335,6 +1331,14 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Calculating...</source>
         <translation>Calculando...</translation>
+    </message>
+    <message>
+        <source>On device</source>
+        <translation>No dispositivo</translation>
+    </message>
+    <message>
+        <source>Sent from this computer; the device is still receiving the file</source>
+        <translation>Enviado deste computador; o dispositivo ainda está recebendo o arquivo</translation>
     </message>
 </context>
 <context>
@@ -1617,6 +1621,14 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Expand pane</source>
         <translation>Expandir painel</translation>
+    </message>
+    <message>
+        <source>Search Transfers</source>
+        <translation>Pesquisar transferências</translation>
+    </message>
+    <message>
+        <source>Close Search</source>
+        <translation>Fechar pesquisa</translation>
     </message>
 </context>
 <context>

@@ -1332,6 +1332,14 @@ Do you want to overwrite?</source>
         <source>Calculating...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>On device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent from this computer; the device is still receiving the file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RemoteConnectionDialog</name>
@@ -1612,6 +1620,14 @@ Do you want to overwrite?</source>
     </message>
     <message>
         <source>Expand pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Transfers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Search</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
