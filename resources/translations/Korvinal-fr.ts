@@ -20,7 +20,7 @@
     <name>AboutScreenDialog</name>
     <message>
         <source>KX server: </source>
-        <translation>Serveur KX : </translation>
+        <translation>Serveur KX : </translation>
     </message>
     <message>
         <source>All rights reserved.</source>
@@ -31,11 +31,11 @@
     <name>AdvancedSettings</name>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres avancés</translation>
     </message>
     <message>
         <source>Choose default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;imprimante par défaut</translation>
     </message>
 </context>
 <context>
@@ -53,146 +53,146 @@
     <name>AssistantWindow</name>
     <message>
         <source>You are about to log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes sur le point de vous déconnecter</translation>
     </message>
     <message>
         <source>You are about to log out, it will terminate all active sessions. Are you sure you want to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous vous déconnectez, toutes les sessions actives seront fermées. Voulez-vous vraiment vous déconnecter ?</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>New version available %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version %1 disponible</translation>
     </message>
     <message>
         <source>is still runnning</source>
-        <translation type="unfinished"></translation>
+        <translation>est toujours en cours d&apos;exécution</translation>
     </message>
 </context>
 <context>
     <name>ButtonMenu</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>Sign &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se &amp;déconnecter</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>CmbController</name>
     <message>
         <source>Alias name cannot be empty, either cancel or choose a valid name</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alias ne peut pas être vide. Annulez ou choisissez un nom valide.</translation>
     </message>
     <message>
         <source>Alias name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet alias existe déjà</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert de fichiers</translation>
     </message>
     <message>
         <source>Favorites limit exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de favoris dépassé</translation>
     </message>
     <message>
         <source>You are trying to save a new favorite directory. As only %1 directories can be kept, the directory &quot;%2&quot; will be removed from the favorites. Do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous enregistrez un nouveau dossier favori. Comme seuls %1 dossiers peuvent être conservés, le dossier « %2 » sera retiré des favoris. Voulez-vous continuer ?</translation>
     </message>
 </context>
 <context>
     <name>CommonSwitch</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
 </context>
 <context>
     <name>CompanyTree</name>
     <message>
         <source>Selected group became unavailable. All devices are displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le groupe sélectionné n&apos;est plus disponible. Tous les appareils sont affichés</translation>
     </message>
     <message>
         <source>Selected customer became unavailable. All devices are displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le client sélectionné n&apos;est plus disponible. Tous les appareils sont affichés</translation>
     </message>
     <message>
         <source>Search by Customer or Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher par client ou groupe</translation>
     </message>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les appareils</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>Try Again load DATA</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
 </context>
 <context>
     <name>CompanyTreeDataProvider</name>
     <message>
         <source>Sorry, your password has expired. Please change it or contact your account administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, votre mot de passe a expiré. Modifiez-le ou contactez l&apos;administrateur de votre compte.</translation>
     </message>
     <message>
         <source>You are not authorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez être connecté pour effectuer cette opération.</translation>
     </message>
     <message>
         <source>Server return wrong bad data</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a renvoyé des données non valides</translation>
     </message>
     <message>
         <source>Server return empty data</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a renvoyé des données vides</translation>
     </message>
     <message>
         <source>No connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de connexion</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé</translation>
     </message>
     <message>
         <source>Server returned error with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a renvoyé une erreur (code %1)</translation>
     </message>
 </context>
 <context>
@@ -235,19 +235,19 @@
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les deux</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin :</translation>
     </message>
     <message>
         <source>Close after transfers completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer à la fin des transferts</translation>
     </message>
 </context>
 <context>
@@ -261,411 +261,411 @@
     <name>ConnectionJob</name>
     <message>
         <source>The customer doesn&apos;t have the specified device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce client ne possède pas l&apos;appareil indiqué.</translation>
     </message>
     <message>
         <source>The device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil est hors ligne.</translation>
     </message>
     <message>
         <source>The portal did not give the connection data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le portail n&apos;a pas fourni les données de connexion.</translation>
     </message>
     <message>
         <source>File transfer is not allowed on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert de fichiers n&apos;est pas autorisé sur cet appareil.</translation>
     </message>
     <message>
         <source>The session failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La session a échoué (%1).</translation>
     </message>
     <message>
         <source>The connection was declined on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion a été refusée sur l&apos;appareil.</translation>
     </message>
     <message>
         <source>The connection was not approved in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion n&apos;a pas été approuvée à temps.</translation>
     </message>
     <message>
         <source>The device is busy with another session.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil est occupé par une autre session.</translation>
     </message>
     <message>
         <source>The device does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil ne répond pas.</translation>
     </message>
     <message>
         <source>The viewer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La visionneuse n&apos;a pas pu être démarrée.</translation>
     </message>
     <message>
         <source>The device does not support remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil ne prend pas en charge le contrôle à distance.</translation>
     </message>
     <message>
         <source>The device is out of your scope.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil ne fait pas partie de votre périmètre.</translation>
     </message>
     <message>
         <source>Remote control is forbidden by the device&apos;s access settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contrôle à distance est interdit par les paramètres d&apos;accès de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Remote control is disabled by the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contrôle à distance est désactivé par le serveur.</translation>
     </message>
 </context>
 <context>
     <name>ConnectionState</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DeviceCollection</name>
     <message>
         <source>Not all devices loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les appareils n&apos;ont pas été chargés</translation>
     </message>
     <message>
         <source>Connection problems on load device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes de connexion lors du chargement de la liste des appareils</translation>
     </message>
     <message>
         <source>Load device list error: wrong response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement de la liste des appareils : données de réponse non valides</translation>
     </message>
     <message>
         <source>Load device list error: empty response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement de la liste des appareils : données de réponse vides</translation>
     </message>
     <message>
         <source>You are not authorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé.</translation>
     </message>
     <message>
         <source>Load device list permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas l&apos;autorisation de charger la liste des appareils</translation>
     </message>
     <message>
         <source>Server returned error with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a renvoyé une erreur (code %1)</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>No devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil</translation>
     </message>
     <message>
         <source>1 device</source>
-        <translation type="unfinished"></translation>
+        <translation>1 appareil</translation>
     </message>
     <message numerus="yes">
         <source>%n devices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n appareil</numerusform>
+            <numerusform>%n appareils</numerusform>
         </translation>
     </message>
     <message>
         <source>Connection problems on get Group devices list</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes de connexion lors du chargement des appareils du groupe</translation>
     </message>
 </context>
 <context>
     <name>DeviceCollectionTest</name>
     <message>
         <source>Connection problems on load device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes de connexion lors du chargement de la liste des appareils</translation>
     </message>
     <message>
         <source>Load device list error: empty response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement de la liste des appareils : données de réponse vides</translation>
     </message>
     <message>
         <source>Load device list error: wrong response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement de la liste des appareils : données de réponse non valides</translation>
     </message>
     <message>
         <source>You are not authorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé.</translation>
     </message>
     <message>
         <source>Load device list error: permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement de la liste des appareils : accès refusé</translation>
     </message>
     <message>
         <source>Load device list error: code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement de la liste des appareils : code %1</translation>
     </message>
     <message>
         <source>Not all devices loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les appareils n&apos;ont pas été chargés</translation>
     </message>
 </context>
 <context>
     <name>DeviceInfoContext</name>
     <message>
         <source>No users</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun utilisateur actif</translation>
     </message>
 </context>
 <context>
     <name>DeviceInfoTabContent</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Last Update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière mise à jour :</translation>
     </message>
     <message>
         <source>Performance Metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateurs de performance</translation>
     </message>
     <message>
         <source>Device Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé de l&apos;appareil</translation>
     </message>
     <message>
         <source>OS Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé du système d&apos;exploitation</translation>
     </message>
     <message>
         <source>Last %1 Connections History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des %1 dernières connexions</translation>
     </message>
 </context>
 <context>
     <name>DevicePreview</name>
     <message>
         <source>Last Update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière mise à jour :</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>Search by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;appareil ou d&apos;utilisateur</translation>
     </message>
 </context>
 <context>
     <name>DeviceSearchHidden</name>
     <message>
         <source>Device List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des appareils</translation>
     </message>
     <message>
         <source>Enter Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le nom de l&apos;appareil</translation>
     </message>
 </context>
 <context>
     <name>DeviceStatusFilter</name>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les appareils</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>En ligne</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne</translation>
     </message>
 </context>
 <context>
     <name>DevicesListDelegator</name>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle à distance</translation>
     </message>
     <message>
         <source>Remote File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert de fichiers à distance</translation>
     </message>
     <message>
         <source>Device details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l&apos;appareil</translation>
     </message>
     <message>
         <source>Start File Transfer Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le transfert de fichiers</translation>
     </message>
     <message>
         <source>Start Takeover Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le contrôle à distance</translation>
     </message>
     <message>
         <source>Takeover auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle à distance (automatique)</translation>
     </message>
     <message>
         <source>QAD takeover by Qad proto</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle à distance QAD via le protocole QAD</translation>
     </message>
     <message>
         <source>VNC takeover by Lumov proto</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle à distance VNC via le protocole Lumov</translation>
     </message>
     <message>
         <source>QAD takeover by Remote proto</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle à distance QAD via le protocole Remote</translation>
     </message>
     <message>
         <source>Remote file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier distant</translation>
     </message>
 </context>
 <context>
     <name>DevicesPage</name>
     <message>
         <source>No devices available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil disponible</translation>
     </message>
     <message>
         <source>No search result</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat</translation>
     </message>
 </context>
 <context>
     <name>DisabledStyleItemDelegate</name>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom ne doit pas contenir les caractères suivants :</translation>
     </message>
 </context>
 <context>
     <name>DiskUsageList</name>
     <message>
         <source>Disk Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation du disque</translation>
     </message>
 </context>
 <context>
     <name>FavoriteDlg</name>
     <message>
         <source>Alias Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>Delete Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le favori</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Local Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin local</translation>
     </message>
     <message>
         <source>Remote Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin distant</translation>
     </message>
     <message>
         <source>Add To Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux favoris</translation>
     </message>
     <message>
         <source>Edit Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le favori</translation>
     </message>
 </context>
 <context>
     <name>FileExplorerDataModel</name>
     <message>
         <source>File transfer cannot be performed because file size exceeds 50 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être transféré, car sa taille dépasse 50 Mo</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>ColumnHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Size</source>
         <comment>ColumnHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Type</source>
         <comment>ColumnHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
     <name>FileManagerConfirmDlgEditNameFrame</name>
     <message>
         <source>Enter new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le nouveau nom :</translation>
     </message>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom ne doit pas contenir les caractères suivants :</translation>
     </message>
 </context>
 <context>
     <name>FileManagerConfirmDlgPathFrame</name>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De :</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers :</translation>
     </message>
 </context>
 <context>
     <name>FileManagerController</name>
     <message>
         <source>Download not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement non pris en charge</translation>
     </message>
     <message>
         <source>Upload not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi non pris en charge</translation>
     </message>
     <message>
         <source>Disconnected. Session has been interrupted due to the network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté. La session a été interrompue à la suite d&apos;une erreur réseau.</translation>
     </message>
     <message>
         <source>Disconnected. Endpoint user has terminated the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté. L&apos;utilisateur de l&apos;appareil a mis fin à la session.</translation>
     </message>
     <message>
         <source>Disconnected. Remote session expired due to inactivity timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté. La session distante a expiré pour cause d&apos;inactivité</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
 </context>
 <context>
@@ -673,300 +673,305 @@
     <message>
         <source>The requested drive is not ready or disconnected.
 Try refreshing the panel or choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur demandé n&apos;est pas prêt ou est déconnecté.
+Actualisez le panneau ou choisissez un autre lecteur.</translation>
     </message>
     <message>
         <source>The path cannot be found or doesn&apos;t lead to a directory.
 Make sure the location is correct and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin est introuvable ou ne mène pas à un dossier.
+Vérifiez l&apos;emplacement et réessayez.</translation>
     </message>
     <message>
         <source>No data available to display.
 Try refreshing the panel or choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée à afficher.
+Actualisez le panneau ou choisissez un autre lecteur.</translation>
     </message>
     <message numerus="yes">
         <source>%n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 | 1 Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | 1 sélectionné</translation>
     </message>
     <message numerus="yes">
         <source>%1 | %n Selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 | %n sélectionné</numerusform>
+            <numerusform>%1 | %n sélectionnés</numerusform>
         </translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert de fichiers</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;élément</translation>
     </message>
     <message>
         <source>Requested operation can&apos;t be performed, as this item doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération demandée ne peut pas être effectuée, car cet élément n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Operation failed. Item was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;opération. L&apos;élément n&apos;a pas été supprimé.</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;élément</translation>
     </message>
     <message>
         <source>File or folder with this name already exists in destination path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier ou un dossier portant ce nom existe déjà à la destination.</translation>
     </message>
     <message>
         <source>Operation failed. Item was not renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;opération. L&apos;élément n&apos;a pas été renommé.</translation>
     </message>
     <message>
         <source>Create Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un dossier</translation>
     </message>
     <message>
         <source>Operation failed. Folder was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;opération. Le dossier n&apos;a pas été créé.</translation>
     </message>
     <message>
         <source>Please select a file or directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un fichier ou un dossier.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer %n élément</numerusform>
+            <numerusform>Supprimer %n éléments</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete %n Item(s) from:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer %n élément du dossier :</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %n éléments du dossier :</numerusform>
         </translation>
     </message>
     <message>
         <source>File or folder with this name already exists at destination path.
 You cannot overwrite file with a folder, and vice versa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier ou un dossier portant ce nom existe déjà à la destination.
+Impossible de remplacer un fichier par un dossier, et inversement.</translation>
     </message>
     <message>
         <source>File or folder with this name already exists at destination path.
 Do you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier ou un dossier portant ce nom existe déjà à la destination.
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
     <name>FilesManagerPanel</name>
     <message>
         <source>Terminate Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la session</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier personnel</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier parent</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Refresh the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser la liste</translation>
     </message>
     <message>
         <source>Create a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un dossier</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Resume Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la session</translation>
     </message>
     <message>
         <source>Suspend Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre la session</translation>
     </message>
     <message>
         <source>Resume current session</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la session en cours</translation>
     </message>
     <message>
         <source>Suspend current session</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre la session en cours</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert de fichiers</translation>
     </message>
     <message>
         <source>Create Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un dossier</translation>
     </message>
     <message>
         <source>Enter Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le nom du dossier</translation>
     </message>
     <message>
         <source>Please input new folder&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le nom du nouveau dossier.</translation>
     </message>
     <message>
         <source>Rename %1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer %1 en</translation>
     </message>
     <message>
         <source>Enter Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez un nom</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;élément</translation>
     </message>
     <message>
         <source>Please input new item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le nouveau nom de l&apos;élément.</translation>
     </message>
 </context>
 <context>
     <name>HalfTransparentNotificationBox</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;Pour que le clavier fonctionne correctement, activez l&apos;option « Surveillance de l&apos;entrée » pour l&apos;application dans la sous-fenêtre &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;« Sécurité et confidentialité »&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; des Préférences Système. Ce réglage prendra effet après le redémarrage de l&apos;application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>HeaderLogo</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>En ligne</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne</translation>
     </message>
 </context>
 <context>
     <name>HuxDlgCloseStateMachine</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert de fichiers</translation>
     </message>
     <message>
         <source>Close Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la session</translation>
     </message>
     <message>
         <source>Are you sure you want to close this File Transfer session? All file transfers will be aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment fermer cette session de transfert de fichiers ? Tous les transferts de fichiers seront annulés.</translation>
     </message>
     <message>
         <source>Window will be closed after on going transfers are completed</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre se fermera une fois les transferts en cours terminés</translation>
     </message>
     <message>
         <source>There are failed and paused transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Des transferts ont échoué ou sont en pause</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are paused and %2 of them is/are failed. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferts en pause : %1, en échec : %2. Voulez-vous vraiment terminer la session de transfert de fichiers ?</translation>
     </message>
     <message>
         <source>There are failed transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Des transferts ont échoué</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are failed. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferts en échec : %1. Voulez-vous vraiment terminer la session de transfert de fichiers ?</translation>
     </message>
     <message>
         <source>There are paused transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Des transferts sont en pause</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are paused. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferts en pause : %1. Voulez-vous vraiment terminer la session de transfert de fichiers ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment terminer la session de transfert de fichiers ?</translation>
     </message>
 </context>
 <context>
     <name>HuxFileManagerDlg</name>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Recevoir</translation>
     </message>
     <message>
         <source>Local Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil local</translation>
     </message>
     <message>
         <source>Remote Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil distant</translation>
     </message>
 </context>
 <context>
     <name>LanguageSettings</name>
     <message>
         <source>Language Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de langue</translation>
     </message>
     <message>
         <source>The language will change after you restart the application</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue changera après le redémarrage de l&apos;application</translation>
     </message>
     <message>
         <source>Your language will be changed, restart of the application is required</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue va changer. L&apos;application doit être redémarrée</translation>
     </message>
 </context>
 <context>
     <name>LocalizedStrings</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -980,352 +985,352 @@ Do you want to overwrite?</source>
     <name>LoginPage</name>
     <message>
         <source>Vesk portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portail Vesk</translation>
     </message>
     <message>
         <source>Q8 suite</source>
-        <translation type="unfinished"></translation>
+        <translation>Suite Q8</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement :</translation>
     </message>
     <message>
         <source>On-premise</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur site</translation>
     </message>
     <message>
         <source>Portal domain, e.g. company.portal.example</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaine du portail, par ex. company.portal.example</translation>
     </message>
     <message>
         <source>Portal domain, e.g. company.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaine du portail, par ex. company.%1</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester connecté</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe oublié ?</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
 </context>
 <context>
     <name>MainSettingsPage</name>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés.</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
     <name>MultipleEraseController</name>
     <message>
         <source>Session disconnected, deletion aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Session déconnectée, suppression annulée</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert de fichiers</translation>
     </message>
     <message>
         <source>Failed to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression</translation>
     </message>
 </context>
 <context>
     <name>MultipleItemsDeletionDlg</name>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression en cours</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De :</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ProxySettings</name>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du proxy</translation>
     </message>
     <message>
         <source>Important Note: </source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque importante : </translation>
     </message>
     <message>
         <source>Some Remote Control functionalities may not be available if proxy is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines fonctions du contrôle à distance peuvent être indisponibles si un proxy est utilisé.</translation>
     </message>
     <message>
         <source>Do Not Use Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas utiliser de proxy</translation>
     </message>
     <message>
         <source>Use System Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les paramètres proxy du système</translation>
     </message>
     <message>
         <source>Use Local Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des paramètres proxy personnalisés</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte :</translation>
     </message>
     <message>
         <source>Wrong host address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse d&apos;hôte incorrecte</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Wrong port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port incorrect</translation>
     </message>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentification</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur :</translation>
     </message>
     <message>
         <source>User name is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;utilisateur est incorrect</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe est incorrect</translation>
     </message>
     <message>
         <source>Establish direct connection if proxy fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter directement si le proxy échoue</translation>
     </message>
     <message>
         <source>All active sessions will be terminated when proxy configurations are changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les sessions actives seront fermées si la configuration du proxy est modifiée</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur réseau</translation>
     </message>
     <message>
         <source>Network protocol error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de protocole réseau</translation>
     </message>
     <message>
         <source>Operation failed due to timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;opération : délai d&apos;attente dépassé</translation>
     </message>
     <message>
         <source>Requested operation has been canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération demandée a été annulée</translation>
     </message>
     <message>
         <source>File with such name already exists at destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier portant ce nom existe déjà à la destination</translation>
     </message>
     <message>
         <source>Item doesn&apos;t exist</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément n&apos;existe pas</translation>
     </message>
     <message>
         <source>Item is in use or permissions are limited</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément est en cours d&apos;utilisation ou les autorisations sont insuffisantes</translation>
     </message>
     <message>
         <source>File or folder is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ou le dossier est occupé</translation>
     </message>
     <message>
         <source>The path is too long. You can either shorten the names inside the path or try a different location</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin est trop long. Raccourcissez les noms du chemin ou choisissez un autre emplacement</translation>
     </message>
     <message>
         <source>There is no free space on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a plus d&apos;espace libre sur le disque</translation>
     </message>
     <message>
         <source>File could not be modified. Permissions are limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être modifié. Autorisations insuffisantes</translation>
     </message>
     <message>
         <source>Disk operation failure or permissions are limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;opération sur le disque ou autorisations insuffisantes</translation>
     </message>
     <message>
         <source>File size exceeds 50 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille du fichier dépasse 50 Mo</translation>
     </message>
     <message>
         <source>Integrity error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;intégrité</translation>
     </message>
     <message>
         <source>The requested drive is disconnected or not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur demandé est déconnecté ou n&apos;est pas prêt</translation>
     </message>
     <message>
         <source>Operation failed. Invalid object name or path</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;opération. Nom d&apos;objet ou chemin non valide</translation>
     </message>
     <message>
         <source>The path is invalid or doesn’t lead to a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin n&apos;est pas valide ou ne mène pas à un dossier</translation>
     </message>
     <message>
         <source>The directory is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n&apos;est pas vide</translation>
     </message>
     <message>
         <source>Requested operation has failed due to system error</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération demandée a échoué à cause d&apos;une erreur système</translation>
     </message>
     <message>
         <source>The device is no longer reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil n&apos;est plus joignable</translation>
     </message>
 </context>
 <context>
     <name>QueuedTabModel</name>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Pausing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en pause</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Resuming</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise</translation>
     </message>
     <message>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflit</translation>
     </message>
     <message>
         <source>Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisation</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Requested operation has been canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération demandée a été annulée</translation>
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul...</translation>
     </message>
     <message>
         <source>On device</source>
@@ -1356,7 +1361,7 @@ Do you want to overwrite?</source>
     </message>
     <message>
         <source>File uploaded</source>
-        <translation>Fichier téléversé</translation>
+        <translation>Fichier envoyé</translation>
     </message>
     <message>
         <source>Process killed</source>
@@ -1375,247 +1380,247 @@ Do you want to overwrite?</source>
     <name>RenameRequestDlg</name>
     <message>
         <source>Input name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom ne doit pas contenir les caractères suivants :</translation>
     </message>
 </context>
 <context>
     <name>SessionStatusPanel</name>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation...</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnectée</translation>
     </message>
     <message>
         <source>Resuming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise...</translation>
     </message>
     <message>
         <source>Suspending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspension...</translation>
     </message>
     <message>
         <source>Suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendue</translation>
     </message>
     <message>
         <source>Approving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Approbation...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectée</translation>
     </message>
     <message>
         <source>Session Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la session :</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Your language will be changed, restart of the application is required</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue va changer. L&apos;application doit être redémarrée</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanel</name>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres</translation>
     </message>
 </context>
 <context>
     <name>SingleApplication</name>
     <message>
         <source>Current version of %1 doesn&apos;t support the format of TakeOver link provided. Please update %1 or contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version de %1 ne prend pas en charge le format du lien de contrôle à distance fourni. Mettez à jour %1 ou contactez votre administrateur.</translation>
     </message>
     <message>
         <source>You are about to exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes sur le point de quitter l&apos;application</translation>
     </message>
     <message>
         <source>You are about to exit the application, it will terminate all active sessions. Are you sure you want to exit Remote Control application</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous quittez l&apos;application, toutes les sessions actives seront fermées. Voulez-vous vraiment quitter l&apos;application ?</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>Initializing File Transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation du transfert de fichiers...</translation>
     </message>
     <message>
         <source>Waiting for approval...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente d&apos;approbation...</translation>
     </message>
     <message>
         <source>Suspending File Transfer session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspension de la session de transfert de fichiers...</translation>
     </message>
     <message>
         <source>File Transfer session is suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>La session de transfert de fichiers est suspendue</translation>
     </message>
     <message>
         <source>Resuming File Transfer session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise de la session de transfert de fichiers...</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
 </context>
 <context>
     <name>TopMenu</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Sign &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se &amp;déconnecter</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Show Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le journal de débogage</translation>
     </message>
 </context>
 <context>
     <name>TransferManagerController</name>
     <message>
         <source>Already exists on local device</source>
-        <translation type="unfinished"></translation>
+        <translation>Existe déjà sur l&apos;appareil local</translation>
     </message>
     <message>
         <source>Already exists on remote device</source>
-        <translation type="unfinished"></translation>
+        <translation>Existe déjà sur l&apos;appareil distant</translation>
     </message>
     <message>
         <source>Transfer failed on local device</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du transfert sur l&apos;appareil local</translation>
     </message>
     <message>
         <source>Transfer failed on remote device</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du transfert sur l&apos;appareil distant</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert de fichiers</translation>
     </message>
 </context>
 <context>
     <name>TransferManagerPanel</name>
     <message>
         <source>Clear completed, cancelled or failed entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les entrées terminées, annulées ou en échec</translation>
     </message>
     <message>
         <source>Clear logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la liste</translation>
     </message>
     <message>
         <source>Stop Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le transfert</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Start Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le transfert</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Pause Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre le transfert en pause</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Queued entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées en attente</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussis</translation>
     </message>
     <message>
         <source>Successful entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées réussies</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>En échec</translation>
     </message>
     <message>
         <source>Failed entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées en échec</translation>
     </message>
     <message>
         <source>Collapse pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le volet</translation>
     </message>
     <message>
         <source>This action can&apos;t be performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action est impossible</translation>
     </message>
     <message>
         <source>No files in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier en attente</translation>
     </message>
     <message>
         <source>Expand pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Développer le volet</translation>
     </message>
     <message>
         <source>Search Transfers</source>
@@ -1630,468 +1635,468 @@ Do you want to overwrite?</source>
     <name>TransferSearchPanel</name>
     <message>
         <source>Filter Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Critères de filtre</translation>
     </message>
 </context>
 <context>
     <name>TrayHandler</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
     <name>TreeSearch</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher...</translation>
     </message>
 </context>
 <context>
     <name>User</name>
     <message>
         <source>Can&apos;t load the account&apos;s configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la configuration du compte : %1</translation>
     </message>
     <message>
         <source>Nobody is signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun utilisateur connecté</translation>
     </message>
     <message>
         <source>The sign-in was ended. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez été déconnecté. Reconnectez-vous.</translation>
     </message>
 </context>
 <context>
     <name>VerificationPage</name>
     <message>
         <source>Set up two-factor authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer l&apos;authentification à deux facteurs</translation>
     </message>
     <message>
         <source>Verification code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de vérification</translation>
     </message>
     <message>
         <source>The account %1 signs in with a verification code, which is not set up yet. Set it up on the portal, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compte %1 se connecte avec un code de vérification qui n&apos;est pas encore configuré. Configurez-le sur le portail, puis reconnectez-vous.</translation>
     </message>
     <message>
         <source>Enter the verification code of %1 from your authenticator app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le code de vérification de %1 affiché par votre application d&apos;authentification.</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>En ligne</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne</translation>
     </message>
     <message>
         <source>New version available %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version %1 disponible</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Your permissions have been changed by the administrator or the session has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos autorisations ont été modifiées par l&apos;administrateur ou la session a expiré</translation>
     </message>
     <message>
         <source>Your account has been deleted by the administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte a été supprimé par l&apos;administrateur</translation>
     </message>
     <message>
         <source>Error! Please enter the correct domain, login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur ! Entrez un domaine, un identifiant et un mot de passe corrects.</translation>
     </message>
     <message>
         <source>The server sent an empty answer. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a envoyé une réponse vide. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>No connection to the server. Please check the domain and your network or proxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de connexion au serveur. Vérifiez le domaine et vos paramètres réseau ou proxy.</translation>
     </message>
     <message>
         <source>The server failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite sur le serveur. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>Not authorized. Please check your login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non autorisé. Vérifiez votre identifiant et votre mot de passe.</translation>
     </message>
     <message>
         <source>Access denied for this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé pour ce compte.</translation>
     </message>
     <message>
         <source>The server returned an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a renvoyé une erreur.</translation>
     </message>
     <message>
         <source>Please enter the verification code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le code de vérification.</translation>
     </message>
     <message>
         <source>Your account needs two-factor authentication. Set it up on the portal, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte exige l&apos;authentification à deux facteurs. Configurez-la sur le portail, puis reconnectez-vous.</translation>
     </message>
     <message>
         <source>Too many attempts. Please wait a moment before you enter the code again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de tentatives. Patientez un instant avant de saisir à nouveau le code.</translation>
     </message>
     <message>
         <source>Too many wrong codes. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de codes erronés. Reconnectez-vous.</translation>
     </message>
     <message>
         <source>The verification code is wrong. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code de vérification est erroné. Réessayez.</translation>
     </message>
     <message>
         <source>The verification code could not be checked. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code de vérification n&apos;a pas pu être contrôlé. Réessayez.</translation>
     </message>
     <message>
         <source>Domain is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Le domaine est incorrect</translation>
     </message>
     <message>
         <source>The server offers no sign-in at this address. Please check the domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur ne propose pas de connexion à cette adresse. Vérifiez le domaine.</translation>
     </message>
     <message>
         <source>Your password has expired. Please change it on the portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe a expiré. Modifiez-le sur le portail.</translation>
     </message>
     <message>
         <source>Login error: server returned error with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de connexion : le serveur a renvoyé une erreur (code %1)</translation>
     </message>
     <message>
         <source>Something wrong on login data</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de connexion sont incorrectes</translation>
     </message>
     <message>
         <source>Can&apos;t connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à %1</translation>
     </message>
     <message>
         <source>Autologin error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de connexion automatique : </translation>
     </message>
 </context>
 <context>
     <name>app::strings</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 used of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilisés sur %2</translation>
     </message>
     <message>
         <source>pHz</source>
-        <translation type="unfinished"></translation>
+        <translation>pHz</translation>
     </message>
     <message>
         <source>nHz</source>
-        <translation type="unfinished"></translation>
+        <translation>nHz</translation>
     </message>
     <message>
         <source>uHz</source>
-        <translation type="unfinished"></translation>
+        <translation>µHz</translation>
     </message>
     <message>
         <source>mHz</source>
-        <translation type="unfinished"></translation>
+        <translation>mHz</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>GHz</source>
-        <translation type="unfinished"></translation>
+        <translation>GHz</translation>
     </message>
     <message>
         <source>THz</source>
-        <translation type="unfinished"></translation>
+        <translation>THz</translation>
     </message>
     <message>
         <source>PHz</source>
-        <translation type="unfinished"></translation>
+        <translation>PHz</translation>
     </message>
     <message>
         <source>Session has been terminated. The device either got unenrolled or its access settings were changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La session a été fermée. L&apos;appareil a été désinscrit ou ses paramètres d&apos;accès ont été modifiés.</translation>
     </message>
     <message>
         <source>Takeover failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contrôle à distance n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>File transfer failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert de fichiers n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>Device info failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir les informations de l&apos;appareil.</translation>
     </message>
     <message>
         <source>/s</source>
-        <translation type="unfinished"></translation>
+        <translation>/s</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>o</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>To</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>Po</translation>
     </message>
     <message>
         <source>EB</source>
-        <translation type="unfinished"></translation>
+        <translation>Eo</translation>
     </message>
     <message>
         <source>bit</source>
-        <translation type="unfinished"></translation>
+        <translation>bit</translation>
     </message>
     <message>
         <source>kbit</source>
-        <translation type="unfinished"></translation>
+        <translation>kbit</translation>
     </message>
     <message>
         <source>Mbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbit</translation>
     </message>
     <message>
         <source>Gbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gbit</translation>
     </message>
     <message>
         <source>Tbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tbit</translation>
     </message>
     <message>
         <source>Pbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pbit</translation>
     </message>
     <message>
         <source>Ebit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebit</translation>
     </message>
 </context>
 <context>
     <name>qml::QmlFile</name>
     <message>
         <source>Empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom vide</translation>
     </message>
     <message>
         <source>Unsupported type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Type « %1 » non pris en charge</translation>
     </message>
     <message>
         <source>Cannot convert &apos;%1&apos; to JSON document</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de convertir « %1 » en document JSON</translation>
     </message>
     <message>
         <source>Empty data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données vides</translation>
     </message>
     <message>
         <source>Cannot open file &apos;%1&apos; for writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » en écriture : %2</translation>
     </message>
     <message>
         <source>Cannot open file &apos;%1&apos; for reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » en lecture : %2</translation>
     </message>
     <message>
         <source>Invalid JSON file &apos;%1&apos;: &apos;%2&apos; at line %3 and column %4 (&quot;%5&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier JSON « %1 » non valide : « %2 » à la ligne %3, colonne %4 (« %5 »)</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlConnectionsHistoryModel</name>
     <message>
         <source>Session Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de la session</translation>
     </message>
     <message>
         <source>Session Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la session</translation>
     </message>
     <message>
         <source>Staff Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervenant</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlDeviceInfoTabManager</name>
     <message>
         <source>Device Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l&apos;appareil</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlDeviceSummaryModel</name>
     <message>
         <source>Custom Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom personnalisé de l&apos;appareil</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Logged In User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur connecté</translation>
     </message>
     <message>
         <source>AD/LDAP</source>
-        <translation type="unfinished"></translation>
+        <translation>AD/LDAP</translation>
     </message>
     <message>
         <source>Domain/Workgroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaine/Groupe de travail</translation>
     </message>
     <message>
         <source>Formfactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de forme</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Communication Client Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du client de communication</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processeur</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>System Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle du système</translation>
     </message>
     <message>
         <source>System Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricant du système</translation>
     </message>
     <message>
         <source>Ownership Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de propriété</translation>
     </message>
     <message>
         <source>Last Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière connexion</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré</translation>
     </message>
     <message>
         <source>Local Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire local</translation>
     </message>
     <message>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP externe</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlOsSummaryModel</name>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Système d&apos;exploitation</translation>
     </message>
     <message>
         <source>OS Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du système d&apos;exploitation</translation>
     </message>
     <message>
         <source>OS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du système d&apos;exploitation</translation>
     </message>
     <message>
         <source>Service Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Service Pack</translation>
     </message>
     <message>
         <source>Build Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de build</translation>
     </message>
     <message>
         <source>Reboot Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du redémarrage</translation>
     </message>
     <message>
         <source>Reboot Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif du redémarrage</translation>
     </message>
 </context>
 </TS>
