@@ -1334,11 +1334,11 @@ Vil du overskrive den?</translation>
     </message>
     <message>
         <source>On device</source>
-        <translation type="unfinished"></translation>
+        <translation>På enheden</translation>
     </message>
     <message>
         <source>Sent from this computer; the device is still receiving the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendt fra denne computer; enheden modtager stadig filen</translation>
     </message>
 </context>
 <context>
@@ -1624,11 +1624,11 @@ Vil du overskrive den?</translation>
     </message>
     <message>
         <source>Search Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg i overførsler</translation>
     </message>
     <message>
         <source>Close Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk søgning</translation>
     </message>
 </context>
 <context>

@@ -1334,11 +1334,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>On device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur l'appareil</translation>
     </message>
     <message>
         <source>Sent from this computer; the device is still receiving the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé depuis cet ordinateur ; l'appareil reçoit encore le fichier</translation>
     </message>
 </context>
 <context>
@@ -1624,11 +1624,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Search Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des transferts</translation>
     </message>
     <message>
         <source>Close Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la recherche</translation>
     </message>
 </context>
 <context>

@@ -1334,11 +1334,11 @@ Wilt u het overschrijven?</translation>
     </message>
     <message>
         <source>On device</source>
-        <translation type="unfinished"></translation>
+        <translation>Op apparaat</translation>
     </message>
     <message>
         <source>Sent from this computer; the device is still receiving the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzonden vanaf deze computer; het apparaat ontvangt het bestand nog</translation>
     </message>
 </context>
 <context>
@@ -1624,11 +1624,11 @@ Wilt u het overschrijven?</translation>
     </message>
     <message>
         <source>Search Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Overdrachten zoeken</translation>
     </message>
     <message>
         <source>Close Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken sluiten</translation>
     </message>
 </context>
 <context>
