@@ -14,6 +14,7 @@
 #include "testsupport/TestCertificates.h"
 
 #include <QApplication>
+#include <QJsonDocument>
 #include <QNetworkProxy>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -31,6 +32,8 @@ class NativeSide : public QObject
     Q_PROPERTY(QStringList closedSessions READ closedSessions NOTIFY changed)
     // "token:action type" of every tool a row asked the bridge to start.
     Q_PROPERTY(QStringList remoteActions READ remoteActions NOTIFY changed)
+    // The statistics events posted through the bridge: {severity, event}.
+    Q_PROPERTY(QVariantList statistics READ statistics NOTIFY changed)
 public:
     NativeSide(DevicesListModel* model, JsTransport* bridge, QObject* parent)
         : QObject(parent)
@@ -46,6 +49,11 @@ public:
                     m_actions.append(token + QLatin1Char(':') + QString::number(int(type)));
                     emit changed();
                 });
+        connect(bridge, &JsTransport::onJsLog, this, [this](int severity, const QString& json) {
+            m_statistics.append(QVariantMap{{QStringLiteral("severity"), severity},
+                                            {QStringLiteral("event"), QJsonDocument::fromJson(json.toUtf8()).toVariant()}});
+            emit changed();
+        });
     }
     void watch(ui::NotificationQueue* queue)
     {
@@ -59,12 +67,14 @@ public:
     QStringList notifications() const { return m_notes; }
     QStringList closedSessions() const { return m_closed; }
     QStringList remoteActions() const { return m_actions; }
+    QVariantList statistics() const { return m_statistics; }
     Q_INVOKABLE void clear()
     {
         m_model->clearDevices();
         m_notes.clear();
         m_closed.clear();
         m_actions.clear();
+        m_statistics.clear();
         emit changed();
     }
     Q_INVOKABLE void setEnvironments(const QString& json)
@@ -100,6 +110,7 @@ private:
     QStringList m_notes;
     QStringList m_closed;
     QStringList m_actions;
+    QVariantList m_statistics;
 };
 
 class DevicePagesSetup : public QObject

@@ -172,14 +172,23 @@ Item {
             compare(rowCount(page), 2);
         }
 
+        // The shortcut runs the older loader, which counts its pages in the
+        // statistics.
         function test_reloadShortcut() {
             var page = loadedPage();
             var collection = part(page, "DeviceCollection");
             var requests = fakePortal.requestCount("DevicePages");
+            var events = nativeSide.statistics.length;
             keySequence("Ctrl+R, Ctrl+D");
             verify(collection.loadRunning);
             tryVerify(function () { return !collection.loadRunning; }, 60000);
             compare(fakePortal.requestCount("DevicePages"), requests + 1);
+            var posted = nativeSide.statistics.slice(events).map(function (entry) { return entry.event; });
+            compare(posted.length, 1);
+            compare(posted[0].name, "DEVICE LIST");
+            compare(posted[0].message, "Loaded");
+            compare(posted[0].co_1, 2);
+            compare(rowCount(page), 2);
         }
 
         // The tree button opens the drawer over the window and closes it;
