@@ -15,6 +15,9 @@
 
 #include <QApplication>
 #include <QJsonDocument>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QQmlNetworkAccessManagerFactory>
 #include <QNetworkProxy>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -22,6 +25,60 @@
 using testsupport::FakePortal;
 
 namespace {
+
+// Every address the engine's network access was asked for, from any of its
+// threads (images load on one of their own).
+class RequestLog
+{
+public:
+    void add(const QUrl& url)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_urls.append(url.toString());
+    }
+    QStringList urls() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_urls;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_urls;
+};
+
+class RecordingNetworkAccess : public QNetworkAccessManager
+{
+public:
+    RecordingNetworkAccess(RequestLog& log, QObject* parent)
+        : QNetworkAccessManager(parent)
+        , m_log(log)
+    {
+    }
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override
+    {
+        m_log.add(request.url());
+        return QNetworkAccessManager::createRequest(op, request, data);
+    }
+
+private:
+    RequestLog& m_log;
+};
+
+class RecordingNetworkAccessFactory : public QQmlNetworkAccessManagerFactory
+{
+public:
+    explicit RecordingNetworkAccessFactory(RequestLog& log)
+        : m_log(log)
+    {
+    }
+    QNetworkAccessManager* create(QObject* parent) override { return new RecordingNetworkAccess(m_log, parent); }
+
+private:
+    RequestLog& m_log;
+};
 
 // The native side the cases look at: the device list, the sessions it
 // closes and the notifications pushed.
@@ -98,7 +155,10 @@ public:
     }
     Q_INVOKABLE int status(const QString& token) const { return int(m_model->getDeviceInfo(token)->status); }
     Q_INVOKABLE void setRequestTimeout(int ms) { m_bridge->setPortalRequestTimeout(ms); }
+    // Every address the QML engine was asked to fetch.
+    Q_INVOKABLE QStringList requestedUrls() const { return m_requests ? m_requests->urls() : QStringList(); }
     void setEngine(QQmlEngine* engine) { m_engine = engine; }
+    void setRequestLog(const RequestLog* log) { m_requests = log; }
 
 signals:
     void changed();
@@ -107,6 +167,7 @@ private:
     DevicesListModel* m_model;
     JsTransport* m_bridge;
     QQmlEngine* m_engine = nullptr;
+    const RequestLog* m_requests = nullptr;
     QStringList m_notes;
     QStringList m_closed;
     QStringList m_actions;
@@ -129,6 +190,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         app::initShellResources();
+        engine->setNetworkAccessManagerFactory(&m_networkAccess);
         qml::installComponentLibrary(*engine);
         JsTransport* bridge = JsTransport::instanceAsJsExtention(*engine, engine, QQmlEngine::CppOwnership);
         bridge->setPortalRequestTimeout(20000);
@@ -136,6 +198,7 @@ public slots:
         auto* proxy = new FilterProxyModel(*model, engine);
         auto* native = new NativeSide(model, bridge, engine);
         native->setEngine(engine);
+        native->setRequestLog(&m_requests);
         if (auto* queue = qobject_cast<ui::NotificationQueue*>(
                 engine->globalObject().property(QStringLiteral("Notifications")).toQObject()))
             native->watch(queue);
@@ -147,6 +210,8 @@ public slots:
 
 private:
     FakePortal m_fake;
+    RequestLog m_requests;
+    RecordingNetworkAccessFactory m_networkAccess{m_requests};
 };
 
 } // namespace

@@ -27,6 +27,7 @@ Item {
 
     SignalSpy { id: homeSpy; signalName: "homeSelected" }
     SignalSpy { id: itemSpy; signalName: "itemSelected" }
+    TextMetrics { id: metrics }
 
     TestCase {
         id: testCase
@@ -272,6 +273,22 @@ Item {
             panel.info = null;
             verify(!panel.visible);
             compare(panel.height, 0);
+        }
+
+        // The breadcrumb shows the names as typed.
+        function test_breadcrumbNamesShowAsTyped() {
+            var panel = createTemporaryObject(breadcrumbComponent, window);
+            var name = "<img src=\"http://127.0.0.1:9/b.png\">Acme <b>Corp</b>";
+            panel.info = [{ "id": 12, "name": name, "nodeType": 1 }];
+            var text = findChild(panel, "DeviceTreePanel_ItemName0");
+            verify(text);
+            compare(text.text, name);
+            metrics.font = text.font;
+            metrics.text = name;
+            verify(Math.abs(text.implicitWidth - metrics.advanceWidth) < 2,
+                   text.implicitWidth + " for " + metrics.advanceWidth);
+            wait(200);
+            compare(nativeSide.requestedUrls().filter(function (url) { return url.indexOf("127.0.0.1:9") >= 0; }), []);
         }
     }
 }
