@@ -23,6 +23,21 @@ function(kv_register_test name program xvfb)
   set(KV_TEST_PLATFORM ${platform} PARENT_SCOPE)
 endfunction()
 
+# kv_register_language_runs(name program xvfb code...)
+# Registers the test `name` again once per interface language, as
+# name_<code> with KV_TEST_LANGUAGE=<code> added to its environment; the test
+# support's TestLanguage reads it, and the pictures carry the code last.
+function(kv_register_language_runs name program xvfb)
+  get_test_property(${name} TIMEOUT timeout)
+  get_test_property(${name} LABELS labels)
+  get_test_property(${name} ENVIRONMENT environment)
+  foreach(code IN LISTS ARGN)
+    kv_register_test(${name}_${code} ${program} ${xvfb})
+    set_tests_properties(${name}_${code} PROPERTIES TIMEOUT ${timeout} LABELS "${labels}"
+      ENVIRONMENT "${environment};KV_TEST_LANGUAGE=${code}")
+  endforeach()
+endfunction()
+
 function(kv_add_test)
   cmake_parse_arguments(T "XVFB" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;CASES" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})

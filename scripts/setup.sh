@@ -50,6 +50,25 @@ run_demo() {
     return "$status"
 }
 
+# Names each test whose run failed at least once in ctest's output $1, with
+# how many of its runs failed and whether it passed in the end.
+report_reruns() {
+    local log="$1" names
+    names=$(sed -n -E 's/^.*Test +#[0-9]+: ([^ ]+) \.*\*\*\*.*$/\1/p' "$log" | sort | uniq -c)
+    if [ -z "$names" ]; then
+        echo "No test needed a rerun."
+        return 0
+    fi
+    echo "Tests that needed a rerun:"
+    while read -r count name; do
+        if grep -q -E "Test +#[0-9]+: $name \.+ +Passed" "$log"; then
+            echo "  $name: failed $count time(s), then passed"
+        else
+            echo "  $name: failed every run"
+        fi
+    done <<< "$names"
+}
+
 install_missing
 case "$mode" in
     run)
@@ -60,12 +79,20 @@ case "$mode" in
         run_demo
         ;;
     test)
-        configure_and_build "$top/build-test" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DKV_SANITIZE=ON
+        # Line tables (-g1) are all the sanitizers' reports need; full debug
+        # information made every test program ten times the size of its code.
+        configure_and_build "$top/build-test" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DCMAKE_C_FLAGS_DEBUG="-g1" -DKV_SANITIZE=ON
         cd "$top/build-test"
         export QT_QPA_PLATFORM=offscreen
         # A test that fails is run again (up to three runs) before it counts
         # as failed: a loaded machine can starve the few timing-bound cases.
-        ctest -j "$jobs" --output-on-failure --timeout 600 --repeat until-pass:3
+        # Every test that needed a rerun is named at the end, so flakiness
+        # shows instead of hiding behind the pass.
+        status=0
+        ctest -j "$jobs" --output-on-failure --timeout 600 --repeat until-pass:3 2>&1 | tee ctest-output.log \
+            || status=$?
+        report_reruns ctest-output.log
+        exit "$status"
         ;;
     *)
         echo "usage: $0 run|test" >&2

@@ -45,7 +45,12 @@ DialogAnswerer::DialogAnswerer(QObject* parent) : QObject(parent)
 
 void DialogAnswerer::answer(const QString& button, const QMap<QString, QString>& typed)
 {
-    m_answers.push_back({button, typed});
+    m_answers.push_back({button, typed, {}});
+}
+
+void DialogAnswerer::answerWhen(const QString& button, std::function<bool(const Seen&)> matches)
+{
+    m_answers.push_back({button, {}, std::move(matches)});
 }
 
 DialogAnswerer::Seen DialogAnswerer::describe(QWidget* dialog) const
@@ -77,9 +82,11 @@ void DialogAnswerer::poll()
     QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog || !dialog->isVisible() || dialog == m_answered || m_answers.empty())
         return;
+    Seen seen = describe(dialog);
+    if (m_answers.front().awaited && !m_answers.front().awaited(seen))
+        return;
     const Answer answer = m_answers.front();
     m_answers.pop_front();
-    Seen seen = describe(dialog);
     for (auto typed = answer.typed.cbegin(); typed != answer.typed.cend(); ++typed) {
         if (auto* edit = dialog->findChild<QLineEdit*>(typed.key())) {
             edit->selectAll();

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 
 class QWidget;
 
@@ -25,12 +26,6 @@ class DialogAnswerer : public QObject
 {
     Q_OBJECT
 public:
-    struct Answer
-    {
-        QString button;               // text of the button to click
-        QMap<QString, QString> typed; // line edit object name -> text to type first
-    };
-
     struct Seen
     {
         QString className;
@@ -46,10 +41,22 @@ public:
         bool answered = false;         // the button was found and clicked
     };
 
+    struct Answer
+    {
+        QString button;               // text of the button to click
+        QMap<QString, QString> typed; // line edit object name -> text to type first
+        // When set, the answer waits for a dialog it holds true for; other
+        // dialogs shown meanwhile are left alone and not recorded.
+        std::function<bool(const Seen&)> awaited;
+    };
+
     explicit DialogAnswerer(QObject* parent = nullptr);
 
     // Queues an answer for the next dialog.
     void answer(const QString& button, const QMap<QString, QString>& typed = {});
+    // Queues an answer for the next dialog that matches: for a dialog the
+    // code shows while another of its modal windows is still active.
+    void answerWhen(const QString& button, std::function<bool(const Seen&)> matches);
     int pendingAnswers() const { return int(m_answers.size()); }
     const QList<Seen>& seen() const { return m_seen; }
     // The last dialog seen, or an empty record.

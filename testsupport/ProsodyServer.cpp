@@ -183,16 +183,38 @@ bool ProsodyServer::start()
                 m_componentPort = freeLoopbackPort();
         if (m_port == 0 || !writeConfig())
             continue;
-        m_process = std::make_unique<QProcess>();
-        m_process->setProcessChannelMode(QProcess::MergedChannels);
-        m_process->start(QStringLiteral("prosody"),
-                         {QStringLiteral("--config"), m_dir.path() + QStringLiteral("/prosody.cfg.lua"), QStringLiteral("-F")});
-        if (m_process->waitForStarted(kStartTimeoutMs) && waitForListening(m_port, kStartTimeoutMs)
-            && m_process->state() == QProcess::Running)
+        if (runServer())
             return true;
-        m_error = QString::fromUtf8(m_process->readAll()) + logText();
-        stop();
     }
+    return false;
+}
+
+bool ProsodyServer::startAgain()
+{
+    if (isRunning())
+        return true;
+    if (m_port == 0) {
+        m_error = QStringLiteral("the server never started");
+        return false;
+    }
+    return runServer();
+}
+
+QStringList ProsodyServer::arguments() const
+{
+    return {QStringLiteral("--config"), m_dir.path() + QStringLiteral("/prosody.cfg.lua"), QStringLiteral("-F")};
+}
+
+bool ProsodyServer::runServer()
+{
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->start(program(), arguments());
+    if (m_process->waitForStarted(kStartTimeoutMs) && waitForListening(m_port, kStartTimeoutMs)
+        && m_process->state() == QProcess::Running)
+        return true;
+    m_error = QString::fromUtf8(m_process->readAll()) + logText();
+    stop();
     return false;
 }
 

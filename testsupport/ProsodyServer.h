@@ -25,6 +25,9 @@ public:
 
     bool start();
     void stop();
+    // After stop(): the same server again, on the same port, with its
+    // accounts (and its rosters, unless they were kept in memory).
+    bool startAgain();
     bool isRunning() const;
 
     bool addAccount(const QString& user, const QString& password);
@@ -53,10 +56,16 @@ public:
     QXmppConfiguration clientConfiguration(const QString& user, const QString& password,
                                            const QString& resource) const;
     QString logText() const;
+    // What runs the server: another start of it serves the same accounts
+    // on the same port.
+    static QString program() { return QStringLiteral("prosody"); }
+    QStringList arguments() const;
     QString lastError() const { return m_error; }
 
 private:
     bool writeConfig();
+    // Starts prosody with the written configuration; true once it listens.
+    bool runServer();
     bool runCtl(const QStringList& arguments);
 
     QString m_domain;

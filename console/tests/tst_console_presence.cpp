@@ -1,7 +1,9 @@
 // The signed-in console's company observers on a real XMPP server (prosody
 // on loopback): a device's agent coming and going shows in the device list
-// within about the one-second batch, the QML side hears that the company's
-// connection is up, and portal events count only from the service address.
+// within about the one-second batch, whatever letter case the portal spells
+// its address in, the QML side hears that the company's connection is up,
+// portal events count only from the service address, and the observers
+// come back by themselves after the server went away.
 
 #include "ConsoleTestSupport.h"
 #include "DeviceListTestSupport.h"
@@ -23,6 +25,9 @@ namespace {
 
 const QString COMPANY = QStringLiteral("north-msp");
 const QString BASE_COMPANY = QStringLiteral("north");
+// A device whose token, and so its address, the portal writes in capitals;
+// the server writes the address back in lower case.
+const QString UPPER_TOKEN = QStringLiteral("ABC9");
 
 XmppStatus xmppStatusOf(const QString& token)
 {
@@ -42,6 +47,7 @@ class TestConsolePresence : public QObject
     std::unique_ptr<testsupport::LogCapture> m_log;
     std::unique_ptr<ScriptedDevicePeer> m_mac;
     std::unique_ptr<ScriptedDevicePeer> m_windows;
+    std::unique_ptr<ScriptedDevicePeer> m_upper;
     std::unique_ptr<QSignalSpy> m_xmppStatus;
 
     // The observer of the signed-in company, as the server knows it.
@@ -59,7 +65,7 @@ private slots:
         QVERIFY(m_server.addAccount(observerUser(COMPANY), OBSERVER_PASSWORD));
         QVERIFY(m_server.addAccount(observerUser(BASE_COMPANY), OBSERVER_PASSWORD));
         QVERIFY(signallingtest::addPeerAccounts(m_server, {"mac1." + COMPANY, "win1." + BASE_COMPANY, "events",
-                                                           "intruder"}));
+                                                           "intruder", UPPER_TOKEN + "." + COMPANY}));
         QVERIFY(m_collector.start());
         consoletest::keepConsoleTrafficOnLoopback(m_collector);
         // Portal events count from this address only.
@@ -72,11 +78,17 @@ private slots:
         // The agents are there before the console signs in.
         m_mac = signallingtest::peerOnline(m_server, "mac1." + COMPANY, "osx-client");
         m_windows = signallingtest::peerOnline(m_server, "win1." + BASE_COMPANY, "windows");
-        QVERIFY(m_mac && m_windows);
+        m_upper = signallingtest::peerOnline(m_server, UPPER_TOKEN + "." + COMPANY, "windows");
+        QVERIFY(m_mac && m_windows && m_upper);
 
         m_xmppStatus = std::make_unique<QSignalSpy>(controller().jsTransport().get(), &JsTransport::xmppStatusChanged);
         signIn(COMPANY, xmppConfiguration(m_server.host(), m_server.port(), OBSERVER_PASSWORD));
-        loadDevices({device("mac1", 1, COMPANY, 4), device("win1", 2, BASE_COMPANY, 1)});
+        // The portal calls the upper-case device on line: a device that
+        // shows no presence by the first check would be probed.
+        QJsonObject upper = device(UPPER_TOKEN, 3, COMPANY, 1);
+        upper.insert("xmpp_online", 1);
+        upper.insert("http_online", 1);
+        loadDevices({device("mac1", 1, COMPANY, 4), device("win1", 2, BASE_COMPANY, 1), upper});
         QCOMPARE(controller().xmppClient()->observerKeys(), (QStringList{BASE_COMPANY, COMPANY}));
     }
 
@@ -85,6 +97,22 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf("mac1"), XmppStatusAvailable, WAIT_MS);
         QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf("win1"), XmppStatusAvailable, WAIT_MS);
         QCOMPARE(controller().devicesModel().getDeviceInfo("mac1")->status, DeviceInfoStatus::Ready);
+    }
+
+    // Its row shows it on line; the observer found its presence, so the
+    // portal's hint is not checked with a probe.
+    void deviceWithAnUpperCaseAddressComesOnline()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf(UPPER_TOKEN), XmppStatusAvailable, WAIT_MS);
+        QCOMPARE(controller().devicesModel().getDeviceInfo(UPPER_TOKEN)->status, DeviceInfoStatus::Ready);
+        const QString jid = m_server.jid(UPPER_TOKEN + "." + COMPANY);
+        QCOMPARE(controller().xmppClient()->getDevicePresense(UPPER_TOKEN).agentResource, QStringLiteral("windows"));
+        QadXmppClientObserver* observer = controller().xmppClient()->getObserverByKey(COMPANY);
+        QVERIFY(observer);
+        QTRY_VERIFY_WITH_TIMEOUT(observer->observableState(jid) && observer->observableState(jid)->checked, WAIT_MS);
+        QCOMPARE(observer->probeCount(), 0u);
+        QVERIFY(!m_log->contains("ping to: " + jid.toLower()));
+        QVERIFY(!m_log->contains("ping to: " + jid));
     }
 
     // Both observers connected; only the signed-in company's tells the QML side.
@@ -134,6 +162,46 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(made.count(), 1, WAIT_MS);
         QCOMPARE(made.names(), QStringList{"eventDevicesChanges"});
         QCOMPARE(made.argument(0), QJsonDocument::fromJson(event.toUtf8()).object());
+    }
+
+    // The server goes away: the header says Offline and the rows lose their
+    // on-line dots. It comes back: the observers sign in again by themselves
+    // within 10 s, and the devices the roster holds are not asked again.
+    void observersComeBackAfterTheServerRestarts()
+    {
+        const QStringList tokens{"mac1", "win1", UPPER_TOKEN};
+        for (const QString& token : tokens)
+            QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf(token), XmppStatusAvailable, WAIT_MS);
+        const auto headerSays = [this](int status) {
+            return !m_xmppStatus->isEmpty() && m_xmppStatus->last().at(0).toInt() == status;
+        };
+        m_xmppStatus->clear();
+        m_server.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(headerSays(0), WAIT_MS);
+        for (const QString& token : tokens)
+            QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf(token), XmppStatusNone, WAIT_MS);
+        QVERIFY(controller().observerRetry().isPending());
+
+        QVERIFY2(m_server.startAgain(), qPrintable(m_server.lastError()));
+        QElapsedTimer back;
+        back.start();
+        m_mac = signallingtest::peerOnline(m_server, "mac1." + COMPANY, "osx-client");
+        m_windows = signallingtest::peerOnline(m_server, "win1." + BASE_COMPANY, "windows");
+        m_upper = signallingtest::peerOnline(m_server, UPPER_TOKEN + "." + COMPANY, "windows");
+        QVERIFY(m_mac && m_windows && m_upper);
+        QTRY_VERIFY_WITH_TIMEOUT(headerSays(1), WAIT_MS);
+        for (const QString& token : tokens)
+            QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf(token), XmppStatusAvailable, WAIT_MS);
+        qInfo("On line again %lld ms after the server came back", static_cast<long long>(back.elapsed()));
+        QVERIFY2(back.elapsed() < 10000, qPrintable(QString::number(back.elapsed())));
+        QVERIFY(!controller().observerRetry().isPending());
+        QCOMPARE(controller().observerRetry().nextDelayMs(), ObserverRetry::FIRST_DELAY_MS);
+
+        // The roster kept the subscriptions: nothing is sent for them.
+        QadXmppClientObserver* observer = controller().xmppClient()->getObserverByKey(COMPANY);
+        const QString upperJid = m_server.jid(UPPER_TOKEN + "." + COMPANY);
+        QTRY_VERIFY_WITH_TIMEOUT(observer->observableState(upperJid) && observer->observableState(upperJid)->state == 3,
+                                 WAIT_MS);
     }
 
     // Everything that talks goes while the test still takes the messages.

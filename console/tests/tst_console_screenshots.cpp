@@ -2,7 +2,8 @@
 // virtual X server so that they can be looked at: the signed-out window, its
 // open header menu, the exit and logout questions while a job runs, and the
 // device list after a sign-in to the fake portal. Saved in
-// <build>/console/screenshots/.
+// <build>/console/screenshots/, in each interface language the run names
+// (testsupport/TestLanguage.h), with no text left untranslated.
 
 #include "ConsoleTestSupport.h"
 #include "SignInSupport.h"
@@ -13,6 +14,7 @@
 #include "testsupport/FakePortal.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestCertificates.h"
+#include "testsupport/TestLanguage.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -39,8 +41,8 @@ void settle()
     QTest::qWait(400);
 }
 
-// Runs `ask`, which opens a question, saves a picture of the question and
-// answers it with Cancel.
+// Runs `ask`, which opens a question, saves a picture of the question as
+// `name` and answers it with Cancel.
 QSize pictureOfQuestion(const std::function<void()>& ask, const QString& name)
 {
     QSize size;
@@ -70,6 +72,9 @@ class TestConsoleScreenshots : public QObject
     testsupport::HttpTestServer m_collector;
     testsupport::ProsodyServer m_prosody;
     testsupport::FakePortal m_fake;
+    testsupport::TestLanguage m_language{common::ver::PRODUCT_KORVINAL};
+
+    QString shotPath(const QString& stem) const { return picturePath(m_language.pictureName(stem)); }
 
     // One account of acme with a few devices of each kind.
     QJsonObject fixture() const
@@ -103,6 +108,7 @@ class TestConsoleScreenshots : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY2(m_language.isInstalled(), qPrintable(m_language.code()));
         QVERIFY(testsupport::ProsodyServer::isAvailable());
         QVERIFY(testsupport::TestCertificates::trustByDefault());
         QVERIFY(m_prosody.start());
@@ -122,7 +128,7 @@ private slots:
     {
         const QImage picture = mainWindow()->grabWindow();
         QCOMPARE(picture.size() / mainWindow()->devicePixelRatio(), QSize(645, 545));
-        QVERIFY(picture.save(picturePath(QStringLiteral("main_signed_out.png"))));
+        QVERIFY(picture.save(shotPath(QStringLiteral("main_signed_out"))));
     }
 
     void headerMenu()
@@ -134,7 +140,7 @@ private slots:
         QObject* menu = button->property("menu").value<QObject*>();
         QTRY_VERIFY(menu->property("opened").toBool());
         settle();
-        QVERIFY(mainWindow()->grabWindow().save(picturePath(QStringLiteral("header_menu.png"))));
+        QVERIFY(mainWindow()->grabWindow().save(shotPath(QStringLiteral("header_menu"))));
         QMetaObject::invokeMethod(menu, "close");
         QTRY_VERIFY(!menu->property("visible").toBool());
     }
@@ -143,7 +149,7 @@ private slots:
     {
         const auto job = consoletest::startProbeJob(QStringLiteral("tok-shot"));
         const QSize size = pictureOfQuestion([] { app::getApp()->onCloseApplication(); },
-                                             QStringLiteral("exit_question.png"));
+                                             m_language.pictureName(QStringLiteral("exit_question")));
         QVERIFY(!size.isEmpty());
         QVERIFY(!job->hasEnded());
     }
@@ -151,7 +157,7 @@ private slots:
     void logoutQuestion()
     {
         const QSize size = pictureOfQuestion([] { app::window()->onLogoutRequest(); },
-                                             QStringLiteral("logout_question.png"));
+                                             m_language.pictureName(QStringLiteral("logout_question")));
         QVERIFY(!size.isEmpty());
         app::assistant()->abortRemoteControl(QString());
     }
@@ -164,7 +170,7 @@ private slots:
                                     QStringLiteral("Tech-Pass-71"), false);
         consoletest::waitUntilSignedIn();
         QTRY_COMPARE_WITH_TIMEOUT(consoletest::textOf(QStringLiteral("DeviceListInfoPanel_Text")),
-                                  QStringLiteral("5 devices"), WAIT_MS);
+                                  QCoreApplication::translate("DeviceCollection", "%n devices", nullptr, 5), WAIT_MS);
         DevicesListModel& devices = app::window()->devicesModel();
         QVERIFY(devices.setDeviceXmppStatus(QStringLiteral("SHOT1"), XmppStatusAvailable));
         QVERIFY(devices.setDeviceXmppStatus(QStringLiteral("SHOT3"), XmppStatusAvailable));
@@ -180,7 +186,7 @@ private slots:
         QVERIFY(tools);
         QTRY_VERIFY(tools->isVisible());
         settle();
-        QVERIFY(mainWindow()->grabWindow().save(picturePath(QStringLiteral("main_device_list.png"))));
+        QVERIFY(mainWindow()->grabWindow().save(shotPath(QStringLiteral("main_device_list"))));
 
         // The company tree in its drawer over the window.
         consoletest::clickItem(QStringLiteral("TreeButton"));
@@ -188,9 +194,15 @@ private slots:
         QVERIFY(drawer);
         QTRY_COMPARE(drawer->property("position").toDouble(), 1.0);
         settle();
-        QVERIFY(mainWindow()->grabWindow().save(picturePath(QStringLiteral("device_tree_drawer.png"))));
+        QVERIFY(mainWindow()->grabWindow().save(shotPath(QStringLiteral("device_tree_drawer"))));
         QMetaObject::invokeMethod(drawer, "close");
         QTRY_VERIFY(!drawer->isVisible());
+    }
+
+    void everyTextShownWasTranslated()
+    {
+        const QStringList missing = m_language.untranslated();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
 };
 

@@ -93,6 +93,7 @@ AssistantWindow::AssistantWindow(QObject* parent)
     , m_engine(new QQmlApplicationEngine(this))
     , m_gui(new Gui(this))
     , m_jsGlobal(new JSGlobal(this))
+    , m_observerRetry([this] { restartDroppedObservers(); }, this)
 {
     // The job windows register their classes with the window host here.
     m_gui->registerFileManager<HuxFileManagerDlg>();
@@ -232,6 +233,11 @@ void AssistantWindow::iconActivated(QSystemTrayIcon::ActivationReason reason)
 {
     if (reason == QSystemTrayIcon::DoubleClick && m_transport)
         emit m_transport->iconActivated();
+}
+
+bool AssistantWindow::isTrayAvailable() const
+{
+    return m_tray && m_tray->isAvailable();
 }
 
 void AssistantWindow::hideTrayIcon()
@@ -381,6 +387,17 @@ void AssistantWindow::showWindow()
     window->raise();
     window->show();
     window->setFlag(Qt::WindowStaysOnTopHint, false);
+}
+
+void AssistantWindow::bringWindowBack()
+{
+    QWindow* window = getMainWindow();
+    if (!window)
+        return;
+    if (window->windowStates() & Qt::WindowMinimized)
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    showWindow();
+    window->requestActivate();
 }
 
 void AssistantWindow::showAbout()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/updater/CUpdater.h"
+#include "console/window/ObserverRetry.h"
 #include "portal/bridge/QmlTransportTypes.h"
 #include "signalling/devices/ChangedDeviceInfo.h"
 #include "signalling/devices/DeviceInfo.h"
@@ -17,6 +18,7 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
@@ -68,9 +70,15 @@ public:
     QObject* getQmlCommunicationService() const;
     void hideTrayIcon();
 
+    // Whether the tray icon can be seen: the desktop has a system tray.
+    bool isTrayAvailable() const;
+
     // --- notices ---
     // Brings the main window in front of other programs' windows.
     void showWindow();
+    // Shows the main window, out of the task bar too, and makes it the
+    // active window: what a later start without a link asks for.
+    void bringWindowBack();
     void showAbout();
     // An error notification in the main window.
     void showError(const QString& text);
@@ -91,6 +99,10 @@ public:
     // Every observer stops now and starts again 3000 ms later with the
     // stored proxy and the current XMPP options.
     void reconnectClientsObserver();
+    // The observers that are down start again now, with the stored proxy
+    // and the current XMPP options: the retry after a drop.
+    void restartDroppedObservers();
+    const ObserverRetry& observerRetry() const { return m_observerRetry; }
     // Records a tool's session state; the views hear of it only when it
     // changed. An unknown device is ignored.
     void updateDeviceSessionStatus(const QString& token, RemoteToolType tool, RemoteToolStatus status);
@@ -216,6 +228,8 @@ private:
     QString observerDomain() const;
     // On the next turn of the event loop, while this controller lives.
     void reconnectObserversLater(const QNetworkProxy& proxy, bool directFallback, bool onlyWhileObserving);
+    // Whether every observer that was up is connected now.
+    bool observersBackUp() const;
 
     std::shared_ptr<XmppClientManager> m_xmppClientManager;
     QPointer<TrayHandler> m_tray;
@@ -232,6 +246,10 @@ private:
     JSGlobal* m_jsGlobal;
     QVector<QPair<QString, XmppStatus>> m_pendingXmppStatuses;
     QTimer m_deferredXmppStatusTimer;
+    // The companies whose observers connected since observing began: a drop
+    // of one of them is retried, a sign-in that never worked is not.
+    QSet<QString> m_observersUp;
+    ObserverRetry m_observerRetry;
     qint64 m_userSessionStart = 0;
     QString m_cachedUserDisplayName;
 };

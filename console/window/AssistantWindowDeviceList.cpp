@@ -99,6 +99,14 @@ void AssistantWindow::reconnectClientsObserver()
     reconnectObserversLater(proxy.networkProxy(), proxy.directFallback, false);
 }
 
+void AssistantWindow::restartDroppedObservers()
+{
+    if (!m_xmppClientManager->isObserverving())
+        return;
+    const settings::ProxySettings proxy = storedProxy();
+    m_xmppClientManager->reconnectObserving(proxy.networkProxy(), proxy.directFallback, observerXmppOptions(), 0);
+}
+
 void AssistantWindow::reconnectObserversLater(const QNetworkProxy& proxy, bool directFallback,
                                               bool onlyWhileObserving)
 {

@@ -228,10 +228,14 @@ void AssistantWindow::onChangeJidsEvent(QList<QJsonObject> objects)
 
 void AssistantWindow::finishClientsObserver()
 {
+    // Signing out ends what a drop started: no attempt comes after it.
+    m_observerRetry.reset();
     QTimer::singleShot(0, this, [this] {
         qDebug("Delay stop observing performed");
         m_xmppClientManager->finishObservering();
         m_xmppClientManager->disconnect(this);
+        m_observersUp.clear();
+        m_observerRetry.reset();
     });
 }
 
@@ -240,7 +244,11 @@ void AssistantWindow::finishClientsObserver()
 void AssistantWindow::handleDevicePresenceInfoChange(const QadDevicePresencesInfo& info)
 {
     const XmppStatus status = (info.clientTypes & XmppClientAgent) ? XmppStatusAvailable : XmppStatusNone;
-    m_pendingXmppStatuses.append({info.id, status});
+    // The server writes the address in lower case and a device's token
+    // need not be its address's id: the row is the one of the device the
+    // manager observes under that address.
+    for (const QString& token : m_xmppClientManager->tokensOf(info.bareJid))
+        m_pendingXmppStatuses.append({token, status});
 }
 
 void AssistantWindow::onDevicePresencesInfoChanged(QString bareJid, QadDevicePresencesInfo data)
@@ -290,6 +298,9 @@ void AssistantWindow::onXmppConnectionStates(QList<QadXmppClientBase::Connection
 
 void AssistantWindow::onXmppConnected(QadXmppClientPointInfo pt)
 {
+    m_observersUp.insert(pt.company);
+    if (observersBackUp())
+        m_observerRetry.reset();
     if (m_xmppClientManager->isCurrentCompany(pt.company, pt.domain) && m_transport)
         emit m_transport->xmppStatusChanged(1);
 }
@@ -302,8 +313,23 @@ void AssistantWindow::onXmppDisconnected(QadXmppClientPointInfo pt)
 
 void AssistantWindow::onXmppError(QXmppClient::Error error, QadXmppClientPointInfo pt)
 {
-    Q_UNUSED(error)
     onXmppDisconnected(pt);
+    // The observers never come back by themselves; one whose sign-in never
+    // worked is not asked again and again.
+    if (m_observersUp.contains(pt.company)) {
+        qInfo("The XMPP observer of %s dropped with error %d", qPrintable(pt.company), int(error));
+        m_observerRetry.onDropped();
+    }
+}
+
+bool AssistantWindow::observersBackUp() const
+{
+    for (const QString& company : m_observersUp) {
+        const QadXmppClientObserver* observer = m_xmppClientManager->getObserverByKey(company);
+        if (observer && !observer->isConnected())
+            return false;
+    }
+    return true;
 }
 
 // --- addresses and small accessors ---

@@ -4,34 +4,30 @@
 
 namespace qml::device_info {
 
-#define KV_LABEL(text) QT_TRANSLATE_NOOP("qml::device_info::QmlDeviceSummaryModel", text)
-
 QmlDeviceSummaryModel::QmlDeviceSummaryModel(QObject* parent)
     : QmlSummaryModel(parent)
 {
     using namespace device_summary_keys;
     buildTable(staticMetaObject.className(), {
-        {kCustomDeviceName, KV_LABEL("Custom Device Name"), false},
-        {kDeviceName, KV_LABEL("Name"), false},
-        {kLoggedInUser, KV_LABEL("Logged In User"), false},
-        {kAdLdap, KV_LABEL("AD/LDAP"), false},
-        {kDomainWorkgroup, KV_LABEL("Domain/Workgroup"), false},
-        {kFormfactor, KV_LABEL("Formfactor"), false},
-        {kModel, KV_LABEL("Model"), false},
-        {kCommunicationClientVersion, KV_LABEL("Communication Client Version"), false},
-        {kProcessor, KV_LABEL("Processor"), false},
-        {kSerialNumber, KV_LABEL("Serial Number"), false},
-        {kSystemModel, KV_LABEL("System Model"), false},
-        {kSystemManufacturer, KV_LABEL("System Manufacturer"), false},
-        {kOwnershipType, KV_LABEL("Ownership Type"), false},
-        {kLastConnection, KV_LABEL("Last Connection"), true},
-        {kRegistered, KV_LABEL("Registered"), true},
-        {kLocalTimeZone, KV_LABEL("Local Time Zone"), false},
-        {kExternalIP, KV_LABEL("External IP"), false},
+        {kCustomDeviceName, QT_TR_NOOP("Custom Device Name"), false},
+        {kDeviceName, QT_TR_NOOP("Name"), false},
+        {kLoggedInUser, QT_TR_NOOP("Logged In User"), false},
+        {kAdLdap, QT_TR_NOOP("AD/LDAP"), false},
+        {kDomainWorkgroup, QT_TR_NOOP("Domain/Workgroup"), false},
+        {kFormfactor, QT_TR_NOOP("Formfactor"), false},
+        {kModel, QT_TR_NOOP("Model"), false},
+        {kCommunicationClientVersion, QT_TR_NOOP("Communication Client Version"), false},
+        {kProcessor, QT_TR_NOOP("Processor"), false},
+        {kSerialNumber, QT_TR_NOOP("Serial Number"), false},
+        {kSystemModel, QT_TR_NOOP("System Model"), false},
+        {kSystemManufacturer, QT_TR_NOOP("System Manufacturer"), false},
+        {kOwnershipType, QT_TR_NOOP("Ownership Type"), false},
+        {kLastConnection, QT_TR_NOOP("Last Connection"), true},
+        {kRegistered, QT_TR_NOOP("Registered"), true},
+        {kLocalTimeZone, QT_TR_NOOP("Local Time Zone"), false},
+        {kExternalIP, QT_TR_NOOP("External IP"), false},
     });
 }
-
-#undef KV_LABEL
 
 int QmlDeviceSummaryModel::register_type()
 {

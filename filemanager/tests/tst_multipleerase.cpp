@@ -261,7 +261,11 @@ void TestMultipleErase::disconnectEndsRun()
                            MultipleItemsEraseCallback progress) {
         if (questionOpen) {
             QTimer::singleShot(50, controller.get(), [&] {
-                answerer.answer("Ok"); // the closing message
+                // The closing message comes once the question has gone, while
+                // the progress dialog may still be the active modal window.
+                answerer.answerWhen("Ok", [](const DialogAnswerer::Seen& seen) {
+                    return seen.buttons == QStringList{"Ok"};
+                });
                 controller->disconnect();
             });
             (*progress)(failure(request, "/tmp/folder/item0", remote::base::BUSY));

@@ -7,7 +7,8 @@
 
 const ConfirmDlg::Buttons HuxDlgCloseStateMachine::closeAfterTransfersCompleted{
     {{{ConfirmDlg::ActionPrimary, QStringLiteral("Ok")},
-      {ConfirmDlg::ActionSecondary, QStringLiteral("Close after transfers completed")},
+      {ConfirmDlg::ActionSecondary,
+       QString::fromLatin1(QT_TRANSLATE_NOOP("ConfirmDlg", "Close after transfers completed"))},
       {ConfirmDlg::ActionCancel, QStringLiteral("Cancel")},
       {ConfirmDlg::ActionNone, QString()}}},
     ConfirmDlg::ActionCancel};

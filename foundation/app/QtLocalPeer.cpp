@@ -5,19 +5,34 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace SharedTools {
 
 namespace {
+
 constexpr int RETRY_PAUSE_MS = 250;
 constexpr int ACK_SIZE = 3;
+
+void removeStalePath(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || S_ISDIR(info.st_mode))
+        return;
+    if (::unlink(native.constData()) != 0)
+        qWarning("QtSingleCoreApplication: cannot remove the stale socket %s: %s", native.constData(),
+                 std::strerror(errno));
+}
+
 } // namespace
 
 const char QtLocalPeer::ack[] = "ack";
@@ -64,8 +79,10 @@ bool QtLocalPeer::isClient()
     }
 
     // The lock holder is the only live instance: a socket file left by one
-    // that crashed would make the listen fail and every later hand-off with it.
-    QLocalServer::removeServer(m_socketPath);
+    // that crashed, or a link in its place, would make the listen fail and
+    // every later hand-off with it. The path itself goes, never what a link
+    // points to; Qt's removeServer looks through links and keeps a dangling one.
+    removeStalePath(m_socketPath);
     bool listening = m_server->listen(m_socketPath);
     if (!listening && m_server->serverError() == QAbstractSocket::AddressInUseError)
         listening = m_server->listen(m_socketPath);

@@ -15,4 +15,9 @@ bool sameBareJid(const QString& one, const QString& other)
     return !bare.isEmpty() && bare.compare(bareOf(other), Qt::CaseInsensitive) == 0;
 }
 
+QString bareJidKey(const QString& jid)
+{
+    return bareOf(jid).toString().toCaseFolded();
+}
+
 } // namespace common

@@ -12,4 +12,9 @@ namespace common {
 // no account and matches nothing.
 bool sameBareJid(const QString& one, const QString& other);
 
+// The bare JID (the part before the first '/') case-folded as sameBareJid
+// compares it: the key under which whatever is kept per account is found
+// whichever way the portal or the server spelled the JID.
+QString bareJidKey(const QString& jid);
+
 } // namespace common

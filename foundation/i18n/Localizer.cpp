@@ -18,11 +18,22 @@ struct Locale
 };
 
 // Ids are the primary language ids of the Windows scheme; English comes first
-// and is the default.
+// and is the default. Each language goes by its own name for itself, and each
+// translation file gives that name for "English", so one look-up tells which
+// file is in force.
 const Locale LOCALES[] = {
-    {9, "-en", "English"},      {10, "-es", "Español"},   {7, "-de", "Deutsch"},     {6, "-da", "Dansk"},
-    {12, "-fr", "Française"},   {16, "-it", "Italiano"},  {19, "-nl", "Nederlands"}, {22, "-pt", "Portuguesa"},
-    {31, "-tr", "Türkçe"},      {25, "-ru", "Русский"},   {4, "-zh", "中文(简体)"},  {17, "-ja", "日本語"},
+    {9, "-en", QT_TRANSLATE_NOOP("Localizer", "English")},
+    {10, "-es", "Español"},
+    {7, "-de", "Deutsch"},
+    {6, "-da", "Dansk"},
+    {12, "-fr", "Français"},
+    {16, "-it", "Italiano"},
+    {19, "-nl", "Nederlands"},
+    {22, "-pt", "Português"},
+    {31, "-tr", "Türkçe"},
+    {25, "-ru", "Русский"},
+    {4, "-zh", "中文(简体)"},
+    {17, "-ja", "日本語"},
     {18, "-ko", "한국어"},
 };
 const Locale& DEFAULT_LOCALE = LOCALES[0];

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace settings::ini {
@@ -12,7 +14,7 @@ namespace {
 // A settings file is small; a larger one is not read at all.
 constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 
-QStringList linesOf(const QString& filePath)
+QByteArray bytesOf(const QString& filePath)
 {
     struct stat info {};
     const QByteArray native = QFile::encodeName(filePath);
@@ -21,7 +23,18 @@ QStringList linesOf(const QString& filePath)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.read(kMaxFileBytes)).split(QLatin1Char('\n'));
+    return file.read(kMaxFileBytes);
+}
+
+QStringList linesOf(const QString& filePath)
+{
+    return QString::fromUtf8(bytesOf(filePath)).split(QLatin1Char('\n'));
+}
+
+bool isControl(char byte)
+{
+    const auto c = static_cast<unsigned char>(byte);
+    return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7f;
 }
 
 bool isComment(const QString& line)
@@ -84,6 +97,28 @@ QHash<QString, QString> readPlainGroup(const QString& filePath, const QString& g
             values.insert(key, text);
     }
     return values;
+}
+
+bool holdsDamagedLines(const QString& filePath)
+{
+    const QByteArray bytes = bytesOf(filePath);
+    if (std::any_of(bytes.cbegin(), bytes.cend(), isControl))
+        return true;
+    QString text = QString::fromUtf8(bytes);
+    // An editor's byte order mark is no damage.
+    if (text.startsWith(QChar(0xfeff)))
+        text.remove(0, 1);
+    bool continued = false;
+    for (const QString& rawLine : text.split(QLatin1Char('\n'))) {
+        const QString line = rawLine.trimmed();
+        const bool wellFormed = continued || line.isEmpty() || isComment(line)
+            || (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+            || line.indexOf(QLatin1Char('=')) > 0;
+        if (!wellFormed)
+            return true;
+        continued = line.endsWith(QLatin1Char('\\'));
+    }
+    return false;
 }
 
 bool holdsAnyValue(const QString& filePath)

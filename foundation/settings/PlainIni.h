@@ -19,4 +19,11 @@ QHash<QString, QString> readPlainGroup(const QString& filePath, const QString& g
 // Whether the file holds at least one line of the form key=value.
 bool holdsAnyValue(const QString& filePath);
 
+// Whether the file holds what no settings file is made of: a control
+// character, or a line that is neither blank, a comment, a [group] header,
+// key=value nor the continuation of a line ending in a backslash. Noise
+// read by QSettings turns into a few odd keys without a word, so this is
+// how a damaged file is told.
+bool holdsDamagedLines(const QString& filePath);
+
 } // namespace settings::ini

@@ -82,10 +82,14 @@ QString userStoreProblem()
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("The settings file %1 cannot be read: %2").arg(path, file.errorString()) + onDefaults;
     file.close();
+    const QString damaged =
+        QStringLiteral("The settings file %1 is damaged; some settings run on their defaults").arg(path);
     if (openUserStore()->status() == QSettings::FormatError)
-        return QStringLiteral("The settings file %1 is damaged; some settings run on their defaults").arg(path);
+        return damaged;
     if (QFileInfo(path).size() > 0 && !ini::holdsAnyValue(path))
         return QStringLiteral("The settings file %1 holds no settings that can be read").arg(path) + onDefaults;
+    if (ini::holdsDamagedLines(path))
+        return damaged;
     return {};
 }
 

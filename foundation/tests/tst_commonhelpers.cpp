@@ -241,6 +241,29 @@ private slots:
         QFETCH(bool, same);
         QCOMPARE(common::sameBareJid(one, other), same);
         QCOMPARE(common::sameBareJid(other, one), same);
+        // What is kept per account is found under one key for both spellings.
+        const QString key = common::bareJidKey(one);
+        if (same)
+            QCOMPARE(key, common::bareJidKey(other));
+        else if (!key.isEmpty())
+            QVERIFY(key != common::bareJidKey(other));
+    }
+
+    void bareJidKey_data()
+    {
+        QTest::addColumn<QString>("jid");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("as the server writes it") << "abc9.acme@kv.test" << "abc9.acme@kv.test";
+        QTest::newRow("as the portal lists it") << "ABC9.Acme@KV.test" << "abc9.acme@kv.test";
+        QTest::newRow("resource dropped") << "ABC9.acme@kv.test/Windows" << "abc9.acme@kv.test";
+        QTest::newRow("beyond ASCII") << QStringLiteral("\u00C4RZTE.acme@kv.test") << QStringLiteral("\u00E4rzte.acme@kv.test");
+        QTest::newRow("empty") << "" << "";
+    }
+    void bareJidKey()
+    {
+        QFETCH(QString, jid);
+        QFETCH(QString, key);
+        QCOMPARE(common::bareJidKey(jid), key);
     }
 
     void asyncResultOnGuiThread()

@@ -6,6 +6,7 @@
 #include "foundation/settings/Store.h"
 #include "foundation/settings/Subscriber.h"
 #include "foundation/settings/groups/ProxySettings.h"
+#include "testsupport/NoiseFile.h"
 #include "testsupport/TestMain.h"
 
 #include <QDir>
@@ -86,6 +87,7 @@ private slots:
         QTest::newRow("damaged") << "[Proxy]\nhost=p.lan\n[Broken\n" << "is damaged; some settings run on their defaults"
                                  << true;
         QTest::newRow("garbage") << QString::fromLatin1("\x01\x02 no settings here \xff\n") << "holds no settings" << false;
+        QTest::newRow("random bytes") << "random" << "is damaged; some settings run on their defaults" << false;
         QTest::newRow("good") << "[Proxy]\nhost=p.lan\n" << "" << true;
     }
     void unusableSettingsFileRunsOnDefaults()
@@ -100,6 +102,10 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("random")) {
+            // Some lines of the noise look like key=value.
+            QVERIFY(testsupport::writeNoiseFile(path, 64 * 1024, 54));
+            QVERIFY(settings::ini::holdsAnyValue(path));
         } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));

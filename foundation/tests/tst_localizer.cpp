@@ -85,6 +85,44 @@ private slots:
         QCOMPARE(languages.first()[QStringLiteral("name")].toString(), QStringLiteral("English"));
     }
 
+    // The language list shows each language by its own name for itself, and
+    // each program's file of that language gives the same name under
+    // "English", so the file in force is the one chosen.
+    void everyLanguageByItsOwnName_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name");
+        const QList<QPair<int, const char*>> languages = {
+            {9, "English"},   {10, "Español"},  {7, "Deutsch"},     {6, "Dansk"},    {12, "Français"},
+            {16, "Italiano"}, {19, "Nederlands"}, {22, "Português"}, {31, "Türkçe"},  {25, "Русский"},
+            {4, "中文(简体)"}, {17, "日本語"},    {18, "한국어"},
+        };
+        for (const QString& program : {QStringLiteral("Korvinal"), QStringLiteral("Vistrel")}) {
+            for (const auto& language : languages) {
+                const QString name = QString::fromUtf8(language.second);
+                QTest::newRow(qPrintable(program + QLatin1Char(' ') + name)) << program << language.first << name;
+            }
+        }
+    }
+    void everyLanguageByItsOwnName()
+    {
+        QFETCH(QString, program);
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        settings::openUserStore()->setValue(KEY, code);
+        auto* localizer = Localizer::instance();
+        QVERIFY(localizer->initialize(program));
+        QCOMPARE(localizer->currentLanguageId(), code);
+        QString listed;
+        for (const QJsonValue& language : languageOf(localizer->configuration()).value(QStringLiteral("languages")).toArray()) {
+            if (language[QStringLiteral("code")].toInt() == code)
+                listed = language[QStringLiteral("name")].toString();
+        }
+        QCOMPARE(listed, name);
+        QCOMPARE(QCoreApplication::translate("Localizer", "English"), name);
+    }
+
     void setConfiguration_data()
     {
         QTest::addColumn<QByteArray>("json");

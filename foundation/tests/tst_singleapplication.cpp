@@ -125,18 +125,50 @@ private slots:
         QCOMPARE(received.count(), 0);
     }
 
-    // After a crash the socket file stays; the lock holder is the only live
-    // instance and removes it, so later starts can still hand over links.
-    void staleSocketFileIsRemovedByTheLockHolder()
+    // After a crash the socket file stays, or a link stands in the socket's
+    // place; the lock holder is the only live instance and removes the path
+    // itself (never what a link points to), so later starts can still hand
+    // over links.
+    void staleSocketPathIsRemovedByTheLockHolder_data()
     {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("dead socket") << "socket";
+        QTest::newRow("dangling link") << "dangling link";
+        QTest::newRow("link to a dead socket") << "link to socket";
+        QTest::newRow("link to a file") << "link to file";
+    }
+    void staleSocketPathIsRemovedByTheLockHolder()
+    {
+        QFETCH(QString, left);
         const QString id = uniqueId();
         const QString path = QtLocalPeer(nullptr, id).socketPath();
-        QVERIFY(leaveDeadSocketFile(path));
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("target"));
+        if (left == QLatin1String("socket")) {
+            QVERIFY(leaveDeadSocketFile(path));
+        } else {
+            if (left == QLatin1String("link to socket")) {
+                QVERIFY(leaveDeadSocketFile(target));
+            } else if (left == QLatin1String("link to file")) {
+                QFile file(target);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("keep me");
+            }
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+        }
         QtLocalPeer first(nullptr, id);
         QVERIFY(!first.isClient());
         QSignalSpy received(&first, &QtLocalPeer::messageReceived);
         QCOMPARE(laterInstanceSends(id, QStringLiteral("lumov://after/crash")), 0);
         QCOMPARE(received.count(), 1);
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+        QVERIFY(S_ISSOCK(info.st_mode));
+        if (left == QLatin1String("link to file")) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("keep me"));
+        }
     }
 
     // Connections that send nothing, or trickle, neither block the first

@@ -118,6 +118,7 @@ private slots:
         QVERIFY2(m_server.start(), qPrintable(m_server.lastError()));
         QVERIFY(m_server.addAccount("observer.acme", kPassword));
         QVERIFY(m_server.addAccount("dev1.acme", kPassword));
+        QVERIFY(m_server.addAccount("abc9.acme", kPassword));
 
         m_xmpp = std::make_shared<XmppClientManager>();
         QadXmppClientObserver::SyncTimings timings;
@@ -206,6 +207,34 @@ private slots:
         QCOMPARE(statuses.first(), RemoteToolStatus::Connecting);
         QCOMPARE(statuses.last(), RemoteToolStatus::Connected);
         QVERIFY(m_host->errors.isEmpty());
+    }
+
+    // The portal lists the device's address in capitals, the server writes
+    // it back in lower case: the job reaches the agent all the same.
+    void fileJobReachesADeviceListedInCapitals()
+    {
+        const QString token = QStringLiteral("ABC9");
+        const QString listed = QStringLiteral("ABC9.acme@") + m_server.domain();
+        FakeAgent agent;
+        QVERIFY(agent.connectTo(m_server, "abc9.acme", kPassword, kWaitMs, "windows"));
+        FakeHost fakeHost(agent);
+        XmppClientManager::DeviceAddress address;
+        address.token = token;
+        address.jid = listed;
+        m_xmpp->changeObservingList(std::make_shared<QList<XmppClientManager::DeviceAddress>>(QList{address}));
+        agent.sendRaw("<presence to=\"" + m_server.jid("observer.acme").toUtf8() + "/console\"/>");
+        QVERIFY(QTest::qWaitFor([&] { return m_xmpp->getDevicePresense(token).agentResource == "windows"; }, kWaitMs));
+        m_host->addDevice(token, 49, "ABC9", listed);
+
+        m_assistant->connectRemoteControl(token, RemoteToolType::RemoteFile, TakeoverType::Default);
+        const auto job = onlyJob<RemoteFileJob>();
+        QVERIFY(job);
+        QTRY_COMPARE_WITH_TIMEOUT(job->progress(), ConnectionJob::PROGRESS_CONNECTED, kWaitMs);
+        QVERIFY(std::any_of(agent.requests().cbegin(), agent.requests().cend(), [](const FakeAgent::Request& request) {
+            return request.action == QLatin1String("session-initiate");
+        }));
+        QVERIFY(m_host->errors.isEmpty());
+        m_assistant->shutdown();
     }
 
     void secondRequestRaisesTheWindow()

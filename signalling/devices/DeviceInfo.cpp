@@ -18,7 +18,7 @@ const char* const kStatusNames[] = {
 // The source text is "No users"; its English display text differs.
 QString noUsersText()
 {
-    const char* const source = "No users";
+    const char* const source = QT_TRANSLATE_NOOP("DeviceInfoContext", "No users");
     const QString translated = DeviceInfoContext::tr(source);
     return translated == QLatin1String(source) ? QStringLiteral("No active users") : translated;
 }

@@ -54,6 +54,7 @@ RavuzeHostTransmitter::RavuzeHostTransmitter(const QString& expectedVersion, con
     , m_secondText(secondText)
     , m_expectedVersion(expectedVersion)
     , m_ipc(new remote::ipc::IpcTcpServer(this))
+    , m_relaunch(new QTimer(this))
     , m_programPath(programPath.isEmpty() ? defaultProgramPath() : programPath)
     , m_consoleUserProbe(&RavuzeHostTransmitter::GetCurrentConsoleUser)
     , m_launcher(std::make_unique<ProcessLauncher>())
@@ -66,6 +67,8 @@ RavuzeHostTransmitter::RavuzeHostTransmitter(const QString& expectedVersion, con
             &RavuzeHostTransmitter::onRavuzeDisconnected, Qt::DirectConnection);
     connect(m_ipc, &remote::ipc::IpcTcpServer::sigMessageReceived, this, &RavuzeHostTransmitter::onIpcMessage,
             Qt::DirectConnection);
+    m_relaunch->setSingleShot(true);
+    connect(m_relaunch, &QTimer::timeout, this, &RavuzeHostTransmitter::relaunchForConsoleUser);
 }
 
 RavuzeHostTransmitter::~RavuzeHostTransmitter()
@@ -108,10 +111,13 @@ void RavuzeHostTransmitter::stopHostSession(bool keepRunning)
     m_restarting = false;
     m_sessionTokens.clear();
     m_stateHandler.reset();
-    if (keepRunning)
+    if (keepRunning) {
         sendCommand(RavuzeCommand(RavuzeCommand::kCmdStop, QString()));
-    else
+    } else {
+        // A relaunch still due would start Pellor again after the stop.
+        m_relaunch->stop();
         stopRavuze();
+    }
 }
 
 QString RavuzeHostTransmitter::createHostTokens()
@@ -164,7 +170,8 @@ bool RavuzeHostTransmitter::handleRavuze(QJsonObject& profile)
         sendRavuzeProfile(profile);
         break;
     case Inactive:
-        if (!startRavuze(verbosity, QString()))
+        // While a console-user relaunch is due, this launch is that relaunch.
+        if (!startRavuze(verbosity, m_relaunch->isActive() ? m_consoleUser : QString()))
             return false;
         break;
     case RemoteConnected:
@@ -245,6 +252,11 @@ bool RavuzeHostTransmitter::resolveUser(const QString& user, uid_t* uid)
 
 bool RavuzeHostTransmitter::startRavuze(int verbosity, const QString& user)
 {
+    m_relaunch->stop();
+    // A child we still know of, connected or not, ends before the next one
+    // starts: we never lose track of one.
+    if (m_pid != 0)
+        stopRavuze();
     m_verbosity = verbosity;
     setStatus(Starting);
     QStringList arguments = defaultArguments();
@@ -274,6 +286,11 @@ bool RavuzeHostTransmitter::startRavuze(int verbosity, const QString& user)
     qDebug("Arguments: { %s }, pid: %u", qUtf8Printable(arguments.join(QStringLiteral(", "))), unsigned(pid));
     setStatus(Started);
     return true;
+}
+
+void RavuzeHostTransmitter::relaunchForConsoleUser()
+{
+    startRavuze(m_verbosity, m_consoleUser);
 }
 
 void RavuzeHostTransmitter::stopRavuze()
@@ -368,6 +385,8 @@ void RavuzeHostTransmitter::onRavuzeDisconnected(remote::ipc::SocketDescriptor i
     if (id != m_connection)
         return;
     m_connection = -1;
+    // Signalling is Pellor's, over this connection: it went with it.
+    m_signalingConnected = false;
     if (m_sessionActive) {
         m_restarting = true;
         if (m_status == RemoteConnected)
@@ -514,11 +533,13 @@ void RavuzeHostTransmitter::onConsoleUserChanged(QString currentUser)
     m_consoleUser = currentUser;
     qDebug("New user: '%s', isFollow: %d, Pellor: %u", qUtf8Printable(currentUser), int(m_followConsoleUser),
            unsigned(m_pid));
-    if (m_pid == 0)
+    // A relaunch already due is for this user now, a second later.
+    if (m_pid == 0 && !m_relaunch->isActive())
         return;
     m_restarting = true;
-    stopRavuze();
-    QTimer::singleShot(m_timings.relaunchDelayMs, this, [this, currentUser] { startRavuze(m_verbosity, currentUser); });
+    if (m_pid != 0)
+        stopRavuze();
+    m_relaunch->start(m_timings.relaunchDelayMs);
 }
 
 void RavuzeHostTransmitter::onLoginSessionEnded(QString username, uid_t uid)

@@ -15,6 +15,8 @@
 
 #include <sys/types.h>
 
+class QTimer;
+
 namespace remote::host {
 
 // Starts and supervises the screen-host program Pellor for the user at the
@@ -26,6 +28,9 @@ namespace remote::host {
 //
 // Only the connection of the child we launched is served: one connection
 // while a launch is expected and not yet connected, from the launch's uid.
+// One child at a time: a launch first stops the one before, and a relaunch
+// still due after a console-user change is made by the next launch, for
+// the latest user, or dropped when the session stops.
 // Lives on the GUI thread; every step is a direct call there.
 class RavuzeHostTransmitter : public QObject, public HostTransmitter
 {
@@ -108,6 +113,7 @@ private:
     bool sendCommand(const RavuzeCommand& command);
     bool sendRavuzeProfile(const QJsonObject& profile);
     bool startRavuze(int verbosity, const QString& user);
+    void relaunchForConsoleUser();
     void stopRavuze();
     bool maybeStopRavuze(int forcedRestart);
     bool resolveUser(const QString& user, uid_t* uid);
@@ -132,6 +138,8 @@ private:
     bool m_signalingConnected = false;
     remote::ipc::IpcTcpServer* m_ipc;
     std::weak_ptr<StateHandler> m_stateHandler;
+    // Due after a console-user change; always for the user of the last change.
+    QTimer* m_relaunch;
 
     QString m_programPath;
     Timings m_timings;

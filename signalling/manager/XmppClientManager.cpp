@@ -1,5 +1,6 @@
 #include "signalling/manager/XmppClientManager.h"
 
+#include "foundation/common/BareJid.h"
 #include "signalling/jid/QadXmppConnectionInfo.h"
 
 #include <QPointer>
@@ -79,8 +80,8 @@ void XmppClientManager::registerXmppRemote(const QString& observerKey, remote::s
 
 QadDevicePresencesInfo XmppClientManager::getDevicePresense(const QString& token) const
 {
-    const auto entry = m_presenceCache.constFind(token);
-    if (entry == m_presenceCache.cend()) {
+    const DevicePresenceCache::Entry* entry = m_presenceCache.find(token);
+    if (!entry) {
         qDebug("No device token in presense cache, considering offline");
         return QadDevicePresencesInfo();
     }
@@ -90,6 +91,11 @@ QadDevicePresencesInfo XmppClientManager::getDevicePresense(const QString& token
         return QadDevicePresencesInfo();
     }
     return observer->getDevicePresences(entry->bareJid, false);
+}
+
+QStringList XmppClientManager::tokensOf(const QString& bareJid) const
+{
+    return m_presenceCache.tokensOf(bareJid);
 }
 
 HuxPresenceInfoListPtr XmppClientManager::getDevicesPresencesAsList() const
@@ -155,13 +161,13 @@ void XmppClientManager::addObservable(const QList<DeviceAddress>& devices, const
         const QadXmppClientPointInfo parsed = QadXmppConnectionInfo::parseJid(device.jid);
         if (parsed.id.isEmpty() || parsed.company.isEmpty() || parsed.domain.isEmpty())
             continue;
-        if (parsed.domain != m_connectInfo.domain) {
+        if (parsed.domain.compare(m_connectInfo.domain, Qt::CaseInsensitive) != 0) {
             qWarning().noquote() << QStringLiteral("Unexpected jid domain: ") + parsed.domain + QStringLiteral(" need: ") +
                                         m_connectInfo.domain;
             continue;
         }
         const QString key = parsed.company;
-        const QString bare = QXmppUtils::jidToBareJid(device.jid);
+        const QString bare = common::bareJidKey(device.jid);
         QString oldBare;
         QString oldKey;
         bool replacesOld = false;
@@ -172,17 +178,17 @@ void XmppClientManager::addObservable(const QList<DeviceAddress>& devices, const
             // A removal in the first list has nothing to remove.
             if (device.removed)
                 continue;
-            if (!m_presenceCache.contains(device.token))
-                m_presenceCache.insert(device.token, ClientItem{bare, key});
+            if (!m_presenceCache.find(device.token))
+                m_presenceCache.put(device.token, bare, key);
         } else {
-            const auto entry = m_presenceCache.find(device.token);
-            if (entry == m_presenceCache.end()) {
+            const DevicePresenceCache::Entry* entry = m_presenceCache.find(device.token);
+            if (!entry) {
                 if (device.removed)
                     continue;
-                m_presenceCache.insert(device.token, ClientItem{bare, key});
+                m_presenceCache.put(device.token, bare, key);
             } else if (entry->observerKey == key) {
                 if (device.removed) {
-                    m_presenceCache.erase(entry);
+                    m_presenceCache.erase(device.token);
                     if (QadXmppClientObserver* observer = getObserverByKey(key))
                         observer->removeObservable({device.jid});
                     continue;
@@ -192,13 +198,13 @@ void XmppClientManager::addObservable(const QList<DeviceAddress>& devices, const
                 // A new JID in the same company: it is watched instead of the old one.
                 oldBare = entry->bareJid;
                 oldKey = key;
-                *entry = ClientItem{bare, key};
+                m_presenceCache.put(device.token, bare, key);
                 replacesOld = true;
             } else {
                 oldBare = entry->bareJid;
                 oldKey = entry->observerKey;
                 if (device.removed) {
-                    m_presenceCache.erase(entry);
+                    m_presenceCache.erase(device.token);
                     if (QadXmppClientObserver* observer = getObserverByKey(key))
                         observer->removeObservable({device.jid});
                     QadXmppClientObserver* old = getObserverByKey(oldKey);
@@ -206,7 +212,7 @@ void XmppClientManager::addObservable(const QList<DeviceAddress>& devices, const
                         old->removeObservable({oldBare});
                     continue;
                 }
-                *entry = ClientItem{bare, key};
+                m_presenceCache.put(device.token, bare, key);
                 replacesOld = true;
             }
         }
@@ -253,7 +259,7 @@ QadXmppClientPointInfo XmppClientManager::buildObserverConnectionPoint(const QSt
 
 QadXmppClientObserver* XmppClientManager::createAndInitObserver(const QadXmppClientPointInfo& point)
 {
-    if (point.domain != m_connectInfo.domain || point.company.isEmpty()) {
+    if (point.domain.compare(m_connectInfo.domain, Qt::CaseInsensitive) != 0 || point.company.isEmpty()) {
         qWarning().noquote() << QStringLiteral("Unexpected jid domain: ") + point.domain + QStringLiteral(" need: ") +
                                     m_connectInfo.domain;
         return nullptr;
@@ -400,14 +406,14 @@ void XmppClientManager::reconnectObserving(QNetworkProxy proxy, bool directConne
 
 void XmppClientManager::finishObservering()
 {
-    if (!m_presenceCache.isEmpty())
-        m_presenceCache.clear();
+    // The observers' last offline notices still find their devices' tokens.
     for (auto& entry : m_observers) {
         if (!entry.second)
             continue;
         entry.second->finishObserver();
         entry.second->disconnect(this);
     }
+    m_presenceCache.clear();
     qDebug("XmppClientManager::stopObservering()");
     m_observers.clear();
     m_loggedInCompany = CompanyPoint();

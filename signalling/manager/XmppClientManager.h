@@ -3,6 +3,7 @@
 #include "foundation/settings/groups/XmppSettings.h"
 #include "signalling/client/QadCheckResult.h"
 #include "signalling/client/QadXmppClientBase.h"
+#include "signalling/manager/DevicePresenceCache.h"
 #include "signalling/presence/QadDevicePresencesInfo.h"
 #include "signalling/presence/QadXmppClientObserver.h"
 #include "signalling/stanzas/QadMessage.h"
@@ -50,11 +51,7 @@ public:
     };
     using SubdomainsListPtr = std::shared_ptr<QList<CompanyPoint>>;
 
-    struct ClientItem
-    {
-        QString bareJid;
-        QString observerKey;
-    };
+    using ClientItem = DevicePresenceCache::Entry;
 
     explicit XmppClientManager(QObject* parent = nullptr);
     ~XmppClientManager() override;
@@ -67,6 +64,9 @@ public:
     QXmppTransferManager* getTransferManager(const QString& jid) const;
     void registerXmppRemote(const QString& observerKey, remote::signaling::XmppRemoteInterface* remote, bool attach);
     QadDevicePresencesInfo getDevicePresense(const QString& token) const;
+    // The tokens of the observed devices with this bare JID, however it is
+    // spelled: where a presence notice belongs in the device list.
+    QStringList tokensOf(const QString& bareJid) const;
     HuxPresenceInfoListPtr getDevicesPresencesAsList() const;
     HuxPresenceInfoSetPtr getDevicesPresencesAsSet() const;
     bool isObserverving() const { return !m_observers.empty(); }
@@ -134,7 +134,7 @@ private:
     void applyOptions(QadXmppClientPointInfo& point, const QNetworkProxy& proxy, bool directFallback,
                       const settings::XmppOptions& options) const;
 
-    QHash<QString, ClientItem> m_presenceCache;
+    DevicePresenceCache m_presenceCache;
     std::map<QString, ObserverPtr> m_observers;
     QString m_veskUser;
     QadXmppClientPointInfo m_connectInfo;

@@ -126,7 +126,7 @@ QadDevicePresencesInfo QadXmppClientObserver::getDevicePresences(const QString& 
 {
     if (!offlineForm && isConnected()) {
         QMutexLocker lock(&m_presenceMutex);
-        const auto it = m_devicePresences.find(bareJid);
+        const auto it = m_devicePresences.find(common::bareJidKey(bareJid));
         if (it != m_devicePresences.end())
             return it->getPresencesInfo();
     }
@@ -148,7 +148,7 @@ HuxPresenceInfoListPtr QadXmppClientObserver::getDevicesPresences(const QStringL
     auto list = std::make_shared<HuxPresenceInfoList>();
     QMutexLocker lock(&m_presenceMutex);
     for (const QString& jid : bareJids) {
-        const auto it = m_devicePresences.find(jid);
+        const auto it = m_devicePresences.find(common::bareJidKey(jid));
         if (it != m_devicePresences.end())
             list->append(it->getPresencesInfo());
     }
@@ -171,6 +171,9 @@ void QadXmppClientObserver::onPresenceStateChanged(QString bareJid, QString reso
                                                    QXmppPresence presence)
 {
     QadXmppClientBase::onPresenceStateChanged(bareJid, resource, type, presence);
+    // The server writes addresses in lower case, a probed address keeps the
+    // portal's spelling: one holder for both.
+    bareJid = common::bareJidKey(bareJid);
     if (type == QXmppPresence::Unavailable) {
         QMutexLocker lock(&m_presenceMutex);
         const auto it = m_devicePresences.find(bareJid);
@@ -210,6 +213,7 @@ void QadXmppClientObserver::onXmppDisconnected()
         m_devicePresences.clear();
     }
     m_probeIds.clear();
+    observeAgainOnNextConnection();
     QadXmppClientBase::onXmppDisconnected();
 }
 
@@ -218,7 +222,7 @@ void QadXmppClientObserver::onSubscriptionReceived(QString bareJid)
     if (!isRosterReceived())
         return;
     m_rosterManager->refuseSubscription(bareJid, QString());
-    if (common::sameBareJid(bareJid, m_bareJid) || m_observables.contains(bareJid))
+    if (common::sameBareJid(bareJid, m_bareJid) || isObservable(bareJid))
         return;
     // Only a device of our own company and server is worth watching.
     if (!isOwnCompanyAndDomain(bareJid)) {
@@ -232,7 +236,8 @@ void QadXmppClientObserver::onQadMessage(QadMessage msg)
 {
     qDebug().noquote() << QStringLiteral("QadMessage received: ") + msg.command() + QStringLiteral(" type:") +
                               QString::number(int(msg.type())) + QStringLiteral(" id:") + msg.id() +
-                              QStringLiteral(" data: ") + msg.QXmppMessage::body();
+                              QStringLiteral(" data: ") +
+                              signalling::redaction::redactBody(msg.command(), msg.QXmppMessage::body());
     if (msg.command() == QadCommandIq::CMD_SONAR_PING) {
         processSonarPing(msg);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/common/BareJid.h"
 #include "signalling/client/QadCheckResult.h"
 #include "signalling/client/QadXmppClientBase.h"
 #include "signalling/presence/QadDevicePresencesInfo.h"
@@ -111,7 +112,8 @@ public:
     int doDeferredObserving(bool force);
     void sendBroadcastProbes(bool onlyUnknown, int limit);
 
-    bool isObservable(const QString& bareJid) const { return m_observables.contains(bareJid); }
+    // Observables are kept under common::bareJidKey: any spelling finds them.
+    bool isObservable(const QString& jid) const { return m_observables.contains(common::bareJidKey(jid)); }
     int observablesCount() const { return m_observables.size(); }
     std::optional<ObservableJidState> observableState(const QString& bareJid) const;
     unsigned probeCount() const { return m_probeCount; }
@@ -165,11 +167,14 @@ private:
     void processSonarPing(const QadMessage& msg);
     void evaluateCheckPointAnswer(const QadCommandIq& iq);
     void runSyncPass();
+    // After a disconnection: every observable new again.
+    void observeAgainOnNextConnection();
     void insertObservable(const QString& jid, std::optional<bool> xmppOnline, std::optional<bool> httpOnline,
                           const QString& resource);
 
     QRecursiveMutex m_presenceMutex;
     bool m_forceSubscribe = false;
+    // Keyed by common::bareJidKey, as m_observables.
     QMap<QString, PresencesHolder> m_devicePresences;
     QadMessageExtention* m_messageExtension = nullptr;
     QHash<QString, ObservableJidState> m_observables;

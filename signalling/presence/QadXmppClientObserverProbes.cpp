@@ -29,7 +29,7 @@ QadXmppClientObserver::ObservableJid::ObservableJid(const QString& jid_, std::op
 std::optional<QadXmppClientObserver::ObservableJidState>
 QadXmppClientObserver::observableState(const QString& bareJid) const
 {
-    const auto it = m_observables.constFind(bareJid);
+    const auto it = m_observables.constFind(common::bareJidKey(bareJid));
     if (it == m_observables.cend())
         return std::nullopt;
     return *it;
@@ -48,7 +48,7 @@ int QadXmppClientObserver::syncRemainingMs() const
 void QadXmppClientObserver::insertObservable(const QString& jid, std::optional<bool> xmppOnline,
                                              std::optional<bool> httpOnline, const QString& resource)
 {
-    const QString bare = QXmppUtils::jidToBareJid(jid);
+    const QString bare = common::bareJidKey(jid);
     if (m_observables.contains(bare))
         return;
     ObservableJidState state;
@@ -91,11 +91,23 @@ void QadXmppClientObserver::removeObservable(const QStringList& jids)
 {
     QStringList bareJids;
     for (const QString& jid : jids) {
-        m_observables.remove(jid);
+        m_observables.remove(common::bareJidKey(jid));
         bareJids.append(QXmppUtils::jidToBareJid(jid));
     }
     if (isRosterReceived())
         rosterManager()->removeItems(bareJids);
+}
+
+void QadXmppClientObserver::observeAgainOnNextConnection()
+{
+    // The server may have lost the roster (a restart of one that keeps it
+    // in memory) and the devices their presences meanwhile: each device is
+    // handled and checked anew once the next roster is in.
+    for (auto it = m_observables.begin(); it != m_observables.end(); ++it) {
+        it->state = 0;
+        it->checked = false;
+    }
+    m_observablesPending = !m_observables.isEmpty();
 }
 
 int QadXmppClientObserver::doDeferredObserving(bool force)
@@ -255,7 +267,7 @@ void QadXmppClientObserver::onPingPointResult(QString jid, QadCheckResult result
                               QStringLiteral(" jid:") + jid;
     if (result != QadCheckAnswered)
         return;
-    const QString bare = QXmppUtils::jidToBareJid(jid);
+    const QString bare = common::bareJidKey(jid);
     const QString resource = QXmppUtils::jidToResource(jid);
     {
         QMutexLocker lock(&m_presenceMutex);
@@ -281,7 +293,7 @@ void QadXmppClientObserver::sendBroadcastProbes(bool onlyUnknown, int limit)
         if (limit > 0 && sent >= limit)
             break;
         if (onlyUnknown) {
-            const auto holder = m_devicePresences.constFind(jid);
+            const auto holder = m_devicePresences.constFind(common::bareJidKey(jid));
             if (holder != m_devicePresences.cend() && !holder->presences.isEmpty())
                 continue;
         }

@@ -120,7 +120,8 @@ void QadSessionManager::onActionQadRequest(const QadCommandIq& iq, const QJsonOb
 void QadSessionManager::onActionQadResponse(const QadCommandIq& iq, const QJsonObject& body)
 {
     const auto session = m_sessions.value(body.value(N::QAD_SESSION_KEY_FIELD).toString());
-    if (!session)
+    // Results count only from the console that started the session, as its requests do.
+    if (!session || iq.from() != session->peerJid())
         return;
     const QString action = body.value(N::QAD_ACTION_FIELD).toString().trimmed();
     for (const auto& extension : qAsConst(m_extensions)) {

@@ -1,5 +1,6 @@
 #include "signalling/roster/QadXmppRosterManager.h"
 
+#include "foundation/common/BareJid.h"
 #include "signalling/roster/QadXmppRosterIqEx.h"
 
 #include <QDomElement>
@@ -65,7 +66,7 @@ int QadXmppRosterManager::addItems(const QStringList& jids)
 bool QadXmppRosterManager::addItem(const QString& jid, const QString& name, const QSet<QString>& groups)
 {
     const QString bareJid = QXmppUtils::jidToBareJid(jid);
-    m_pendingItems.insert(bareJid, 1);
+    m_pendingItems.insert(common::bareJidKey(bareJid), 1);
     return QXmppRosterManager::addItem(bareJid, name, groups);
 }
 
@@ -93,7 +94,7 @@ int QadXmppRosterManager::removeItemsEx(const QStringList& jids, int batchSize)
     int inRequest = 0;
     for (const QString& jid : jids) {
         const QString bareJid = QXmppUtils::jidToBareJid(jid);
-        m_pendingItems.insert(bareJid, 1);
+        m_pendingItems.insert(common::bareJidKey(bareJid), 1);
         Item item;
         item.setBareJid(bareJid);
         item.setSubscriptionType(Item::Remove);
@@ -158,7 +159,7 @@ QString QadXmppRosterManager::getSubscriptionTypeStr(Item::SubscriptionType type
 
 void QadXmppRosterManager::onItemAdded(const QString& bareJid)
 {
-    if (m_pendingItems.remove(bareJid) == 0)
+    if (m_pendingItems.remove(common::bareJidKey(bareJid)) == 0)
         return;
     if (m_subscribeOnAdd)
         subscribe(bareJid, QString());

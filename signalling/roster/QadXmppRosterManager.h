@@ -41,5 +41,6 @@ protected slots:
 
 private:
     bool m_subscribeOnAdd = true;
+    // Under common::bareJidKey: the server's push writes the JID normalised.
     QHash<QString, int> m_pendingItems;
 };

@@ -1,6 +1,7 @@
 #include "ObserverTestSupport.h"
 #include "signalling/jid/QadXmppConnectionInfo.h"
 #include "signalling/presence/QadXmppClientObserver.h"
+#include "testsupport/LogCapture.h"
 #include "testsupport/TestMain.h"
 
 #include <QJsonDocument>
@@ -142,6 +143,7 @@ private slots:
     {
         QadXmppClientObserver observer;
         QVERIFY(startObserved(observer, m_server));
+        SentStanzas sent(observer.xmppClient());
         const QString observerBare = bare(accountOf(kObserverId));
         observer.addToObservableList(QadXmppClientObserver::ObservableJid(bare("dev2.acme"), true, true, "windows"));
 
@@ -153,14 +155,24 @@ private slots:
         foreign->sendSubscribe(observerBare);
         sameCompany->sendSubscribe(observerBare);
 
-        // The observer works through the requests in order: once the last
-        // one is answered, the others are done.
+        // The requests come over three connections, in no set order: each
+        // answer is waited for on its own. An answer and the observer's own
+        // request go out together, so what it sent is complete for a party
+        // once it refused that party.
+        const auto sentTo = [&](const QString& type, const QString& user) {
+            return sent.elements("presence", [&](const QDomElement& e) {
+                           return e.attribute("type") == type && QXmppUtils::jidToBareJid(e.attribute("to")) == bare(user);
+                       }).size();
+        };
+        for (const char* user : {"dev2.acme", "dev3.acme", "dev4.other"})
+            QVERIFY2(waitFor([&] { return sentTo("unsubscribed", user) >= 1; }), user);
+        QCOMPARE(sentTo("subscribe", "dev3.acme"), 1);
+        QCOMPARE(sentTo("subscribe", "dev2.acme"), 0);
+        QCOMPARE(sentTo("subscribe", "dev4.other"), 0);
         QVERIFY(waitFor([&] { return sameCompany->subscriptionRequestsFrom().contains(observerBare); }));
-        QVERIFY(sameCompany->presenceCount("unsubscribed") >= 1);
-        QVERIFY(observed->presenceCount("unsubscribed") >= 1);
-        QVERIFY(observed->subscriptionRequestsFrom().isEmpty());
-        QVERIFY(foreign->presenceCount("unsubscribed") >= 1);
-        QVERIFY(foreign->subscriptionRequestsFrom().isEmpty());
+        QVERIFY(waitFor([&] { return sameCompany->presenceCount("unsubscribed") >= 1; }));
+        QVERIFY(waitFor([&] { return observed->presenceCount("unsubscribed") >= 1; }));
+        QVERIFY(waitFor([&] { return foreign->presenceCount("unsubscribed") >= 1; }));
     }
 
     void foreignServerSubscriptionIsOnlyRefused()
@@ -228,6 +240,25 @@ private slots:
         QVERIFY(waitFor([&] { return messages.count() == 2; }));
         QVERIFY(commands().contains(QStringLiteral("file_transfer {}")));
         QVERIFY(commands().contains(QStringLiteral("server_event {\"real\":true}")));
+    }
+
+    // A message's body reaches the log with its secrets masked, as a
+    // command's does.
+    void messageBodiesAreLoggedWithoutSecrets()
+    {
+        QadXmppClientObserver observer;
+        QVERIFY(startObserved(observer, m_server));
+        QSignalSpy messages(&observer, &QadXmppClientObserver::sigQadMessage);
+        auto colleague = peerOnline(m_server, "dev6.acme", "finder");
+        QVERIFY(colleague);
+        testsupport::LogCapture log;
+        colleague->sendQadMessage(observerFullJid(m_server), "file_transfer",
+                                  "{\"password\":\"hunter2-secret\",\"qad_token\":\"tok-secret\",\"name\":\"a.txt\"}");
+        QVERIFY(messages.wait(kWaitMs));
+        QVERIFY(log.contains(QStringLiteral("QadMessage received: file_transfer")));
+        QVERIFY(log.contains(QStringLiteral("a.txt")));
+        QVERIFY(!log.contains(QStringLiteral("hunter2-secret")));
+        QVERIFY(!log.contains(QStringLiteral("tok-secret")));
     }
 
     void unavailableOfUnknownDevicesAndResources()

@@ -160,8 +160,13 @@ private slots:
         QCOMPARE(bodyOf(request), (QJsonObject{{"action", "print_file"}, {"description", "B"},
                                                 {"task_id", "print_file_id_1"}, {"session_key", "k1"}}));
 
-        // Unknown task, exact "ok" only, and the answer must be the task's.
+        // Unknown task, exact "ok" only, and the answer must be the task's,
+        // from the console the session belongs to.
         rig.answerFile("print_file_id_9", "ok");
+        QCOMPARE(rig.finished.size(), 1);
+        rig.answerFile("print_file_id_1", "failed", "intruder@kv.test/x");
+        rig.answerFile("print_file_id_1", "ok", "intruder@kv.test/x");
+        QCOMPARE(rig.offers.size(), 0);
         QCOMPARE(rig.finished.size(), 1);
         rig.answerFile("print_file_id_1", "ok");
         QCOMPARE(rig.offers.size(), 1);

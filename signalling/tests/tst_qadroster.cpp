@@ -241,6 +241,21 @@ private slots:
                      }).size(),
                  1);
     }
+
+    // The server writes the added item back in lower case: it is the one we
+    // asked for all the same, and is subscribed.
+    void itemAddedInCapitalsIsSubscribed()
+    {
+        QadXmppClientBase base;
+        QSignalSpy roster(&base, &QadXmppClientBase::rosterReceived);
+        QVERIFY(connectBase(base, pointFor(m_server, QStringLiteral("obs"), QStringLiteral("pw-obs"))));
+        QVERIFY(roster.count() > 0 || roster.wait(kWaitMs));
+        QadXmppRosterManager* manager = base.rosterManager();
+        SentStanzas sent(base.xmppClient());
+        const QString device = deviceJid(9);
+        QVERIFY(manager->addItem(device.toUpper() + QStringLiteral("/windows"), QString(), QSet<QString>()));
+        QTRY_COMPARE_WITH_TIMEOUT(subscribesTo(sent, device), 1, kWaitMs);
+    }
 };
 
 KV_TEST_MAIN_CORE(TestQadRoster)

@@ -12,10 +12,12 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <csignal>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using remote::host::HostTransmitter;
@@ -45,6 +47,39 @@ bool processGone(pid_t pid)
 {
     return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH;
 }
+
+// A child of ours, alive and not a zombie waiting to be reaped.
+bool childRuns(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    // "pid (name) state ppid ...": the name may hold anything but ends at the last ')'.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 1 && fields.at(0) != "Z" && fields.at(1).toLongLong() == getpid();
+}
+
+// Starts every program as ourselves, so no root is needed, and keeps the
+// user each launch was meant for.
+class RecordingLauncher : public remote::host::ProcessLauncher
+{
+public:
+    explicit RecordingLauncher(std::shared_ptr<QMap<pid_t, uid_t>> launched)
+        : m_launched(std::move(launched))
+    {
+    }
+    pid_t launch(const QString& program, const QStringList& arguments, uid_t uid, QString* error) override
+    {
+        const pid_t pid = ProcessLauncher::launch(program, arguments, 0, error);
+        if (pid > 0)
+            m_launched->insert(pid, uid);
+        return pid;
+    }
+
+private:
+    std::shared_ptr<QMap<pid_t, uid_t>> m_launched;
+};
 
 } // namespace
 
@@ -240,6 +275,74 @@ private slots:
         QVERIFY(rig.host.processId() != first);
         // The relaunched Pellor gets the session's profile again.
         QTRY_COMPARE_WITH_TIMEOUT(log.count("Command to Pellor: 'CONFIG:"), 2, 30000);
+    }
+
+    // Two console users one after the other and a takeover, all within the
+    // relaunch delay: one screen host runs, for the latest user, and none
+    // once the session is stopped.
+    void consoleUserChangesAndATakeoverLeaveOneProgram()
+    {
+        const passwd* first = getpwnam("daemon");
+        const passwd* second = getpwnam("nobody");
+        if (!first || !second)
+            QSKIP("needs the users daemon and nobody");
+        const uid_t latest = second->pw_uid;
+        auto launched = std::make_shared<QMap<pid_t, uid_t>>();
+        Rig rig({}, quick());
+        rig.host.setLauncher(std::make_unique<RecordingLauncher>(launched));
+        QVERIFY(rig.start());
+        QVERIFY(rig.connected());
+
+        rig.host.onConsoleUserChanged("daemon");
+        rig.host.onConsoleUserChanged("nobody");
+        QVERIFY(rig.start({}, "tok-2"));
+        // Past the relaunch delay, so a relaunch still due would have run.
+        QTest::qWait(quick().relaunchDelayMs + 500);
+
+        QList<pid_t> running;
+        for (auto it = launched->cbegin(); it != launched->cend(); ++it) {
+            if (childRuns(it.key()))
+                running.append(it.key());
+        }
+        const auto cleanUp = qScopeGuard([&] {
+            for (const pid_t pid : launched->keys()) {
+                if (childRuns(pid) && kill(pid, SIGKILL) == 0)
+                    waitpid(pid, nullptr, 0);
+            }
+        });
+        QCOMPARE(running.size(), 1);
+        QCOMPARE(launched->value(running.first()), latest);
+        QCOMPARE(rig.host.processId(), running.first());
+
+        rig.host.stopHostSession(false);
+        QTest::qWait(quick().relaunchDelayMs + 500);
+        for (const pid_t pid : launched->keys())
+            QVERIFY2(!childRuns(pid), qPrintable(QString::number(pid)));
+        QCOMPARE(rig.host.processId(), 0);
+    }
+
+    // The signalling flag follows the program's connection: a relaunched
+    // program that has not signed in yet falls back to HostConnected when
+    // its client leaves.
+    void lostConnectionForgetsTheSignalling()
+    {
+        Rig rig({}, quick());
+        QVERIFY(rig.start());
+        QVERIFY(rig.connected());
+        rig.fake.step("send SIGNALING:CONNECTED");
+        QTRY_COMPARE_WITH_TIMEOUT(rig.host.status(), HostTransmitter::XmppConnected, 30000);
+        rig.fake.step("close");
+        QTRY_COMPARE_WITH_TIMEOUT(rig.host.status(), HostTransmitter::Inactive, 30000);
+        const pid_t first = rig.host.processId();
+
+        QVERIFY(rig.start({}, "tok-2"));
+        QVERIFY(processGone(first));
+        QVERIFY(rig.connected());
+        rig.fake.step("send CONNECTED:v@kv.test");
+        QTRY_COMPARE_WITH_TIMEOUT(rig.host.status(), HostTransmitter::RemoteConnected, 30000);
+        rig.fake.step("send DISCONNECTED:v@kv.test|1");
+        QTRY_VERIFY_WITH_TIMEOUT(rig.host.status() != HostTransmitter::RemoteConnected, 30000);
+        QCOMPARE(rig.host.status(), HostTransmitter::HostConnected);
     }
 
     void unknownUserRefusesTheLaunch()

@@ -71,7 +71,7 @@ private slots:
         if (!ProsodyServer::isAvailable())
             QSKIP("prosody is not installed");
         QVERIFY2(m_server.start(), qPrintable(m_server.lastError()));
-        QVERIFY(addPeerAccounts(m_server, {accountOf(kObserverId), "observer.beta", "dev1.acme"}));
+        QVERIFY(addPeerAccounts(m_server, {accountOf(kObserverId), "observer.beta", "dev1.acme", "abc9.acme"}));
     }
 
     void observerKeys_data()
@@ -114,6 +114,35 @@ private slots:
         manager.finishObservering();
         QVERIFY(!manager.isObserverving());
         QCOMPARE(manager.getDevicePresense("t1").bareJid, QString());
+    }
+
+    // The portal writes the device's token and address in capitals, the
+    // server writes the address back in lower case: the presence is the
+    // device's all the same, and is traced back to its token.
+    void presenceOfAnUpperCaseAddressReachesItsToken()
+    {
+        auto peer = peerOnline(m_server, "ABC9.acme", "windows");
+        QVERIFY(peer);
+        Manager manager;
+        QSignalSpy changes(&manager, &Manager::devicePresencesInfoChanged);
+        const QString portalJid = QStringLiteral("ABC9.acme@") + m_server.domain().toUpper();
+        startObserving(manager, {device("ABC9", portalJid), device("t1", m_server.jid("dev1.acme"))}, {"acme"});
+        QVERIFY(waitFor([&] { return manager.getDevicePresense("ABC9").clientTypes == 1; }));
+        QCOMPARE(manager.getDevicePresense("ABC9").agentResource, QStringLiteral("windows"));
+        QCOMPARE(changes.last().at(0).toString(), m_server.jid("abc9.acme"));
+        QCOMPARE(manager.tokensOf(changes.last().at(0).toString()), QStringList{"ABC9"});
+        QCOMPARE(manager.tokensOf(portalJid + "/windows"), QStringList{"ABC9"});
+        QCOMPARE(manager.tokensOf(m_server.jid("dev1.acme")), QStringList{"t1"});
+        QCOMPARE(manager.getDevicesPresencesAsList()->size(), 1);
+        QadXmppClientObserver* acme = manager.getObserverByKey("acme");
+        QVERIFY(acme->isObservable(portalJid));
+        QVERIFY(acme->isObservable(m_server.jid("abc9.acme")));
+
+        // Removed in the portal's spelling: gone under every spelling.
+        manager.changeObservingList(devices({device("ABC9", portalJid, true)}));
+        QVERIFY(!acme->isObservable(m_server.jid("abc9.acme")));
+        QVERIFY(manager.tokensOf(m_server.jid("abc9.acme")).isEmpty());
+        manager.finishObservering();
     }
 
     void connectionStatesWaitForEveryObserver()

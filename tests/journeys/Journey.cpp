@@ -54,6 +54,13 @@ QRect firstRowStatusIcon()
     return QRect(44, FIRST_ROW_Y + 36, 20, 20);
 }
 
+// Ends the process `running` finds (SIGTERM) and waits until it finds none.
+bool endAndWait(const std::function<pid_t()>& running)
+{
+    const pid_t pid = running();
+    return pid > 0 && ::kill(pid, SIGTERM) == 0 && QTest::qWaitFor([&] { return running() == 0; }, WAIT_MS);
+}
+
 } // namespace
 
 QString programPath(const QString& name)
@@ -189,9 +196,7 @@ pid_t Journey::runningDevice()
 
 bool Journey::stopDevice()
 {
-    const pid_t running = runningDevice();
-    return running > 0 && ::kill(running, SIGTERM) == 0
-           && QTest::qWaitFor([this] { return runningDevice() == 0; }, WAIT_MS);
+    return endAndWait([this] { return runningDevice(); });
 }
 
 bool Journey::startDevice(const QStringList& extra)
@@ -209,6 +214,45 @@ bool Journey::startDevice(const QStringList& extra)
     return QTest::qWaitFor([&] { return (said += started->readAllStandardOutput()).startsWith("HOSTPEER READY "); },
                            WAIT_MS)
            && testsupport::demo::membersOfGroup(m_demo->group()).contains(pid_t(started->processId()));
+}
+
+pid_t Journey::runningXmppServer()
+{
+    // Its command line ends with the arguments the service started it with.
+    QByteArray arguments;
+    for (const QJsonValue& argument :
+         m_description.value(QStringLiteral("xmpp")).toObject().value(QStringLiteral("arguments")).toArray())
+        arguments += '\0' + argument.toString().toLocal8Bit();
+    for (pid_t pid : testsupport::demo::membersOfGroup(m_demo->group())) {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!arguments.isEmpty() && commandLine.open(QIODevice::ReadOnly)
+            && commandLine.readAll().contains(arguments + '\0'))
+            return pid;
+    }
+    return 0;
+}
+
+bool Journey::stopXmppServer()
+{
+    return endAndWait([this] { return runningXmppServer(); });
+}
+
+bool Journey::startXmppServer()
+{
+    const QJsonObject xmpp = m_description.value(QStringLiteral("xmpp")).toObject();
+    QStringList arguments;
+    for (const QJsonValue& argument : xmpp.value(QStringLiteral("arguments")).toArray())
+        arguments << argument.toString();
+    auto server = std::make_unique<GroupMemberProcess>(m_demo->group());
+    server->setProcessChannelMode(QProcess::MergedChannels);
+    server->setStandardOutputFile(m_description.value(QStringLiteral("folder")).toString()
+                                      + QStringLiteral("/tmp/xmpp-again.log"),
+                                  QIODevice::Append);
+    server->start(xmpp.value(QStringLiteral("program")).toString(), arguments);
+    const quint16 port = quint16(xmpp.value(QStringLiteral("port")).toInt());
+    keepUntilStop(std::move(server));
+    return QTest::qWaitFor([&] { return testsupport::demo::answersOnLoopback(port); }, WAIT_MS)
+           && runningXmppServer() > 0;
 }
 
 } // namespace journeys

@@ -87,6 +87,16 @@ public:
     // its log; true once it says it is ready. Kept until stop().
     bool startDevice(const QStringList& extra = {});
 
+    // --- the demo's XMPP server ---
+    // Its process id in the demo's group; 0 when none runs.
+    pid_t runningXmppServer();
+    // Ends it (SIGTERM, it closes every stream) and waits until it is gone.
+    bool stopXmppServer();
+    // Starts it again as the service started it, into the demo's group:
+    // the same accounts on the same port, the rosters empty. True once it
+    // listens. Kept until stop().
+    bool startXmppServer();
+
 private:
     std::unique_ptr<testsupport::demo::ServiceProcess> m_demo;
     QJsonObject m_description;

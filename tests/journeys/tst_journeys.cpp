@@ -191,6 +191,7 @@ private slots:
     void fileManagerUploadsAndDownloadsInTheSharedFolder() { fileTransferInTheSharedFolder(m_journey); }
     void deviceInformationShowsThisMachine() { deviceInformationOfThisMachine(m_journey); }
     void deviceListShowsTheDemoDeviceOfflineThenOnline() { demoDeviceGoesOfflineAndBack(m_journey); }
+    void consoleSignsInAgainWhenTheXmppServerIsBack() { consoleComesBackAfterTheXmppServerRestarts(m_journey); }
 
     // Another member of the company asks the running console to check
     // coturn: the console allocates a relayed address there and answers.

@@ -11,8 +11,9 @@
 //
 //   "demo": {"hostDevice": token}   the device that the host program serves
 //
-// The host device's token is 32 hex digits, as viewer links need, in lower
-// case, as the XMPP server writes the device's JID back, and its
+// The host device's token is 32 hex digits, as viewer links need, in
+// capitals, as portals list such tokens (the XMPP server writes the
+// device's JID back in lower case, which the console copes with), and its
 // "tools" is 1 (takeover without the signalling-path takeover), so that a
 // takeover takes the viewer-link road and the viewer connects by itself.
 //

@@ -140,7 +140,10 @@ bool DemoService::start()
     m_description = QJsonObject{
         {QStringLiteral("folder"), m_options.folder},
         {QStringLiteral("xmpp"), QJsonObject{{QStringLiteral("port"), m_prosody->port()},
-                                             {QStringLiteral("domain"), m_prosody->domain()}}},
+                                             {QStringLiteral("domain"), m_prosody->domain()},
+                                             {QStringLiteral("program"), ProsodyServer::program()},
+                                             {QStringLiteral("arguments"),
+                                              QJsonArray::fromStringList(m_prosody->arguments())}}},
         {QStringLiteral("turn"), QJsonObject{{QStringLiteral("port"), m_turn->port()}}},
         {QStringLiteral("relay"), m_relayLine},
         {QStringLiteral("portal"), m_portalLine},
@@ -192,8 +195,6 @@ void DemoService::stop()
 
 QString DemoService::endedPart() const
 {
-    if (m_prosody && !m_prosody->isRunning())
-        return QStringLiteral("prosody");
     if (m_turn && !m_turn->isRunning())
         return QStringLiteral("coturn");
     if (!m_relayLine.isEmpty() && m_relay.state() != QProcess::Running)
@@ -203,6 +204,11 @@ QString DemoService::endedPart() const
     if (!m_screen.display().isEmpty() && !m_screen.isRunning())
         return QStringLiteral("the demo screen");
     return {};
+}
+
+bool DemoService::xmppServerEnded() const
+{
+    return m_prosody && !m_prosody->isRunning();
 }
 
 bool DemoService::deviceEnded() const
@@ -422,6 +428,7 @@ bool DemoService::startDevice()
         QStringLiteral("--password-file"), path(QStringLiteral("secrets/host-device.password")),
         QStringLiteral("--token-file"), path(QStringLiteral("secrets/host-device.token")),
         QStringLiteral("--files-root"), path(QStringLiteral("shared")),
+        QStringLiteral("--relay"), m_relayLine.value(QLatin1String("url")).toString(),
         QStringLiteral("--screen"), QStringLiteral("127.0.0.1:%1").arg(m_screen.port()),
     };
     QByteArray line;

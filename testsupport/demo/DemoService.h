@@ -56,8 +56,14 @@ public:
     void stop();
     QString error() const { return m_error; }
 
-    // The part that is no longer running, empty while all run.
+    // The part that is no longer running, empty while all run (the XMPP
+    // server and the demo device aside).
     QString endedPart() const;
+    // The XMPP server may be stopped (to see the console go off line and
+    // come back) and started again from the program and arguments the
+    // description names: the same accounts on the same port, the rosters
+    // empty. The rest serves on meanwhile.
+    bool xmppServerEnded() const;
     // The demo device may be stopped (to see it go off line) and started
     // again from the program and arguments the description names; the
     // rest serves on without it.

@@ -10,9 +10,10 @@
 // The service leads a process group of its own that holds every demo
 // process, also what those start in turn; on every way out (the program's
 // end, SIGINT, SIGTERM, SIGHUP, the death of its parent, a part that fails
-// to start or ends by itself, but for the demo device, which may be stopped
-// and started again) it ends the whole group and removes the folder. Exit codes: the program's; 0 after a signal; 1 a part failed;
-// 2 bad arguments.
+// to start or ends by itself, but for the demo device and the XMPP server,
+// which may be stopped and started again) it ends the whole group and
+// removes the folder. Exit codes: the program's; 0 after a signal; 1 a part
+// failed; 2 bad arguments.
 
 #include "foundation/app/TerminationSignals.h"
 #include "testsupport/demo/DemoService.h"
@@ -153,12 +154,17 @@ int main(int argc, char** argv)
     }
     QTimer check;
     bool deviceNoted = false;
-    QObject::connect(&check, &QTimer::timeout, &app, [&service, &deviceNoted] {
-        if (!deviceNoted && service.deviceEnded()) {
-            deviceNoted = true;
-            say(QStringLiteral("the demo device ended; the demo serves on without it (service.json names its "
-                               "program and arguments)"));
-        }
+    bool xmppNoted = false;
+    QObject::connect(&check, &QTimer::timeout, &app, [&service, &deviceNoted, &xmppNoted] {
+        const auto note = [](bool ended, bool& noted, const QString& part) {
+            if (noted || !ended)
+                return;
+            noted = true;
+            say(QStringLiteral("%1 ended; the demo serves on without it (service.json names its program and "
+                               "arguments)").arg(part));
+        };
+        note(service.deviceEnded(), deviceNoted, QStringLiteral("the demo device"));
+        note(service.xmppServerEnded(), xmppNoted, QStringLiteral("the XMPP server"));
         const QString ended = service.endedPart();
         if (ended.isEmpty())
             return;

@@ -50,29 +50,13 @@ void HostPeerClient::onQadCommand(QadCommandIq iq)
     QadXmppClientBase::onQadCommand(iq);
 }
 
-DomainGuardedManager::DomainGuardedManager(const QString& domain)
-    : RemoteSessionManager(ROLE_HOST)
-    , m_domain(domain)
-{
-}
-
-void DomainGuardedManager::onIncomingRequest(signaling::IqRequest::_ptr request)
-{
-    if (request && QXmppUtils::jidToDomain(request->from()).compare(m_domain, Qt::CaseInsensitive) != 0) {
-        qWarning("Session request from %s refused: not of this server", qPrintable(request->from()));
-        if (request->message)
-            sendReply(request, signaling::XmppIqRequest::REQUEST_WRONG_PEER);
-        return;
-    }
-    RemoteSessionManager::onIncomingRequest(std::move(request));
-}
-
 // ---- the host -----------------------------------------------------------------
 
 std::shared_ptr<host::HostProviders> providersFrom(const HostPeerOptions& options)
 {
     auto providers = std::make_shared<host::HostProviders>();
     providers->sharedFolder = options.filesRoot;
+    providers->relayAddress = options.relay;
     providers->killPolicy = process::ProcessKillPolicy(options.killAllow);
     if (options.systemdServices)
         providers->serviceBackend = std::make_shared<service::SystemdServiceBackend>(
@@ -129,10 +113,11 @@ bool HostPeer::start(QString& error)
     point.clientType = XmppClientAgent;
 
     m_client = std::make_unique<HostPeerClient>();
-    m_manager = std::make_shared<DomainGuardedManager>(point.domain);
+    const SenderRules rules(point);
+    m_manager = std::make_shared<DomainGuardedManager>(rules);
     m_manager->setAuthenticatorFactory(
         std::make_unique<proto::VeskHostAuthFactory>(m_service.validation(), m_service.approval()));
-    m_takeover = std::make_unique<HostPeerTakeover>(m_service.approval(), m_options.printFolder);
+    m_takeover = std::make_unique<HostPeerTakeover>(rules, m_service.approval(), m_options.printFolder);
     m_host = std::make_unique<host::RemotingHost>(
         std::initializer_list<std::shared_ptr<proto::SessionManager>>{m_manager, m_takeover->manager()});
     m_host->setHostProviders(providersFrom(m_options));

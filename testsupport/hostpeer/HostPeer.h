@@ -1,9 +1,9 @@
 #pragma once
 
 #include "remote/host/RemotingHost.h"
-#include "remote/proto/RemoteSessionManager.h"
 #include "signalling/client/QadXmppClientBase.h"
 #include "testsupport/hostpeer/HostAuthorisationService.h"
+#include "testsupport/hostpeer/HostPeerGuards.h"
 #include "testsupport/hostpeer/HostPeerOptions.h"
 #include "testsupport/hostpeer/HostPeerScreen.h"
 #include "testsupport/hostpeer/HostPeerTakeover.h"
@@ -33,24 +33,10 @@ private:
     std::shared_ptr<QadXmppHostCommandReceiverHandler> m_hostCommands;
 };
 
-// A host-role session manager that turns away sessions from other XMPP
-// domains before any authenticator sees them.
-class DomainGuardedManager : public remote::proto::RemoteSessionManager
-{
-    Q_OBJECT
-
-public:
-    explicit DomainGuardedManager(const QString& domain);
-
-    void onIncomingRequest(remote::signaling::IqRequest::_ptr request) override;
-
-private:
-    QString m_domain;
-};
-
 // The whole host program: signs in as a device, serves remote sessions with
 // the host role over the options' providers and limits, serves brokered
-// takeovers (and, with a screen-host program, takeovers), lets viewers
+// takeovers of the device's console (and, with a screen-host program,
+// takeovers), lets viewers
 // reach a VNC server with a screen, and ends every session with END_SESSION
 // on stop(). Ready once the device, and its screen if any, are on line.
 class HostPeer : public QObject

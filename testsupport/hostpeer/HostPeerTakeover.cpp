@@ -13,10 +13,10 @@ namespace {
 const QString kExpectedHostVersion = QStringLiteral("1.0");
 } // namespace
 
-HostPeerTakeover::HostPeerTakeover(signaling::AuthRemoteInterface* approval, const QString& printFolder,
-                                   QObject* parent)
+HostPeerTakeover::HostPeerTakeover(const SenderRules& rules, signaling::AuthRemoteInterface* approval,
+                                   const QString& printFolder, QObject* parent)
     : QObject(parent)
-    , m_manager(std::make_shared<qad::QadSessionManager>(proto::SessionManager::ROLE_HOST, approval))
+    , m_manager(std::make_shared<ConsoleGuardedQadManager>(rules, approval))
     , m_print(std::make_shared<qad::QadPrintExtension>())
     , m_printFolder(printFolder)
 {

@@ -4,6 +4,7 @@
 #include "signalling/hostprocess/RavuzeHostTransmitter.h"
 #include "signalling/qad/QadPrintExtension.h"
 #include "signalling/qad/QadSessionManager.h"
+#include "testsupport/hostpeer/HostPeerGuards.h"
 
 #include <QDir>
 #include <QObject>
@@ -17,7 +18,8 @@ class QadXmppClientBase;
 namespace testsupport::hostpeer {
 
 // The host program's takeovers: brokered sessions (start_qad, action_qad)
-// on its XMPP client, approved by its authorisation service; with a host
+// of the device's console on its XMPP client, approved by its authorisation
+// service; with a host
 // program path a RavuzeHostTransmitter as screen host; with a print folder
 // print activation succeeds and each PDF then placed in the folder is
 // offered to the console as a print file. GUI thread.
@@ -28,8 +30,8 @@ class HostPeerTakeover : public QObject
 public:
     static constexpr int kPrintPollMs = 200;
 
-    HostPeerTakeover(remote::signaling::AuthRemoteInterface* approval, const QString& printFolder,
-                     QObject* parent = nullptr);
+    HostPeerTakeover(const SenderRules& rules, remote::signaling::AuthRemoteInterface* approval,
+                     const QString& printFolder, QObject* parent = nullptr);
     ~HostPeerTakeover() override;
 
     const std::shared_ptr<remote::qad::QadSessionManager>& manager() const { return m_manager; }

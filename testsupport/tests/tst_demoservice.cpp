@@ -429,6 +429,66 @@ private slots:
         verifyNothingLeft(service.group(), ports, folder);
     }
 
+    // The XMPP server may go away under the demo: the rest serves on, and
+    // the program and arguments the description names start it again on its
+    // port, where the host device's account signs in as before.
+    void theXmppServerMayStopAndStartAgain()
+    {
+        const QString folder = m_dir.filePath("xmpp-demo");
+        Service service({"--folder", folder});
+        const QJsonObject demo = service.waitForDescription();
+        QVERIFY2(!demo.isEmpty(), qPrintable(service.errors()));
+        const QJsonObject xmpp = demo.value("xmpp").toObject();
+        const quint16 port = quint16(xmpp.value("port").toInt());
+        QStringList arguments;
+        for (const QJsonValue& argument : xmpp.value("arguments").toArray())
+            arguments << argument.toString();
+        QVERIFY(!arguments.isEmpty());
+        const auto serverPid = [&]() -> pid_t {
+            for (pid_t pid : membersOfGroup(service.group())) {
+                QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+                if (commandLine.open(QIODevice::ReadOnly)
+                    && commandLine.readAll().contains(arguments.join(QChar('\0')).toLocal8Bit()))
+                    return pid;
+            }
+            return 0;
+        };
+        QVERIFY(serverPid() > 0);
+        QVERIFY(::kill(serverPid(), SIGTERM) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!answersOnLoopback(port), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(service.errors().contains("the XMPP server ended; the demo serves on"), WAIT_MS);
+        QCOMPARE(service.process().state(), QProcess::Running);
+        QVERIFY(answersOnLoopback(quint16(demo.value("portal").toObject().value("proxy").toInt())));
+
+        QProcess again;
+        again.setProcessChannelMode(QProcess::MergedChannels);
+        again.start(xmpp.value("program").toString(), arguments);
+        QVERIFY(again.waitForStarted(WAIT_MS));
+        QTRY_VERIFY_WITH_TIMEOUT(answersOnLoopback(port), WAIT_MS);
+        const QJsonObject device = demo.value("hostDevice").toObject();
+        QFile password(device.value("passwordFile").toString());
+        QVERIFY(password.open(QIODevice::ReadOnly));
+        QXmppClient client;
+        QXmppConfiguration login;
+        login.setJid(QXmppUtils::jidToBareJid(device.value("jid").toString()));
+        login.setHost("127.0.0.1");
+        login.setPort(port);
+        login.setPassword(QString::fromUtf8(password.readAll().trimmed()));
+        login.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
+        login.setAutoReconnectionEnabled(false);
+        QSignalSpy connected(&client, &QXmppClient::connected);
+        client.connectToServer(login);
+        QVERIFY(connected.wait(WAIT_MS));
+        client.disconnectFromServer();
+        again.terminate();
+        QVERIFY(again.waitForFinished(WAIT_MS));
+
+        service.signal(SIGTERM);
+        QVERIFY(service.waitForEnd());
+        QCOMPARE(service.process().exitCode(), 0);
+        verifyNothingLeft(service.group(), {port}, folder);
+    }
+
     // The program runs in the demo's environment; when it ends, so does the
     // demo, with its exit code, and what it left running goes too.
     void theProgramsEndEndsTheDemo()

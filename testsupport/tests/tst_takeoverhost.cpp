@@ -10,6 +10,7 @@
 #include "remote/proto/RemoteConfig.h"
 #include "remote/proto/RemoteSessionManager.h"
 #include "remote/signaling/XmppRemotingExtension.h"
+#include "signalling/jid/XmppClientTypes.h"
 #include "signalling/tests/FakePellorRun.h"
 #include "testsupport/tests/HostPeerRun.h"
 #include "testsupport/ProsodyServer.h"
@@ -33,6 +34,13 @@ const int kWaitMs = 30000;
 const QString kJobToken = QStringLiteral("job-token-0123456789");
 const QString kPassword = QStringLiteral("pw-device");
 const quint16 kPellorPort = 20778;
+// The console's account for the devices of the company "acme".
+const QString kConsole = QLatin1String(XMPP_COMPANY_OBSERVER_USER) + QStringLiteral(".acme");
+
+QString compact(const QJsonObject& body)
+{
+    return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
 
 std::shared_ptr<RemoteConfig> takeoverOffer()
 {
@@ -56,6 +64,17 @@ private:
         return m_peer.start(QStringList{"--pellor", FakePellorRun::program()} + extra, kWaitMs);
     }
 
+    // Sends the device `command` with `body` from `peer`; the body of its
+    // answer, empty when none comes.
+    QJsonObject ask(ScriptedDevicePeer& peer, const QString& command, const QJsonObject& body)
+    {
+        const int before = peer.received(command, "result").size();
+        peer.sendQadCommand(m_peer.jid(), command, compact(body), "set", command + QString::number(before));
+        if (!QTest::qWaitFor([&] { return peer.received(command, "result").size() > before; }, kWaitMs))
+            return {};
+        return ScriptedDevicePeer::bodyJson(peer.received(command, "result").last());
+    }
+
     // The brokering console's qad_status commands, as JSON bodies.
     static QList<QJsonObject> statuses(const ScriptedDevicePeer& console)
     {
@@ -71,7 +90,9 @@ private slots:
         QVERIFY(testsupport::ProsodyServer::isAvailable());
         QVERIFY2(m_server.start(), qPrintable(m_server.lastError()));
         QVERIFY(m_server.addAccount("console", "pw-console"));
+        QVERIFY(m_server.addAccount(kConsole, "pw-console"));
         QVERIFY(m_server.addAccount("broker", "pw-broker"));
+        QVERIFY(m_server.addAccount("mallory.acme", "pw-mallory"));
         QVERIFY(m_server.addAccount("device.acme", kPassword));
         // No public STUN server in tests; the host program reads the same store.
         settings::openUserStore()->setValue(settings::NETWORK_KEY + '/' + settings::PELLOR_STUN_SERVER,
@@ -123,7 +144,7 @@ private slots:
         FakePellorRun fake(kPellorPort, {"wait CONFIG:", "send SIGNALING:CONNECTED"});
         QVERIFY(startPeer({"--approval", "ok", "--approving", "1", "--approval-delay", "100"}));
         ScriptedDevicePeer console;
-        QVERIFY(console.connectTo(m_server, "broker", "pw-broker", "korvinal"));
+        QVERIFY(console.connectTo(m_server, kConsole, "pw-console", "korvinal"));
 
         const QJsonObject start{{"session_key", "key-1"}, {"qad_protocol_ver", "1.2"}, {"vesk_user", "ann"},
                                 {"host", "pc7.corp.local"}, {"timeout", 30}};
@@ -148,13 +169,58 @@ private slots:
                  (QJsonObject{{"session_key", "key-1"}, {"qad_status", "finish"}, {"status_reason", "ok"}}));
     }
 
+    // Only the console the device trusts takes it over or prints from it:
+    // another account of the server, even one named after the device's
+    // company, is refused before any approval and never starts the screen
+    // host, while the console is served.
+    void strangersTakeoverIsRefused_data()
+    {
+        QTest::addColumn<QString>("stranger");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("another account") << "broker" << "pw-broker";
+        QTest::newRow("an account of the company") << "mallory.acme" << "pw-mallory";
+    }
+    void strangersTakeoverIsRefused()
+    {
+        QFETCH(QString, stranger);
+        QFETCH(QString, password);
+        QTemporaryDir printFolder;
+        FakePellorRun fake(kPellorPort, {"wait CONFIG:", "send SIGNALING:CONNECTED"});
+        QVERIFY(startPeer({"--print-folder", printFolder.path()}));
+        ScriptedDevicePeer intruder;
+        QVERIFY(intruder.connectTo(m_server, stranger, password, "korvinal"));
+        const QJsonObject start{{"session_key", "key-3"}, {"qad_protocol_ver", "1.2"}, {"vesk_user", "eve"},
+                                {"host", "pc9"}};
+        QCOMPARE(ask(intruder, "start_qad", start).value("qad_status"), QJsonValue("denied"));
+        const QJsonObject activate{{"session_key", "key-3"}, {"action", "print_activate"}, {"printer_type", "pdf"}};
+        const QJsonObject refused = ask(intruder, "action_qad", activate);
+        QCOMPARE(refused.value("qad_status"), QJsonValue("error"));
+        QVERIFY(!refused.contains("action_result"));
+
+        // The console's own takeover of the same device is served.
+        ScriptedDevicePeer console;
+        QVERIFY(console.connectTo(m_server, kConsole, "pw-console", "korvinal"));
+        QJsonObject own = start;
+        own.insert("session_key", "key-4");
+        QCOMPARE(ask(console, "start_qad", own).value("qad_status"), QJsonValue("ok"));
+        QTRY_VERIFY_WITH_TIMEOUT(!statuses(console).isEmpty(), kWaitMs);
+        QCOMPARE(statuses(console).first().value("qad_status"), QJsonValue("ready"));
+        QJsonObject print = activate;
+        print.insert("session_key", "key-4");
+        QCOMPARE(ask(console, "action_qad", print).value("action_result"), QJsonValue("ok"));
+
+        // The stranger heard nothing more, and the screen host started once, for the console.
+        QVERIFY(statuses(intruder).isEmpty());
+        QCOMPARE(fake.launches().size(), 1);
+    }
+
     void printFilesReachTheConsole()
     {
         QTemporaryDir printFolder;
         FakePellorRun fake(kPellorPort, {"wait CONFIG:", "send SIGNALING:CONNECTED"});
         QVERIFY(startPeer({"--print-folder", printFolder.path()}));
         ScriptedDevicePeer console;
-        QVERIFY(console.connectTo(m_server, "broker", "pw-broker", "korvinal"));
+        QVERIFY(console.connectTo(m_server, kConsole, "pw-console", "korvinal"));
         const QJsonObject start{{"session_key", "key-2"}, {"qad_protocol_ver", "1.2"}, {"vesk_user", "ann"},
                                 {"host", "pc7"}};
         console.sendQadCommand(m_peer.jid(), "start_qad",

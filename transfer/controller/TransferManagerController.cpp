@@ -10,7 +10,9 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QLoggingCategory>
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -33,6 +35,25 @@ qint64 nowMs()
 bool upToFinishing(S state)
 {
     return qint32(state) <= qint32(S::Finishing);
+}
+
+// Widens `column` to its header and to each of `texts` in a cell, whose text
+// the view insets by the focus frame's margin on each side.
+void widenToFit(QTableView* table, int column, const QStringList& texts = {})
+{
+    const int inset = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    int width = std::max(table->columnWidth(column), table->horizontalHeader()->sectionSizeHint(column));
+    for (const QString& text : texts)
+        width = std::max(width, table->fontMetrics().horizontalAdvance(text) + inset);
+    table->setColumnWidth(column, width);
+}
+
+QStringList stateTexts()
+{
+    QStringList texts;
+    for (int state = int(S::Pending); state <= int(S::Error); ++state)
+        texts << QueuedTabModel::statusStr(S(state));
+    return texts;
 }
 
 // A task that is gone counts as Pending where the queued ones are chosen.
@@ -129,6 +150,11 @@ void TransferManagerController::initUi()
     m_table->setColumnWidth(Columns::Size, 90);
     m_table->setColumnWidth(Columns::Speed, 90);
     m_table->setColumnWidth(Columns::Status, 96);
+    // The widths fit the English texts; longer words of another language
+    // widen their columns instead of being cut.
+    widenToFit(m_table, Columns::Status, stateTexts());
+    for (const int column : {Columns::Size, Columns::Speed, Columns::Progress, Columns::Time})
+        widenToFit(m_table, column);
     m_header->setStretchLastSection(false);
     selectDefaultSortableColumn();
     m_table->setWordWrap(false);

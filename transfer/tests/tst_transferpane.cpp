@@ -22,10 +22,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 
 using remote::filesys::LocalFileSysProvider;
 using testsupport::LoopbackRelay;
@@ -548,6 +551,36 @@ private slots:
             QCOMPARE(table->columnWidth(4), rest / 2);
             QCOMPARE(table->columnWidth(5), rest - rest / 2);
         }
+    }
+
+    // The fixed widths fit the English texts; in a language with longer
+    // words the columns grow to their header and the status column to its
+    // longest state, so that no text is cut.
+    void columnsHoldTheirTextsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "ja"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void columnsHoldTheirTextsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator translation;
+        QVERIFY(translation.load(QStringLiteral(":/translations/Korvinal-%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translation);
+        makeController();
+        QTableView* table = m_panel->fileTransferTable();
+        QHeaderView* header = table->horizontalHeader();
+        for (const int column : {3, 6, 7, 8, 9})
+            QVERIFY2(table->columnWidth(column) >= header->sectionSizeHint(column),
+                     qPrintable(model()->headerData(column, Qt::Horizontal).toString()));
+        // A cell's text is inset by the focus frame's margin on each side.
+        const int inset = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        for (int state = int(TransferState::Pending); state <= int(TransferState::Error); ++state) {
+            const QString text = QueuedTabModel::statusStr(TransferState(state));
+            QVERIFY2(table->columnWidth(3) >= table->fontMetrics().horizontalAdvance(text) + inset, qPrintable(text));
+        }
+        QCoreApplication::removeTranslator(&translation);
     }
 
     // ---- questions --------------------------------------------------------------------------

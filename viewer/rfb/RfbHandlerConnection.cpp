@@ -8,7 +8,6 @@
 #include "signalling/jid/XmppClientTypes.h"
 #include "viewer/rfb/RfbMessages.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -18,11 +17,6 @@ namespace FenViewer {
 
 namespace {
 constexpr const char* kNoClient = "Error: unexpected call for uninitialized mXmppClient";
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RfbHandler", text);
-}
 
 QString randomToken(int length)
 {
@@ -50,7 +44,10 @@ ConnectData RfbHandler::parseLumov(const QString& link)
     data.domain = match.captured(4).trimmed();
     qInfo("token: '%s', company: '%s', domain: '%s'", qPrintable(token), qPrintable(data.company),
           qPrintable(data.domain));
-    data.jid = token + QLatin1Char('.') + data.company + QLatin1Char('@') + data.domain + QStringLiteral("/windows");
+    // As the server writes the device's address back (in lower case): the
+    // channel's signalling is matched against it to the letter.
+    data.jid = common::bareJidKey(token + QLatin1Char('.') + data.company + QLatin1Char('@') + data.domain)
+               + QStringLiteral("/windows");
     data.errorText.clear();
     return data;
 }

@@ -14,3 +14,7 @@ if(VNCSERVER_FOUND)
   set_property(TEST tst_keyboardlayouts APPEND PROPERTY ENVIRONMENT "QT_IM_MODULE=compose")
 endif()
 kv_add_test(NAME tst_optionsdialog SOURCES tst_optionsdialog.cpp LIBS kv_viewer)
+# Pictures of the window, its menus and options in English, German and
+# Japanese: <build>/viewer/screenshots/viewer[-<code>].png
+kv_add_test(NAME tst_viewer_pictures SOURCES tst_viewer_pictures.cpp LIBS kv_viewer kv_resources LABELS screenshot)
+kv_register_language_runs(tst_viewer_pictures tst_viewer_pictures OFF de ja)

@@ -85,9 +85,13 @@ private slots:
         QTest::addColumn<QString>("jid");
         QTest::addColumn<QString>("company");
         QTest::addColumn<QString>("domain");
-        QTest::newRow("label dropped") << kLink << kToken + ".acme@xmpp.example/windows" << "acme" << "xmpp.example";
-        QTest::newRow("blanks around") << "  " + kLink + " " << kToken + ".acme@xmpp.example/windows" << "acme"
+        // The device's address as the server writes it back: in lower case.
+        QTest::newRow("label dropped") << kLink << kToken.toLower() + ".acme@xmpp.example/windows" << "acme"
                                        << "xmpp.example";
+        QTest::newRow("blanks around") << "  " + kLink + " " << kToken.toLower() + ".acme@xmpp.example/windows"
+                                       << "acme" << "xmpp.example";
+        QTest::newRow("capitals") << "lumov://" + kToken.toUpper() + ".l@ACME.xmpp.example"
+                                  << kToken.toLower() + ".acme@xmpp.example/windows" << "ACME" << "xmpp.example";
         QTest::newRow("31 digits") << "lumov://" + kToken.left(31) + ".l@acme.xmpp.example" << "" << "" << "";
         QTest::newRow("no dot after company") << "lumov://" + kToken + ".l@acme" << "" << "" << "";
         QTest::newRow("other scheme") << "hux://" + kToken + ".l@acme.x" << "" << "" << "";

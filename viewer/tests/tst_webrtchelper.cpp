@@ -268,9 +268,10 @@ private slots:
             QVERIFY2(!line.contains(secret), qPrintable(line));
     }
 
-    // A request of a command the vocabulary does not know is answered with
-    // the XMPP error for requests nobody handles; answers are not answered.
-    void unknownCommandsAreAnswered_data()
+    // A request of a command the vocabulary does not know, or of one the
+    // viewer takes no action on, is answered with the XMPP error for
+    // requests nobody handles; answers are not answered.
+    void unhandledRequestsAreAnswered_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("type");
@@ -278,8 +279,14 @@ private slots:
         QTest::newRow("unknown get") << "no-such" << int(QXmppIq::Get) << true;
         QTest::newRow("empty set") << "" << int(QXmppIq::Set) << true;
         QTest::newRow("unknown result") << "no-such" << int(QXmppIq::Result) << false;
+        QTest::newRow("usr get") << "usr" << int(QXmppIq::Get) << true;
+        QTest::newRow("pong get") << "pong" << int(QXmppIq::Get) << true;
+        QTest::newRow("test_xmpp get") << "test_xmpp" << int(QXmppIq::Get) << true;
+        QTest::newRow("test_xmpp set") << "test_xmpp" << int(QXmppIq::Set) << true;
+        QTest::newRow("usr result") << "usr" << int(QXmppIq::Result) << false;
+        QTest::newRow("pong result") << "pong" << int(QXmppIq::Result) << false;
     }
-    void unknownCommandsAreAnswered()
+    void unhandledRequestsAreAnswered()
     {
         QFETCH(QString, command);
         QFETCH(int, type);

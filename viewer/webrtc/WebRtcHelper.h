@@ -75,9 +75,11 @@ public:
     void sendRtcAnswer(const RtcIq& request, const QString& command, QXmppIq::Type type, const QString& body);
     void sendResultRtcAnswer(const RtcIq& request, const QString& command, const QString& body);
     void sendErrorRtcAnswer(const RtcIq& request, const QString& command);
-    // The XMPP error "feature-not-implemented" for a request of a command
-    // the vocabulary does not know (an empty one included).
-    void sendUnknownCommandError(const RtcIq& request);
+    // The XMPP error "feature-not-implemented" for a request (get or set)
+    // nobody acts on: a command the vocabulary does not know (an empty one
+    // included) or one the viewer only takes note of. Every request gets an
+    // answer; answers get none.
+    void answerUnhandledRequest(const RtcIq& iq);
     bool isValidPeer(const RtcIq& request);
 
     // Chunk read from a proxy socket, and how much the channel may hold
@@ -153,7 +155,8 @@ private:
     void onBusy(const RtcIq& iq);
     void onIceCandidate(const RtcIq& iq);
     void onFenSocketError(const RtcIq& iq);
-    void onIgnored(const RtcIq& iq);
+    void onUsr(const RtcIq& iq);
+    void onTestXmpp(const RtcIq& iq);
     void onPingTimedOut(const QString& bare);
     void createProxy(const QString& peer, const QString& label);
     void sendStar(const QString& body);

@@ -44,8 +44,10 @@ void WebRtcHelper::sendResultRtcAnswer(const RtcIq& request, const QString& comm
     sendRtcAnswer(request, command, QXmppIq::Result, body);
 }
 
-void WebRtcHelper::sendUnknownCommandError(const RtcIq& request)
+void WebRtcHelper::answerUnhandledRequest(const RtcIq& request)
 {
+    if (request.type() != QXmppIq::Get && request.type() != QXmppIq::Set)
+        return;
     RtcIq answer;
     answer.setId(request.id());
     answer.setType(QXmppIq::Error);
@@ -83,7 +85,7 @@ const QHash<QString, WebRtcHelper::RtcHandler>& WebRtcHelper::rtcHandlers()
     static const QHash<QString, RtcHandler> handlers{
         {PING, &WebRtcHelper::onPing},
         {PONG, &WebRtcHelper::onPong},
-        {USR, &WebRtcHelper::onIgnored},
+        {USR, &WebRtcHelper::onUsr},
         {CRED, &WebRtcHelper::onCred},
         {SETT, &WebRtcHelper::onSett},
         {SDP2, &WebRtcHelper::onSdpOffer},
@@ -93,7 +95,7 @@ const QHash<QString, WebRtcHelper::RtcHandler>& WebRtcHelper::rtcHandlers()
         {BUSY, &WebRtcHelper::onBusy},
         {ICE_CAND, &WebRtcHelper::onIceCandidate},
         {FEN_SOCKET_ERROR, &WebRtcHelper::onFenSocketError},
-        {TEST_XMPP, &WebRtcHelper::onIgnored},
+        {TEST_XMPP, &WebRtcHelper::onTestXmpp},
     };
     return handlers;
 }
@@ -108,10 +110,7 @@ void WebRtcHelper::onRtcMessage(RtcIq iq)
     const RtcHandler handler = rtcHandlers().value(command);
     if (!handler) {
         qWarning().noquote() << "Unknwown commad:" << command;
-        // A request the vocabulary does not know still gets its answer, the
-        // one XMPP gives for requests nobody handles.
-        if (iq.type() == QXmppIq::Get || iq.type() == QXmppIq::Set)
-            sendUnknownCommandError(iq);
+        answerUnhandledRequest(iq);
         return;
     }
     (this->*handler)(iq);
@@ -186,8 +185,17 @@ void WebRtcHelper::onFenSocketError(const RtcIq& iq)
     emit error(rtc::FEN_SOCKET_ERROR);
 }
 
-void WebRtcHelper::onIgnored(const RtcIq&)
+// "usr" is ours to send; one that reaches us asks nothing, yet as a request
+// it is answered.
+void WebRtcHelper::onUsr(const RtcIq& iq)
 {
+    answerUnhandledRequest(iq);
+}
+
+void WebRtcHelper::onTestXmpp(const RtcIq& iq)
+{
+    qDebug("test_xmpp message");
+    answerUnhandledRequest(iq);
 }
 
 void WebRtcHelper::onStar(const RtcIq& iq)

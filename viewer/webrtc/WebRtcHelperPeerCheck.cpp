@@ -92,6 +92,8 @@ bool WebRtcHelper::answersOutstandingPing(const QString& from) const
 
 void WebRtcHelper::onPong(const RtcIq& iq)
 {
+    // "pong" is an answer; one sent as a request still gets its own.
+    answerUnhandledRequest(iq);
     const QString sender = iq.from();
     if (!answersOutstandingPing(sender)) {
         qWarning().noquote() << "Unexpected pong reply from " << sender;

@@ -18,23 +18,27 @@ struct ActionEntry {
     const char* toolTip;
     bool enabled;
 };
+// Texts of the form, translated by retranslateUi.
 constexpr ActionEntry kActions[] = {
-    {"actionConnect", "Connect", nullptr, true},
-    {"actionStop", "Stop", nullptr, false},
-    {"actionExit", "Exit", nullptr, true},
-    {"actionAbout", "About", nullptr, true},
-    {"actionHelp", "Help", nullptr, true},
-    {"actionOptions", "Options", nullptr, true},
-    {"actionShowFullScreen", "Full Screen", "Show Full Screen Window, Closed with F11 key", true},
-    {"actionPause", "Pause", nullptr, false},
-    {"actionSendCtrl", "Send Ctrl", nullptr, false},
-    {"actionSendAlt", "Send Alt", nullptr, false},
-    {"actionSend_Ctrl_Alt_Del", "Send Ctrl+Alt+Del", nullptr, false},
-    {"actionSend_Ctrl_Esc", "Send Ctrl+Esc", nullptr, false},
-    {"actionSend_Clipboard_As_Text", "Send Clipboard As Text", nullptr, false},
-    {"actionFitWidth", "Fit To Width", "Fit image to Window Width", false},
-    {"actionFitHeight", "Fit To Height", nullptr, false},
-    {"actionFitOrigin", "Fit To Origin", "Keep Target Size", false},
+    {"actionConnect", QT_TRANSLATE_NOOP("FenViewerWindow", "Connect"), nullptr, true},
+    {"actionStop", QT_TRANSLATE_NOOP("FenViewerWindow", "Stop"), nullptr, false},
+    {"actionExit", QT_TRANSLATE_NOOP("FenViewerWindow", "Exit"), nullptr, true},
+    {"actionAbout", QT_TRANSLATE_NOOP("FenViewerWindow", "About"), nullptr, true},
+    {"actionHelp", QT_TRANSLATE_NOOP("FenViewerWindow", "Help"), nullptr, true},
+    {"actionOptions", QT_TRANSLATE_NOOP("FenViewerWindow", "Options"), nullptr, true},
+    {"actionShowFullScreen", QT_TRANSLATE_NOOP("FenViewerWindow", "Full Screen"),
+     QT_TRANSLATE_NOOP("FenViewerWindow", "Show Full Screen Window, Closed with F11 key"), true},
+    {"actionPause", QT_TRANSLATE_NOOP("FenViewerWindow", "Pause"), nullptr, false},
+    {"actionSendCtrl", QT_TRANSLATE_NOOP("FenViewerWindow", "Send Ctrl"), nullptr, false},
+    {"actionSendAlt", QT_TRANSLATE_NOOP("FenViewerWindow", "Send Alt"), nullptr, false},
+    {"actionSend_Ctrl_Alt_Del", QT_TRANSLATE_NOOP("FenViewerWindow", "Send Ctrl+Alt+Del"), nullptr, false},
+    {"actionSend_Ctrl_Esc", QT_TRANSLATE_NOOP("FenViewerWindow", "Send Ctrl+Esc"), nullptr, false},
+    {"actionSend_Clipboard_As_Text", QT_TRANSLATE_NOOP("FenViewerWindow", "Send Clipboard As Text"), nullptr, false},
+    {"actionFitWidth", QT_TRANSLATE_NOOP("FenViewerWindow", "Fit To Width"),
+     QT_TRANSLATE_NOOP("FenViewerWindow", "Fit image to Window Width"), false},
+    {"actionFitHeight", QT_TRANSLATE_NOOP("FenViewerWindow", "Fit To Height"), nullptr, false},
+    {"actionFitOrigin", QT_TRANSLATE_NOOP("FenViewerWindow", "Fit To Origin"),
+     QT_TRANSLATE_NOOP("FenViewerWindow", "Keep Target Size"), false},
 };
 } // namespace
 

@@ -18,6 +18,16 @@ constexpr std::array<const char*, kByteUnitCount> kByteUnits = {
     QT_TRANSLATE_NOOP("app::strings", "MB"), QT_TRANSLATE_NOOP("app::strings", "GB"),
     QT_TRANSLATE_NOOP("app::strings", "TB"), QT_TRANSLATE_NOOP("app::strings", "PB"),
     QT_TRANSLATE_NOOP("app::strings", "EB")};
+constexpr std::array<const char*, kByteUnitCount> kBitUnits = {
+    QT_TRANSLATE_NOOP("app::strings", "bit"),  QT_TRANSLATE_NOOP("app::strings", "kbit"),
+    QT_TRANSLATE_NOOP("app::strings", "Mbit"), QT_TRANSLATE_NOOP("app::strings", "Gbit"),
+    QT_TRANSLATE_NOOP("app::strings", "Tbit"), QT_TRANSLATE_NOOP("app::strings", "Pbit"),
+    QT_TRANSLATE_NOOP("app::strings", "Ebit")};
+
+QString bitUnitName(int step)
+{
+    return QCoreApplication::translate(kContext, kBitUnits.at(std::size_t(step)));
+}
 
 using UnitNames = QPair<QString, QString>; // byte name, bit name
 
@@ -25,13 +35,13 @@ using UnitNames = QPair<QString, QString>; // byte name, bit name
 const QMap<eMetricPrefix, UnitNames>& unitTable()
 {
     static const QMap<eMetricPrefix, UnitNames> table = {
-        {NONE, {byteUnitName(0), QCoreApplication::translate(kContext, "bit")}},
-        {KILO, {byteUnitName(1), QCoreApplication::translate(kContext, "kbit")}},
-        {MEGA, {byteUnitName(2), QCoreApplication::translate(kContext, "Mbit")}},
-        {GIGA, {byteUnitName(3), QCoreApplication::translate(kContext, "Gbit")}},
-        {TERA, {byteUnitName(4), QCoreApplication::translate(kContext, "Tbit")}},
-        {PETA, {byteUnitName(5), QCoreApplication::translate(kContext, "Pbit")}},
-        {EXA, {byteUnitName(6), QCoreApplication::translate(kContext, "Ebit")}},
+        {NONE, {byteUnitName(0), bitUnitName(0)}},
+        {KILO, {byteUnitName(1), bitUnitName(1)}},
+        {MEGA, {byteUnitName(2), bitUnitName(2)}},
+        {GIGA, {byteUnitName(3), bitUnitName(3)}},
+        {TERA, {byteUnitName(4), bitUnitName(4)}},
+        {PETA, {byteUnitName(5), bitUnitName(5)}},
+        {EXA, {byteUnitName(6), bitUnitName(6)}},
     };
     return table;
 }
@@ -89,7 +99,7 @@ QString dateTimeToHumanUsualView(const QVariant& value, Qt::TimeSpec spec)
     const QDateTime dateTime = toDateTime(value, spec);
     if (!dateTime.isValid())
         return QString();
-    return QCoreApplication::translate(kContext, "%1 %2")
+    return QCoreApplication::translate("app::strings", "%1 %2")
         .arg(dateTime.toString(QStringLiteral("yyyy/MM/dd")), dateTime.toString(QStringLiteral("HH:mm:ss")));
 }
 

@@ -21,20 +21,22 @@ inline const QString NEXT_MONITOR_PIC = QStringLiteral(":/viewer/action_bar/icon
 inline const QString MONITOR_PIC = QStringLiteral(":/viewer/action_bar/icon-monitor.png");
 inline const QString MENU_ACTIVE_STATE_STYLE = QStringLiteral("QToolButton {background-color: #3c4147;}");
 
+// Each text is shown through the translation of the menu that holds it, in
+// that menu class's context.
 namespace Strings {
-constexpr const char* SEND_CTRL_ALT_DEL = "Send Ctrl+Alt+Del";
-constexpr const char* SEND_WIN_LOCK = "Lock Session";
-constexpr const char* SEND_CTRL_ESC = "Send Ctrl+Esc";
-constexpr const char* SEND_CLIPBOARD_AS_KEYS = "Send Clipboard As Keys";
-constexpr const char* SEND_SPECIAL_KEY_COMBINATIONS = "Send Special Keys";
-constexpr const char* SCALED = "Scaled";
-constexpr const char* ORIGINAL = "Original";
-constexpr const char* FULL_SCREEN = "Full Screen";
-constexpr const char* BEST_FIT = "Best Fit";
-constexpr const char* SWITCH_SCREEN = "Switch Screen";
-constexpr const char* ALL_MONITORS = "All monitors";
-constexpr const char* MONITOR_N = "Monitor %1";
-constexpr const char* ENABLE_AUDIO = "Enable Audio";
+constexpr const char* SEND_CTRL_ALT_DEL = QT_TRANSLATE_NOOP("ActionsMenu", "Send Ctrl+Alt+Del");
+constexpr const char* SEND_WIN_LOCK = QT_TRANSLATE_NOOP("ActionsMenu", "Lock Session");
+constexpr const char* SEND_CTRL_ESC = QT_TRANSLATE_NOOP("ActionsMenu", "Send Ctrl+Esc");
+constexpr const char* SEND_CLIPBOARD_AS_KEYS = QT_TRANSLATE_NOOP("ActionsMenu", "Send Clipboard As Keys");
+constexpr const char* SEND_SPECIAL_KEY_COMBINATIONS = QT_TRANSLATE_NOOP("ActionsMenu", "Send Special Keys");
+constexpr const char* SCALED = QT_TRANSLATE_NOOP("ViewMenu", "Scaled");
+constexpr const char* ORIGINAL = QT_TRANSLATE_NOOP("ViewMenu", "Original");
+constexpr const char* FULL_SCREEN = QT_TRANSLATE_NOOP("ViewMenu", "Full Screen");
+constexpr const char* BEST_FIT = QT_TRANSLATE_NOOP("ViewMenu", "Best Fit");
+constexpr const char* SWITCH_SCREEN = QT_TRANSLATE_NOOP("MultiScreenMenu", "Switch Screen");
+constexpr const char* ALL_MONITORS = QT_TRANSLATE_NOOP("MultiScreenMenu", "All monitors");
+constexpr const char* MONITOR_N = QT_TRANSLATE_NOOP("MultiScreenMenu", "Monitor %1");
+constexpr const char* ENABLE_AUDIO = QT_TRANSLATE_NOOP("OptionsMenu", "Enable Audio");
 } // namespace Strings
 } // namespace Resources
 
