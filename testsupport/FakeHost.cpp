@@ -87,6 +87,8 @@ void FakeHost::onRequest(const FakeAgent::Request& request)
             sendDecision(request);
     } else if (request.action == QLatin1String("session-resume")) {
         m_turnsLeft = 0;
+        if (!answerResumes)
+            return;
         if (resumeWithAuth)
             sendDecision(request);
         else

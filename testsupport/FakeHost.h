@@ -33,6 +33,8 @@ public:
     bool rejectInstead = false;
     // Whether the completion of a resume carries an authentication body.
     bool resumeWithAuth = true;
+    // Whether a session-resume gets an answer at all.
+    bool answerResumes = true;
     // Whether approval turns of the console get the next decision.
     bool answerApprovals = true;
     // Whether data queries get an answer.

@@ -7,7 +7,10 @@
 //   - a plain QNetworkAccessManager through a pass-through proxy (the
 //     baseline of the next row),
 //   - our manager with fallback on, through that proxy (wrapped replies),
-// and prints the throughput ratios and the peak memory a large GET adds.
+// and prints for each row its time and the peer's (the plain manager on the
+// same road) as the median of the rounds with their range, the ratio round
+// by round, the processor time of the small GETs, and the peak memory a
+// large GET adds.
 // The origin and the proxy run in a child process, so that only the
 // client's memory is measured.
 //
@@ -32,6 +35,7 @@
 #include <vector>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using qml::network::ProxyNetworkAccessManager;
@@ -52,11 +56,24 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// The best of the runs: on a shared machine the other runs measure the
-// neighbours too.
-double best(const std::vector<double>& values)
+// "median (min-max)" of the rounds.
+QByteArray spread(const std::vector<double>& values, const char* format)
 {
-    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+    if (values.empty())
+        return "-";
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return QString::asprintf(format, median(values)).toLatin1() + " ("
+        + QString::asprintf(format, *low).toLatin1() + "-" + QString::asprintf(format, *high).toLatin1() + ")";
+}
+
+// Round by round, the peer's seconds over ours: above 1 we are faster. A
+// round runs every row once, so its rows met the same machine.
+std::vector<double> ratios(const std::vector<double>& peer, const std::vector<double>& ours)
+{
+    std::vector<double> out;
+    for (size_t i = 0; i < std::min(peer.size(), ours.size()); ++i)
+        out.push_back(peer[i] / ours[i]);
+    return out;
 }
 
 // --- the child: origin and proxy ---------------------------------------------
@@ -101,6 +118,17 @@ qint64 statusKb(const char* field)
     return -1;
 }
 
+// Seconds of processor time this process used so far, all its threads
+// (Qt's HTTP thread among them). Under load it moves far less than the
+// time on the clock.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // Starts the peak resident size over from the present one.
 void resetPeak()
 {
@@ -121,6 +149,7 @@ struct Row
     std::function<std::unique_ptr<QNetworkAccessManager>()> make;
     std::vector<double> bigSeconds;
     std::vector<double> smallSeconds;
+    std::vector<double> smallCpuSeconds;
     std::vector<double> peakBytes;
 };
 
@@ -146,9 +175,11 @@ double fetchBig(QNetworkAccessManager& manager, const QUrl& url, qint64 expected
     return seconds;
 }
 
-// Seconds of `count` small GETs made at once, each read to its end.
-double fetchSmall(QNetworkAccessManager& manager, const QUrl& url, int count)
+// Seconds of `count` small GETs made at once, each read to its end, and
+// the processor seconds they took in `cpu`.
+double fetchSmall(QNetworkAccessManager& manager, const QUrl& url, int count, double* cpu)
 {
+    const double cpuBefore = cpuSeconds();
     QElapsedTimer clock;
     clock.start();
     int left = count;
@@ -165,11 +196,13 @@ double fetchSmall(QNetworkAccessManager& manager, const QUrl& url, int count)
         });
     }
     loop.exec();
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    *cpu = cpuSeconds() - cpuBefore;
     if (failed) {
         fprintf(stderr, "%d small GETs failed\n", failed);
         return -1;
     }
-    return clock.nsecsElapsed() / 1e9;
+    return seconds;
 }
 
 } // namespace
@@ -239,37 +272,54 @@ int main(int argc, char** argv)
             std::unique_ptr<QNetworkAccessManager> manager = row.make();
             double peak = 0;
             const double big = fetchBig(*manager, bigUrl, bigSize, &peak);
-            const double many = fetchSmall(*manager, smallUrl, small);
+            double manyCpu = 0;
+            const double many = fetchSmall(*manager, smallUrl, small, &manyCpu);
             if (big < 0 || many < 0)
                 return 1;
             if (run < 0)
                 continue;
             row.bigSeconds.push_back(big);
             row.smallSeconds.push_back(many);
+            row.smallCpuSeconds.push_back(manyCpu);
             row.peakBytes.push_back(peak);
         }
     }
     servers.closeWriteChannel();
     servers.waitForFinished(10000);
 
-    printf("%d MB GET and %d small JSON GETs from a loopback origin, best of %d runs (peak: median)\n\n",
+    printf("%d MB GET and %d small JSON GETs from a loopback origin, %d rounds: median (min-max); "
+           "a ratio is the peer's time over ours, round by round\n\n",
            megabytes, small, runs);
-    printf("%-44s %10s %9s %7s %10s %10s %9s %7s\n", "manager", "GET s", "MB/s", "ratio", "peak/body",
-           "small s", "req/s", "ratio");
+    // Each row against the plain manager on the same road: rows 0 and 1
+    // direct, 2 and 3 through the proxy.
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
-        // Each row against the plain manager on the same road.
-        const Row& base = rows[i < 2 ? 0 : 2];
-        const double big = best(row.bigSeconds);
-        const double many = best(row.smallSeconds);
-        printf("%-44s %10.3f %9.1f %6.2fx %9.2fx %10.3f %9.0f %6.2fx\n", qPrintable(row.name), big,
-               megabytes / big, best(base.bigSeconds) / big, median(row.peakBytes) / double(bigSize), many,
-               small / many, best(base.smallSeconds) / many);
+        const Row& peer = rows[i < 2 ? 0 : 2];
+        printf("%s\n", qPrintable(row.name));
+        if (&peer != &row) {
+            printf("  %-10s ours %-26s peer %-26s ratio %s\n", "GET s", spread(row.bigSeconds, "%.3f").constData(),
+                   spread(peer.bigSeconds, "%.3f").constData(),
+                   spread(ratios(peer.bigSeconds, row.bigSeconds), "%.2fx").constData());
+            printf("  %-10s ours %-26s peer %-26s ratio %s\n", "small s", spread(row.smallSeconds, "%.3f").constData(),
+                   spread(peer.smallSeconds, "%.3f").constData(),
+                   spread(ratios(peer.smallSeconds, row.smallSeconds), "%.2fx").constData());
+            printf("  %-10s ours %-26s peer %-26s ratio %s\n", "small cpu",
+                   spread(row.smallCpuSeconds, "%.3f").constData(), spread(peer.smallCpuSeconds, "%.3f").constData(),
+                   spread(ratios(peer.smallCpuSeconds, row.smallCpuSeconds), "%.2fx").constData());
+        } else {
+            printf("  %-10s %s\n", "GET s", spread(row.bigSeconds, "%.3f").constData());
+            printf("  %-10s %s\n", "small s", spread(row.smallSeconds, "%.3f").constData());
+            printf("  %-10s %s\n", "small cpu", spread(row.smallCpuSeconds, "%.3f").constData());
+        }
+        std::vector<double> peaks;
+        for (double bytes : row.peakBytes)
+            peaks.push_back(bytes / double(bigSize));
+        printf("  %-10s %s of the body\n", "peak", spread(peaks, "%.2fx").constData());
     }
     const Row& wrapped = rows[3];
-    printf("\nwrapped against the direct baseline: GET %.2fx, small %.2fx\n",
-           best(rows[0].bigSeconds) / best(wrapped.bigSeconds),
-           best(rows[0].smallSeconds) / best(wrapped.smallSeconds));
+    printf("\nwrapped against the direct baseline: GET %s, small %s\n",
+           spread(ratios(rows[0].bigSeconds, wrapped.bigSeconds), "%.2fx").constData(),
+           spread(ratios(rows[0].smallSeconds, wrapped.smallSeconds), "%.2fx").constData());
     printf("goals: fallback off >= 0.95x, wrapped >= 0.8x, peak <= 2x the body\n");
     return 0;
 }

@@ -139,6 +139,7 @@ Item {
                     font.family: "Segoe UI, Arial, Verdana"
                     font.pixelSize: 15
                     text: userNew.getDisplayName()
+                    textFormat: Text.PlainText
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor

@@ -14,6 +14,10 @@
 #include "testsupport/TestCertificates.h"
 
 #include <QApplication>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QQmlNetworkAccessManagerFactory>
 #include <QNetworkProxy>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -21,6 +25,60 @@
 using testsupport::FakePortal;
 
 namespace {
+
+// Every address the engine's network access was asked for, from any of its
+// threads (images load on one of their own).
+class RequestLog
+{
+public:
+    void add(const QUrl& url)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_urls.append(url.toString());
+    }
+    QStringList urls() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_urls;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_urls;
+};
+
+class RecordingNetworkAccess : public QNetworkAccessManager
+{
+public:
+    RecordingNetworkAccess(RequestLog& log, QObject* parent)
+        : QNetworkAccessManager(parent)
+        , m_log(log)
+    {
+    }
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override
+    {
+        m_log.add(request.url());
+        return QNetworkAccessManager::createRequest(op, request, data);
+    }
+
+private:
+    RequestLog& m_log;
+};
+
+class RecordingNetworkAccessFactory : public QQmlNetworkAccessManagerFactory
+{
+public:
+    explicit RecordingNetworkAccessFactory(RequestLog& log)
+        : m_log(log)
+    {
+    }
+    QNetworkAccessManager* create(QObject* parent) override { return new RecordingNetworkAccess(m_log, parent); }
+
+private:
+    RequestLog& m_log;
+};
 
 // The native side the cases look at: the device list, the sessions it
 // closes and the notifications pushed.
@@ -31,6 +89,8 @@ class NativeSide : public QObject
     Q_PROPERTY(QStringList closedSessions READ closedSessions NOTIFY changed)
     // "token:action type" of every tool a row asked the bridge to start.
     Q_PROPERTY(QStringList remoteActions READ remoteActions NOTIFY changed)
+    // The statistics events posted through the bridge: {severity, event}.
+    Q_PROPERTY(QVariantList statistics READ statistics NOTIFY changed)
 public:
     NativeSide(DevicesListModel* model, JsTransport* bridge, QObject* parent)
         : QObject(parent)
@@ -46,6 +106,11 @@ public:
                     m_actions.append(token + QLatin1Char(':') + QString::number(int(type)));
                     emit changed();
                 });
+        connect(bridge, &JsTransport::onJsLog, this, [this](int severity, const QString& json) {
+            m_statistics.append(QVariantMap{{QStringLiteral("severity"), severity},
+                                            {QStringLiteral("event"), QJsonDocument::fromJson(json.toUtf8()).toVariant()}});
+            emit changed();
+        });
     }
     void watch(ui::NotificationQueue* queue)
     {
@@ -59,12 +124,14 @@ public:
     QStringList notifications() const { return m_notes; }
     QStringList closedSessions() const { return m_closed; }
     QStringList remoteActions() const { return m_actions; }
+    QVariantList statistics() const { return m_statistics; }
     Q_INVOKABLE void clear()
     {
         m_model->clearDevices();
         m_notes.clear();
         m_closed.clear();
         m_actions.clear();
+        m_statistics.clear();
         emit changed();
     }
     Q_INVOKABLE void setEnvironments(const QString& json)
@@ -88,7 +155,10 @@ public:
     }
     Q_INVOKABLE int status(const QString& token) const { return int(m_model->getDeviceInfo(token)->status); }
     Q_INVOKABLE void setRequestTimeout(int ms) { m_bridge->setPortalRequestTimeout(ms); }
+    // Every address the QML engine was asked to fetch.
+    Q_INVOKABLE QStringList requestedUrls() const { return m_requests ? m_requests->urls() : QStringList(); }
     void setEngine(QQmlEngine* engine) { m_engine = engine; }
+    void setRequestLog(const RequestLog* log) { m_requests = log; }
 
 signals:
     void changed();
@@ -97,9 +167,11 @@ private:
     DevicesListModel* m_model;
     JsTransport* m_bridge;
     QQmlEngine* m_engine = nullptr;
+    const RequestLog* m_requests = nullptr;
     QStringList m_notes;
     QStringList m_closed;
     QStringList m_actions;
+    QVariantList m_statistics;
 };
 
 class DevicePagesSetup : public QObject
@@ -118,6 +190,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         app::initShellResources();
+        engine->setNetworkAccessManagerFactory(&m_networkAccess);
         qml::installComponentLibrary(*engine);
         JsTransport* bridge = JsTransport::instanceAsJsExtention(*engine, engine, QQmlEngine::CppOwnership);
         bridge->setPortalRequestTimeout(20000);
@@ -125,6 +198,7 @@ public slots:
         auto* proxy = new FilterProxyModel(*model, engine);
         auto* native = new NativeSide(model, bridge, engine);
         native->setEngine(engine);
+        native->setRequestLog(&m_requests);
         if (auto* queue = qobject_cast<ui::NotificationQueue*>(
                 engine->globalObject().property(QStringLiteral("Notifications")).toQObject()))
             native->watch(queue);
@@ -136,6 +210,8 @@ public slots:
 
 private:
     FakePortal m_fake;
+    RequestLog m_requests;
+    RecordingNetworkAccessFactory m_networkAccess{m_requests};
 };
 
 } // namespace

@@ -7,8 +7,9 @@
 namespace qml::device_info {
 
 // The device preview panel: a picture of the device's screen with the
-// device name and the user. Nothing feeds it yet: it has no picture and
-// empty texts. GUI thread only.
+// device name and the user. Nothing in the console feeds it yet, so it
+// shows no picture and empty texts. Each setter announces a change only.
+// GUI thread only.
 class QmlDevicePreviewModel : public QmlWidgetModel
 {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
     qml::QmlQImageModel::sptr getPreview() const { return m_preview; }
     QString deviceName() const { return m_deviceName; }
     QString userId() const { return m_userId; }
+
+    void setPreview(const qml::QmlQImageModel::sptr& preview);
+    void setDeviceName(const QString& name);
+    void setUserId(const QString& userId);
 
     static int register_type();
 

@@ -60,7 +60,7 @@ void QmlPerformanceMetricsModel::update(const QVariantMap& data)
 
     const auto list = data.constFind(kDiskList);
     if (list == data.constEnd() || !list->canConvert<QVariantList>()) {
-        clearDisks();
+        clear_disks();
         return;
     }
     qDebug() << "QmlPerformanceMetricsModel" << "update()";
@@ -74,7 +74,7 @@ void QmlPerformanceMetricsModel::update(const QVariantMap& data)
         if (!disk || !containsId(reported, disk->diskId()))
             vanished.push_back(row);
     }
-    removeDisks(std::move(vanished));
+    remove_disk(std::move(vanished));
 
     // Both sorted: a disk that does not match position i is a new one that
     // sorts before the disk there.
@@ -87,36 +87,62 @@ void QmlPerformanceMetricsModel::update(const QVariantMap& data)
         } else {
             qml::QmlSmartPointer<QmlDiscUsageModel> disk(new QmlDiscUsageModel);
             disk->updateFromMap(entry, QmlIMetric::Merge);
-            insertDisk(int(position), disk);
+            insert_disk(int(position), disk);
         }
         ++position;
     }
     m_diskUsage->shrink();
 }
 
-void QmlPerformanceMetricsModel::insertDisk(int index, const qml::QmlSmartPointer<QmlDiscUsageModel>& disk)
+void QmlPerformanceMetricsModel::insert_disk(int index, const qml::QmlSmartPointer<QmlDiscUsageModel>& disk)
 {
+    if (!disk || index < 0 || std::size_t(index) > m_disks.size())
+        return;
     m_diskUsage->insert(index, QVariantMap{{kDiskUsageModelEntry, QVariant::fromValue<QObject*>(disk.get())}});
     m_disks.insert(m_disks.begin() + index, disk);
 }
 
-void QmlPerformanceMetricsModel::removeDisks(std::vector<int> rows)
+void QmlPerformanceMetricsModel::append_disk(const qml::QmlSmartPointer<QmlDiscUsageModel>& disk)
 {
-    if (rows.empty())
-        return;
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    m_diskUsage->remove(QList<int>(rows.begin(), rows.end()));
-    for (const int row : rows) {
-        if (row >= 0 && std::size_t(row) < m_disks.size())
-            m_disks.erase(m_disks.begin() + row);
-    }
+    insert_disk(int(m_disks.size()), disk);
 }
 
-void QmlPerformanceMetricsModel::clearDisks()
+void QmlPerformanceMetricsModel::remove_disk(int index)
+{
+    if (index < 0 || std::size_t(index) >= m_disks.size())
+        return;
+    m_diskUsage->remove(index);
+    m_disks.erase(m_disks.begin() + index);
+}
+
+void QmlPerformanceMetricsModel::remove_disk(std::vector<int> rows)
+{
+    // From the last row down, so that each index still names its row.
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [this](int row) { return row < 0 || std::size_t(row) >= m_disks.size(); }),
+               rows.end());
+    if (rows.empty())
+        return;
+    m_diskUsage->remove(QList<int>(rows.begin(), rows.end()));
+    for (const int row : rows)
+        m_disks.erase(m_disks.begin() + row);
+}
+
+void QmlPerformanceMetricsModel::clear_disks()
 {
     m_diskUsage->clear();
     m_disks.clear();
     m_diskUsage->shrink();
+}
+
+bool QmlPerformanceMetricsModel::binary_search_disk(const QString& id) const
+{
+    const auto found = std::lower_bound(
+        m_disks.begin(), m_disks.end(), id,
+        [](const qml::QmlSmartPointer<QmlDiscUsageModel>& disk, const QString& key) { return disk->diskId() < key; });
+    return found != m_disks.end() && (*found)->diskId() == id;
 }
 
 int QmlPerformanceMetricsModel::register_type()

@@ -34,6 +34,16 @@ public:
     qml::QmlSimpleListModel* diskUsage() const { return m_diskUsage.get(); }
     const std::vector<qml::QmlSmartPointer<QmlDiscUsageModel>>& disks() const { return m_disks; }
 
+    // The disk list, row and model together. An index outside the list, or
+    // an empty model, changes nothing. binary_search_disk expects the list
+    // sorted by identifier, as update() keeps it.
+    void insert_disk(int index, const qml::QmlSmartPointer<QmlDiscUsageModel>& disk);
+    void append_disk(const qml::QmlSmartPointer<QmlDiscUsageModel>& disk);
+    void remove_disk(int index);
+    void remove_disk(std::vector<int> rows);
+    void clear_disks();
+    bool binary_search_disk(const QString& id) const;
+
     static int register_type();
 
 public slots:
@@ -47,10 +57,6 @@ signals:
     void diskUsageChanged();
 
 private:
-    void insertDisk(int index, const qml::QmlSmartPointer<QmlDiscUsageModel>& disk);
-    void removeDisks(std::vector<int> rows);
-    void clearDisks();
-
     qml::QmlSmartPointer<QmlMemoryUsageModel> m_memoryUsage;
     qml::QmlSmartPointer<QmlCpuUsageModel> m_cpuUsage;
     qml::QmlSmartPointer<qml::QmlSimpleListModel> m_diskUsage;

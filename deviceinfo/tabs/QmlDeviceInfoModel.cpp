@@ -5,6 +5,20 @@
 
 namespace qml::device_info {
 
+namespace {
+
+// An empty owner is refused: the tab's readers hand out its widget models
+// unchecked.
+template <typename T, typename Signal>
+void replaceWidget(QmlDeviceInfoModel* tab, QmlDeviceInfoModel::Ptr<T>& held, const QmlDeviceInfoModel::Ptr<T>& given,
+                   Signal signal)
+{
+    if (given)
+        assignAndNotify(tab, held, given, signal);
+}
+
+} // namespace
+
 QmlDeviceInfoModel::QmlDeviceInfoModel(QObject* parent)
     : QmlSignalAgregator(parent)
     , m_deviceSummary(new QmlDeviceSummaryModel)
@@ -42,6 +56,31 @@ void QmlDeviceInfoModel::setActive(bool active)
 void QmlDeviceInfoModel::setOsIconType(OsIconType type)
 {
     assignAndNotify(this, m_osIconType, type, &QmlDeviceInfoModel::osIconTypeChanged);
+}
+
+void QmlDeviceInfoModel::setDeviceSummary(const Ptr<QmlDeviceSummaryModel>& model)
+{
+    replaceWidget(this, m_deviceSummary, model, &QmlDeviceInfoModel::deviceSummaryChanged);
+}
+
+void QmlDeviceInfoModel::setOsSummary(const Ptr<QmlOsSummaryModel>& model)
+{
+    replaceWidget(this, m_osSummary, model, &QmlDeviceInfoModel::osSummaryChanged);
+}
+
+void QmlDeviceInfoModel::setConnectionsHistory(const Ptr<QmlConnectionsHistoryModel>& model)
+{
+    replaceWidget(this, m_connectionsHistory, model, &QmlDeviceInfoModel::connectionsHistoryChanged);
+}
+
+void QmlDeviceInfoModel::setPerformanceMetrics(const Ptr<QmlPerformanceMetricsModel>& model)
+{
+    replaceWidget(this, m_performanceMetrics, model, &QmlDeviceInfoModel::performanceMetricsChanged);
+}
+
+void QmlDeviceInfoModel::setDevicePreview(const Ptr<QmlDevicePreviewModel>& model)
+{
+    replaceWidget(this, m_devicePreview, model, &QmlDeviceInfoModel::devicePreviewChanged);
 }
 
 int QmlDeviceInfoModel::register_type()

@@ -12,7 +12,8 @@ namespace qml::device_info {
 
 // One tab of the device-information window: its title, whether it is the
 // current tab (`active`), the operating-system icon, and the five widget
-// models it shows, made with it and kept for its life. Changes go out
+// models it shows, made with it. A widget model can be replaced by another
+// object (never by none), which announces that widget's change. Changes go out
 // through the signal aggregator, except `active`, which reaches its
 // listener at once even while notifications are held back: activation
 // drives the tab's polls. `removed` is sent by the tab manager when the tab
@@ -65,6 +66,12 @@ public:
     Ptr<QmlConnectionsHistoryModel> getConnectionsHistory() const { return m_connectionsHistory; }
     Ptr<QmlPerformanceMetricsModel> getPerformanceMetrics() const { return m_performanceMetrics; }
     Ptr<QmlDevicePreviewModel> getDevicePreview() const { return m_devicePreview; }
+
+    void setDeviceSummary(const Ptr<QmlDeviceSummaryModel>& model);
+    void setOsSummary(const Ptr<QmlOsSummaryModel>& model);
+    void setConnectionsHistory(const Ptr<QmlConnectionsHistoryModel>& model);
+    void setPerformanceMetrics(const Ptr<QmlPerformanceMetricsModel>& model);
+    void setDevicePreview(const Ptr<QmlDevicePreviewModel>& model);
 
     static int register_type();
 

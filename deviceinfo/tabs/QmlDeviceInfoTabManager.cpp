@@ -17,6 +17,14 @@ QmlDeviceInfoTabManager::QmlDeviceInfoTabManager(QQmlEngine& engine, QObject* pa
 
 QmlDeviceInfoTabManager::~QmlDeviceInfoTabManager() = default;
 
+void QmlDeviceInfoTabManager::setTitle(const QString& title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    emit titleChanged();
+}
+
 // --- tabs ---
 
 void QmlDeviceInfoTabManager::addTab(const QString& tabId, const ModelPtr& model)
@@ -101,6 +109,12 @@ void QmlDeviceInfoTabManager::createWindow()
     // A compiled-in document: the window is made (and announces the tabs)
     // within this call; the engine owns it.
     engine->load(kWindowUrl);
+}
+
+void QmlDeviceInfoTabManager::destroyWindow()
+{
+    if (m_window)
+        m_window->close();
 }
 
 void QmlDeviceInfoTabManager::onWindowLoaded(QObject* object, const QUrl& url)

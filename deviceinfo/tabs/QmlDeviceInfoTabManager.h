@@ -24,7 +24,7 @@ namespace qml::device_info {
 class QmlDeviceInfoTabManager : public qml::IQmlExtention
 {
     Q_OBJECT
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
 
 public:
     using ModelPtr = qml::QmlSmartPointer<QmlDeviceInfoModel>;
@@ -40,6 +40,7 @@ public:
     ~QmlDeviceInfoTabManager() override;
 
     QString title() const { return m_title; }
+    void setTitle(const QString& title);
 
     // An empty id or model is ignored; a known id gets the new model.
     void addTab(const QString& tabId, const ModelPtr& model);
@@ -53,6 +54,8 @@ public:
     QQuickWindow* window() const { return m_window; }
     // Loads the window unless it is there or on its way.
     void createWindow();
+    // Closes the window, which ends its tabs; it is kept for the next tab.
+    void destroyWindow();
 
     // --- from the window's QML ---
     // The tab view is wired: every stored tab is announced.
@@ -68,6 +71,7 @@ signals:
     void onTabRemoved(QString tabId);
     // Emitted by the window when its current tab changes.
     void currentTabSwitched(QString fromTabId, QString toTabId);
+    void titleChanged();
 
 protected slots:
     void onWindowLoaded(QObject* object, const QUrl& url);
@@ -83,7 +87,7 @@ private:
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_loadConnection;
     std::map<QString, ModelPtr> m_tabs;
-    const QString m_title;
+    QString m_title;
 };
 
 } // namespace qml::device_info

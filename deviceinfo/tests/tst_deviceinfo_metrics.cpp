@@ -10,6 +10,7 @@
 #include "deviceinfo/view/QmlDeviceMetricsDataAdapter.h"
 #include "testsupport/TestMain.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -286,6 +287,57 @@ private slots:
         metrics.update({{kMemoryUsed, 1}});
         QCOMPARE(metrics.diskUsage()->count(), 0);
         QVERIFY(metrics.disks().empty());
+    }
+
+    // The list's own members keep row i and disk i together.
+    void theDiskListMembersKeepRowsAndModelsTogether()
+    {
+        using DiskPtr = qml::QmlSmartPointer<QmlDiscUsageModel>;
+        const auto named = [](const QString& id) {
+            DiskPtr d(new QmlDiscUsageModel);
+            d->setDiscId(id);
+            return d;
+        };
+        const auto rowsMatchDisks = [](const QmlPerformanceMetricsModel& m) {
+            if (std::size_t(m.diskUsage()->count()) != m.disks().size())
+                return false;
+            for (int row = 0; row < m.diskUsage()->count(); ++row) {
+                if (m.diskUsage()->getProperty(row, kDiskUsageModelEntry).value<QObject*>() != m.disks()[row].get())
+                    return false;
+            }
+            return true;
+        };
+        QmlPerformanceMetricsModel metrics;
+        metrics.append_disk(named("C:"));
+        metrics.append_disk(named("E:"));
+        metrics.insert_disk(1, named("D:"));
+        metrics.insert_disk(0, named("A:"));
+        metrics.insert_disk(9, named("Z:"));
+        metrics.insert_disk(-1, named("Y:"));
+        metrics.append_disk(DiskPtr());
+        QCOMPARE(shownDisks(metrics), (QStringList{"A:", "C:", "D:", "E:"}));
+        QVERIFY(rowsMatchDisks(metrics));
+
+        for (const char* id : {"A:", "C:", "D:", "E:"})
+            QVERIFY2(metrics.binary_search_disk(id), id);
+        for (const char* id : {"B:", "F:", "", "0:"})
+            QVERIFY2(!metrics.binary_search_disk(id), id);
+
+        metrics.remove_disk(1);
+        metrics.remove_disk(7);
+        QCOMPARE(shownDisks(metrics), (QStringList{"A:", "D:", "E:"}));
+        QVERIFY(rowsMatchDisks(metrics));
+
+        const QPointer<QmlDiscUsageModel> kept = metrics.disks()[1].get();
+        metrics.remove_disk(std::vector<int>{0, 2, 2, 5});
+        QCOMPARE(shownDisks(metrics), QStringList{"D:"});
+        QVERIFY(rowsMatchDisks(metrics));
+        QCOMPARE(metrics.disks().front().get(), kept.data());
+
+        metrics.clear_disks();
+        QCOMPARE(metrics.diskUsage()->count(), 0);
+        QVERIFY(metrics.disks().empty());
+        QVERIFY(!metrics.binary_search_disk("D:"));
     }
 
     void oneMapFeedsEveryGauge()

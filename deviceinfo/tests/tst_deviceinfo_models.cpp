@@ -340,6 +340,82 @@ private slots:
         QCOMPARE(title.count(), 1);
         QCOMPARE(icon.count(), 1);
     }
+
+    // Each widget model can be replaced: the same object, or none, changes
+    // nothing; another one is held and announced, held back like the rest.
+    void aWidgetModelIsReplacedByAnotherObjectOnly()
+    {
+        QmlDeviceInfoModel tab;
+        QSignalSpy metrics(&tab, &QmlDeviceInfoModel::performanceMetricsChanged);
+        const auto before = tab.getPerformanceMetrics();
+        tab.setPerformanceMetrics(before);
+        tab.setPerformanceMetrics({});
+        QCOMPARE(metrics.count(), 0);
+        QCOMPARE(tab.performanceMetrics(), before.get());
+
+        QmlDeviceInfoModel::Ptr<QmlPerformanceMetricsModel> other(new QmlPerformanceMetricsModel);
+        tab.setPerformanceMetrics(other);
+        QCOMPARE(metrics.count(), 1);
+        QCOMPARE(tab.performanceMetrics(), other.get());
+        QCOMPARE(tab.getPerformanceMetrics().get(), other.get());
+
+        QSignalSpy device(&tab, &QmlDeviceInfoModel::deviceSummaryChanged);
+        QSignalSpy os(&tab, &QmlDeviceInfoModel::osSummaryChanged);
+        QSignalSpy history(&tab, &QmlDeviceInfoModel::connectionsHistoryChanged);
+        QSignalSpy preview(&tab, &QmlDeviceInfoModel::devicePreviewChanged);
+        tab.setNotificationEnabled(false);
+        QmlDeviceInfoModel::Ptr<QmlDeviceSummaryModel> newDevice(new QmlDeviceSummaryModel);
+        QmlDeviceInfoModel::Ptr<QmlOsSummaryModel> newOs(new QmlOsSummaryModel);
+        QmlDeviceInfoModel::Ptr<QmlConnectionsHistoryModel> newHistory(new QmlConnectionsHistoryModel);
+        QmlDeviceInfoModel::Ptr<QmlDevicePreviewModel> newPreview(new QmlDevicePreviewModel);
+        tab.setDeviceSummary(newDevice);
+        tab.setOsSummary(newOs);
+        tab.setConnectionsHistory(newHistory);
+        tab.setDevicePreview(newPreview);
+        QCOMPARE(device.count() + os.count() + history.count() + preview.count(), 0);
+        QCOMPARE(tab.deviceSummary(), newDevice.get());
+        QCOMPARE(tab.osSummary(), newOs.get());
+        QCOMPARE(tab.connectionsHistory(), newHistory.get());
+        QCOMPARE(tab.devicePreview(), newPreview.get());
+        tab.notify();
+        QCOMPARE(device.count(), 1);
+        QCOMPARE(os.count(), 1);
+        QCOMPARE(history.count(), 1);
+        QCOMPARE(preview.count(), 1);
+    }
+
+    // --- the device preview ---
+
+    void thePreviewTakesAPictureANameAndAUser()
+    {
+        QmlDevicePreviewModel preview;
+        QSignalSpy picture(&preview, &QmlDevicePreviewModel::previewChanged);
+        QSignalSpy name(&preview, &QmlDevicePreviewModel::deviceNameChanged);
+        QSignalSpy user(&preview, &QmlDevicePreviewModel::userIdChanged);
+        preview.setPreview({});
+        preview.setDeviceName(QString());
+        preview.setUserId(QString());
+        QCOMPARE(picture.count() + name.count() + user.count(), 0);
+
+        const qml::QmlQImageModel::sptr image = qml::QmlQImageModel::create();
+        preview.setPreview(image);
+        preview.setPreview(image);
+        preview.setDeviceName("Front desk");
+        preview.setDeviceName("Front desk");
+        preview.setUserId("jane");
+        preview.setUserId("jane");
+        QCOMPARE(picture.count(), 1);
+        QCOMPARE(name.count(), 1);
+        QCOMPARE(user.count(), 1);
+        QCOMPARE(preview.preview(), image.get());
+        QCOMPARE(preview.getPreview().get(), image.get());
+        QCOMPARE(preview.property("deviceName").toString(), QString("Front desk"));
+        QCOMPARE(preview.property("userId").toString(), QString("jane"));
+
+        preview.setPreview({});
+        QCOMPARE(picture.count(), 2);
+        QVERIFY(!preview.preview());
+    }
 };
 
 KV_TEST_MAIN_CORE(TestDeviceInfoModels)

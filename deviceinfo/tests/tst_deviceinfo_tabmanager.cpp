@@ -159,6 +159,49 @@ private slots:
         QTRY_VERIFY(window->isVisible());
     }
 
+    // The window's title follows the manager's.
+    void theTitleCanBeChanged()
+    {
+        QSignalSpy changed(manager(), &QmlDeviceInfoTabManager::titleChanged);
+        manager()->setTitle("Device Details");
+        QCOMPARE(changed.count(), 0);
+        manager()->addTab(quint64(1), newTab("first"));
+        QQuickWindow* window = manager()->window();
+        QVERIFY(window);
+        manager()->setTitle("Front desk PC");
+        manager()->setTitle("Front desk PC");
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(manager()->property("title").toString(), QString("Front desk PC"));
+        QCOMPARE(window->title(), QString("Front desk PC"));
+    }
+
+    // destroyWindow closes the window, which ends its tabs; the window stays
+    // for the next tab.
+    void destroyWindowClosesItForTheNextTab()
+    {
+        manager()->destroyWindow();
+        QVERIFY(!manager()->window());
+        const ModelPtr seven = newTab("seven");
+        QSignalSpy sevenRemoved(seven.get(), &QmlDeviceInfoModel::removed);
+        manager()->addTab(quint64(7), seven);
+        manager()->addTab(quint64(8), newTab("eight"));
+        QQuickWindow* window = manager()->window();
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QSignalSpy ended(manager(), &QmlDeviceInfoTabManager::onTabRemoved);
+
+        manager()->destroyWindow();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(firstArguments(ended), (QStringList{"7", "8"}));
+        QCOMPARE(sevenRemoved.count(), 1);
+        QVERIFY(manager()->tabIds().isEmpty());
+        manager()->destroyWindow();
+
+        manager()->addTab(quint64(9), newTab("nine"));
+        QCOMPARE(manager()->window(), window);
+        QTRY_VERIFY(window->isVisible());
+    }
+
     void closingTheWindowEndsEveryTab()
     {
         const ModelPtr three = newTab("three");

@@ -5,6 +5,7 @@
 #include <QSizeF>
 
 #include <cmath>
+#include <limits>
 
 namespace qml {
 
@@ -29,6 +30,14 @@ inline QPen roundPen()
 inline double roundAway(double value)
 {
     return std::round(value);
+}
+
+// Whether an angle in sixteenths of a degree can be handed to QPainter as
+// an int; NaN, the infinities and anything beyond int cannot, and the arc
+// they belong to is not drawn.
+inline bool isDrawableAngle(double sixteenths)
+{
+    return std::isfinite(sixteenths) && std::fabs(sixteenths) <= double(std::numeric_limits<int>::max());
 }
 
 } // namespace qml

@@ -79,9 +79,11 @@ void QmlArcPieChart::paint(QPainter* painter)
     painter->drawArc(arcRect(m_backgroundPen, size()), a, s);
 
     const double f = roundAway(m_percentage * s);
-    if (std::isnan(f) || f < 16)
+    if (!isDrawableAngle(f) || f < 16)
         return;
     const double start = roundAway((1 - m_percentage) * s + a);
+    if (!isDrawableAngle(start))
+        return;
     painter->setPen(m_foregroundPen);
     painter->drawArc(arcRect(m_foregroundPen, size()), int(start), int(f));
 }

@@ -141,14 +141,20 @@ void QmlCircleProgress::paint(QPainter* painter)
 {
     preparePainter(painter);
 
-    const int a = int(roundAway(m_startAngle * 16)) % 5760;
-    const int s = int(roundAway(m_spanAngle * 16));
+    // Both layers start at the start angle: without it, or without a span,
+    // there is no ring.
+    const double start = roundAway(m_startAngle * 16);
+    const double span = roundAway(m_spanAngle * 16);
+    if (!isDrawableAngle(start) || !isDrawableAngle(span))
+        return;
+    const int a = int(start) % 5760;
+    const int s = int(span);
     painter->setPen(m_backgroundPen);
     if (m_backgroundVisible && m_backgroundOpacity >= kVisibleOpacity)
         painter->drawArc(arcRect(m_backgroundPen, size()), -a, -s);
 
     const double f = roundAway(s * m_percentage);
-    if (std::isnan(f) || f < 16)
+    if (!isDrawableAngle(f) || f < 16)
         return;
     painter->setPen(m_foregroundPen);
     if (m_foregroundVisible && m_foregroundOpacity >= kVisibleOpacity)

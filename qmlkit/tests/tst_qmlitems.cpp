@@ -7,7 +7,11 @@
 #include "qmlkit/properties/QmlPropertyBridge.h"
 #include "qmlkit/properties/QmlValueStorage.h"
 
+#include <QPainter>
 #include <QSignalSpy>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -23,6 +27,26 @@ signals:
     void b();
     void valued(int value);
 };
+
+// The pixels of each of two colours in an item painted on a white image.
+std::pair<int, int> paintedPixels(QQuickPaintedItem& item, QColor first, QColor second)
+{
+    QImage image(int(item.width()), int(item.height()), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    item.paint(&painter);
+    painter.end();
+    int a = 0;
+    int b = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            a += pixel == first;
+            b += pixel == second;
+        }
+    }
+    return {a, b};
+}
 
 class Holder : public QObject
 {
@@ -108,6 +132,75 @@ private slots:
         ring.setBackgroundVisible(false);
         ring.setBackgroundVisible(false);
         QCOMPARE(visible.count(), 1);
+    }
+
+    // Angles or a fill that are no finite number draw no arc: the ring
+    // without a start or a span draws nothing, one without a fill only its
+    // background.
+    void ringWithoutAFiniteAngleDrawsNoArc_data()
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("span");
+        QTest::addColumn<double>("fill");
+        QTest::addColumn<bool>("background");
+        QTest::addColumn<bool>("foreground");
+        QTest::newRow("plain half") << 90.0 << 360.0 << 0.5 << true << true;
+        QTest::newRow("infinite span") << 90.0 << inf << 0.5 << false << false;
+        QTest::newRow("minus infinite start") << -inf << 360.0 << 0.5 << false << false;
+        QTest::newRow("not a number start") << std::nan("") << 360.0 << 0.5 << false << false;
+        QTest::newRow("span beyond any int") << 90.0 << 1e12 << 0.5 << false << false;
+        QTest::newRow("infinite fill") << 90.0 << 360.0 << inf << true << false;
+        QTest::newRow("minus infinite fill") << 90.0 << -360.0 << inf << true << false;
+        QTest::newRow("fill not a number") << 90.0 << 360.0 << std::nan("") << true << false;
+    }
+
+    void ringWithoutAFiniteAngleDrawsNoArc()
+    {
+        QFETCH(double, start);
+        QFETCH(double, span);
+        QFETCH(double, fill);
+        QFETCH(bool, background);
+        QFETCH(bool, foreground);
+        qml::QmlCircleProgress ring;
+        ring.setSize(QSizeF(40, 40));
+        ring.setThickness(4);
+        ring.setColor(QColor(255, 0, 0));
+        ring.setBackgroundColor(QColor(0, 0, 255));
+        ring.setForegroundOpacity(1);
+        ring.setBackgroundOpacity(1);
+        ring.setStartAngle(start);
+        ring.setSpanAngle(span);
+        ring.setSercentage(fill);
+        const auto [red, blue] = paintedPixels(ring, QColor(255, 0, 0), QColor(0, 0, 255));
+        QCOMPARE(blue > 0, background);
+        QCOMPARE(red > 0, foreground);
+    }
+
+    void gaugeWithoutAFiniteFillDrawsOnlyItsBackground_data()
+    {
+        QTest::addColumn<double>("fill");
+        QTest::addColumn<bool>("foreground");
+        QTest::newRow("half") << 0.5 << true;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << false;
+        QTest::newRow("minus infinite") << -std::numeric_limits<double>::infinity() << false;
+        QTest::newRow("beyond any int") << 1e12 << false;
+        QTest::newRow("not a number") << std::nan("") << false;
+    }
+
+    void gaugeWithoutAFiniteFillDrawsOnlyItsBackground()
+    {
+        QFETCH(double, fill);
+        QFETCH(bool, foreground);
+        qml::QmlArcPieChart arc;
+        arc.setSize(QSizeF(40, 40));
+        arc.setThickness(4);
+        arc.setProperty("color", QColor(255, 0, 0));
+        arc.setProperty("backgroundColor", QColor(0, 0, 255));
+        arc.setSercentage(fill);
+        const auto [red, blue] = paintedPixels(arc, QColor(255, 0, 0), QColor(0, 0, 255));
+        QVERIFY(blue > 0);
+        QCOMPARE(red > 0, foreground);
     }
 
     void imageViewFit_data()

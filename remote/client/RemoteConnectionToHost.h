@@ -80,6 +80,7 @@ public:
     const std::shared_ptr<RemoteDispatcher>& dispatcher() const { return m_dispatcher; }
     bool isPinging() const { return m_pingTimer.isActive(); }
     bool isConnectTimerRunning() const { return m_connectingTimer.isActive(); }
+    int connectTimeLeftMs() const { return m_connectingTimer.remainingTime(); }
 
 private:
     void onPing();

@@ -10,6 +10,7 @@
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <list>
@@ -515,6 +516,63 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(received("session-terminate").size(), 1, kWaitMs);
         QVERIFY(received("session-terminate").first().xml.contains(">session-rejected-timeout</error-code>"));
         QVERIFY(received("session-terminate").first().xml.contains("<decline"));
+    }
+
+    // Past the connecting limit a resuming session is suspended again, not
+    // closed; it can resume later.
+    void resumingPastTheLimitSuspendsAgain()
+    {
+        SessionStates& states = recorder();
+        auto connection = authenticated(states);
+        QVERIFY(connection && connection->suspend());
+        m_host->answerResumes = false;
+        connection->setConnectTimeout(300);
+        m_observer->states.clear();
+        QVERIFY(connection->resume());
+        QVERIFY(connection->isConnectTimerRunning());
+        QTRY_COMPARE_WITH_TIMEOUT(connection->state(), ConnectionToHost::SUSPENDED, kWaitMs);
+        QCOMPARE(m_observer->states, (QList<int>{ConnectionToHost::RESUMING, ConnectionToHost::SUSPENDED}));
+        QCOMPARE(connection->session()->state(), Session::SUSPENDED);
+        QVERIFY(!connection->isConnectTimerRunning());
+        QTRY_COMPARE_WITH_TIMEOUT(received("session-suspend").size(), 2, kWaitMs);
+        QVERIFY(received("session-terminate").isEmpty());
+
+        m_host->answerResumes = true;
+        QVERIFY(connection->resume());
+        QTRY_COMPARE_WITH_TIMEOUT(connection->state(), ConnectionToHost::CONNECTED, kWaitMs);
+    }
+
+    // The host asking its user after a resume brings the session back to
+    // AUTHENTICATING; the connecting limit still counts from the resume, and
+    // when it passes there the session is closed.
+    void approvingAfterAResumeKeepsTheRunningLimit()
+    {
+        m_host->answerApprovals = false;
+        SessionStates& states = recorder();
+        auto connection = authenticated(states);
+        QVERIFY(connection && connection->suspend());
+        m_host->answerResumes = false;
+        // Long enough for the host's question to come well before it ends;
+        // a coarse timer may move its end by 5 %.
+        const int limit = 3000;
+        connection->setConnectTimeout(limit);
+        QVERIFY(connection->resume());
+        QElapsedTimer sinceResume;
+        sinceResume.start();
+        QVERIFY(connection->isConnectTimerRunning());
+        QTRY_VERIFY(sinceResume.elapsed() >= 1000);
+
+        m_agent->sendRemote(m_host->consoleJid(), "session-info", m_host->lastSid(),
+                            FakeAgent::bodyXml("authentication", {{"user-info", "asking"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(connection->state(), ConnectionToHost::APPROVING, kWaitMs);
+        QVERIFY(connection->isConnectTimerRunning());
+        QVERIFY2(connection->connectTimeLeftMs() < limit - 500,
+                 qPrintable(QString::number(connection->connectTimeLeftMs())));
+
+        QTRY_COMPARE_WITH_TIMEOUT(connection->state(), ConnectionToHost::CLOSED, kWaitMs);
+        QCOMPARE(connection->session()->error(), SESSION_REJECTED_BY_TIMEOUT);
+        QCOMPARE(received("session-suspend").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(received("session-terminate").size(), 1, kWaitMs);
     }
 
     void incomingInitiateIsDeclined()

@@ -376,25 +376,6 @@
         <source>Connection problems on get Group devices list</source>
         <translation>Verbindungsprobleme beim Laden der Geräte der Gruppe</translation>
     </message>
-</context>
-<context>
-    <name>DeviceCollectionTest</name>
-    <message>
-        <source>Connection problems on load device list</source>
-        <translation>Verbindungsprobleme beim Laden der Geräteliste</translation>
-    </message>
-    <message>
-        <source>Load device list error: empty response data</source>
-        <translation>Fehler beim Laden der Geräteliste: leere Antwortdaten</translation>
-    </message>
-    <message>
-        <source>Load device list error: wrong response data</source>
-        <translation>Fehler beim Laden der Geräteliste: ungültige Antwortdaten</translation>
-    </message>
-    <message>
-        <source>You are not authorized.</source>
-        <translation>Sie sind nicht berechtigt.</translation>
-    </message>
     <message>
         <source>Load device list error: permission denied</source>
         <translation>Fehler beim Laden der Geräteliste: Zugriff verweigert</translation>
@@ -402,10 +383,6 @@
     <message>
         <source>Load device list error: code %1</source>
         <translation>Fehler beim Laden der Geräteliste: Code %1</translation>
-    </message>
-    <message>
-        <source>Not all devices loaded</source>
-        <translation>Nicht alle Geräte wurden geladen</translation>
     </message>
 </context>
 <context>

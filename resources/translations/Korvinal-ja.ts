@@ -375,25 +375,6 @@
         <source>Connection problems on get Group devices list</source>
         <translation>グループのデバイス一覧の取得中に接続の問題が発生しました</translation>
     </message>
-</context>
-<context>
-    <name>DeviceCollectionTest</name>
-    <message>
-        <source>Connection problems on load device list</source>
-        <translation>デバイス一覧の読み込み中に接続の問題が発生しました</translation>
-    </message>
-    <message>
-        <source>Load device list error: empty response data</source>
-        <translation>デバイス一覧の読み込みエラー: 応答データが空です</translation>
-    </message>
-    <message>
-        <source>Load device list error: wrong response data</source>
-        <translation>デバイス一覧の読み込みエラー: 応答データが不正です</translation>
-    </message>
-    <message>
-        <source>You are not authorized.</source>
-        <translation>権限がありません。</translation>
-    </message>
     <message>
         <source>Load device list error: permission denied</source>
         <translation>デバイス一覧の読み込みエラー: 権限がありません</translation>
@@ -401,10 +382,6 @@
     <message>
         <source>Load device list error: code %1</source>
         <translation>デバイス一覧の読み込みエラー: コード %1</translation>
-    </message>
-    <message>
-        <source>Not all devices loaded</source>
-        <translation>一部のデバイスを読み込めませんでした</translation>
     </message>
 </context>
 <context>

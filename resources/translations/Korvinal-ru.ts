@@ -377,35 +377,12 @@
         <source>Connection problems on get Group devices list</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>DeviceCollectionTest</name>
-    <message>
-        <source>Connection problems on load device list</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load device list error: empty response data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load device list error: wrong response data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You are not authorized.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Load device list error: permission denied</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load device list error: code %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not all devices loaded</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

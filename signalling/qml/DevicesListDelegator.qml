@@ -306,6 +306,7 @@ Rectangle {
         width: deviceItem.width - x - 16
         elide: Text.ElideRight
         text: display_name || ""
+        textFormat: Text.PlainText
         font.family: "Segoe UI Semilight, Segoe UI, Arial, Verdana"
         font.pixelSize: 16
         color: "#000100"
@@ -318,6 +319,7 @@ Rectangle {
         width: nameText.width
         elide: Text.ElideRight
         text: users_summary || ""
+        textFormat: Text.PlainText
         font: nameText.font
         color: "#70000000"
     }
@@ -327,6 +329,7 @@ Rectangle {
         y: 52
         visible: deviceItem.uiDebug
         text: mdm_token || ""
+        textFormat: Text.PlainText
         font.pixelSize: 10
         color: "#70000000"
     }
@@ -344,6 +347,7 @@ Rectangle {
               + " TE:" + !!rowState.takeoverInfo.enabled
               + " NT:" + !!rowState.takeoverInfo.is_support_new_hux_takeover
               + " VO:" + deviceItem.vncOnly + " S:" + rowState.deviceStatus
+        textFormat: Text.PlainText
     }
 
     // ---- debug menu ----------------------------------------------------------------------

@@ -30,12 +30,10 @@ AboutDialog::AboutDialog(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     ui->versionInfoLabel->setText(tr("The latest version of %1 is installed.").arg(common::ver::PRODUCT_NAME));
 
-    // The fixed window was laid out for 10-point text at 72 dots per inch;
-    // the same size in pixels keeps every line in it on denser screens.
+    // The version line has its 10 points from the form.
     QFont small = ui->label->font();
-    small.setPixelSize(10);
-    for (QLabel* label :
-         {ui->labelVersion, ui->versionInfoLabel, ui->copyRightLabel, ui->serverUrlLabel, ui->beforeServerUrlLabel})
+    small.setPointSize(10);
+    for (QLabel* label : {ui->versionInfoLabel, ui->copyRightLabel, ui->serverUrlLabel, ui->beforeServerUrlLabel})
         label->setFont(small);
     ui->copyRightLabel->setText(
         QStringLiteral("Copyright \u00A9 %1 %2").arg(common::ver::COPYRIGHT_YEAR, common::ver::COMPANY_NAME_FULL));

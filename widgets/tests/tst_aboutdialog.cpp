@@ -76,6 +76,50 @@ private slots:
         QCOMPARE(label(dialog, "label")->pixmap(Qt::ReturnByValue).size(), QSize(386, 64));
     }
 
+    // The lines are 10 points high and each one fits the fixed window whole,
+    // with the server line shown and the longest version line.
+    void linesAreTenPointsAndFitTheWindow_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("latest installed") << 0;
+        QTest::newRow("new version") << 2;
+    }
+
+    void linesAreTenPointsAndFitTheWindow()
+    {
+        QFETCH(int, level);
+        EnvironmentScope scope;
+        CEnvironment::instance()->environment = BUILD_ENVIRONMENT_STAGING_ID;
+        CEnvironment::instance()->veskDomain = QStringLiteral("staging.portal.example.test");
+        app::VersionInfo info = app::initialVersionInfo();
+        info.level = app::VersionMajorityLevel(level);
+        info.downloadUrl = QStringLiteral("https://dl.example.test/a.pkg");
+        app::setVersionInfoSource([info] { return info; });
+        AboutDialog dialog;
+        dialog.setProductVersion(common::ver::PRODUCT_VERSION);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.size(), QSize(530, 235));
+        for (const char* name : {"labelVersion", "versionInfoLabel", "beforeServerUrlLabel", "serverUrlLabel",
+                                 "copyRightLabel"}) {
+            QLabel* line = label(dialog, name);
+            QCOMPARE(line->font().pointSize(), 10);
+            QVERIFY2(line->isVisible(), name);
+            const QRect shown(line->mapTo(&dialog, QPoint(0, 0)), line->size());
+            QVERIFY2(dialog.rect().contains(shown), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(name)
+                                                                 .arg(shown.x()).arg(shown.y())
+                                                                 .arg(shown.width()).arg(shown.height())));
+            QVERIFY2(line->height() >= line->minimumSizeHint().height(), name);
+            QVERIFY2(line->width() >= line->minimumSizeHint().width(), name);
+        }
+        QLabel* last = label(dialog, "allRightReservedLabel");
+        const QRect shown(last->mapTo(&dialog, QPoint(0, 0)), last->size());
+        QVERIFY(dialog.rect().contains(shown));
+        QVERIFY(last->height() >= last->sizeHint().height());
+        // Lines do not overlap.
+        QVERIFY(label(dialog, "copyRightLabel")->geometry().bottom() < last->geometry().top());
+    }
+
     void versionLine_data()
     {
         QTest::addColumn<int>("level");

@@ -141,6 +141,39 @@ private slots:
         QCOMPARE(button.maximumWidth(), 16777215);
     }
 
+    // Each direction follows the label's content on its own; the other one
+    // keeps the frame's size.
+    void resizeByContentInOneDirection_data()
+    {
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("vertical only") << false << true;
+        QTest::newRow("horizontal only") << true << false;
+        QTest::newRow("both") << true << true;
+    }
+
+    void resizeByContentInOneDirection()
+    {
+        QFETCH(bool, horizontal);
+        QFETCH(bool, vertical);
+        LatchingButton button("Transfers");
+        button.resize(200, 90);
+        button.setLeftTextMargin(4);
+        button.setRightTextMargin(6);
+        auto* label = button.findChild<QLabel*>();
+        const QSize content = label->sizeHint();
+        QVERIFY(content.height() < 90 && content.width() + 10 < 200);
+        button.setHorisontalResizeByContent(horizontal);
+        button.setVerticalResizeByContent(vertical);
+        const int width = horizontal ? content.width() + 10 : 200;
+        const int height = vertical ? content.height() : 90;
+        QCOMPARE(button.size(), QSize(width, height));
+        QCOMPARE(button.minimumHeight(), vertical ? height : 0);
+        QCOMPARE(button.maximumHeight(), vertical ? height : 16777215);
+        QCOMPARE(label->size(), QSize(horizontal ? content.width() : 190, height));
+        QCOMPARE(label->pos(), QPoint(4, 0));
+    }
+
     void equalStyleSheetRepaintsNothing()
     {
         LatchingButton button("Files");

@@ -198,31 +198,35 @@ void LatchingButton::setRightTextMargin(int margin)
 
 void LatchingButton::_resize()
 {
-    const int frameWidth = width();
-    const int frameHeight = height();
-    if (m_horisontalResizeByContent || m_verticalResizeByContent)
+    const int margins = m_leftTextMargin + m_rightTextMargin;
+    // The content size is read once, before the label is given the frame's
+    // size in the direction that does not follow it.
+    QSize content = m_label->size();
+    if (m_horisontalResizeByContent || m_verticalResizeByContent) {
         m_label->adjustSize();
-    int newWidth = frameWidth;
+        content = m_label->size();
+    }
+    int newWidth = width();
+    int labelWidth = newWidth - margins;
     if (m_horisontalResizeByContent) {
-        newWidth = m_label->width() + m_leftTextMargin + m_rightTextMargin;
+        labelWidth = content.width();
+        newWidth = labelWidth + margins;
         setMinimumWidth(newWidth);
         setMaximumWidth(newWidth);
     } else {
         setMinimumWidth(0);
         setMaximumWidth(kMaximumSize);
-        m_label->resize(frameWidth - m_leftTextMargin - m_rightTextMargin, frameHeight);
     }
-    int newHeight = frameHeight;
+    int newHeight = height();
     if (m_verticalResizeByContent) {
-        newHeight = m_label->height();
+        newHeight = content.height();
         setMinimumHeight(newHeight);
         setMaximumHeight(newHeight);
     } else {
         setMinimumHeight(0);
         setMaximumHeight(kMaximumSize);
-        m_label->resize(m_horisontalResizeByContent ? m_label->width() : frameWidth - m_leftTextMargin - m_rightTextMargin,
-                        frameHeight);
     }
+    m_label->resize(labelWidth, newHeight);
     resize(newWidth, newHeight);
     m_label->move(m_leftTextMargin, 0);
 }

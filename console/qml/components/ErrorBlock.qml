@@ -114,12 +114,14 @@ Item {
                 color: errorBlock.getErrorBackgroundColor()
                 Text {
                     id: message
+                    objectName: "ErrorBlock_Message"
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.leftMargin: 16
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: String(modelData)
+                    textFormat: Text.PlainText
                     color: errorBlock.getErrorTextColor()
                     font.family: "Segoe UI, Arial, Verdana"
                     font.pixelSize: 15

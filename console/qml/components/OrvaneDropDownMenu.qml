@@ -80,6 +80,7 @@ C2.Popup {
                 anchors.margins: 5
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.rowText
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: rowArea.containsMouse ? "#333333" : "black"
                 font.pixelSize: 15

@@ -1,12 +1,12 @@
 .pragma library
 
-// The portal's tree answer for the cases: customers {id, groups: [names]},
-// group ids following on from 100.
+// The portal's tree answer for the cases: customers {id, groups: [names],
+// name (else "Customer " and the id)}, group ids following on from 100.
 function treeNodes(customers) {
     var groupId = 100;
     return customers.map(function (customer) {
         return {
-            "extraData": { "id": customer.id, "name": "Customer " + customer.id, "nodeType": 1 },
+            "extraData": { "id": customer.id, "name": customer.name || "Customer " + customer.id, "nodeType": 1 },
             "nodes": customer.groups.map(function (name) {
                 return { "extraData": { "id": groupId++, "name": name, "nodeType": 2, "companyId": customer.id },
                          "nodes": [] };

@@ -23,6 +23,7 @@ TestCase {
     // The shell's clipboard helper, which the list finds by its id.
     ClipboardText { id: clipboardText }
     TextEdit { id: pasteTarget; visible: false }
+    TextMetrics { id: metrics }
 
     Component {
         id: listComponent
@@ -51,9 +52,12 @@ TestCase {
     // Devices {token, os (os_type or absent), tools}.
     function listOf(devices) {
         DeviceListModel.setListData(JSON.stringify({ "data": devices.map(function (d, i) {
-            var device = { "id": 100 + i, "mdm_token": d.token, "name": "Device " + d.token, "tools": d.tools || 0 };
+            var device = { "id": 100 + i, "mdm_token": d.token, "name": d.name || "Device " + d.token,
+                           "tools": d.tools || 0 };
             if (d.os !== undefined)
                 device.os_type = d.os;
+            if (d.owner !== undefined)
+                device.owner = { "id": 1, "username": d.owner };
             return device;
         }) }), 0);
         var list = createTemporaryObject(listComponent, window);
@@ -270,6 +274,27 @@ TestCase {
         verify(section.text.indexOf("ID:100 TE:true NT:false VO:false S:0") >= 0, section.text);
         mouseDoubleClickSequence(theRow, 100, 20);
         compare(theRow.height, 64);
+    }
+
+    // Names from the portal are shown as typed: markup in them neither
+    // styles the row nor fetches an image.
+    function test_markupInNamesShowsAsTyped() {
+        var name = "<img src=\"http://127.0.0.1:9/x.png\">Front desk <b>PC</b>";
+        var owner = "<img src=\"http://127.0.0.1:9/owner.png\"><font color=\"red\">admin</font>";
+        var list = listOf([{ token: "DEV1", os: 3, name: name, owner: owner }]);
+        var shown = [[part(list, "DEV1", "DeviceListItem_Name"), name],
+                     [part(list, "DEV1", "DeviceListItem_Users"), owner]];
+        for (var i = 0; i < shown.length; ++i) {
+            var text = shown[i][0];
+            compare(text.text, shown[i][1]);
+            metrics.font = text.font;
+            metrics.text = shown[i][1];
+            verify(Math.abs(text.implicitWidth - metrics.advanceWidth) < 2,
+                   text.implicitWidth + " for " + metrics.advanceWidth);
+            compare(text.lineCount, 1);
+        }
+        wait(200);
+        compare(nativeSide.requestedUrls().filter(function (url) { return url.indexOf("127.0.0.1:9") >= 0; }), []);
     }
 }
 }

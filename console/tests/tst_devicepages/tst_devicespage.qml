@@ -27,6 +27,7 @@ Item {
 
     SignalSpy { id: homeSpy; signalName: "homeSelected" }
     SignalSpy { id: itemSpy; signalName: "itemSelected" }
+    TextMetrics { id: metrics }
 
     TestCase {
         id: testCase
@@ -172,14 +173,23 @@ Item {
             compare(rowCount(page), 2);
         }
 
+        // The shortcut runs the older loader, which counts its pages in the
+        // statistics.
         function test_reloadShortcut() {
             var page = loadedPage();
             var collection = part(page, "DeviceCollection");
             var requests = fakePortal.requestCount("DevicePages");
+            var events = nativeSide.statistics.length;
             keySequence("Ctrl+R, Ctrl+D");
             verify(collection.loadRunning);
             tryVerify(function () { return !collection.loadRunning; }, 60000);
             compare(fakePortal.requestCount("DevicePages"), requests + 1);
+            var posted = nativeSide.statistics.slice(events).map(function (entry) { return entry.event; });
+            compare(posted.length, 1);
+            compare(posted[0].name, "DEVICE LIST");
+            compare(posted[0].message, "Loaded");
+            compare(posted[0].co_1, 2);
+            compare(rowCount(page), 2);
         }
 
         // The tree button opens the drawer over the window and closes it;
@@ -263,6 +273,22 @@ Item {
             panel.info = null;
             verify(!panel.visible);
             compare(panel.height, 0);
+        }
+
+        // The breadcrumb shows the names as typed.
+        function test_breadcrumbNamesShowAsTyped() {
+            var panel = createTemporaryObject(breadcrumbComponent, window);
+            var name = "<img src=\"http://127.0.0.1:9/b.png\">Acme <b>Corp</b>";
+            panel.info = [{ "id": 12, "name": name, "nodeType": 1 }];
+            var text = findChild(panel, "DeviceTreePanel_ItemName0");
+            verify(text);
+            compare(text.text, name);
+            metrics.font = text.font;
+            metrics.text = name;
+            verify(Math.abs(text.implicitWidth - metrics.advanceWidth) < 2,
+                   text.implicitWidth + " for " + metrics.advanceWidth);
+            wait(200);
+            compare(nativeSide.requestedUrls().filter(function (url) { return url.indexOf("127.0.0.1:9") >= 0; }), []);
         }
     }
 }

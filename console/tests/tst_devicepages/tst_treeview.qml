@@ -48,6 +48,7 @@ TestCase {
     SignalSpy { id: newSelectedSpy; signalName: "newNodeSelected" }
     SignalSpy { id: finalSpy; signalName: "nodeFinalSelected" }
     SignalSpy { id: delayedSpy; signalName: "delayedTextChanged" }
+    TextMetrics { id: metrics }
 
     // Customer 1: Accounting (100), Sales (101); customer 2: Sales (102).
     readonly property var smallTree: [{ "id": 1, "groups": ["Accounting", "Sales"] },
@@ -537,5 +538,28 @@ TestCase {
         row.setOpen(true);
         shownGroupRow(row, 101);
         saveScreenshot(page, "company-tree.png");
+    }
+
+    // Customer and group names from the portal are shown as typed: markup in
+    // them neither styles the row nor fetches an image.
+    function test_markupInNamesShowsAsTyped() {
+        var customer = "<img src=\"http://127.0.0.1:9/c.png\">Acme <b>Corp</b>";
+        var group = "<img src=\"http://127.0.0.1:9/g.png\"><i>Sales</i>";
+        var page = loadedPage([{ "id": 1, "name": customer, "groups": [group] }]);
+        var row = shownCustomerRow(page, 1);
+        var groupRowItem = shownGroupRow(row, 100);
+        var shown = [[findChild(row, "CompanyDelegate_name"), customer],
+                     [findChild(groupRowItem, "GroupDelegate_name"), group]];
+        for (var i = 0; i < shown.length; ++i) {
+            var text = shown[i][0];
+            verify(text, "the name of " + shown[i][1]);
+            compare(text.text, shown[i][1]);
+            metrics.font = text.font;
+            metrics.text = shown[i][1];
+            verify(Math.abs(text.implicitWidth - metrics.advanceWidth) < 2,
+                   text.implicitWidth + " for " + metrics.advanceWidth);
+        }
+        wait(200);
+        compare(nativeSide.requestedUrls().filter(function (url) { return url.indexOf("127.0.0.1:9") >= 0; }), []);
     }
 }

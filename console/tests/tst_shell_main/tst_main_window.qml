@@ -15,6 +15,8 @@ Item {
     width: 100
     height: 100
 
+    TextMetrics { id: metrics }
+
     TestCase {
         id: testCase
         name: "MainWindow"
@@ -142,6 +144,14 @@ Item {
             compare(findChild(page(), "DeviceListLoader").active, true);
             verify(findChild(page(), "DeviceListSubPage"));
             compare(findChild(page(), "HeaderContantArea_UserName").text, "tech@acme.example");
+            // The portal's name for the user is shown as typed.
+            var name = findChild(page(), "HeaderContantArea_UserName");
+            user.accountName = "<img src=\"qrc:/img/ui2/reload.png\"><b>Tech</b> One";
+            compare(name.text, user.accountName);
+            metrics.font = name.font;
+            metrics.text = user.accountName;
+            verify(Math.abs(name.implicitWidth - metrics.advanceWidth) < 2, name.implicitWidth + " for " + metrics.advanceWidth);
+            user.accountName = "tech@acme.example";
             user.logout(true);
             compare(shell.width, 645);
             compare(shell.height, 545);

@@ -14,23 +14,11 @@ Item {
     Component { id: panelComponent; TestAtomicPanel { visible: true } }
     Component { id: mockupsComponent; PortalMockups {} }
     Component { id: consoleComponent; ConsoleWindow {} }
-    Component { id: collectionComponent; DeviceCollectionTest {} }
     Component {
         id: aggregatorComponent
         QtObject {
             property var sessions: []
             function sessionInProcess(flag) { sessions.push(flag); }
-        }
-    }
-    Component {
-        id: deviceModelComponent
-        QtObject {
-            property var loads: []
-            signal modelChanged()
-            function setListData(json) { loads.push("set"); }
-            function updateListData(json) { loads.push("update"); }
-            function rowCount() { return 0; }
-            function getFilterModeCount(mode) { return 0; }
         }
     }
 
@@ -172,65 +160,6 @@ Item {
             tryVerify(function () { return lineTexts(view).indexOf("3: a new line") >= 0; }, 3000);
             logWindow.close();
             verify(!logWindow.visible);
-        }
-
-        // ---- DeviceCollectionTest ---------------------------------------------------------
-
-        function fakeHttp(answers, asked) {
-            return {
-                "vesk": function (method, url, data, options, onSuccess, onFailure) {
-                    asked.push(data.search.pagination.currentPage);
-                    var answer = answers(data.search.pagination.currentPage);
-                    if (answer.status === 200)
-                        onSuccess({ "status": 200, "responseText": answer.body });
-                    else
-                        onFailure({ "status": answer.status, "responseText": "" });
-                }
-            };
-        }
-        function page(rows, itemCount) {
-            var devices = [];
-            for (var i = 0; i < rows; ++i)
-                devices.push({ "id": i });
-            return JSON.stringify({ "data": devices, "pagination": { "itemCount": itemCount } });
-        }
-
-        // Chunks go on past a failed one only within the count the first
-        // chunk gave; a portal that fails every later chunk is not asked forever.
-        function test_deviceChunks_data() {
-            return [
-                { tag: "two chunks", pages: [[200, page(2000, 2500)], [200, page(500, 2500)]], asked: [0, 1],
-                  loads: ["set", "update"], errors: 0 },
-                { tag: "failed middle chunk", pages: [[200, page(2000, 4500)], [500, ""], [200, page(500, 4500)]],
-                  asked: [0, 1, 2], loads: ["set", "update"], errors: 1 },
-                { tag: "every later chunk fails", pages: [[200, page(2000, 6000)], [500, ""], [500, ""], [500, ""],
-                  [500, ""], [500, ""]], asked: [0, 1, 2], loads: ["set"], errors: 2 },
-                { tag: "first chunk fails", pages: [[403, ""], [200, page(1, 1)]], asked: [0], loads: [], errors: 1 }
-            ];
-        }
-        function test_deviceChunks(data) {
-            var asked = [];
-            var real = App.Http;
-            App.Http = fakeHttp(function (n) {
-                var entry = data.pages[Math.min(n, data.pages.length - 1)];
-                return { "status": entry[0], "body": entry[1] };
-            }, asked);
-            var model = createTemporaryObject(deviceModelComponent, window);
-            var errors = null;
-            try {
-                var collection = createTemporaryObject(collectionComponent, window, { "qmodel": model });
-                asked.length = 0;
-                model.loads = [];
-                collection.loadChunks(function (e) { errors = e || []; }, function (chunk, json, code) {
-                    if (code === 0)
-                        model[chunk === 0 ? "setListData" : "updateListData"](json);
-                });
-            } finally {
-                App.Http = real;
-            }
-            compare(asked, data.asked);
-            compare(model.loads, data.loads);
-            compare(errors.length, data.errors);
         }
     }
 }

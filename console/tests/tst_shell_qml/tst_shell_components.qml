@@ -18,6 +18,7 @@ Item {
     Component { id: logoComponent; HeaderLogo {} }
     Component { id: borderComponent; Item { width: 50; height: 50; DebugObjectBorder { objectName: "border" } } }
     Component { id: listModelComponent; ListModel {} }
+    TextMetrics { id: metrics }
 
     TestCase {
         id: testCase
@@ -103,6 +104,19 @@ Item {
             verify(staying.visible);
             staying.clearErrors();
             verify(!staying.visible);
+        }
+
+        // A portal's error text is shown as typed.
+        function test_errorBlockShowsTextAsTyped() {
+            var block = createTemporaryObject(errorBlockComponent, window, { "autohide": false });
+            var typed = "<img src=\"qrc:/img/ui2/reload.png\">Wrong <b>password</b>";
+            block.errors = [typed];
+            var text = findChild(placedTiles(block, 1)[0], "ErrorBlock_Message");
+            verify(text);
+            compare(text.text, typed);
+            metrics.font = text.font;
+            metrics.text = typed;
+            verify(Math.abs(text.implicitWidth - metrics.advanceWidth) < 2, text.implicitWidth + " for " + metrics.advanceWidth);
         }
 
         // ---- InputTextField -----------------------------------------------------

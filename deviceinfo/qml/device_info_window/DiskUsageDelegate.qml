@@ -36,6 +36,7 @@ Item {
         anchors.right: parent.right
         anchors.baseline: nameText.baseline
         text: root.model ? root.model.usage : ""
+        textFormat: Text.PlainText
         color: textStyle ? textStyle.color : "#757575"
         font.family: textStyle ? textStyle.fontFamily : "Segoe UI, Verdana"
         font.weight: textStyle ? textStyle.fontWeight : Font.Medium

@@ -13,11 +13,17 @@ QtObject {
     // Batches of a details request that run at once.
     readonly property int bulkInFlight: 4
 
-    function _deviceSearch(page) {
+    // The body of a device search: the systems the console lists (3 and 4),
+    // page `page` of `size` devices (pageSize when not given), newest
+    // first; `attributes` are further search attributes (a group filter).
+    function deviceSearch(page, size, attributes) {
+        var search = { "os_type": { "type": "in:enum", "value": ["3", "4"] } };
+        for (var name in attributes)
+            search[name] = attributes[name];
         return {
             "search": {
-                "attributes": { "os_type": { "type": "in:enum", "value": ["3", "4"] } },
-                "pagination": { "pageSize": pageSize, "currentPage": page, "settings": {} },
+                "attributes": search,
+                "pagination": { "pageSize": size || pageSize, "currentPage": page, "settings": {} },
                 "sort": { "id": "desc" }
             }
         };
@@ -50,7 +56,7 @@ QtObject {
         };
         var load = function (page) {
             asked = page + 1;
-            PortalAnswer.post(App.URLHelper.deviceNew(), _deviceSearch(page), function (result, data, text) {
+            PortalAnswer.post(App.URLHelper.deviceNew(), deviceSearch(page), function (result, data, text) {
                 var last;
                 if (result.status !== App.RESULT.SUCCESS) {
                     errors[page] = result.code;

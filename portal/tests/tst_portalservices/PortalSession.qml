@@ -28,6 +28,7 @@ QtObject {
         App.EventManager = AppEventManager;
         user = {
             "token": fakePortal.openSession(),
+            "accountName": "tech@acme.example",
             "companySubDomain": "acme",
             "dureVezPortal": "",
             "vuqaRelayPortal": "",

@@ -23,6 +23,25 @@ Item {
         notificationModel: n
     }
 
+    // A message with markup, as a portal's or a peer's text may hold.
+    readonly property string markup: "<img src=\"qrc:/qml_user_notifications/img/notification-error-icon@2x.png\">Device <b>PC</b>"
+    HuxNotificationItem {
+        id: marked
+        y: 300
+        width: 480
+        property Notification n: Notifications.createNotification(Notification.Error, page.markup, page.markup,
+                                                                  Notification.DEFAULT, "")
+        notificationModel: n
+    }
+    NotificationItem {
+        id: plainMarked
+        y: 300
+        width: 480
+        mainText: page.markup
+        additionalText: page.markup
+    }
+    TextMetrics { id: metrics }
+
     NotificationListViewBottom {
         id: list
         y: 200
@@ -42,6 +61,21 @@ Item {
             verify(!buttons.visible);
             var main = findChild(card, "HuxNotificationItem_mainText");
             verify(!main.visible);
+        }
+
+        function showsAsTyped(text) {
+            verify(text);
+            compare(text.text, page.markup);
+            metrics.font = text.font;
+            metrics.text = page.markup;
+            verify(Math.abs(text.implicitWidth - metrics.advanceWidth) < 2, text.implicitWidth + " for " + metrics.advanceWidth);
+        }
+
+        function test_messagesShowAsTyped() {
+            showsAsTyped(findChild(marked, "HuxNotificationItem_mainText"));
+            showsAsTyped(findChild(marked, "HuxNotificationItem_additionalText"));
+            showsAsTyped(findChild(plainMarked, "NotificationItem_message"));
+            showsAsTyped(findChild(plainMarked, "NotificationItem_detail"));
         }
 
         function test_iconParts() {

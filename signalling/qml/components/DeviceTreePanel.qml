@@ -116,8 +116,10 @@ Rectangle {
                     }
 
                     Text {
+                        objectName: "DeviceTreePanel_ItemName" + index
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.name || ""
+                        textFormat: Text.PlainText
                         color: "#ffffff"
                         opacity: 0.8
                         font.family: "Segoe UI Semilight, Segoe UI, Arial, Verdana"

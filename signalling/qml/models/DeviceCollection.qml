@@ -71,10 +71,6 @@ Item {
         loadNew();
     }
 
-    function load() {
-        loadNew();
-    }
-
     // A page's body read once, by the native list: what the paging reads
     // of it, and the page for the list to load.
     function _readPage(text) {
@@ -87,60 +83,205 @@ Item {
         return data.data.filter(function (token) { return typeof token === "string"; });
     }
 
-    // Loads every page. Into an empty list the first page sets the list and
-    // the others add to it. A reload merges every page into the list, so that
-    // the devices of later pages and their sessions stay; once every page has
-    // come, what the portal no longer lists is removed. When a page failed
-    // nothing is removed: the missing devices may be on that page.
-    function loadNew() {
-        if (!qmodel)
-            return;
-        _log("LOAD NEW STARTED");
-        var number = ++_loadNumber;
-        var merging = qmodel.getFilterModeCount(0) > 0;
-        var seen = [];
-        var unauthorized = false;
+    // ---- Loading ------------------------------------------------------------------------
+
+    // What both loaders do with their pages. Every load takes the next
+    // number; answers of an older load are dropped, so two loads never write
+    // into the list in turns. Into an empty list the first page sets the
+    // list and the others add to it. A reload merges every page into the
+    // list, so that the devices of later pages and their sessions stay; once
+    // every page has come, what the portal no longer lists is removed. When a
+    // page failed nothing is removed: the missing devices may be on that page.
+    function _beginLoad() {
         loading = true;
         loadRunning = true;
         chunksErrors = [];
         firstChunkLoaded = true;
+        return { "number": ++_loadNumber, "merging": qmodel.getFilterModeCount(0) > 0, "seen": [],
+                 "unauthorized": false };
+    }
 
+    function _isCurrent(run) {
+        return run.number === _loadNumber;
+    }
+
+    // An unauthorised answer signs the account out instead of telling it.
+    function _pageFailed(run, error, unauthorized) {
+        chunksErrors.push(error);
+        if (!unauthorized)
+            return;
+        run.unauthorized = true;
+        if (App.UserNew && typeof App.UserNew.logout === "function")
+            App.UserNew.logout();
+    }
+
+    function _pageLoaded(run, data) {
+        Array.prototype.push.apply(run.seen, _pageTokens(data));
+        qmodel.loadPage(data.page, firstChunkLoaded && !run.merging);
+        firstChunkLoaded = false;
+        _syncCount();
+    }
+
+    // `message` is told when a page failed, unless it is false.
+    function _endLoad(run, message) {
+        if (run.merging && chunksErrors.length === 0)
+            qmodel.retainOnly(run.seen);
+        if (message !== false && chunksErrors.length > 0 && !run.unauthorized)
+            _notifyError(message);
+        _syncCount();
+        loading = false;
+        loadRunning = false;
+    }
+
+    // The failure text of a load: the page's own when it had one page only.
+    function _failureText(pages, singlePageText) {
+        return pages === 1 ? singlePageText : qsTr("Not all devices loaded");
+    }
+
+    // The load of the start and of the reload button, through the portal
+    // services' paging.
+    function loadNew() {
+        if (!qmodel)
+            return;
+        _log("LOAD NEW STARTED");
+        var run = _beginLoad();
         api.getDevicesInfoChunks(function (result, data) {
-            if (number !== _loadNumber)
+            if (!_isCurrent(run))
                 return;
             if (result.status !== App.RESULT.SUCCESS) {
-                chunksErrors.push({ "code": result.code });
-                if (result.code === App.ERROR_RESPONSE.NOT_AUTHORIZED) {
-                    unauthorized = true;
-                    if (App.UserNew && typeof App.UserNew.logout === "function")
-                        App.UserNew.logout();
+                _pageFailed(run, { "code": result.code }, result.code === App.ERROR_RESPONSE.NOT_AUTHORIZED);
+                if (run.unauthorized)
                     return;
-                }
             } else {
-                Array.prototype.push.apply(seen, _pageTokens(data));
-                qmodel.loadPage(data.page, firstChunkLoaded && !merging);
-                firstChunkLoaded = false;
-                _syncCount();
+                _pageLoaded(run, data);
             }
             loading = false;
         }, function (errors, pages) {
-            if (number !== _loadNumber)
+            if (!_isCurrent(run))
                 return;
-            var failed = Object.keys(errors || {});
             _log("chunks errorsObj " + JSON.stringify(chunksErrors));
-            _log("notLoadedChunks " + JSON.stringify(failed));
-            if (merging && chunksErrors.length === 0)
-                qmodel.retainOnly(seen);
-            var message = false;
-            if (chunksErrors.length > 0 && !unauthorized)
-                message = pages === 1 ? resolveLoadErrorByCode(chunksErrors[0].code)
-                                      : qsTr("Not all devices loaded");
-            if (message !== false)
-                _notifyError(message);
-            _syncCount();
-            loading = false;
-            loadRunning = false;
+            _log("notLoadedChunks " + JSON.stringify(Object.keys(errors || {})));
+            var first = chunksErrors.length > 0 ? resolveLoadErrorByCode(chunksErrors[0].code) : "";
+            _endLoad(run, _failureText(pages, first));
         }, _readPage);
+    }
+
+    // ---- The older page loader ----------------------------------------------------------
+
+    readonly property int olderPageSize: 3000
+
+    // The older loader, which the devices page's reload shortcut runs: the
+    // device search page by page as a portal request of its own, every page
+    // counted in the statistics and every failure with its own text. The
+    // count of page 0 fixes how many pages there are; a failed page below it
+    // is recorded and the pages after it still come. Without a count a
+    // failed page is the last, as are a failed page 0, an unauthorised
+    // answer and a page shorter than the page size.
+    function load() {
+        _loadOlder(true);
+    }
+
+    // The same, without telling the failures.
+    function loadBackground() {
+        _loadOlder(false);
+    }
+
+    function _loadOlder(tell) {
+        if (!qmodel)
+            return;
+        _log("LOAD STARTED");
+        var run = _beginLoad();
+        var pages = -1;
+        var next = function (page) {
+            _loadOlderPage(page, function (error, data) {
+                if (!_isCurrent(run))
+                    return;
+                var last;
+                if (error) {
+                    error.page = page;
+                    _pageFailed(run, error, error.code === 401);
+                    last = page === 0 || pages < 0 || run.unauthorized;
+                } else {
+                    if (page === 0)
+                        pages = _pageCountOf(data);
+                    _pageLoaded(run, data);
+                    last = data.data.length < olderPageSize;
+                }
+                if (!run.unauthorized)
+                    loading = false;
+                if (!last && page + 1 < (pages >= 0 ? pages : api.maxPages)) {
+                    next(page + 1);
+                    return;
+                }
+                _log("notLoadedChunks " + JSON.stringify(chunksErrors));
+                var first = chunksErrors.length > 0 ? chunksErrors[0].text : "";
+                _endLoad(run, tell ? _failureText(page + 1, first) : false);
+            });
+        };
+        next(0);
+    }
+
+    // How many pages the count of a first page makes; -1 without a count.
+    function _pageCountOf(data) {
+        var count = data.pagination ? data.pagination.itemCount : undefined;
+        if (typeof count !== "number" || !isFinite(count) || count < 0)
+            return -1;
+        return Math.min(Math.max(1, Math.ceil(count / olderPageSize)), api.maxPages);
+    }
+
+    // One page: cb(null, page) or cb({code, text}). Every outcome but a
+    // refusal goes to the statistics.
+    function _loadOlderPage(page, cb) {
+        var url = App.URLHelper.deviceNew();
+        var user = App.UserNew;
+        var stats = { "usr_name": user ? user.accountName : undefined, "usr_domain": url.split("/")[2] || "" };
+        var fail = function (code, text, event, userMessage) {
+            if (event)
+                _report("eventApiError", event, stats, { "userMessage": userMessage });
+            cb({ "code": code, "text": text });
+        };
+        if (!url) {
+            fail(-3, qsTr("Connection problems on load device list"));
+            return;
+        }
+        App.Http.vesk("POST", url, api.deviceSearch(page, olderPageSize), PortalAnswer.accountOptions(), function (xhr) {
+            if (!xhr.responseText) {
+                fail(-2, qsTr("Load device list error: empty response data"), "EMPTY_RESPONSE", "Empty response");
+                return;
+            }
+            var data = _readPage(xhr.responseText);
+            if (!data) {
+                fail(-1, qsTr("Load device list error: wrong response data"), "BAD_RESPONSE_DATA",
+                     "Not valid response data");
+                return;
+            }
+            if (data.pagination && data.pagination.itemCount !== undefined)
+                _report("eventApi", "Loaded", stats, { "co_1label": "count", "co_1": data.pagination.itemCount });
+            cb(null, data);
+        }, function (xhr) {
+            var status = xhr.status;
+            if (status === 0)
+                fail(-3, qsTr("Connection problems on load device list"), "NO_CONNECTION", "Can't connect to API server");
+            else if (status === 401)
+                fail(401, qsTr("You are not authorized."));
+            else if (status === 403)
+                fail(403, qsTr("Load device list error: permission denied"));
+            else
+                fail(status, qsTr("Load device list error: code %1").arg(status), "RESPONSE_CODE_" + status,
+                     "Server returned error with code " + status);
+        });
+    }
+
+    // A statistics event of the device list with the account's fields.
+    function _report(kind, message, stats, fields) {
+        if (!App.logMirvak)
+            return;
+        var data = {};
+        for (var name in stats)
+            data[name] = stats[name];
+        for (name in fields)
+            data[name] = fields[name];
+        App.logMirvak[kind]("DEVICE LIST", message, data);
     }
 
     function resolveLoadErrorByCode(code) {
@@ -249,6 +390,62 @@ Item {
                 _log("DATA STATUS - ERROR" + (data && data.errors ? " " + JSON.stringify(data.errors) : ""));
             if (typeof cb === "function")
                 cb({ "status": ok ? App.RESULT.SUCCESS : App.RESULT.ERROR });
+        });
+    }
+
+    // ---- Batched refresh ----------------------------------------------------------------
+
+    // Refreshes the devices of `tokens` a chunk at a time from the end of the
+    // list, 20 first and then 19 or, one time in five, 21; the tokens of a
+    // chunk that failed are queued once more at the end (ignoreFailed set),
+    // and those that fail again are only logged.
+    function queueUpdateDevicesByTokens(tokens, ignoreFailed) {
+        var queue = tokens && typeof tokens.length === "number" ? Array.prototype.slice.call(tokens) : [];
+        var failed = [];
+        var chunkSize = 20;
+        var next = function () {
+            if (queue.length === 0) {
+                if (failed.length === 0)
+                    return;
+                if (ignoreFailed)
+                    _log(">>>>>>>>> FAILED GLOBAL TOKENS <<<<<<<<<<<<<<<<<<<< " + JSON.stringify(failed));
+                else
+                    queueUpdateDevicesByTokens(failed, true);
+                return;
+            }
+            var chunk = queue.splice(Math.max(0, queue.length - chunkSize), chunkSize);
+            chunkSize = Math.random() < 0.8 ? 19 : 21;
+            updateDevicesByTokens(chunk, function (outcome) {
+                if (outcome.status !== App.RESULT.SUCCESS)
+                    Array.prototype.push.apply(failed, chunk);
+                next();
+            });
+        };
+        next();
+    }
+
+    // Refreshes the last 100 devices of the list.
+    function allBulkInfoTest() {
+        var source = qmodel ? qmodel.sourceModel : null;
+        if (!source)
+            return;
+        var tokens = [];
+        for (var row = source.rowCount() - 1; row >= 0 && tokens.length < 100; --row) {
+            var token = source.get(row).mdm_token;
+            if (token)
+                tokens.push(token);
+        }
+        queueUpdateDevicesByTokens(tokens);
+    }
+
+    // ---- Devices of groups --------------------------------------------------------------
+
+    // The devices of the given groups in one search: cb(result, data).
+    function getGroupsDevices(groupsIds, cb) {
+        var groups = { "groupIds": { "alias": "groupIds", "type": "in:int", "value": groupsIds } };
+        PortalAnswer.post(App.URLHelper.deviceNew(), api.deviceSearch(0, 999999, groups), function (result, data) {
+            if (typeof cb === "function")
+                cb(result, data);
         });
     }
 }

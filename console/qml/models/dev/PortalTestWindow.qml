@@ -51,6 +51,7 @@ C2.ApplicationWindow {
                         color: "gray"
                         text: column.companies ? modelData.id + "-" + modelData.name
                                                : modelData.cid + "-" + modelData.id + "-" + modelData.name
+                        textFormat: Text.PlainText
                     }
                 }
             }

@@ -112,6 +112,7 @@ Item {
                              ? "ID:" + root.notificationModel.notificationId + ". " + root.notificationModel.message
                              : root.notificationModel.message)
                           : ""
+                    textFormat: Text.PlainText
                     visible: text.length > 0
                     height: visible ? implicitHeight : 0
                     color: _s ? _s.color : "black"
@@ -129,6 +130,7 @@ Item {
                     anchors.topMargin: mainTextItem.visible && visible ? texts.spacing : 0
                     wrapMode: Text.WordWrap
                     text: root.notificationModel ? root.notificationModel.detailedMessage : ""
+                    textFormat: Text.PlainText
                     visible: text.length > 0
                     height: visible ? implicitHeight : 0
                     color: _s ? _s.color : "black"

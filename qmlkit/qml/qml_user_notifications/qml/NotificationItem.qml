@@ -54,8 +54,10 @@ Rectangle {
         y: 13
         Text {
             id: message
+            objectName: "NotificationItem_message"
             width: parent.width
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             color: root.styles ? root.styles.mainText.color : "black"
             font.pixelSize: root.textSize
             font.family: root.styles ? root.styles.mainText.fontFamily : ""
@@ -63,8 +65,10 @@ Rectangle {
         }
         Text {
             id: detail
+            objectName: "NotificationItem_detail"
             width: parent.width
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             visible: text.length > 0
             color: root.styles ? root.styles.additionalText.color : "black"
             font.pixelSize: root.styles ? root.styles.additionalText.textSize : 13

@@ -49,6 +49,7 @@ Rectangle {
         anchors.right: companyDelegate.right
         anchors.verticalCenter: companyDelegate.verticalCenter
         text: companyDelegate.name + (companyDelegate.uiDebug ? "-" + companyDelegate.id : "")
+        textFormat: Text.PlainText
         font.pixelSize: 13
         font.family: "Segoe UI, Arial, Verdana"
         color: companyDelegate.isActive ? "#327FEA" : "#000000"

@@ -49,6 +49,7 @@ Item {
         anchors.right: groupDelegate.uiDebug ? debugId.left : groupDelegate.right
         anchors.verticalCenter: groupDelegate.verticalCenter
         text: groupDelegate.name
+        textFormat: Text.PlainText
         font.pixelSize: 13
         font.family: "Segoe UI, Arial, Verdana"
         color: groupDelegate.isActive ? "#327FEA" : "#808080"
@@ -64,6 +65,7 @@ Item {
         anchors.verticalCenter: groupDelegate.verticalCenter
         visible: groupDelegate.uiDebug
         text: groupDelegate.id
+        textFormat: Text.PlainText
         font.pixelSize: 8
         color: "grey"
     }
