@@ -376,25 +376,6 @@
         <source>Connection problems on get Group devices list</source>
         <translation>Forbindelsesproblemer ved indlæsning af gruppens enheder</translation>
     </message>
-</context>
-<context>
-    <name>DeviceCollectionTest</name>
-    <message>
-        <source>Connection problems on load device list</source>
-        <translation>Forbindelsesproblemer ved indlæsning af enhedslisten</translation>
-    </message>
-    <message>
-        <source>Load device list error: empty response data</source>
-        <translation>Fejl ved indlæsning af enhedslisten: tomme svardata</translation>
-    </message>
-    <message>
-        <source>Load device list error: wrong response data</source>
-        <translation>Fejl ved indlæsning af enhedslisten: ugyldige svardata</translation>
-    </message>
-    <message>
-        <source>You are not authorized.</source>
-        <translation>Du har ikke tilladelse.</translation>
-    </message>
     <message>
         <source>Load device list error: permission denied</source>
         <translation>Fejl ved indlæsning af enhedslisten: adgang nægtet</translation>
@@ -402,10 +383,6 @@
     <message>
         <source>Load device list error: code %1</source>
         <translation>Fejl ved indlæsning af enhedslisten: kode %1</translation>
-    </message>
-    <message>
-        <source>Not all devices loaded</source>
-        <translation>Ikke alle enheder blev indlæst</translation>
     </message>
 </context>
 <context>
@@ -1813,7 +1790,7 @@ Vil du overskrive den?</translation>
     <name>app::strings</name>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1 %2</source>

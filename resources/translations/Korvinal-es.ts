@@ -376,25 +376,6 @@
         <source>Connection problems on get Group devices list</source>
         <translation>Problemas de conexión al cargar los dispositivos del grupo</translation>
     </message>
-</context>
-<context>
-    <name>DeviceCollectionTest</name>
-    <message>
-        <source>Connection problems on load device list</source>
-        <translation>Problemas de conexión al cargar la lista de dispositivos</translation>
-    </message>
-    <message>
-        <source>Load device list error: empty response data</source>
-        <translation>Error al cargar la lista de dispositivos: datos de respuesta vacíos</translation>
-    </message>
-    <message>
-        <source>Load device list error: wrong response data</source>
-        <translation>Error al cargar la lista de dispositivos: datos de respuesta no válidos</translation>
-    </message>
-    <message>
-        <source>You are not authorized.</source>
-        <translation>No está autorizado.</translation>
-    </message>
     <message>
         <source>Load device list error: permission denied</source>
         <translation>Error al cargar la lista de dispositivos: permiso denegado</translation>
@@ -402,10 +383,6 @@
     <message>
         <source>Load device list error: code %1</source>
         <translation>Error al cargar la lista de dispositivos: código %1</translation>
-    </message>
-    <message>
-        <source>Not all devices loaded</source>
-        <translation>No se cargaron todos los dispositivos</translation>
     </message>
 </context>
 <context>

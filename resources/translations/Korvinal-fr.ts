@@ -20,7 +20,7 @@
     <name>AboutScreenDialog</name>
     <message>
         <source>KX server: </source>
-        <translation>Serveur KX : </translation>
+        <translation>Serveur KX&#xa0;: </translation>
     </message>
     <message>
         <source>All rights reserved.</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>You are about to log out, it will terminate all active sessions. Are you sure you want to log out?</source>
-        <translation>Si vous vous déconnectez, toutes les sessions actives seront fermées. Voulez-vous vraiment vous déconnecter ?</translation>
+        <translation>Si vous vous déconnectez, toutes les sessions actives seront fermées. Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Download</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>You are trying to save a new favorite directory. As only %1 directories can be kept, the directory &quot;%2&quot; will be removed from the favorites. Do you want to proceed?</source>
-        <translation>Vous enregistrez un nouveau dossier favori. Comme seuls %1 dossiers peuvent être conservés, le dossier « %2 » sera retiré des favoris. Voulez-vous continuer ?</translation>
+        <translation>Vous enregistrez un nouveau dossier favori. Comme seuls %1 dossiers peuvent être conservés, le dossier «&#xa0;%2&#xa0;» sera retiré des favoris. Voulez-vous continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Path:</source>
-        <translation>Chemin :</translation>
+        <translation>Chemin&#xa0;:</translation>
     </message>
     <message>
         <source>Close after transfers completed</source>
@@ -335,11 +335,11 @@
     </message>
     <message>
         <source>Load device list error: wrong response data</source>
-        <translation>Erreur de chargement de la liste des appareils : données de réponse non valides</translation>
+        <translation>Erreur de chargement de la liste des appareils&#xa0;: données de réponse non valides</translation>
     </message>
     <message>
         <source>Load device list error: empty response data</source>
-        <translation>Erreur de chargement de la liste des appareils : données de réponse vides</translation>
+        <translation>Erreur de chargement de la liste des appareils&#xa0;: données de réponse vides</translation>
     </message>
     <message>
         <source>You are not authorized.</source>
@@ -376,36 +376,13 @@
         <source>Connection problems on get Group devices list</source>
         <translation>Problèmes de connexion lors du chargement des appareils du groupe</translation>
     </message>
-</context>
-<context>
-    <name>DeviceCollectionTest</name>
-    <message>
-        <source>Connection problems on load device list</source>
-        <translation>Problèmes de connexion lors du chargement de la liste des appareils</translation>
-    </message>
-    <message>
-        <source>Load device list error: empty response data</source>
-        <translation>Erreur de chargement de la liste des appareils : données de réponse vides</translation>
-    </message>
-    <message>
-        <source>Load device list error: wrong response data</source>
-        <translation>Erreur de chargement de la liste des appareils : données de réponse non valides</translation>
-    </message>
-    <message>
-        <source>You are not authorized.</source>
-        <translation>Vous n&apos;êtes pas autorisé.</translation>
-    </message>
     <message>
         <source>Load device list error: permission denied</source>
-        <translation>Erreur de chargement de la liste des appareils : accès refusé</translation>
+        <translation>Erreur de chargement de la liste des appareils&#xa0;: accès refusé</translation>
     </message>
     <message>
         <source>Load device list error: code %1</source>
-        <translation>Erreur de chargement de la liste des appareils : code %1</translation>
-    </message>
-    <message>
-        <source>Not all devices loaded</source>
-        <translation>Tous les appareils n&apos;ont pas été chargés</translation>
+        <translation>Erreur de chargement de la liste des appareils&#xa0;: code %1</translation>
     </message>
 </context>
 <context>
@@ -423,7 +400,7 @@
     </message>
     <message>
         <source>Last Update:</source>
-        <translation>Dernière mise à jour :</translation>
+        <translation>Dernière mise à jour&#xa0;:</translation>
     </message>
     <message>
         <source>Performance Metrics</source>
@@ -446,7 +423,7 @@
     <name>DevicePreview</name>
     <message>
         <source>Last Update:</source>
-        <translation>Dernière mise à jour :</translation>
+        <translation>Dernière mise à jour&#xa0;:</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -548,7 +525,7 @@
     <name>DisabledStyleItemDelegate</name>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation>Le nom ne doit pas contenir les caractères suivants :</translation>
+        <translation>Le nom ne doit pas contenir les caractères suivants&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -623,22 +600,22 @@
     <name>FileManagerConfirmDlgEditNameFrame</name>
     <message>
         <source>Enter new name:</source>
-        <translation>Entrez le nouveau nom :</translation>
+        <translation>Entrez le nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation>Le nom ne doit pas contenir les caractères suivants :</translation>
+        <translation>Le nom ne doit pas contenir les caractères suivants&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>FileManagerConfirmDlgPathFrame</name>
     <message>
         <source>From:</source>
-        <translation>De :</translation>
+        <translation>De&#xa0;:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Vers :</translation>
+        <translation>Vers&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -748,7 +725,7 @@ Actualisez le panneau ou choisissez un autre lecteur.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item ?</source>
-        <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
+        <translation>Voulez-vous vraiment supprimer cet élément&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n Item(s)</source>
@@ -760,8 +737,8 @@ Actualisez le panneau ou choisissez un autre lecteur.</translation>
     <message numerus="yes">
         <source>Are you sure you want to delete %n Item(s) from:</source>
         <translation>
-            <numerusform>Voulez-vous vraiment supprimer %n élément du dossier :</numerusform>
-            <numerusform>Voulez-vous vraiment supprimer %n éléments du dossier :</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %n élément du dossier&#xa0;:</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %n éléments du dossier&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
@@ -774,7 +751,7 @@ Impossible de remplacer un fichier par un dossier, et inversement.</translation>
         <source>File or folder with this name already exists at destination path.
 Do you want to overwrite?</source>
         <translation>Un fichier ou un dossier portant ce nom existe déjà à la destination.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -868,7 +845,7 @@ Voulez-vous le remplacer ?</translation>
     <name>HalfTransparentNotificationBox</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;Pour que le clavier fonctionne correctement, activez l&apos;option « Surveillance de l&apos;entrée » pour l&apos;application dans la sous-fenêtre &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;« Sécurité et confidentialité »&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; des Préférences Système. Ce réglage prendra effet après le redémarrage de l&apos;application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;Pour que le clavier fonctionne correctement, activez l&apos;option «&#xa0;Surveillance de l&apos;entrée&#xa0;» pour l&apos;application dans la sous-fenêtre &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;«&#xa0;Sécurité et confidentialité&#xa0;»&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; des Préférences Système. Ce réglage prendra effet après le redémarrage de l&apos;application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -894,7 +871,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Are you sure you want to close this File Transfer session? All file transfers will be aborted.</source>
-        <translation>Voulez-vous vraiment fermer cette session de transfert de fichiers ? Tous les transferts de fichiers seront annulés.</translation>
+        <translation>Voulez-vous vraiment fermer cette session de transfert de fichiers&#xa0;? Tous les transferts de fichiers seront annulés.</translation>
     </message>
     <message>
         <source>Window will be closed after on going transfers are completed</source>
@@ -906,7 +883,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are paused and %2 of them is/are failed. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation>Transferts en pause : %1, en échec : %2. Voulez-vous vraiment terminer la session de transfert de fichiers ?</translation>
+        <translation>Transferts en pause&#xa0;: %1, en échec&#xa0;: %2. Voulez-vous vraiment terminer la session de transfert de fichiers&#xa0;?</translation>
     </message>
     <message>
         <source>There are failed transfers</source>
@@ -914,7 +891,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are failed. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation>Transferts en échec : %1. Voulez-vous vraiment terminer la session de transfert de fichiers ?</translation>
+        <translation>Transferts en échec&#xa0;: %1. Voulez-vous vraiment terminer la session de transfert de fichiers&#xa0;?</translation>
     </message>
     <message>
         <source>There are paused transfers</source>
@@ -922,11 +899,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are paused. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation>Transferts en pause : %1. Voulez-vous vraiment terminer la session de transfert de fichiers ?</translation>
+        <translation>Transferts en pause&#xa0;: %1. Voulez-vous vraiment terminer la session de transfert de fichiers&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation>Voulez-vous vraiment terminer la session de transfert de fichiers ?</translation>
+        <translation>Voulez-vous vraiment terminer la session de transfert de fichiers&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -993,7 +970,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation>Emplacement :</translation>
+        <translation>Emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>On-premise</source>
@@ -1025,7 +1002,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>Mot de passe oublié ?</translation>
+        <translation>Mot de passe oublié&#xa0;?</translation>
     </message>
     <message>
         <source>Sign in</source>
@@ -1085,7 +1062,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation>De :</translation>
+        <translation>De&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1100,7 +1077,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Important Note: </source>
-        <translation>Remarque importante : </translation>
+        <translation>Remarque importante&#xa0;: </translation>
     </message>
     <message>
         <source>Some Remote Control functionalities may not be available if proxy is used.</source>
@@ -1120,7 +1097,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation>Hôte :</translation>
+        <translation>Hôte&#xa0;:</translation>
     </message>
     <message>
         <source>Wrong host address</source>
@@ -1128,7 +1105,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Wrong port</source>
@@ -1140,7 +1117,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>User name is incorrect</source>
@@ -1148,7 +1125,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Password is incorrect</source>
@@ -1175,7 +1152,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Operation failed due to timeout</source>
-        <translation>Échec de l&apos;opération : délai d&apos;attente dépassé</translation>
+        <translation>Échec de l&apos;opération&#xa0;: délai d&apos;attente dépassé</translation>
     </message>
     <message>
         <source>Requested operation has been canceled</source>
@@ -1334,11 +1311,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>On device</source>
-        <translation>Sur l'appareil</translation>
+        <translation>Sur l&apos;appareil</translation>
     </message>
     <message>
         <source>Sent from this computer; the device is still receiving the file</source>
-        <translation>Envoyé depuis cet ordinateur ; l'appareil reçoit encore le fichier</translation>
+        <translation>Envoyé depuis cet ordinateur&#xa0;; l&apos;appareil reçoit encore le fichier</translation>
     </message>
 </context>
 <context>
@@ -1380,7 +1357,7 @@ Voulez-vous le remplacer ?</translation>
     <name>RenameRequestDlg</name>
     <message>
         <source>Input name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1392,7 +1369,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation>Le nom ne doit pas contenir les caractères suivants :</translation>
+        <translation>Le nom ne doit pas contenir les caractères suivants&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1427,7 +1404,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Session Status:</source>
-        <translation>État de la session :</translation>
+        <translation>État de la session&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1468,7 +1445,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>You are about to exit the application, it will terminate all active sessions. Are you sure you want to exit Remote Control application</source>
-        <translation>Si vous quittez l&apos;application, toutes les sessions actives seront fermées. Voulez-vous vraiment quitter l&apos;application ?</translation>
+        <translation>Si vous quittez l&apos;application, toutes les sessions actives seront fermées. Voulez-vous vraiment quitter l&apos;application&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1664,7 +1641,7 @@ Voulez-vous le remplacer ?</translation>
     <name>User</name>
     <message>
         <source>Can&apos;t load the account&apos;s configuration: %1</source>
-        <translation>Impossible de charger la configuration du compte : %1</translation>
+        <translation>Impossible de charger la configuration du compte&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nobody is signed in</source>
@@ -1730,7 +1707,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Error! Please enter the correct domain, login and password.</source>
-        <translation>Erreur ! Entrez un domaine, un identifiant et un mot de passe corrects.</translation>
+        <translation>Erreur&#xa0;! Entrez un domaine, un identifiant et un mot de passe corrects.</translation>
     </message>
     <message>
         <source>The server sent an empty answer. Please try again later.</source>
@@ -1794,7 +1771,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Login error: server returned error with code %1</source>
-        <translation>Erreur de connexion : le serveur a renvoyé une erreur (code %1)</translation>
+        <translation>Erreur de connexion&#xa0;: le serveur a renvoyé une erreur (code %1)</translation>
     </message>
     <message>
         <source>Something wrong on login data</source>
@@ -1806,14 +1783,14 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Autologin error: </source>
-        <translation>Erreur de connexion automatique : </translation>
+        <translation>Erreur de connexion automatique&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>app::strings</name>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -1948,11 +1925,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Unsupported type &apos;%1&apos;</source>
-        <translation>Type « %1 » non pris en charge</translation>
+        <translation>Type «&#xa0;%1&#xa0;» non pris en charge</translation>
     </message>
     <message>
         <source>Cannot convert &apos;%1&apos; to JSON document</source>
-        <translation>Impossible de convertir « %1 » en document JSON</translation>
+        <translation>Impossible de convertir «&#xa0;%1&#xa0;» en document JSON</translation>
     </message>
     <message>
         <source>Empty data</source>
@@ -1960,15 +1937,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Cannot open file &apos;%1&apos; for writing: %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 » en écriture : %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;» en écriture&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot open file &apos;%1&apos; for reading: %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 » en lecture : %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;» en lecture&#xa0;: %2</translation>
     </message>
     <message>
         <source>Invalid JSON file &apos;%1&apos;: &apos;%2&apos; at line %3 and column %4 (&quot;%5&quot;)</source>
-        <translation>Fichier JSON « %1 » non valide : « %2 » à la ligne %3, colonne %4 (« %5 »)</translation>
+        <translation>Fichier JSON «&#xa0;%1&#xa0;» non valide&#xa0;: «&#xa0;%2&#xa0;» à la ligne %3, colonne %4 («&#xa0;%5&#xa0;»)</translation>
     </message>
 </context>
 <context>

@@ -376,36 +376,13 @@
         <source>Connection problems on get Group devices list</source>
         <translation>Problemi di connessione durante il caricamento dei dispositivi del gruppo</translation>
     </message>
-</context>
-<context>
-    <name>DeviceCollectionTest</name>
-    <message>
-        <source>Connection problems on load device list</source>
-        <translation>Problemi di connessione durante il caricamento dell&apos;elenco dei dispositivi</translation>
-    </message>
-    <message>
-        <source>Load device list error: empty response data</source>
-        <translation>Errore durante il caricamento dell&apos;elenco dei dispositivi: dati di risposta vuoti</translation>
-    </message>
-    <message>
-        <source>Load device list error: wrong response data</source>
-        <translation>Errore durante il caricamento dell&apos;elenco dei dispositivi: dati di risposta non validi</translation>
-    </message>
-    <message>
-        <source>You are not authorized.</source>
-        <translation>Non sei autorizzato.</translation>
-    </message>
     <message>
         <source>Load device list error: permission denied</source>
-        <translation>Errore durante il caricamento dell&apos;elenco dei dispositivi: autorizzazione negata</translation>
+        <translation>Errore durante il caricamento dell'elenco dei dispositivi: autorizzazione negata</translation>
     </message>
     <message>
         <source>Load device list error: code %1</source>
-        <translation>Errore durante il caricamento dell&apos;elenco dei dispositivi: codice %1</translation>
-    </message>
-    <message>
-        <source>Not all devices loaded</source>
-        <translation>Non tutti i dispositivi sono stati caricati</translation>
+        <translation>Errore durante il caricamento dell'elenco dei dispositivi: codice %1</translation>
     </message>
 </context>
 <context>

@@ -376,25 +376,6 @@
         <source>Connection problems on get Group devices list</source>
         <translation>Verbindingsproblemen bij het laden van de apparaten van de groep</translation>
     </message>
-</context>
-<context>
-    <name>DeviceCollectionTest</name>
-    <message>
-        <source>Connection problems on load device list</source>
-        <translation>Verbindingsproblemen bij het laden van de apparatenlijst</translation>
-    </message>
-    <message>
-        <source>Load device list error: empty response data</source>
-        <translation>Fout bij het laden van de apparatenlijst: lege antwoordgegevens</translation>
-    </message>
-    <message>
-        <source>Load device list error: wrong response data</source>
-        <translation>Fout bij het laden van de apparatenlijst: ongeldige antwoordgegevens</translation>
-    </message>
-    <message>
-        <source>You are not authorized.</source>
-        <translation>U bent niet gemachtigd.</translation>
-    </message>
     <message>
         <source>Load device list error: permission denied</source>
         <translation>Fout bij het laden van de apparatenlijst: toegang geweigerd</translation>
@@ -402,10 +383,6 @@
     <message>
         <source>Load device list error: code %1</source>
         <translation>Fout bij het laden van de apparatenlijst: code %1</translation>
-    </message>
-    <message>
-        <source>Not all devices loaded</source>
-        <translation>Niet alle apparaten zijn geladen</translation>
     </message>
 </context>
 <context>

@@ -376,25 +376,6 @@
         <source>Connection problems on get Group devices list</source>
         <translation>Problemas de conexão ao carregar os dispositivos do grupo</translation>
     </message>
-</context>
-<context>
-    <name>DeviceCollectionTest</name>
-    <message>
-        <source>Connection problems on load device list</source>
-        <translation>Problemas de conexão ao carregar a lista de dispositivos</translation>
-    </message>
-    <message>
-        <source>Load device list error: empty response data</source>
-        <translation>Erro ao carregar a lista de dispositivos: dados de resposta vazios</translation>
-    </message>
-    <message>
-        <source>Load device list error: wrong response data</source>
-        <translation>Erro ao carregar a lista de dispositivos: dados de resposta inválidos</translation>
-    </message>
-    <message>
-        <source>You are not authorized.</source>
-        <translation>Você não tem autorização.</translation>
-    </message>
     <message>
         <source>Load device list error: permission denied</source>
         <translation>Erro ao carregar a lista de dispositivos: permissão negada</translation>
@@ -402,10 +383,6 @@
     <message>
         <source>Load device list error: code %1</source>
         <translation>Erro ao carregar a lista de dispositivos: código %1</translation>
-    </message>
-    <message>
-        <source>Not all devices loaded</source>
-        <translation>Nem todos os dispositivos foram carregados</translation>
     </message>
 </context>
 <context>

@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Starting FEN session...</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent&quot;&gt;&lt;span style=&quot;font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt;Pour que le clavier fonctionne correctement, activez l&apos;option « Surveillance de l&apos;entrée » pour l&apos;application dans la sous-fenêtre &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent&quot;&gt;&lt;span style=&quot;font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;« Sécurité et confidentialité »&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt; des Préférences Système. Ce réglage prendra effet après le redémarrage de l&apos;application.&lt;/span&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt;Pour que le clavier fonctionne correctement, activez l&apos;option «&#xa0;Surveillance de l&apos;entrée&#xa0;» pour l&apos;application dans la sous-fenêtre &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent&quot;&gt;&lt;span style=&quot;font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;«&#xa0;Sécurité et confidentialité&#xa0;»&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt; des Préférences Système. Ce réglage prendra effet après le redémarrage de l&apos;application.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Current version of %1 doesn&apos;t support the format of TakeOver link provided.
@@ -175,7 +175,7 @@ Mettez à jour %1 ou contactez votre administrateur.</translation>
     </message>
     <message>
         <source>A new version of %1 is available. In Vesk Manager go to Device List, select your&lt;br/&gt; computer and use the Takeover button to download and install the updated %2 version.</source>
-        <translation>Une nouvelle version de %1 est disponible. Dans Vesk Manager, ouvrez la liste des appareils, sélectionnez votre&lt;br/&gt; ordinateur et cliquez sur le bouton « Contrôle à distance » pour télécharger et installer la nouvelle version de %2.</translation>
+        <translation>Une nouvelle version de %1 est disponible. Dans Vesk Manager, ouvrez la liste des appareils, sélectionnez votre&lt;br/&gt; ordinateur et cliquez sur le bouton «&#xa0;Contrôle à distance&#xa0;» pour télécharger et installer la nouvelle version de %2.</translation>
     </message>
     <message>
         <source>TCP</source>
@@ -191,11 +191,11 @@ Mettez à jour %1 ou contactez votre administrateur.</translation>
     </message>
     <message>
         <source>Device: </source>
-        <translation>Appareil : </translation>
+        <translation>Appareil&#xa0;: </translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation>État : </translation>
+        <translation>État&#xa0;: </translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -203,11 +203,11 @@ Mettez à jour %1 ou contactez votre administrateur.</translation>
     </message>
     <message>
         <source>Connection: </source>
-        <translation>Connexion : </translation>
+        <translation>Connexion&#xa0;: </translation>
     </message>
     <message>
         <source>Session Duration: </source>
-        <translation>Durée de la session : </translation>
+        <translation>Durée de la session&#xa0;: </translation>
     </message>
     <message>
         <source>Connected</source>
@@ -302,7 +302,7 @@ Mettez à jour %1 ou contactez votre administrateur.</translation>
     <name>HalfTransparentNotificationBox</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;Pour que le clavier fonctionne correctement, activez l&apos;option « Surveillance de l&apos;entrée » pour l&apos;application dans la sous-fenêtre &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;« Sécurité et confidentialité »&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; des Préférences Système. Ce réglage prendra effet après le redémarrage de l&apos;application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;Pour que le clavier fonctionne correctement, activez l&apos;option «&#xa0;Surveillance de l&apos;entrée&#xa0;» pour l&apos;application dans la sous-fenêtre &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;«&#xa0;Sécurité et confidentialité&#xa0;»&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; des Préférences Système. Ce réglage prendra effet après le redémarrage de l&apos;application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
