@@ -7,13 +7,13 @@
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TurnServer.h"
 #include "testsupport/demo/EndProcess.h"
+#include "testsupport/demo/PrivateFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -27,30 +27,6 @@ const QString MARKER = QStringLiteral(".korvinal-demo");
 const QString LOCK = QStringLiteral(".lock");
 // The programs make their certificates and 10,000 devices first.
 constexpr int PROGRAM_START_MS = 120000;
-
-const QFileDevice::Permissions PRIVATE =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
-bool makePrivateFolder(const QString& path)
-{
-    return QDir().mkpath(path) && QFile::setPermissions(path, PRIVATE);
-}
-
-bool writePrivateFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return file.write(bytes) == bytes.size();
-}
-
-QByteArray freshBytes(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
-    return bytes;
-}
 
 // A password made for this run alone.
 QString freshPassword()
@@ -166,6 +142,8 @@ bool DemoService::start()
                                          {QStringLiteral("width"), DemoScreen::WIDTH},
                                          {QStringLiteral("height"), DemoScreen::HEIGHT},
                                          {QStringLiteral("typedFile"), path(QStringLiteral("screen/typed.txt"))},
+                                         {QStringLiteral("passwordFile"), m_screen.passwordFile()},
+                                         {QStringLiteral("authority"), m_screen.authorityFile()},
                                          {QStringLiteral("log"), path(QStringLiteral("screen/screen.log"))}});
     }
     writePrivateFile(path(QStringLiteral("service.json")), QJsonDocument(m_description).toJson());
@@ -378,7 +356,8 @@ bool DemoService::startScreen()
 {
     if (m_fixture.hostDeviceUser().isEmpty())
         return true;
-    if (!m_screen.start(path(QStringLiteral("screen/typed.txt")), path(QStringLiteral("screen/screen.log"))))
+    if (!m_screen.start(path(QStringLiteral("screen/typed.txt")), path(QStringLiteral("screen/screen.log")),
+                        path(QStringLiteral("secrets"))))
         return fail(QStringLiteral("the demo screen"), m_screen.error());
     return true;
 }
@@ -423,6 +402,7 @@ bool DemoService::startDevice()
         QStringLiteral("--token-file"), path(QStringLiteral("secrets/host-device.token")),
         QStringLiteral("--files-root"), path(QStringLiteral("shared")),
         QStringLiteral("--screen"), QStringLiteral("127.0.0.1:%1").arg(m_screen.port()),
+        QStringLiteral("--screen-password-file"), m_screen.passwordFile(),
     };
     QByteArray line;
     if (!startProgram(part, m_device, QStringLiteral("kv_hostpeer"), m_deviceArguments, line,

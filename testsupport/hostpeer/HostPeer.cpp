@@ -142,6 +142,7 @@ bool HostPeer::start(QString& error)
     if (!m_options.screen.isEmpty()) {
         m_screen = std::make_unique<HostPeerScreen>(m_options.screen, m_options.authorisation.jobToken);
         m_screen->setRelayOnly(m_options.screenRelayOnly);
+        m_screen->setServerPassword(m_options.screenPassword);
         connect(m_screen.get(), &HostPeerScreen::sigReady, this, [this] {
             m_screenReady = true;
             reportIfReady();
