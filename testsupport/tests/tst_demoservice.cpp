@@ -18,6 +18,7 @@
 #include "remote/tests/support/ResultRecorder.h"
 #include "jobs/link/LumovLink.h"
 #include "signalling/jid/XmppClientTypes.h"
+#include "testsupport/ChildProcess.h"
 #include "testsupport/ProcessSockets.h"
 #include "testsupport/TestMain.h"
 #include "testsupport/VncPassword.h"
@@ -577,6 +578,99 @@ private slots:
                                    "XDG_RUNTIME_DIR=" + folder + "/console/runtime"};
         for (const QString& line : expected)
             QVERIFY2(lines.contains(line), qPrintable(line));
+    }
+
+    // A console that restarts itself (after a language change) starts
+    // again detached and ends: the demo serves the new process, and ends
+    // with it and its exit code, or ends it on a signal.
+    void aConsoleThatRestartsItselfKeepsTheDemo_data()
+    {
+        QTest::addColumn<bool>("bySignal");
+        QTest::newRow("the restarted console ends") << false;
+        QTest::newRow("a signal ends the demo") << true;
+    }
+
+    void aConsoleThatRestartsItselfKeepsTheDemo()
+    {
+        QFETCH(bool, bySignal);
+        const QString name = QStringLiteral("restart-%1").arg(bySignal);
+        const QString folder = m_dir.filePath(name);
+        const QString runs = m_dir.filePath(name + ".runs");
+        const QString hold = m_dir.filePath(name + ".hold");
+        // The launcher of our programs asks for its restart with 100.
+        qputenv("KV_PROBE_MARKER", QFile::encodeName(runs));
+        qputenv("KV_PROBE_EXIT", "100");
+        qputenv("KV_PROBE_HOLD", QFile::encodeName(hold));
+        Service service({"--folder", folder, "--", testsupport::testProgramPath("kv_launcher_probe")});
+        qunsetenv("KV_PROBE_MARKER");
+        qunsetenv("KV_PROBE_EXIT");
+        qunsetenv("KV_PROBE_HOLD");
+        const QJsonObject demo = service.waitForDescription();
+        QVERIFY2(!demo.isEmpty(), qPrintable(service.errors()));
+        const quint16 proxy = quint16(demo.value("portal").toObject().value("proxy").toInt());
+
+        // "run pid=<pid> ...", one line a run.
+        const auto pidsOfRuns = [&runs] {
+            QFile file(runs);
+            QList<pid_t> pids;
+            if (file.open(QIODevice::ReadOnly)) {
+                for (const QByteArray& line : file.readAll().split('\n')) {
+                    if (line.startsWith("run pid="))
+                        pids.append(pid_t(line.mid(8, line.indexOf(' ', 8) - 8).toInt()));
+                }
+            }
+            return pids;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(pidsOfRuns().size(), 2, WAIT_MS);
+        const pid_t first = pidsOfRuns().at(0);
+        const pid_t restarted = pidsOfRuns().at(1);
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(first, 0) != 0, WAIT_MS);
+        QCOMPARE(service.process().state(), QProcess::Running);
+        QVERIFY(answersOnLoopback(proxy));
+        QCOMPARE(::kill(restarted, 0), 0);
+
+        if (bySignal) {
+            service.signal(SIGTERM);
+        } else {
+            QFile release(hold + ".new");
+            QVERIFY(release.open(QIODevice::WriteOnly));
+            release.write("7");
+            release.close();
+            QVERIFY(QFile::rename(release.fileName(), hold));
+        }
+        QVERIFY(service.waitForEnd());
+        QCOMPARE(service.process().exitCode(), bySignal ? 0 : 7);
+        verifyNothingLeft(service.group(), {proxy}, folder);
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(restarted, 0) != 0, 20000);
+    }
+
+    // A folder that a demo left behind when it ended on the way (killed, or
+    // before its last step) is taken over by the next one: its lock, no
+    // longer held, shows it for the demo's, even without the marker.
+    void aFolderLeftByADemoThatEndedIsTakenOver()
+    {
+        const QString folder = m_dir.filePath("left-behind");
+        {
+            Service killed({"--folder", folder});
+            QVERIFY2(!killed.waitForDescription().isEmpty(), qPrintable(killed.errors()));
+            ::kill(-killed.group(), SIGKILL);
+            QVERIFY(killed.waitForEnd());
+            QTRY_VERIFY_WITH_TIMEOUT(membersOfGroup(killed.group()).isEmpty(), 20000);
+        }
+        QVERIFY(QFileInfo(folder + "/.lock").isFile());
+        QVERIFY(QFile::remove(folder + "/.korvinal-demo"));
+        QFile left(folder + "/console/config/left-behind.txt");
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.close();
+
+        Service service({"--folder", folder});
+        const QJsonObject demo = service.waitForDescription();
+        QVERIFY2(!demo.isEmpty(), qPrintable(service.errors()));
+        QVERIFY(!left.exists());
+        service.signal(SIGTERM);
+        QVERIFY(service.waitForEnd());
+        QCOMPARE(service.process().exitCode(), 0);
+        verifyNothingLeft(service.group(), {}, folder);
     }
 
     // The console itself runs against the demo and ends with it.
