@@ -7,6 +7,7 @@
 #include "signalling/stanzas/QadCommandNames.h"
 #include "remote/proto/RemoteConfig.h"
 #include "testsupport/hostpeer/HostContents.h"
+#include "testsupport/hostpeer/StaleTransferFiles.h"
 
 #include <QJsonObject>
 #include <QXmppUtils.h>
@@ -110,6 +111,12 @@ bool HostPeer::start(QString& error)
     point.password = m_options.password;
     point.tlsMode = m_options.tlsMode;
     point.clientType = XmppClientAgent;
+
+    // A run killed mid-transfer left its temporary files beside their targets.
+    if (!m_options.filesRoot.isEmpty()) {
+        for (const QString& path : removeStaleTransferFiles(m_options.filesRoot))
+            qInfo("Removed %s, a temporary file of an earlier run", qUtf8Printable(path));
+    }
 
     m_client = std::make_unique<HostPeerClient>();
     const SenderRules rules(point);
