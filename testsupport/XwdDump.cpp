@@ -1,6 +1,7 @@
 #include "testsupport/XwdDump.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QtEndian>
 
 namespace testsupport {
@@ -20,9 +21,14 @@ constexpr quint32 Z_PIXMAP = 2;
 constexpr int COLOUR_ENTRY_SIZE = 12;
 } // namespace
 
-QImage dumpDisplay(const QString& display, int timeoutMs)
+QImage dumpDisplay(const QString& display, int timeoutMs, const QString& authority)
 {
     QProcess xwd;
+    if (!authority.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XAUTHORITY"), authority);
+        xwd.setProcessEnvironment(environment);
+    }
     xwd.start(QStringLiteral("xwd"), {QStringLiteral("-display"), display, QStringLiteral("-root"),
                                       QStringLiteral("-silent")});
     if (!xwd.waitForFinished(timeoutMs) || xwd.exitCode() != 0)

@@ -1,10 +1,13 @@
 // A small program of the tests' own that starts through core::Launcher. It
 // records each run in the file named by KV_PROBE_MARKER and returns
-// KV_PROBE_EXIT from execApp on its first run (a restarted run returns 0).
+// KV_PROBE_EXIT from execApp on its first run (a restarted run returns 0;
+// with KV_PROBE_HOLD naming a file, it waits for that file and returns the
+// number it holds).
 #include "foundation/launcher/Launcher.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 
 namespace {
 
@@ -30,10 +33,26 @@ public:
         marker.write(line.toUtf8());
         marker.close();
         if (restarted)
-            return 0;
+            return holdOn();
         if (qEnvironmentVariableIsSet("KV_PROBE_DELETE_SELF"))
             QFile::remove(QCoreApplication::applicationFilePath());
         return qEnvironmentVariableIntValue("KV_PROBE_EXIT");
+    }
+
+private:
+    static int holdOn()
+    {
+        const QString hold = qEnvironmentVariable("KV_PROBE_HOLD");
+        if (hold.isEmpty())
+            return 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&hold] {
+            QFile file(hold);
+            if (file.open(QIODevice::ReadOnly))
+                QCoreApplication::exit(file.readAll().trimmed().toInt());
+        });
+        poll.start(50);
+        return QCoreApplication::exec();
     }
 };
 

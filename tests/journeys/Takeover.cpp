@@ -195,7 +195,8 @@ void takeOver(Journey& journey, const QString& line, bool relayed, const QString
     // terminal's corner of it, left of the action bar (the clock moves on).
     QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("1015")}));
     const QRect terminal(0, 0, 384, 296);
-    const QImage dump = testsupport::dumpDisplay(screen.value(QStringLiteral("display")).toString(), WAIT_MS);
+    const QImage dump = testsupport::dumpDisplay(screen.value(QStringLiteral("display")).toString(), WAIT_MS,
+                                                 screen.value(QStringLiteral("authority")).toString());
     QCOMPARE(dump.size(), desktop);
     const QImage expected = dump.copy(terminal);
     const auto seenNow = [&] {

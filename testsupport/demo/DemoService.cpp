@@ -7,16 +7,20 @@
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TurnServer.h"
 #include "testsupport/demo/EndProcess.h"
+#include "testsupport/demo/PrivateFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace testsupport::demo {
 
@@ -27,30 +31,6 @@ const QString MARKER = QStringLiteral(".korvinal-demo");
 const QString LOCK = QStringLiteral(".lock");
 // The programs make their certificates and 10,000 devices first.
 constexpr int PROGRAM_START_MS = 120000;
-
-const QFileDevice::Permissions PRIVATE =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
-bool makePrivateFolder(const QString& path)
-{
-    return QDir().mkpath(path) && QFile::setPermissions(path, PRIVATE);
-}
-
-bool writePrivateFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return file.write(bytes) == bytes.size();
-}
-
-QByteArray freshBytes(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
-    return bytes;
-}
 
 // A password made for this run alone.
 QString freshPassword()
@@ -75,16 +55,45 @@ QString tailOf(const QString& path)
     return QString::fromUtf8(file.readAll()).trimmed();
 }
 
-void emptyAllButLock(const QString& folder)
+// Empties the folder but for the marker and the lock: while either is
+// there, the folder is known for the demo's.
+void emptyAllButMarks(const QString& folder)
 {
     for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (entry.fileName() == LOCK)
+        if (entry.fileName() == LOCK || entry.fileName() == MARKER)
             continue;
         if (entry.isDir() && !entry.isSymLink())
             QDir(entry.filePath()).removeRecursively();
         else
             QFile::remove(entry.filePath());
     }
+}
+
+// The lock file an earlier service left: none, held by a service that
+// runs, ended (no process holds it: the file is removed, for this service
+// to take), or not this program's lock. A service holds an flock(2) lock on
+// its lock file for as long as it runs (QLockFile does), whatever host or
+// process the file names.
+enum class LockState { Absent, Held, Ended, Foreign };
+LockState clearEndedLock(const QString& lockFile)
+{
+    if (!QFileInfo(lockFile).isFile())
+        return LockState::Absent;
+    const QLockFile lock(lockFile);
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (!lock.getLockInfo(&pid, &host, &program)
+        || program != QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+        return LockState::Foreign;
+    const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return LockState::Foreign;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (!held)
+        ::unlink(QFile::encodeName(lockFile).constData());
+    ::close(fd);
+    return held ? LockState::Held : LockState::Ended;
 }
 
 } // namespace
@@ -169,6 +178,8 @@ bool DemoService::start()
                                          {QStringLiteral("width"), DemoScreen::WIDTH},
                                          {QStringLiteral("height"), DemoScreen::HEIGHT},
                                          {QStringLiteral("typedFile"), path(QStringLiteral("screen/typed.txt"))},
+                                         {QStringLiteral("passwordFile"), m_screen.passwordFile()},
+                                         {QStringLiteral("authority"), m_screen.authorityFile()},
                                          {QStringLiteral("log"), path(QStringLiteral("screen/screen.log"))}});
     }
     writePrivateFile(path(QStringLiteral("service.json")), QJsonDocument(m_description).toJson());
@@ -184,10 +195,12 @@ void DemoService::stop()
     m_turn.reset();
     m_prosody.reset();
     if (m_folderOurs) {
-        // The lock goes last: it keeps another service out until the folder
-        // is gone.
-        emptyAllButLock(m_options.folder);
+        // The lock goes last but for the marker: it keeps another service
+        // out until the folder is empty, and a folder left with either of
+        // them is taken over at the next start.
+        emptyAllButMarks(m_options.folder);
         m_lock.reset();
+        QFile::remove(path(MARKER));
         QDir().rmdir(m_options.folder);
         m_folderOurs = false;
     }
@@ -223,8 +236,11 @@ bool DemoService::prepareFolder()
     const QString folder = QDir::cleanPath(QDir(m_options.folder).absolutePath());
     m_options.folder = folder;
     QDir dir(folder);
+    // A lock that no process holds is the lock of a demo that ended: its
+    // folder is taken over, even when it lost its marker on the way out.
+    const LockState lock = clearEndedLock(dir.filePath(LOCK));
     if (dir.exists() && !dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
-        && !QFileInfo(dir.filePath(MARKER)).isFile()) {
+        && !QFileInfo(dir.filePath(MARKER)).isFile() && lock != LockState::Ended && lock != LockState::Held) {
         m_error = QStringLiteral("%1 is not empty and is not a folder of the demo service; choose another").arg(folder);
         return false;
     }
@@ -244,7 +260,7 @@ bool DemoService::prepareFolder()
     }
     m_folderOurs = true;
     // What an earlier run left behind goes.
-    emptyAllButLock(folder);
+    emptyAllButMarks(folder);
     writePrivateFile(dir.filePath(MARKER), QByteArray());
     for (const char* name : {"tmp", "portal", "secrets", "screen", "device", "console/config", "console/data",
                              "console/cache", "console/runtime", "console/etc-xdg"}) {
@@ -384,7 +400,8 @@ bool DemoService::startScreen()
 {
     if (m_fixture.hostDeviceUser().isEmpty())
         return true;
-    if (!m_screen.start(path(QStringLiteral("screen/typed.txt")), path(QStringLiteral("screen/screen.log"))))
+    if (!m_screen.start(path(QStringLiteral("screen/typed.txt")), path(QStringLiteral("screen/screen.log")),
+                        path(QStringLiteral("secrets"))))
         return fail(QStringLiteral("the demo screen"), m_screen.error());
     return true;
 }
@@ -430,6 +447,7 @@ bool DemoService::startDevice()
         QStringLiteral("--files-root"), path(QStringLiteral("shared")),
         QStringLiteral("--relay"), m_relayLine.value(QLatin1String("url")).toString(),
         QStringLiteral("--screen"), QStringLiteral("127.0.0.1:%1").arg(m_screen.port()),
+        QStringLiteral("--screen-password-file"), m_screen.passwordFile(),
     };
     QByteArray line;
     if (!startProgram(part, m_device, QStringLiteral("kv_hostpeer"), m_deviceArguments, line,

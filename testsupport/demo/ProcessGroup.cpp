@@ -12,9 +12,16 @@ namespace testsupport::demo {
 
 namespace {
 
-// Fields 3 (state) and 5 (process group) of /proc/<pid>/stat; the command
-// name before them is in parentheses and may hold spaces.
-bool readStat(pid_t pid, char& state, pid_t& group)
+struct Stat
+{
+    char state = 0;
+    pid_t parent = 0;
+    pid_t group = 0;
+};
+
+// Fields 3 (state), 4 (parent) and 5 (process group) of /proc/<pid>/stat;
+// the command name before them is in parentheses and may hold spaces.
+bool readStat(pid_t pid, Stat& stat)
 {
     QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!file.open(QIODevice::ReadOnly))
@@ -26,10 +33,28 @@ bool readStat(pid_t pid, char& state, pid_t& group)
     const QList<QByteArray> fields = text.mid(close + 2).split(' ');
     if (fields.size() < 3 || fields.at(0).isEmpty())
         return false;
-    state = fields.at(0).at(0);
-    bool ok = false;
-    group = pid_t(fields.at(2).toInt(&ok));
-    return ok;
+    stat.state = fields.at(0).at(0);
+    bool parentOk = false;
+    bool groupOk = false;
+    stat.parent = pid_t(fields.at(1).toInt(&parentOk));
+    stat.group = pid_t(fields.at(2).toInt(&groupOk));
+    return parentOk && groupOk;
+}
+
+// The live processes whose stat passes `test`.
+template <typename Test>
+QList<pid_t> processesWhere(Test test)
+{
+    QList<pid_t> found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool numeric = false;
+        const pid_t pid = pid_t(entry.toInt(&numeric));
+        Stat stat;
+        if (numeric && readStat(pid, stat) && stat.state != 'Z' && stat.state != 'X' && test(stat))
+            found.append(pid);
+    }
+    return found;
 }
 
 } // namespace
@@ -43,24 +68,19 @@ bool leadOwnProcessGroup()
 
 QList<pid_t> membersOfGroup(pid_t group)
 {
-    QList<pid_t> members;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        bool numeric = false;
-        const pid_t pid = pid_t(entry.toInt(&numeric));
-        char state = 0;
-        pid_t itsGroup = 0;
-        if (numeric && readStat(pid, state, itsGroup) && itsGroup == group && state != 'Z' && state != 'X')
-            members.append(pid);
-    }
-    return members;
+    return processesWhere([group](const Stat& stat) { return stat.group == group; });
 }
 
-int endOtherGroupMembers(int graceMs)
+QList<pid_t> childrenOf(pid_t parent)
+{
+    return processesWhere([parent](const Stat& stat) { return stat.parent == parent; });
+}
+
+int endGroupMembers(pid_t group, int graceMs)
 {
     const pid_t self = ::getpid();
-    const auto others = [self] {
-        QList<pid_t> members = membersOfGroup(::getpgrp());
+    const auto others = [self, group] {
+        QList<pid_t> members = membersOfGroup(group);
         members.removeAll(self);
         return members;
     };
@@ -76,6 +96,11 @@ int endOtherGroupMembers(int graceMs)
     for (pid_t pid : qAsConst(left))
         ::kill(pid, SIGKILL);
     return left.size();
+}
+
+int endOtherGroupMembers(int graceMs)
+{
+    return endGroupMembers(::getpgrp(), graceMs);
 }
 
 } // namespace testsupport::demo

@@ -16,8 +16,14 @@ bool leadOwnProcessGroup();
 // The live processes of a group, zombies left out.
 QList<pid_t> membersOfGroup(pid_t group);
 
-// Ends every other member of the caller's group: SIGTERM, then SIGKILL for
+// The live children of a process.
+QList<pid_t> childrenOf(pid_t parent);
+
+// Ends every member of `group` but the caller: SIGTERM, then SIGKILL for
 // those still there after `graceMs`. Returns how many had to be killed.
+int endGroupMembers(pid_t group, int graceMs);
+
+// The same for the caller's own group.
 int endOtherGroupMembers(int graceMs);
 
 } // namespace testsupport::demo

@@ -4,8 +4,9 @@
 // prints one JSON line with its ports, folders and demo account, and tells
 // the user how to sign in. With a program after "--" (the console) it starts
 // that program in the demo's environment and stops everything once the
-// program ends, with the program's exit code; without one it serves until a
-// signal ends it.
+// program ends, with the program's exit code; a program that restarts itself
+// (ServedProgram) is served on in its new process. Without one it serves
+// until a signal ends it.
 //
 // The service leads a process group of its own that holds every demo
 // process, also what those start in turn; on every way out (the program's
@@ -18,6 +19,7 @@
 #include "foundation/app/TerminationSignals.h"
 #include "testsupport/demo/DemoService.h"
 #include "testsupport/demo/ProcessGroup.h"
+#include "testsupport/demo/ServedProgram.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -29,6 +31,7 @@
 #include <sys/prctl.h>
 
 using testsupport::demo::DemoService;
+using testsupport::demo::ServedProgram;
 
 namespace {
 
@@ -38,17 +41,6 @@ constexpr int GRACE_MS = 5000;
 void say(const QString& text)
 {
     QTextStream(stderr) << "kv_demoservice: " << text << '\n';
-}
-
-void endProgram(QProcess& program)
-{
-    if (program.state() == QProcess::NotRunning)
-        return;
-    program.terminate();
-    if (!program.waitForFinished(GRACE_MS * 2)) {
-        program.kill();
-        program.waitForFinished(GRACE_MS);
-    }
 }
 
 QString signInText(const QJsonObject& description)
@@ -137,17 +129,12 @@ int main(int argc, char** argv)
     out.flush();
     say(signInText(service.description()));
 
-    QProcess console;
+    ServedProgram console;
     if (!program.isEmpty()) {
-        console.setProcessEnvironment(service.consoleEnvironment());
-        console.setProcessChannelMode(QProcess::ForwardedChannels);
-        QObject::connect(&console, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &app,
-                         [](int code, QProcess::ExitStatus status) {
-                             QCoreApplication::exit(status == QProcess::NormalExit ? code : 1);
-                         });
-        console.start(program.first(), program.mid(1));
-        if (!console.waitForStarted(30000)) {
-            say(QStringLiteral("%1 did not start: %2").arg(program.first(), console.errorString()));
+        QObject::connect(&console, &ServedProgram::sigEnded, &app, [](int code) { QCoreApplication::exit(code); });
+        QString why;
+        if (!console.start(service.consoleEnvironment(), program.first(), program.mid(1), why)) {
+            say(why);
             endEverything();
             return 1;
         }
@@ -175,7 +162,7 @@ int main(int argc, char** argv)
 
     const int code = stopRequested ? 0 : app.exec();
     check.stop();
-    endProgram(console);
+    console.end(GRACE_MS * 2);
     endEverything();
     return code;
 }

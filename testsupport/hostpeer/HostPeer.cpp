@@ -7,6 +7,7 @@
 #include "signalling/stanzas/QadCommandNames.h"
 #include "remote/proto/RemoteConfig.h"
 #include "testsupport/hostpeer/HostContents.h"
+#include "testsupport/hostpeer/StaleTransferFiles.h"
 
 #include <QJsonObject>
 #include <QXmppUtils.h>
@@ -112,6 +113,12 @@ bool HostPeer::start(QString& error)
     point.tlsMode = m_options.tlsMode;
     point.clientType = XmppClientAgent;
 
+    // A run killed mid-transfer left its temporary files beside their targets.
+    if (!m_options.filesRoot.isEmpty()) {
+        for (const QString& path : removeStaleTransferFiles(m_options.filesRoot))
+            qInfo("Removed %s, a temporary file of an earlier run", qUtf8Printable(path));
+    }
+
     m_client = std::make_unique<HostPeerClient>();
     const SenderRules rules(point);
     m_manager = std::make_shared<DomainGuardedManager>(rules);
@@ -143,6 +150,7 @@ bool HostPeer::start(QString& error)
     if (!m_options.screen.isEmpty()) {
         m_screen = std::make_unique<HostPeerScreen>(m_options.screen, m_options.authorisation.jobToken);
         m_screen->setRelayOnly(m_options.screenRelayOnly);
+        m_screen->setServerPassword(m_options.screenPassword);
         connect(m_screen.get(), &HostPeerScreen::sigReady, this, [this] {
             m_screenReady = true;
             reportIfReady();

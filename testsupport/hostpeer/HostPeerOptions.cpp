@@ -1,5 +1,6 @@
 #include "testsupport/hostpeer/HostPeerOptions.h"
 
+#include "testsupport/VncPassword.h"
 #include "testsupport/hostpeer/HostPeerScreen.h"
 
 #include <QCommandLineParser>
@@ -18,6 +19,22 @@ bool readSecret(const QString& path, QString& secret, QString& error)
         return false;
     }
     secret = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
+    return true;
+}
+
+// A VNC password file, as vncpasswd -f writes it.
+bool readVncPassword(const QString& path, QByteArray& password, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    password = vnc::passwordFromFileBytes(file.read(vnc::PASSWORD_SIZE));
+    if (password.isEmpty()) {
+        error = QStringLiteral("%1 is not a VNC password file").arg(path);
+        return false;
+    }
     return true;
 }
 
@@ -64,11 +81,14 @@ bool HostPeerOptions::parse(const QStringList& arguments, HostPeerOptions& optio
     const QCommandLineOption pellor("pellor", "The screen-host program serving takeovers.", "path");
     const QCommandLineOption printFolder("print-folder", "PDFs placed here are offered as print files.", "folder");
     const QCommandLineOption screen("screen", "A VNC server on loopback that viewers reach.", "address:port");
+    const QCommandLineOption screenPassword("screen-password-file",
+                                            "The VNC password file of the --screen server (vncpasswd -f's form).",
+                                            "file");
     const QCommandLineOption screenRelay("screen-relay-only",
                                          "The screen reaches viewers through the session's TURN servers alone.");
     parser.addOptions({jid, server, tls, resource, passwordFile, tokenFile, approval, approving, delay, limits,
                        filesRoot, relay, killAllow, services, serviceAllow, systemctl, pellor, printFolder, screen,
-                       screenRelay});
+                       screenPassword, screenRelay});
     if (!parser.parse(QStringList{QStringLiteral("kv_hostpeer")} + arguments)) {
         error = parser.errorText();
         return false;
@@ -132,10 +152,12 @@ bool HostPeerOptions::parse(const QStringList& arguments, HostPeerOptions& optio
         return false;
     }
     options.screenRelayOnly = parser.isSet(screenRelay);
-    if (options.screenRelayOnly && options.screen.isEmpty()) {
-        error = QStringLiteral("--screen-relay-only needs --screen");
+    if ((options.screenRelayOnly || parser.isSet(screenPassword)) && options.screen.isEmpty()) {
+        error = QStringLiteral("--screen-relay-only and --screen-password-file need --screen");
         return false;
     }
+    if (parser.isSet(screenPassword) && !readVncPassword(parser.value(screenPassword), options.screenPassword, error))
+        return false;
     return true;
 }
 

@@ -9,7 +9,8 @@
 namespace testsupport::hostpeer {
 
 // The host program's command line. Secrets come from files only: the
-// password and the job token are read from the files named here.
+// password, the job token and the screen's VNC password are read from the
+// files named here.
 struct HostPeerOptions
 {
     QString jid; // full JID: user@domain/resource
@@ -28,6 +29,7 @@ struct HostPeerOptions
     QString pellor; // the screen-host program; no takeovers on the host program without it
     QString printFolder; // PDFs placed here are offered as print files
     QString screen; // address:port of a VNC server on loopback that viewers reach; none without it
+    QByteArray screenPassword; // that server's VNC password, read from its password file; none when empty
     bool screenRelayOnly = false; // the screen's peer connections offer relayed candidates alone
 
     // Reads the arguments (without the program name); on failure the error

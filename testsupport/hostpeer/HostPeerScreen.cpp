@@ -3,6 +3,7 @@
 #include "signalling/client/QadXmppClientBase.h"
 #include "signalling/jid/QadXmppConnectionInfo.h"
 #include "signalling/jid/XmppClientTypes.h"
+#include "testsupport/hostpeer/ScreenRelay.h"
 #include "viewer/common/WebRtcTypes.h"
 #include "viewer/webrtc/WebRtcHelper.h"
 #include "viewer/webrtc/WebRtcPluginInterface.h"
@@ -128,7 +129,14 @@ bool HostPeerScreen::start(QadXmppClientPointInfo point, QString& error)
         return false;
     // Our VNC server runs already: no pause before the proxy connects.
     m_driver->setStarPause(0);
-    m_driver->setProxyTarget(m_target);
+    if (m_serverPassword.isEmpty()) {
+        m_driver->setProxyTarget(m_target);
+    } else {
+        m_relay = std::make_unique<ScreenRelay>(m_target, m_serverPassword);
+        if (!m_relay->listen(error))
+            return false;
+        m_driver->setProxyTarget(m_relay->target());
+    }
     m_driver->setUser(info.fullJid);
     connect(m_extension, &WebRtcExtention::error, this,
             [](const QString& text) { qWarning("Screen: %s", qPrintable(text)); });

@@ -7,15 +7,20 @@
 #include <QString>
 #include <QXmppClient.h>
 
+#include <memory>
+
 class WebRtcExtention;
 class WebRtcHelper;
 
 namespace testsupport::hostpeer {
 
+class ScreenRelay;
+
 // The host program's screen: the agent role of the viewer's rtc code on a
 // second connection of the device's account, at the resource a viewer link
 // names ("windows"). Every data channel a viewer opens is bridged to one VNC
-// server on this machine, whatever server the viewer's "star" names. A
+// server on this machine, whatever server the viewer's "star" names; to a
+// server with a password through a relay that answers it (ScreenRelay). A
 // viewer is let in only when its JID carries the device's job token
 // ("lumoviewer-<token>.<company>" of this server). GUI thread; the driver
 // runs on a thread of its own.
@@ -37,6 +42,8 @@ public:
     // servers the viewer's "cred" names: every session goes through the
     // relay. Call before start().
     void setRelayOnly(bool relayOnly) { m_relayOnly = relayOnly; }
+    // The VNC server's password; none by default. Call before start().
+    void setServerPassword(const QByteArray& password) { m_serverPassword = password; }
 
     // Signs in as `point`'s account at resource(); sigReady once on line.
     bool start(QadXmppClientPointInfo point, QString& error);
@@ -53,6 +60,8 @@ private:
 
     class Gate;
     QString m_target;
+    QByteArray m_serverPassword;
+    std::unique_ptr<ScreenRelay> m_relay;
     QString m_jobToken;
     QString m_domain;
     QXmppClient m_client;

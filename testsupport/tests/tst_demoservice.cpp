@@ -18,7 +18,11 @@
 #include "remote/tests/support/ResultRecorder.h"
 #include "jobs/link/LumovLink.h"
 #include "signalling/jid/XmppClientTypes.h"
+#include "testsupport/ChildProcess.h"
+#include "testsupport/ProcessSockets.h"
 #include "testsupport/TestMain.h"
+#include "testsupport/VncPassword.h"
+#include "testsupport/XwdDump.h"
 #include "testsupport/demo/DemoFixture.h"
 #include "testsupport/demo/ProcessGroup.h"
 #include "testsupport/demo/ServiceProcess.h"
@@ -42,9 +46,17 @@
 #include <QXmppRosterManager.h>
 #include <QXmppUtils.h>
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <cstring>
+#include <grp.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+using testsupport::InetSocket;
 using testsupport::demo::answersOnLoopback;
 using testsupport::demo::membersOfGroup;
 
@@ -67,75 +79,18 @@ public:
     }
 };
 
-// Internet sockets of the machine: inode → local address and port, and
-// whether it listens (TCP) or is bound (UDP).
-struct InetSocket
-{
-    QString table;
-    QByteArray localAddress; // hex as the kernel writes it
-    quint16 port = 0;
-    bool listening = false;
-};
-
-QHash<QByteArray, InetSocket> inetSockets()
-{
-    QHash<QByteArray, InetSocket> sockets;
-    for (const QString table : {"tcp", "tcp6", "udp", "udp6"}) {
-        QFile file("/proc/net/" + table);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        file.readLine(); // the header
-        while (!file.atEnd()) {
-            const QList<QByteArray> fields = file.readLine().simplified().split(' ');
-            if (fields.size() < 10)
-                continue;
-            InetSocket socket;
-            socket.table = table;
-            const QList<QByteArray> local = fields.at(1).split(':');
-            socket.localAddress = local.value(0);
-            socket.port = quint16(local.value(1).toUInt(nullptr, 16));
-            socket.listening = table.startsWith("udp") || fields.at(3) == "0A";
-            sockets.insert(fields.at(9), socket);
-        }
-    }
-    return sockets;
-}
-
-QList<QByteArray> socketInodes(pid_t pid)
-{
-    QList<QByteArray> inodes;
-    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
-    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        char target[256] = {};
-        const ssize_t length = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target - 1);
-        const QByteArray text(target, length > 0 ? int(length) : 0);
-        if (text.startsWith("socket:[") && text.endsWith(']'))
-            inodes.append(text.mid(8, text.size() - 9));
-    }
-    return inodes;
-}
-
-bool isLoopback(const InetSocket& socket)
-{
-    const QByteArray& a = socket.localAddress;
-    if (a.size() == 8) // IPv4, little-endian: 127.x.x.x ends in 7F
-        return a.endsWith("7F");
-    // IPv6 ::1, or ::ffff:127.x.x.x
-    return a == "00000000000000000000000001000000" || (a.startsWith("0000000000000000FFFF0000") && a.endsWith("7F"));
-}
-
 // The ports the group's processes listen on; every socket not on loopback
 // is added to `outside`.
 QSet<quint16> listeningPorts(pid_t group, QStringList& outside)
 {
-    const QHash<QByteArray, InetSocket> sockets = inetSockets();
+    const QHash<QByteArray, InetSocket> sockets = testsupport::inetSockets();
     QSet<quint16> ports;
     for (pid_t pid : membersOfGroup(group)) {
-        for (const QByteArray& inode : socketInodes(pid)) {
+        for (const QByteArray& inode : testsupport::socketInodes(pid)) {
             const auto found = sockets.constFind(inode);
             if (found == sockets.constEnd() || !found->listening)
                 continue;
-            if (!isLoopback(*found))
+            if (!testsupport::isLoopback(*found))
                 outside.append(QStringLiteral("pid %1 %2 %3:%4").arg(pid).arg(found->table,
                     QString::fromLatin1(found->localAddress)).arg(found->port));
             ports.insert(found->port);
@@ -195,6 +150,123 @@ struct PortalClient
         return {status, answer};
     }
 };
+
+// ---- another local user ----
+
+constexpr uid_t NOBODY = 65534;
+
+// What a probe as another user found.
+enum Probe { GOT_THE_SCREEN = 0, REFUSED = 1, NO_SERVER = 2, NOT_NOBODY = 3 };
+
+// Probes run in a forked child: system calls only.
+bool readFully(int fd, unsigned char* buffer, size_t size)
+{
+    size_t got = 0;
+    while (got < size) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, 10000) <= 0)
+            return false;
+        const ssize_t n = ::read(fd, buffer + got, size - got);
+        if (n <= 0)
+            return false;
+        got += size_t(n);
+    }
+    return true;
+}
+
+int connectToLoopback(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        return -1;
+    return fd;
+}
+
+// A VNC client without the password: the screen when the server offers no
+// security or takes a wrong answer.
+int probeVnc(quint16 port)
+{
+    const int fd = connectToLoopback(port);
+    unsigned char buffer[256];
+    if (fd < 0 || !readFully(fd, buffer, 12) || std::memcmp(buffer, "RFB 003.", 8) != 0
+        || ::write(fd, "RFB 003.008\n", 12) != 12 || !readFully(fd, buffer, 1))
+        return NO_SERVER;
+    const size_t count = buffer[0];
+    if (count == 0 || !readFully(fd, buffer, count))
+        return REFUSED;
+    bool none = false;
+    bool password = false;
+    for (size_t i = 0; i < count; ++i) {
+        none = none || buffer[i] == 1;
+        password = password || buffer[i] == 2;
+    }
+    if (none)
+        return GOT_THE_SCREEN;
+    const unsigned char type = 2;
+    const unsigned char guess[16] = {};
+    if (!password || ::write(fd, &type, 1) != 1 || !readFully(fd, buffer, 16)
+        || ::write(fd, guess, sizeof guess) != ssize_t(sizeof guess) || !readFully(fd, buffer, 4))
+        return REFUSED;
+    return buffer[0] == 0 && buffer[1] == 0 && buffer[2] == 0 && buffer[3] == 0 ? GOT_THE_SCREEN : REFUSED;
+}
+
+// The first bytes of whatever listens on `port`: an RFB greeting is the screen.
+int probeGreeting(quint16 port)
+{
+    const int fd = connectToLoopback(port);
+    unsigned char buffer[3];
+    return fd >= 0 && readFully(fd, buffer, 3) && std::memcmp(buffer, "RFB", 3) == 0 ? GOT_THE_SCREEN : REFUSED;
+}
+
+// `probe` run by a child process as the user nobody: its result, or -1.
+int asNobody(int (*probe)(quint16), quint16 port)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0 || ::getuid() != NOBODY)
+            ::_exit(NOT_NOBODY);
+        ::_exit(probe(port));
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// A program run as nobody, with no X authority but `authority`: its exit code, or -1.
+int runAsNobody(const QStringList& command, const QString& authority = QString())
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XAUTHORITY");
+    environment.insert("HOME", "/nonexistent");
+    if (!authority.isEmpty())
+        environment.insert("XAUTHORITY", authority);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", "--"} + command);
+    if (!process.waitForFinished(WAIT_MS) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+// The TCP ports process `pid` listens on.
+QList<quint16> tcpPortsOf(pid_t pid)
+{
+    const QHash<QByteArray, InetSocket> sockets = testsupport::inetSockets();
+    QList<quint16> ports;
+    for (const QByteArray& inode : testsupport::socketInodes(pid)) {
+        const auto found = sockets.constFind(inode);
+        if (found != sockets.constEnd() && found->listening && found->table.startsWith("tcp"))
+            ports.append(found->port);
+    }
+    return ports;
+}
 
 int runCurl(const QStringList& arguments, QByteArray* out = nullptr)
 {
@@ -489,6 +561,58 @@ private slots:
         verifyNothingLeft(service.group(), {port}, folder);
     }
 
+    // The demo device's screen is its user's alone: another local user
+    // meets a VNC server that wants a password it cannot read, and an X
+    // display that wants a cookie it cannot read; and no port of the host
+    // program, which knows the password, hands it the screen.
+    void anotherUserCannotReachTheScreen()
+    {
+        if (::geteuid() != 0)
+            QSKIP("acting as another user needs root");
+        if (QStandardPaths::findExecutable("setpriv").isEmpty() || QStandardPaths::findExecutable("xwd").isEmpty())
+            QSKIP("needs setpriv and xwd");
+        const QString folder = m_dir.filePath("screen-demo");
+        Service service({"--folder", folder});
+        const QJsonObject demo = service.waitForDescription();
+        QVERIFY2(!demo.isEmpty(), qPrintable(service.errors()));
+        const QJsonObject screen = demo.value("screen").toObject();
+        const quint16 port = quint16(screen.value("port").toInt());
+        const QString display = screen.value("display").toString();
+        const QString authority = screen.value("authority").toString();
+        const QString passwordFile = screen.value("passwordFile").toString();
+
+        // The demo's own user sees the display with the cookie, and not without.
+        QVERIFY(!testsupport::dumpDisplay(display, WAIT_MS, authority).isNull());
+        QVERIFY(testsupport::dumpDisplay(display, WAIT_MS, m_dir.filePath("no-such-authority")).isNull());
+
+        QCOMPARE(asNobody(probeVnc, port), int(REFUSED));
+        QVERIFY(runAsNobody({"xwd", "-display", display, "-root", "-silent"}) > 0);
+        QVERIFY(runAsNobody({"xwd", "-display", display, "-root", "-silent"}, authority) > 0);
+        QVERIFY(runAsNobody({"cat", passwordFile}) > 0);
+        pid_t host = 0;
+        for (pid_t pid : membersOfGroup(service.group())) {
+            if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget()
+                == demo.value("hostDevice").toObject().value("program").toString())
+                host = pid;
+        }
+        QVERIFY(host > 0);
+        const QList<quint16> hostPorts = tcpPortsOf(host);
+        QVERIFY2(!hostPorts.isEmpty(), "the host program relays the screen on a port of its own");
+        for (quint16 hostPort : hostPorts)
+            QVERIFY2(asNobody(probeGreeting, hostPort) == REFUSED, qPrintable(QString::number(hostPort)));
+
+        // The password is in its file alone, on no command line.
+        QFile file(passwordFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray password = testsupport::vnc::passwordFromFileBytes(file.readAll());
+        QCOMPARE(password.size(), 8);
+        QVERIFY(!describeGroup(service.group()).toUtf8().contains(password));
+
+        service.signal(SIGTERM);
+        QVERIFY(service.waitForEnd());
+        verifyNothingLeft(service.group(), {port}, folder);
+    }
+
     // The program runs in the demo's environment; when it ends, so does the
     // demo, with its exit code, and what it left running goes too.
     void theProgramsEndEndsTheDemo()
@@ -514,6 +638,99 @@ private slots:
                                    "XDG_RUNTIME_DIR=" + folder + "/console/runtime"};
         for (const QString& line : expected)
             QVERIFY2(lines.contains(line), qPrintable(line));
+    }
+
+    // A console that restarts itself (after a language change) starts
+    // again detached and ends: the demo serves the new process, and ends
+    // with it and its exit code, or ends it on a signal.
+    void aConsoleThatRestartsItselfKeepsTheDemo_data()
+    {
+        QTest::addColumn<bool>("bySignal");
+        QTest::newRow("the restarted console ends") << false;
+        QTest::newRow("a signal ends the demo") << true;
+    }
+
+    void aConsoleThatRestartsItselfKeepsTheDemo()
+    {
+        QFETCH(bool, bySignal);
+        const QString name = QStringLiteral("restart-%1").arg(bySignal);
+        const QString folder = m_dir.filePath(name);
+        const QString runs = m_dir.filePath(name + ".runs");
+        const QString hold = m_dir.filePath(name + ".hold");
+        // The launcher of our programs asks for its restart with 100.
+        qputenv("KV_PROBE_MARKER", QFile::encodeName(runs));
+        qputenv("KV_PROBE_EXIT", "100");
+        qputenv("KV_PROBE_HOLD", QFile::encodeName(hold));
+        Service service({"--folder", folder, "--", testsupport::testProgramPath("kv_launcher_probe")});
+        qunsetenv("KV_PROBE_MARKER");
+        qunsetenv("KV_PROBE_EXIT");
+        qunsetenv("KV_PROBE_HOLD");
+        const QJsonObject demo = service.waitForDescription();
+        QVERIFY2(!demo.isEmpty(), qPrintable(service.errors()));
+        const quint16 proxy = quint16(demo.value("portal").toObject().value("proxy").toInt());
+
+        // "run pid=<pid> ...", one line a run.
+        const auto pidsOfRuns = [&runs] {
+            QFile file(runs);
+            QList<pid_t> pids;
+            if (file.open(QIODevice::ReadOnly)) {
+                for (const QByteArray& line : file.readAll().split('\n')) {
+                    if (line.startsWith("run pid="))
+                        pids.append(pid_t(line.mid(8, line.indexOf(' ', 8) - 8).toInt()));
+                }
+            }
+            return pids;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(pidsOfRuns().size(), 2, WAIT_MS);
+        const pid_t first = pidsOfRuns().at(0);
+        const pid_t restarted = pidsOfRuns().at(1);
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(first, 0) != 0, WAIT_MS);
+        QCOMPARE(service.process().state(), QProcess::Running);
+        QVERIFY(answersOnLoopback(proxy));
+        QCOMPARE(::kill(restarted, 0), 0);
+
+        if (bySignal) {
+            service.signal(SIGTERM);
+        } else {
+            QFile release(hold + ".new");
+            QVERIFY(release.open(QIODevice::WriteOnly));
+            release.write("7");
+            release.close();
+            QVERIFY(QFile::rename(release.fileName(), hold));
+        }
+        QVERIFY(service.waitForEnd());
+        QCOMPARE(service.process().exitCode(), bySignal ? 0 : 7);
+        verifyNothingLeft(service.group(), {proxy}, folder);
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(restarted, 0) != 0, 20000);
+    }
+
+    // A folder that a demo left behind when it ended on the way (killed, or
+    // before its last step) is taken over by the next one: its lock, no
+    // longer held, shows it for the demo's, even without the marker.
+    void aFolderLeftByADemoThatEndedIsTakenOver()
+    {
+        const QString folder = m_dir.filePath("left-behind");
+        {
+            Service killed({"--folder", folder});
+            QVERIFY2(!killed.waitForDescription().isEmpty(), qPrintable(killed.errors()));
+            ::kill(-killed.group(), SIGKILL);
+            QVERIFY(killed.waitForEnd());
+            QTRY_VERIFY_WITH_TIMEOUT(membersOfGroup(killed.group()).isEmpty(), 20000);
+        }
+        QVERIFY(QFileInfo(folder + "/.lock").isFile());
+        QVERIFY(QFile::remove(folder + "/.korvinal-demo"));
+        QFile left(folder + "/console/config/left-behind.txt");
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.close();
+
+        Service service({"--folder", folder});
+        const QJsonObject demo = service.waitForDescription();
+        QVERIFY2(!demo.isEmpty(), qPrintable(service.errors()));
+        QVERIFY(!left.exists());
+        service.signal(SIGTERM);
+        QVERIFY(service.waitForEnd());
+        QCOMPARE(service.process().exitCode(), 0);
+        verifyNothingLeft(service.group(), {}, folder);
     }
 
     // The console itself runs against the demo and ends with it.

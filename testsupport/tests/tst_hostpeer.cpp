@@ -8,6 +8,7 @@
 #include "remote/client/RemoteConnectionToHost.h"
 #include "remote/client/RemotingClient.h"
 #include "remote/filesys/FileSysProvider.h"
+#include "remote/filesys/transfer/FileHash.h"
 #include "remote/filesys/transfer/RelayTexts.h"
 #include "remote/proto/RemoteSessionManager.h"
 #include "remote/services/process/ProcessInfoProvider.h"
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QHostInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmppClient.h>
 #include <QXmppRosterManager.h>
@@ -41,6 +43,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 using namespace remote;
@@ -54,6 +57,33 @@ namespace {
 const int kWaitMs = 20000;
 const QString kJobToken = QStringLiteral("job-token-0123456789");
 const QString kPassword = QStringLiteral("pw-device");
+
+bool makeFile(const QString& path, QFile::Permissions permissions)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("partial") == 7 && file.setPermissions(permissions);
+}
+
+// A file being received, named and made as the transfer engine makes it
+// beside `target`. A suffix of one kind of character only is one a
+// person could have chosen, and left alone: another is drawn.
+std::unique_ptr<filesys::FileHashTempFile> receivedFile(const QString& target)
+{
+    QDir().mkpath(QFileInfo(target).path());
+    for (;;) {
+        auto file = std::make_unique<filesys::FileHashTempFile>(target + ".XXXXXX");
+        if (!file->openWrite())
+            return nullptr;
+        file->write("partial");
+        const QString suffix = file->fileName().right(6);
+        const int kinds = int(suffix.contains(QRegularExpression("[a-z]")))
+                          + int(suffix.contains(QRegularExpression("[A-Z]")))
+                          + int(suffix.contains(QRegularExpression("[0-9]")));
+        if (kinds >= 2)
+            return file;
+    }
+}
 
 quint64 memTotalBytes()
 {
@@ -437,6 +467,46 @@ private slots:
         QVERIFY(service.log().isEmpty());
         QVERIFY(!QFile::exists(request.path));
     }
+    // A run killed mid-transfer left its temporary files in the shared
+    // folder; the next run removes them as it starts, and nothing else: not
+    // a transfer another process still runs, not a name a person gave, not
+    // what a link leads to.
+    void temporaryFilesOfAnEarlierRunGo()
+    {
+        const QString stale = m_root + "/stale";
+        const QFile::Permissions mine = QFile::ReadOwner | QFile::WriteOwner;
+        const QFile::Permissions shared = mine | QFile::ReadGroup | QFile::ReadOther;
+        QStringList gone;
+        {
+            auto killed = receivedFile(stale + "/report.txt");
+            QVERIFY(killed);
+            killed->setAutoRemove(false);
+            gone << killed->fileName();
+        }
+        gone << stale + "/deeper/photo.jpg.Ab12Cd" << stale + "/.kv-unpack-Xy12ab/part.txt";
+        for (const QString& path : gone.mid(1))
+            QVERIFY(makeFile(path, mine));
+        QVERIFY(QFile::setPermissions(stale + "/.kv-unpack-Xy12ab", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const auto running = receivedFile(stale + "/live.txt");
+        QVERIFY(running);
+        const QString outside = m_outside.filePath("outside.txt.Qq1Ww2");
+        QVERIFY(makeFile(outside, mine));
+        QVERIFY(QFile::link(outside, stale + "/linked.txt.Zz9Yy8"));
+        const QStringList kept{running->fileName(), stale + "/notes.backup", stale + "/log.202401",
+                               stale + "/shared.txt.Ab12Cd", stale + "/.kv-parked-Ab12Cd", outside,
+                               stale + "/linked.txt.Zz9Yy8"};
+        for (const QString& path : kept.mid(1, 4))
+            QVERIFY(makeFile(path, path.contains("shared") ? shared : mine));
+
+        QVERIFY(startPeer({}));
+        for (const QString& path : gone)
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        QVERIFY(!QFileInfo::exists(stale + "/.kv-unpack-Xy12ab"));
+        for (const QString& path : kept)
+            QVERIFY2(QFileInfo(path).exists(), qPrintable(path));
+        QVERIFY(QFileInfo(stale + "/linked.txt.Zz9Yy8").isSymLink());
+    }
+
     void allowedServiceStarts()
     {
         QFile units(QStringLiteral(KV_SOURCE_DIR "/remote/tests/data/services/units.json"));

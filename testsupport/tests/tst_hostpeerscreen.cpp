@@ -11,9 +11,11 @@
 
 #include "signalling/jid/XmppClientTypes.h"
 #include "testsupport/PictureBlocks.h"
+#include "testsupport/ProcessSockets.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
 #include "testsupport/TurnServer.h"
+#include "testsupport/VncPassword.h"
 #include "testsupport/XwdDump.h"
 #include "testsupport/demo/DemoScreen.h"
 #include "testsupport/tests/HostPeerRun.h"
@@ -94,6 +96,18 @@ public:
         // SetEncodings: raw only.
         send(QByteArray::fromHex("02000001") + QByteArray(4, '\0'));
         return true;
+    }
+
+    // The reason of a server that refuses the connection at once; empty
+    // when it does not.
+    QString refusal()
+    {
+        if (!take(12) || !m_taken.startsWith("RFB 003."))
+            return {};
+        send("RFB 003.008\n");
+        if (!take(1) || m_taken.at(0) != 0 || !take(4) || !take(qFromBigEndian<quint32>(m_taken.constData())))
+            return {};
+        return QString::fromUtf8(m_taken);
     }
 
     // Asks for the whole screen and reads updates until every pixel came.
@@ -189,6 +203,13 @@ struct Viewer
     std::unique_ptr<XmppClient> client;
 };
 
+// The host program's arguments for the screen: its VNC server and password file.
+QStringList screenArguments(const testsupport::demo::DemoScreen& screen)
+{
+    return {"--screen", QStringLiteral("127.0.0.1:%1").arg(screen.port()), "--screen-password-file",
+            screen.passwordFile()};
+}
+
 void type(QWidget* target, const QString& text)
 {
     for (const QChar c : text) {
@@ -231,9 +252,10 @@ private slots:
         QVERIFY(server.addAccount(QLatin1String(XMPP_VIEWER_PREFIX) + OTHER_TOKEN + ".acme", "viewer-pw"));
         QVERIFY2(server.start(), qPrintable(server.lastError()));
         testsupport::demo::DemoScreen screen;
-        QVERIFY2(screen.start(m_dir.filePath("typed.txt"), m_dir.filePath("screen.log")), qPrintable(screen.error()));
+        QVERIFY2(screen.start(m_dir.filePath("typed.txt"), m_dir.filePath("screen.log"), m_dir.path()),
+                 qPrintable(screen.error()));
         HostPeerRun peer(server, "device-pw", JOB_TOKEN);
-        QVERIFY(peer.start({"--screen", QStringLiteral("127.0.0.1:%1").arg(screen.port())}, WAIT_MS));
+        QVERIFY(peer.start(screenArguments(screen), WAIT_MS));
         const QString agent = server.jid("device.acme") + "/windows";
 
         // Each viewer has a plug-in instance of its own.
@@ -262,7 +284,7 @@ private slots:
 
         // The terminal's corner of the screen, as the X server has it; the
         // clock may have moved on since.
-        const QImage dump = testsupport::dumpDisplay(screen.display(), WAIT_MS);
+        const QImage dump = testsupport::dumpDisplay(screen.display(), WAIT_MS, screen.authorityFile());
         QCOMPARE(dump.size(), frame.size());
         const QRect terminal(0, 0, 480, 300);
         const QImage seen = frame.copy(terminal);
@@ -280,8 +302,63 @@ private slots:
         }
         QVERIFY(colours.size() > 1);
 
+        // The host program reaches the password-protected server through a
+        // relay of its own, on a port it listens on and is connected to;
+        // the relay lets in the host program's connections alone, not
+        // this process's.
+        const QHash<QByteArray, testsupport::InetSocket> sockets = testsupport::inetSockets();
+        QSet<quint16> listening;
+        QSet<quint16> reached;
+        for (const QByteArray& inode : testsupport::socketInodes(pid_t(peer.child().process().processId()))) {
+            const auto found = sockets.constFind(inode);
+            if (found != sockets.constEnd() && found->table == "tcp")
+                (found->listening ? listening : reached).insert(found->listening ? found->port : found->remotePort);
+        }
+        const QSet<quint16> relays = listening & reached;
+        QCOMPARE(relays.size(), 1);
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, *relays.begin());
+        QVERIFY(probe.waitForConnected(WAIT_MS));
+        QTRY_COMPARE_WITH_TIMEOUT(probe.state(), QAbstractSocket::UnconnectedState, WAIT_MS);
+        QCOMPARE(probe.readAll(), QByteArray());
+
         viewer.client->disconnectFromServer();
         stranger.client->disconnectFromServer();
+    }
+
+    // A password the VNC server refuses is the viewer's refusal, with the
+    // reason.
+    void aWrongPasswordIsTheViewersRefusal()
+    {
+        testsupport::ProsodyServer server;
+        QVERIFY(server.addAccount("device.acme", "device-pw"));
+        QVERIFY(server.addAccount(QLatin1String(XMPP_VIEWER_PREFIX) + JOB_TOKEN + ".acme", "viewer-pw"));
+        QVERIFY2(server.start(), qPrintable(server.lastError()));
+        testsupport::demo::DemoScreen screen;
+        QVERIFY2(screen.start(m_dir.filePath("typed-wrong.txt"), m_dir.filePath("screen.log"), m_dir.path()),
+                 qPrintable(screen.error()));
+        QFile wrong(m_dir.filePath("wrong.passwd"));
+        QVERIFY(wrong.open(QIODevice::WriteOnly));
+        wrong.write(testsupport::vnc::passwordFileBytes("not-it"));
+        wrong.close();
+        HostPeerRun peer(server, "device-pw", JOB_TOKEN);
+        QVERIFY(peer.start({"--screen", QStringLiteral("127.0.0.1:%1").arg(screen.port()), "--screen-password-file",
+                            wrong.fileName()},
+                           WAIT_MS));
+        const QString agent = server.jid("device.acme") + "/windows";
+        testwebrtc::PluginFolder folder;
+        Viewer viewer(server, JOB_TOKEN, folder);
+        QVERIFY(viewer.connect());
+        QCOMPARE(viewer.check(agent), PingOk);
+        QSignalSpy opened(viewer.client.get(), &XmppClient::channelConnected);
+        QVERIFY(viewer.client->startChannelConnection(agent));
+        QVERIFY(opened.wait(WAIT_MS));
+        ChannelRfbClient rfb(*viewer.client);
+        viewer.client->startClientOnPeer(QHostAddress(QHostAddress::LocalHost), 5910);
+        const QString reason = rfb.refusal();
+        QVERIFY2(reason.contains("refused the host program"),
+                 qPrintable(reason + peer.child().process().readAllStandardError().right(5000)));
+        viewer.client->disconnectFromServer();
     }
 
     // Directly, and with the host program offering relayed candidates alone:
@@ -297,13 +374,13 @@ private slots:
     {
         QFETCH(bool, relayOnly);
         testsupport::TurnServer turn;
-        QStringList screenArguments;
+        QStringList relayArguments;
         QString linkParams = "token=" + JOB_TOKEN;
         if (relayOnly) {
             if (!testsupport::TurnServer::isAvailable())
                 QSKIP("coturn is not installed");
             QVERIFY2(turn.start(), qPrintable(turn.logText()));
-            screenArguments << "--screen-relay-only";
+            relayArguments << "--screen-relay-only";
             linkParams += QStringLiteral("&turnParams=turn:127.0.0.1:%1+[%2|%3]")
                               .arg(turn.port())
                               .arg(turn.user(), turn.password());
@@ -315,12 +392,10 @@ private slots:
         QVERIFY2(server.start(), qPrintable(server.lastError()));
         testsupport::demo::DemoScreen screen;
         const QString typed = m_dir.filePath(QStringLiteral("typed-%1.txt").arg(relayOnly));
-        QVERIFY2(screen.start(typed, m_dir.filePath("screen.log")), qPrintable(screen.error()));
+        QVERIFY2(screen.start(typed, m_dir.filePath("screen.log"), m_dir.path()), qPrintable(screen.error()));
         HostPeerRun peer(server, "device-pw", JOB_TOKEN);
         // The device's own account, as the demo signs it in.
-        QVERIFY(peer.startAs(server.jid(DEVICE + ".acme") + "/osx-client",
-                             QStringList{"--screen", QStringLiteral("127.0.0.1:%1").arg(screen.port())}
-                                 + screenArguments,
+        QVERIFY(peer.startAs(server.jid(DEVICE + ".acme") + "/osx-client", screenArguments(screen) + relayArguments,
                              WAIT_MS));
 
         testwebrtc::PluginFolder plugins;
@@ -353,7 +428,7 @@ private slots:
         // The first full frame is the display, the terminal's corner of it
         // at least (the clock may have moved on), as the window scales it.
         const QRect terminal(0, 0, 480, 300);
-        const QImage dump = testsupport::dumpDisplay(screen.display(), WAIT_MS);
+        const QImage dump = testsupport::dumpDisplay(screen.display(), WAIT_MS, screen.authorityFile());
         QCOMPARE(dump.size(), size);
         FenViewWidget* view = window.screenWidget();
         const auto shown = [&] {
