@@ -122,6 +122,8 @@ void TaskController::onReported(RunnableTask::Stage stage, QVariant progress)
     const RunnableTask::Stage previous = m_stage;
     m_stage = stage;
     m_progress = progress;
+    if (stage != previous)
+        emit sig_StageChanged(previous, stage);
     doProgress(stage, progress);
     if (passes(previous, stage))
         emit sig_onProgress(stage, progress);

@@ -67,6 +67,8 @@ signals:
     void sig_Adjusted(QVariant value);
     void sig_onProgress(remote::base::RunnableTask::Stage stage, QVariant progress);
     void sig_onStopped(QString token);
+    // The reported stage differs from the one before; for the runner's counts.
+    void sig_StageChanged(remote::base::RunnableTask::Stage previous, remote::base::RunnableTask::Stage stage);
 
 public slots:
     void onReported(remote::base::RunnableTask::Stage stage, QVariant progress);

@@ -1,20 +1,33 @@
 #include "foundation/tasks/TaskRunner.h"
 
-#include <QTimer>
+#include <algorithm>
 
 namespace remote::base {
 
 TaskRunner::TaskRunner(QObject* parent)
     : QObject(parent)
 {
+    // The timer is the runner's own: a runner that is gone removes nothing.
+    m_removalTimer.setSingleShot(true);
+    m_removalTimer.setTimerType(Qt::CoarseTimer);
+    connect(&m_removalTimer, &QTimer::timeout, this, &TaskRunner::removeDue);
 }
+
+TaskRunner::~TaskRunner() = default;
 
 void TaskRunner::runTask(const std::shared_ptr<TaskController>& controller)
 {
     if (!controller)
         return;
-    if (!m_tasks.contains(controller->token()))
+    if (!m_tasks.contains(controller->token())) {
         m_tasks.insert(controller->token(), controller);
+        count(controller->className(), controller->stage(), 1);
+        const TaskController* watched = controller.get();
+        connect(controller.get(), &TaskController::sig_StageChanged, this,
+                [this, watched](RunnableTask::Stage previous, RunnableTask::Stage stage) {
+                    onStageChanged(watched, previous, stage);
+                });
+    }
     connect(controller.get(), &TaskController::sig_onStopped, this, &TaskRunner::onTaskStopped);
     controller->start();
 }
@@ -36,16 +49,33 @@ int TaskRunner::filterTasks(const QString& className, const Predicate& predicate
 
 int TaskRunner::getPreparingTaskCount(const QString& className) const
 {
-    return filterTasks(className, [](const std::shared_ptr<TaskController>& controller) {
-        return RunnableTask::isPreparing(controller->stage());
-    });
+    return m_counts.value(className).preparing;
 }
 
 int TaskRunner::getActiveTaskCount(const QString& className) const
 {
-    return filterTasks(className, [](const std::shared_ptr<TaskController>& controller) {
-        return !RunnableTask::isStopped(controller->stage());
-    });
+    return m_counts.value(className).active;
+}
+
+void TaskRunner::count(const QString& className, RunnableTask::Stage stage, int delta)
+{
+    ClassCounts& counts = m_counts[className];
+    if (RunnableTask::isPreparing(stage))
+        counts.preparing += delta;
+    if (!RunnableTask::isStopped(stage))
+        counts.active += delta;
+}
+
+void TaskRunner::onStageChanged(const TaskController* controller, RunnableTask::Stage previous,
+                                RunnableTask::Stage stage)
+{
+    // Only the registered controller of a token counts: not a second one
+    // started under a token already taken, nor one whose entry is gone.
+    const auto entry = m_tasks.constFind(controller->token());
+    if (entry == m_tasks.cend() || entry->get() != controller)
+        return;
+    count(controller->className(), previous, -1);
+    count(controller->className(), stage, 1);
 }
 
 bool TaskRunner::withTask(const QString& token, const std::function<void(TaskController&)>& command)
@@ -91,10 +121,44 @@ void TaskRunner::pauseActiveTasks()
     }
 }
 
+// ---- removal of stopped tasks ------------------------------------------------------------
+
 void TaskRunner::onTaskStopped(QString token)
 {
-    // The runner is the timer's context: a runner that is gone removes nothing.
-    QTimer::singleShot(m_removalDelayMs, Qt::CoarseTimer, this, [this, token] { m_tasks.remove(token); });
+    const Clock::time_point due = Clock::now() + std::chrono::milliseconds(m_removalDelayMs);
+    // Kept in order of removal; a shorter delay set meanwhile goes in front.
+    auto place = m_removals.end();
+    while (place != m_removals.begin() && std::prev(place)->first > due)
+        --place;
+    const bool first = place == m_removals.begin();
+    m_removals.emplace(place, due, std::move(token));
+    if (first)
+        armRemovalTimer();
+}
+
+void TaskRunner::removeDue()
+{
+    const Clock::time_point now = Clock::now();
+    while (!m_removals.empty() && m_removals.front().first <= now) {
+        const auto entry = m_tasks.constFind(m_removals.front().second);
+        if (entry != m_tasks.cend()) {
+            count((*entry)->className(), (*entry)->stage(), -1);
+            m_tasks.erase(entry);
+        }
+        m_removals.pop_front();
+    }
+    armRemovalTimer();
+}
+
+void TaskRunner::armRemovalTimer()
+{
+    if (m_removals.empty()) {
+        m_removalTimer.stop();
+        return;
+    }
+    // A coarse timer may fire a little early: removeDue() then waits again.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_removals.front().first - Clock::now());
+    m_removalTimer.start(int(std::max<qint64>(0, left.count())));
 }
 
 } // namespace remote::base

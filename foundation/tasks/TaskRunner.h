@@ -5,15 +5,22 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace remote::base {
 
 // The running tasks of one provider, by token. Lives on one thread with an
 // event loop; a stopped task stays visible for a while before it is removed.
+// Thousands of stopped tasks cost nothing per new one: the preparing and
+// active counts of each class are kept as stages change, and the stopped
+// tokens wait for their removal in one queue behind one timer.
 class TaskRunner : public QObject, public std::enable_shared_from_this<TaskRunner>
 {
     Q_OBJECT
@@ -23,9 +30,11 @@ public:
     static constexpr int DefaultRemovalDelayMs = 4 * 60 * 60 * 1000;
 
     explicit TaskRunner(QObject* parent = nullptr);
+    ~TaskRunner() override;
 
     void runTask(const std::shared_ptr<TaskController>& controller);
     std::shared_ptr<TaskController> getTask(const QString& token) const;
+    // Walks every registered task; the two counts below do not.
     int filterTasks(const QString& className, const Predicate& predicate) const;
     int getPreparingTaskCount(const QString& className) const;
     int getActiveTaskCount(const QString& className) const;
@@ -44,9 +53,25 @@ public slots:
     void onTaskStopped(QString token);
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    struct ClassCounts
+    {
+        int preparing = 0;
+        int active = 0;
+    };
+
     bool withTask(const QString& token, const std::function<void(TaskController&)>& command);
+    void count(const QString& className, RunnableTask::Stage stage, int delta);
+    void onStageChanged(const TaskController* controller, RunnableTask::Stage previous, RunnableTask::Stage stage);
+    void removeDue();
+    void armRemovalTimer();
 
     QHash<QString, std::shared_ptr<TaskController>> m_tasks;
+    QHash<QString, ClassCounts> m_counts;
+    // Stopped tokens by the time their entry goes, earliest first.
+    std::deque<std::pair<Clock::time_point, QString>> m_removals;
+    QTimer m_removalTimer;
     int m_removalDelayMs = DefaultRemovalDelayMs;
 };
 

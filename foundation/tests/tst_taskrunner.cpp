@@ -1,6 +1,7 @@
 #include "foundation/tasks/TaskRunner.h"
 #include "testsupport/TestMain.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QSignalSpy>
 
@@ -89,6 +90,21 @@ private:
     int m_lifeUs;
 };
 
+// Reports the stage each adjust() names; ends itself with the value -1.
+class SteeredTask : public RunnableTask
+{
+    Q_OBJECT
+public:
+    void start() override {}
+    void adjust(QVariant value) override
+    {
+        if (value.toInt() < 0)
+            deleteLater();
+        else
+            setStageProgress(Stage(value.toInt()), value);
+    }
+};
+
 class CountingController : public TaskController
 {
     Q_OBJECT
@@ -97,6 +113,38 @@ public:
     int progressCalls = 0;
     void doProgress(Stage, QVariant) override { ++progressCalls; }
 };
+
+// Timers registered on this thread for the runner, its children and the
+// dispatcher's children (where Qt keeps the single shots it makes).
+int timersOf(const TaskRunner& runner)
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    QObjectList owners = dispatcher->children();
+    owners += runner.children();
+    owners.append(const_cast<TaskRunner*>(&runner));
+    int timers = 0;
+    for (QObject* owner : owners)
+        timers += dispatcher->registeredTimers(owner).size();
+    return timers;
+}
+
+// Runs `count` tasks that complete at once and waits until all stopped.
+bool runCompletedTasks(TaskRunner& runner, int count)
+{
+    int stopped = 0;
+    QObject context;
+    for (int i = 0; i < count; ++i) {
+        auto controller = std::make_shared<TaskController>(QString::number(i), "Kind", remote::proto::NoImpersonation,
+                                                           new ScriptedTask({int(RunnableTask::Completed)}));
+        QObject::connect(controller.get(), &TaskController::sig_onStopped, &context, [&stopped] { ++stopped; });
+        runner.runTask(controller);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (stopped < count && clock.elapsed() < 30000)
+        QTest::qWait(5);
+    return stopped == count;
+}
 
 int liveThreads()
 {
@@ -114,6 +162,9 @@ private slots:
     void progressStrategy();
     void countsFollowStages();
     void stoppedTaskStaysUntilRemoval();
+    void countsFollowLaterStages();
+    void stoppedTasksShareOneTimer();
+    void removalFollowsEachStopsDelay();
     void pauseActiveTasksSkipsStopped();
     void unknownTokens();
     void threadCarriesClassName();
@@ -213,6 +264,84 @@ void TestTaskRunner::stoppedTaskStaysUntilRemoval()
     QVERIFY(watched.expired());
 }
 
+void TestTaskRunner::countsFollowLaterStages()
+{
+    TaskRunner runner;
+    runner.setRemovalDelay(50);
+    const QString kind = QStringLiteral("Download");
+    auto* task = new SteeredTask;
+    auto controller = std::make_shared<TaskController>("t", kind, remote::proto::NoImpersonation, task);
+    // A second controller under the same token is started but never counted.
+    auto* stray = new SteeredTask;
+    auto strayController = std::make_shared<TaskController>("t", kind, remote::proto::NoImpersonation, stray);
+    runner.runTask(controller);
+    runner.runTask(strayController);
+    QCOMPARE(runner.getPreparingTaskCount(kind), 1);
+    QCOMPARE(runner.getActiveTaskCount(kind), 1);
+    strayController->adjust(int(RunnableTask::Running));
+    QTRY_COMPARE(strayController->stage(), RunnableTask::Running);
+
+    struct Step
+    {
+        Stage stage;
+        int preparing;
+        int active;
+    };
+    const QList<Step> steps{{RunnableTask::Preparing, 1, 1}, {RunnableTask::Running, 0, 1},
+                            {RunnableTask::Paused, 0, 0},    {RunnableTask::Running, 0, 1},
+                            {RunnableTask::Verifying, 0, 1}, {RunnableTask::Failed, 0, 0}};
+    for (const Step& step : steps) {
+        controller->adjust(int(step.stage));
+        QTRY_COMPARE(controller->stage(), step.stage);
+        QCOMPARE(runner.getPreparingTaskCount(kind), step.preparing);
+        QCOMPARE(runner.getActiveTaskCount(kind), step.active);
+        QCOMPARE(runner.getActiveTaskCount(QStringLiteral("Upload")), 0);
+    }
+
+    // A task that ends without a stopped report counts as active until its
+    // entry goes.
+    controller->adjust(int(RunnableTask::Running));
+    QTRY_COMPARE(runner.getActiveTaskCount(kind), 1);
+    QSignalSpy stopped(controller.get(), &TaskController::sig_onStopped);
+    controller->adjust(-1);
+    QVERIFY(stopped.wait(5000));
+    QCOMPARE(runner.getActiveTaskCount(kind), 1);
+    QTRY_VERIFY(runner.getTask("t") == nullptr);
+    QCOMPARE(runner.getActiveTaskCount(kind), 0);
+    QCOMPARE(runner.getPreparingTaskCount(kind), 0);
+    strayController->adjust(-1);
+}
+
+void TestTaskRunner::stoppedTasksShareOneTimer()
+{
+    TaskRunner runner;
+    const int before = timersOf(runner);
+    QVERIFY(runCompletedTasks(runner, 200));
+    QCOMPARE(runner.taskCount(), 200);
+    QVERIFY2(timersOf(runner) - before <= 1, qPrintable(QString::number(timersOf(runner) - before)));
+}
+
+void TestTaskRunner::removalFollowsEachStopsDelay()
+{
+    TaskRunner runner;
+    runner.setRemovalDelay(600000);
+    auto early = std::make_shared<TaskController>("early", "Kind", remote::proto::NoImpersonation,
+                                                  new ScriptedTask({int(RunnableTask::Completed)}));
+    QSignalSpy earlyStopped(early.get(), &TaskController::sig_onStopped);
+    runner.runTask(early);
+    QVERIFY(earlyStopped.wait(5000));
+    // A shorter delay set later goes first; the earlier stop keeps its own.
+    runner.setRemovalDelay(20);
+    auto late = std::make_shared<TaskController>("late", "Kind", remote::proto::NoImpersonation,
+                                                 new ScriptedTask({int(RunnableTask::Completed)}));
+    QSignalSpy lateStopped(late.get(), &TaskController::sig_onStopped);
+    runner.runTask(late);
+    QVERIFY(lateStopped.wait(5000));
+    QTRY_VERIFY(runner.getTask("late") == nullptr);
+    QCOMPARE(runner.getTask("early"), early);
+    QCOMPARE(runner.taskCount(), 1);
+}
+
 void TestTaskRunner::pauseActiveTasksSkipsStopped()
 {
     TaskRunner runner;
@@ -269,14 +398,7 @@ void TestTaskRunner::finishedTasksLeaveNoThread()
 {
     const int before = liveThreads();
     TaskRunner runner;
-    int stopped = 0;
-    for (int i = 0; i < 500; ++i) {
-        auto controller = std::make_shared<TaskController>(QString::number(i), "Kind", remote::proto::NoImpersonation,
-                                                           new ScriptedTask({int(RunnableTask::Completed)}));
-        connect(controller.get(), &TaskController::sig_onStopped, this, [&stopped] { ++stopped; });
-        runner.runTask(controller);
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(stopped, 500, 30000);
+    QVERIFY(runCompletedTasks(runner, 500));
     QCOMPARE(runner.taskCount(), 500);
     // Other threads of the process (a pool thread from an earlier case) may
     // end meanwhile: what counts is that no task thread is left over.
