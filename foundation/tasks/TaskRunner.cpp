@@ -1,16 +1,11 @@
 #include "foundation/tasks/TaskRunner.h"
 
-#include <algorithm>
-
 namespace remote::base {
 
 TaskRunner::TaskRunner(QObject* parent)
     : QObject(parent)
+    , m_removals(this, Qt::CoarseTimer, [this](const QString& token) { remove(token); })
 {
-    // The timer is the runner's own: a runner that is gone removes nothing.
-    m_removalTimer.setSingleShot(true);
-    m_removalTimer.setTimerType(Qt::CoarseTimer);
-    connect(&m_removalTimer, &QTimer::timeout, this, &TaskRunner::removeDue);
 }
 
 TaskRunner::~TaskRunner() = default;
@@ -125,40 +120,16 @@ void TaskRunner::pauseActiveTasks()
 
 void TaskRunner::onTaskStopped(QString token)
 {
-    const Clock::time_point due = Clock::now() + std::chrono::milliseconds(m_removalDelayMs);
-    // Kept in order of removal; a shorter delay set meanwhile goes in front.
-    auto place = m_removals.end();
-    while (place != m_removals.begin() && std::prev(place)->first > due)
-        --place;
-    const bool first = place == m_removals.begin();
-    m_removals.emplace(place, due, std::move(token));
-    if (first)
-        armRemovalTimer();
+    m_removals.add(m_removalDelayMs, std::move(token));
 }
 
-void TaskRunner::removeDue()
+void TaskRunner::remove(const QString& token)
 {
-    const Clock::time_point now = Clock::now();
-    while (!m_removals.empty() && m_removals.front().first <= now) {
-        const auto entry = m_tasks.constFind(m_removals.front().second);
-        if (entry != m_tasks.cend()) {
-            count((*entry)->className(), (*entry)->stage(), -1);
-            m_tasks.erase(entry);
-        }
-        m_removals.pop_front();
-    }
-    armRemovalTimer();
-}
-
-void TaskRunner::armRemovalTimer()
-{
-    if (m_removals.empty()) {
-        m_removalTimer.stop();
+    const auto entry = m_tasks.constFind(token);
+    if (entry == m_tasks.cend())
         return;
-    }
-    // A coarse timer may fire a little early: removeDue() then waits again.
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_removals.front().first - Clock::now());
-    m_removalTimer.start(int(std::max<qint64>(0, left.count())));
+    count((*entry)->className(), (*entry)->stage(), -1);
+    m_tasks.erase(entry);
 }
 
 } // namespace remote::base

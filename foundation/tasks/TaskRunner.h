@@ -1,18 +1,15 @@
 #pragma once
 
+#include "foundation/common/ExpiryQueue.h"
 #include "foundation/tasks/TaskController.h"
 
 #include <QHash>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QVariant>
 
-#include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <utility>
 
 namespace remote::base {
 
@@ -53,8 +50,6 @@ public slots:
     void onTaskStopped(QString token);
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     struct ClassCounts
     {
         int preparing = 0;
@@ -64,14 +59,13 @@ private:
     bool withTask(const QString& token, const std::function<void(TaskController&)>& command);
     void count(const QString& className, RunnableTask::Stage stage, int delta);
     void onStageChanged(const TaskController* controller, RunnableTask::Stage previous, RunnableTask::Stage stage);
-    void removeDue();
-    void armRemovalTimer();
+    void remove(const QString& token);
 
     QHash<QString, std::shared_ptr<TaskController>> m_tasks;
     QHash<QString, ClassCounts> m_counts;
-    // Stopped tokens by the time their entry goes, earliest first.
-    std::deque<std::pair<Clock::time_point, QString>> m_removals;
-    QTimer m_removalTimer;
+    // Stopped tokens until their entry goes; the queue's timer is the
+    // runner's child, so a runner that is gone removes nothing.
+    common::ExpiryQueue<QString> m_removals;
     int m_removalDelayMs = DefaultRemovalDelayMs;
 };
 
