@@ -34,7 +34,8 @@ public:
 
 private:
     static constexpr int kChunkBytes = 1 << 20;
-    static constexpr std::size_t kQueuedChunks = 4;
+    // Deep enough to ride out a slow moment of the hashing thread.
+    static constexpr std::size_t kQueuedChunks = 16;
 
     void pushChunk();
     void run();
