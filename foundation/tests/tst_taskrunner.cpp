@@ -29,11 +29,13 @@ public:
 
     QString threadName;
     QByteArray osThreadName;
+    QThread* thread = nullptr;
     std::atomic_int pauses{0};
 
     void start() override
     {
         threadName = QThread::currentThread()->objectName();
+        thread = QThread::currentThread();
         char name[32] = {};
         pthread_getname_np(pthread_self(), name, sizeof(name));
         osThreadName = name;
@@ -168,6 +170,7 @@ private slots:
     void pauseActiveTasksSkipsStopped();
     void unknownTokens();
     void threadCarriesClassName();
+    void nextTaskOfAClassRunsOnTheSameThread();
     void finishedTasksLeaveNoThread();
     void destroyingControllerAbortsBusyTask();
     void droppingControllerWhileTaskEndsItself();
@@ -392,6 +395,28 @@ void TestTaskRunner::threadCarriesClassName()
     QCOMPARE(task->threadName, QStringLiteral("remote::filesys::FileTransferUpload"));
     // The system keeps the first 15 bytes of a thread's name.
     QCOMPARE(task->osThreadName, QByteArray("remote::filesys::FileTransferUpload").left(15));
+}
+
+// A folder of small files does not start and end a thread per file.
+void TestTaskRunner::nextTaskOfAClassRunsOnTheSameThread()
+{
+    TaskRunner runner;
+    QList<QThread*> threads;
+    for (const char* kind : {"Upload", "Upload", "Download", "Upload"}) {
+        auto* task = new ScriptedTask({int(RunnableTask::Running)}, false);
+        auto controller = std::make_shared<TaskController>(QString::number(threads.size()), QLatin1String(kind),
+                                                           remote::proto::NoImpersonation, task);
+        runner.runTask(controller);
+        QTRY_COMPARE(controller->stage(), RunnableTask::Running);
+        QCOMPARE(task->threadName, QLatin1String(kind));
+        threads << task->thread;
+        QSignalSpy stopped(controller.get(), &TaskController::sig_onStopped);
+        QMetaObject::invokeMethod(task, "deleteLater");
+        QVERIFY(stopped.wait(5000));
+    }
+    QCOMPARE(threads.at(1), threads.at(0));
+    QVERIFY(threads.at(2) != threads.at(0));
+    QCOMPARE(threads.at(3), threads.at(0));
 }
 
 void TestTaskRunner::finishedTasksLeaveNoThread()
