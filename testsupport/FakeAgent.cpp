@@ -8,11 +8,13 @@
 #include <QDomElement>
 #include <QEventLoop>
 #include <QJsonDocument>
+#include <QSslSocket>
 #include <QTextStream>
 #include <QTimer>
 #include <QXmlStreamWriter>
 #include <QXmppClient.h>
 #include <QXmppClientExtension.h>
+#include <QXmppOutgoingClient.h>
 #include <QXmppConfiguration.h>
 #include <QXmppStanza.h>
 
@@ -73,6 +75,9 @@ bool FakeAgent::connectTo(const ProsodyServer& server, const QString& user, cons
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     m_client->connectToServer(config);
     loop.exec();
+    // Each stanza leaves at once, as from the console's own client.
+    if (auto* stream = m_client->findChild<QXmppOutgoingClient*>(); stream && stream->socket())
+        stream->socket()->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     return m_client->isConnected();
 }
 

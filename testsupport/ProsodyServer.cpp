@@ -127,6 +127,10 @@ bool ProsodyServer::writeConfig()
         << "s2s_ports = {}\nhttp_ports = {}\nhttps_ports = {}\n"
         << "component_ports = { " << (m_components.isEmpty() ? QString() : QString::number(m_componentPort)) << " }\n"
         << "component_interface = \"127.0.0.1\"\n"
+        // Each stanza leaves at once, as servers tuned for chat do: with
+        // Nagle a second stanza to a client waits ~40 ms for its
+        // acknowledgement.
+        << "network_settings = { nagle = false }\n"
         << "limits = {}\n"
         << "c2s_stanza_size_limit = 64*1024*1024\n"
         << "c2s_require_encryption = " << (m_requireTls ? "true" : "false") << "\n"

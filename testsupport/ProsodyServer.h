@@ -13,7 +13,8 @@ namespace testsupport {
 
 // A real prosody XMPP server for one test: own config and data folder, a free
 // loopback port, plain-text c2s (no TLS) offering SCRAM and PLAIN unless
-// told otherwise, no rate limits and a large stanza limit. Accounts are
+// told otherwise, no rate limits, a large stanza limit and no Nagle delay
+// on its sockets. Accounts are
 // registered with prosodyctl.
 class ProsodyServer
 {

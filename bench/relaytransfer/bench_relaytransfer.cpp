@@ -1,13 +1,17 @@
-// bench_relaytransfer [--size N] FOLDER
+// bench_relaytransfer [--size N] [--rounds R] FOLDER
 // Times three rows, each against curl moving the same bytes through the
-// same loopback relay in the same run:
+// same loopback relay in the same run, in R rounds (default 5) whose order
+// alternates (ours first in even rounds, curl first in odd ones):
 //   upload   LocalFileSysProvider::upload (size limit raised) vs curl -F
 //   download LocalFileSysProvider::download with check-hash, the digest
 //            handed over by transferAdjust, vs curl -o
 //   paired   an upload and a download at once through a pipe-mode relay
 //            vs two curl processes at once
-// Prints one line per row ending with "ratio" curl/ours, then the peak
-// resident memory and how much it grew during the rows.
+// Prints one line per row: the medians of the rounds (with min-max) of our
+// and curl's speed, the ratio ours/curl of speed (above 1: ours is faster)
+// and of CPU time (this process less the relay's thread, against curl's),
+// then the peak resident memory and how much it grew during the rows.
+#include "bench/support/Figures.h"
 #include "foundation/common/Identifiers.h"
 #include "foundation/common/NetworkForms.h"
 #include "remote/filesys/LocalFileSysProvider.h"
@@ -25,10 +29,13 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace remote;
 using namespace remote::filesys;
@@ -39,8 +46,46 @@ namespace {
 struct Timing
 {
     double seconds = 0;
+    double cpuSeconds = 0;
     bool ok = false;
 };
+
+double seconds(const struct timeval& time)
+{
+    return time.tv_sec + time.tv_usec / 1e6;
+}
+
+double cpuOf(int who)
+{
+    struct rusage usage = {};
+    getrusage(who, &usage);
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// CPU of this process's threads named `name` (the relay's), which is not ours.
+double threadCpu(const QByteArray& name)
+{
+    double total = 0;
+    const long ticks = sysconf(_SC_CLK_TCK);
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name)
+            continue;
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        total += double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) / ticks;
+    }
+    return total;
+}
+
+double ourCpu()
+{
+    return cpuOf(RUSAGE_SELF) - threadCpu("loopback_relay");
+}
 
 qint64 residentKiB()
 {
@@ -111,6 +156,7 @@ QStringList curlDownload(const QString& target, const QString& url)
 // Runs the curl processes at once; seconds until the last one ended.
 Timing timeCurl(const QString& curl, const QList<QStringList>& runs)
 {
+    const double cpuBefore = cpuOf(RUSAGE_CHILDREN);
     QElapsedTimer clock;
     clock.start();
     QList<QProcess*> processes;
@@ -132,6 +178,7 @@ Timing timeCurl(const QString& curl, const QList<QStringList>& runs)
         timing.ok = timing.ok && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
         delete process;
     }
+    timing.cpuSeconds = cpuOf(RUSAGE_CHILDREN) - cpuBefore;
     return timing;
 }
 
@@ -160,13 +207,71 @@ FileTransferRequest requestFor(const QString& path, const QString& url, const QS
     return request;
 }
 
-void printRow(const char* name, qint64 size, const Timing& ours, const Timing& curl)
+struct Round
+{
+    Timing ours;
+    Timing curl;
+};
+
+struct Spread
+{
+    double median = 0;
+    double low = 0;
+    double high = 0;
+};
+
+Spread spreadOf(const std::vector<double>& values)
+{
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return {bench::median(values), *low, *high};
+}
+
+void printRow(const char* name, qint64 size, const std::vector<Round>& rounds)
 {
     const double mb = double(size) / 1e6;
-    std::printf("%-9s ours %6.2f s %7.0f MB/s%s  curl %6.2f s %7.0f MB/s%s  ratio %.2f\n", name, ours.seconds,
-                mb / ours.seconds, ours.ok ? "" : " (FAILED)", curl.seconds, mb / curl.seconds,
-                curl.ok ? "" : " (FAILED)", curl.seconds / ours.seconds);
+    std::vector<double> ours, curl, speed, cpu;
+    bool ok = true;
+    for (const Round& round : rounds) {
+        ours.push_back(mb / round.ours.seconds);
+        curl.push_back(mb / round.curl.seconds);
+        speed.push_back(round.curl.seconds / round.ours.seconds);
+        cpu.push_back(bench::ratio(round.ours.cpuSeconds, round.curl.cpuSeconds));
+        ok = ok && round.ours.ok && round.curl.ok;
+    }
+    const Spread o = spreadOf(ours), c = spreadOf(curl), r = spreadOf(speed), u = spreadOf(cpu);
+    std::printf("%-9s ours %6.0f MB/s (%.0f-%.0f)  curl %6.0f MB/s (%.0f-%.0f)  speed ours/curl %.2f (%.2f-%.2f)  "
+                "cpu ours/curl %.2f (%.2f-%.2f)  %zu rounds%s\n",
+                name, o.median, o.low, o.high, c.median, c.low, c.high, r.median, r.low, r.high, u.median, u.low,
+                u.high, rounds.size(), ok ? "" : "  FAILED");
     std::fflush(stdout);
+}
+
+// Times `transfer` (which starts our side and runs it to its end) with the
+// CPU this process spent meanwhile, less the relay's thread.
+Timing timeOurs(const std::function<bool()>& transfer)
+{
+    const double cpuBefore = ourCpu();
+    QElapsedTimer clock;
+    clock.start();
+    Timing timing;
+    timing.ok = transfer();
+    timing.seconds = clock.elapsed() / 1000.0;
+    timing.cpuSeconds = ourCpu() - cpuBefore;
+    return timing;
+}
+
+// Runs both sides of one round, in the order the round asks for.
+Round runRound(int round, const std::function<Timing()>& ours, const std::function<Timing()>& curl)
+{
+    Round result;
+    if (round % 2 == 0) {
+        result.ours = ours();
+        result.curl = curl();
+    } else {
+        result.curl = curl();
+        result.ours = ours();
+    }
+    return result;
 }
 
 } // namespace
@@ -176,12 +281,17 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     qint64 size = qint64(1) << 30;
-    if (arguments.size() >= 2 && arguments.first() == QLatin1String("--size")) {
-        size = arguments.at(1).toLongLong();
-        arguments = arguments.mid(2);
+    int roundCount = 5;
+    while (arguments.size() >= 2 && arguments.first().startsWith(QLatin1String("--"))) {
+        const QString option = arguments.takeFirst();
+        const QString value = arguments.takeFirst();
+        if (option == QLatin1String("--size"))
+            size = value.toLongLong();
+        else if (option == QLatin1String("--rounds"))
+            roundCount = std::max(1, value.toInt());
     }
     if (arguments.size() != 1 || size <= 0) {
-        std::fprintf(stderr, "usage: bench_relaytransfer [--size N] FOLDER\n");
+        std::fprintf(stderr, "usage: bench_relaytransfer [--size N] [--rounds R] FOLDER\n");
         return 2;
     }
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
@@ -201,86 +311,105 @@ int main(int argc, char** argv)
         return 1;
     }
     const QByteArray digest = Sha256::hashFile(source);
+    const QString curlTarget = folder.filePath(QStringLiteral("relaytransfer-curl.bin"));
+    const QString ourTarget = folder.filePath(QStringLiteral("relaytransfer-ours.bin"));
 
     auto provider = std::make_shared<LocalFileSysProvider>();
     TransferLimits limits;
     limits.maxUploadBytes = size;
     provider->setTransferLimits(limits);
 
-    LoopbackRelay store;
-    LoopbackRelay pipe;
-    if (!store.start(LoopbackRelay::Store) || !pipe.start(LoopbackRelay::Pipe))
-        return 1;
-    store.setRecordDigests(false);
-    pipe.setRecordDigests(false);
-    std::printf("%lld bytes in %s\n", size, qUtf8Printable(folder.absolutePath()));
+    std::printf("%lld bytes in %s, %d rounds\n", size, qUtf8Printable(folder.absolutePath()), roundCount);
     const qint64 startKiB = residentKiB();
+    std::vector<Round> uploads, downloads, pairs;
+    for (int r = 0; r < roundCount; ++r) {
+        // Fresh relays each round: a store spools every upload to disk.
+        LoopbackRelay store;
+        LoopbackRelay pipe;
+        if (!store.start(LoopbackRelay::Store) || !pipe.start(LoopbackRelay::Pipe))
+            return 1;
+        store.setRecordDigests(false);
+        pipe.setRecordDigests(false);
+        const QString tag = QString::number(r);
 
-    // upload
-    {
-        const Timing viaCurl = timeCurl(curl, {curlUpload(source, size, address(store, "/upload", "curl-up"))});
-        Ours ours;
-        QElapsedTimer clock;
-        clock.start();
-        provider->upload(requestFor(source, address(store, "/upload", "ours-up"), "ours-up"), nullptr, ours.progress);
-        Timing timing;
-        waitFor([&] { return ours.ended; });
-        timing.seconds = clock.elapsed() / 1000.0;
-        timing.ok = ours.ok() && ours.last.first.hash == digest;
-        printRow("upload", size, timing, viaCurl);
+        uploads.push_back(runRound(
+            r,
+            [&] {
+                return timeOurs([&] {
+                    Ours ours;
+                    provider->upload(
+                        requestFor(source, address(store, "/upload", "ours-up" + tag), "ours-up" + tag), nullptr,
+                        ours.progress);
+                    waitFor([&] { return ours.ended; });
+                    return ours.ok() && ours.last.first.hash == digest;
+                });
+            },
+            [&] { return timeCurl(curl, {curlUpload(source, size, address(store, "/upload", "curl-up" + tag))}); }));
+
+        // The download fetches what this round's upload stored.
+        downloads.push_back(runRound(
+            r,
+            [&] {
+                QFile::remove(ourTarget);
+                const Timing timing = timeOurs([&] {
+                    Ours ours;
+                    FileTransferRequest request =
+                        requestFor(ourTarget, address(store, "/download", "ours-up" + tag), "ours-down" + tag);
+                    request.checkHash = true;
+                    provider->download(request, nullptr, ours.progress);
+                    FileTransferResponse uploaded;
+                    uploaded.token = request.token;
+                    uploaded.hash = digest;
+                    provider->transferAdjust(base::make_result(uploaded));
+                    waitFor([&] { return ours.ended; });
+                    return ours.ok();
+                });
+                QFile::remove(ourTarget);
+                return timing;
+            },
+            [&] {
+                QFile::remove(curlTarget);
+                const Timing timing =
+                    timeCurl(curl, {curlDownload(curlTarget, address(store, "/download", "ours-up" + tag))});
+                QFile::remove(curlTarget);
+                return timing;
+            }));
+
+        pairs.push_back(runRound(
+            r,
+            [&] {
+                QFile::remove(ourTarget);
+                const Timing timing = timeOurs([&] {
+                    Ours down;
+                    Ours up;
+                    FileTransferRequest downRequest =
+                        requestFor(ourTarget, address(pipe, "/download", "pair" + tag), "pair-down" + tag);
+                    downRequest.checkHash = true;
+                    provider->download(downRequest, nullptr, down.progress);
+                    provider->upload(requestFor(source, address(pipe, "/upload", "pair" + tag), "pair-up" + tag),
+                                     nullptr, up.progress);
+                    waitFor([&] { return up.ended; });
+                    FileTransferResponse uploaded = up.last.first;
+                    uploaded.token = downRequest.token;
+                    provider->transferAdjust(base::make_result(uploaded, up.last.second));
+                    waitFor([&] { return down.ended; });
+                    return up.ok() && down.ok();
+                });
+                QFile::remove(ourTarget);
+                return timing;
+            },
+            [&] {
+                QFile::remove(curlTarget);
+                const Timing timing =
+                    timeCurl(curl, {curlDownload(curlTarget, address(pipe, "/download", "curl-pair" + tag)),
+                                    curlUpload(source, size, address(pipe, "/upload", "curl-pair" + tag))});
+                QFile::remove(curlTarget);
+                return timing;
+            }));
     }
-    // download, of what the upload row stored
-    {
-        const QString curlTarget = folder.filePath(QStringLiteral("relaytransfer-curl.bin"));
-        const QString ourTarget = folder.filePath(QStringLiteral("relaytransfer-ours.bin"));
-        QFile::remove(curlTarget);
-        QFile::remove(ourTarget);
-        const Timing viaCurl = timeCurl(curl, {curlDownload(curlTarget, address(store, "/download", "ours-up"))});
-        Ours ours;
-        QElapsedTimer clock;
-        clock.start();
-        FileTransferRequest request = requestFor(ourTarget, address(store, "/download", "ours-up"), "ours-down");
-        request.checkHash = true;
-        provider->download(request, nullptr, ours.progress);
-        FileTransferResponse uploaded;
-        uploaded.token = request.token;
-        uploaded.hash = digest;
-        provider->transferAdjust(base::make_result(uploaded));
-        Timing timing;
-        waitFor([&] { return ours.ended; });
-        timing.seconds = clock.elapsed() / 1000.0;
-        timing.ok = ours.ok();
-        printRow("download", size, timing, viaCurl);
-        QFile::remove(curlTarget);
-        QFile::remove(ourTarget);
-    }
-    // paired, through the pipe
-    {
-        const QString curlTarget = folder.filePath(QStringLiteral("relaytransfer-curl.bin"));
-        const QString ourTarget = folder.filePath(QStringLiteral("relaytransfer-ours.bin"));
-        const Timing viaCurl =
-            timeCurl(curl, {curlDownload(curlTarget, address(pipe, "/download", "curl-pair")),
-                            curlUpload(source, size, address(pipe, "/upload", "curl-pair"))});
-        Ours down;
-        Ours up;
-        QElapsedTimer clock;
-        clock.start();
-        FileTransferRequest downRequest = requestFor(ourTarget, address(pipe, "/download", "pair"), "pair-down");
-        downRequest.checkHash = true;
-        provider->download(downRequest, nullptr, down.progress);
-        provider->upload(requestFor(source, address(pipe, "/upload", "pair"), "pair-up"), nullptr, up.progress);
-        waitFor([&] { return up.ended; });
-        FileTransferResponse uploaded = up.last.first;
-        uploaded.token = downRequest.token;
-        provider->transferAdjust(base::make_result(uploaded, up.last.second));
-        Timing timing;
-        waitFor([&] { return down.ended; });
-        timing.seconds = clock.elapsed() / 1000.0;
-        timing.ok = up.ok() && down.ok();
-        printRow("paired", size, timing, viaCurl);
-        QFile::remove(curlTarget);
-        QFile::remove(ourTarget);
-    }
+    printRow("upload", size, uploads);
+    printRow("download", size, downloads);
+    printRow("paired", size, pairs);
     const qint64 peak = peakKiB();
     std::printf("peak resident memory %.1f MiB, grew by %.1f MiB during the rows\n", peak / 1024.0,
                 (peak - startKiB) / 1024.0);

@@ -1,5 +1,9 @@
 #include "foundation/tasks/TaskController.h"
 
+#include "foundation/common/WaitCondition.h"
+
+#include <QThread>
+
 namespace remote::base {
 
 TaskController::TaskController(const QString& token, const QString& className,
@@ -7,67 +11,89 @@ TaskController::TaskController(const QString& token, const QString& className,
     : m_token(token)
     , m_className(className)
     , m_task(task)
-    , m_thread(std::make_unique<QThread>())
     , m_impersonationType(impersonation)
 {
     qRegisterMetaType<remote::base::RunnableTask::Stage>("remote::base::RunnableTask::Stage");
-    m_thread->setObjectName(className);
-    connect(m_thread.get(), &QThread::started, m_thread.get(), [this] { onThreadStarted(); },
-            Qt::DirectConnection);
-    connect(m_thread.get(), &QThread::finished, m_thread.get(), [this] { m_impersonation.reset(); },
-            Qt::DirectConnection);
-    if (task) {
-        m_abortFlag = task->abortFlag();
-        task->moveToThread(m_thread.get());
-        // A task still there when its thread ends goes with it, on that
-        // thread: only there is the pointer to it safe to read.
-        connect(m_thread.get(), &QThread::finished, m_thread.get(), [this] { delete m_task.data(); },
-                Qt::DirectConnection);
-        // The thread has no other work: it ends with its task.
-        connect(task, &QObject::destroyed, m_thread.get(), &QThread::quit, Qt::DirectConnection);
-    }
+    if (!task)
+        return;
+    m_abortFlag = task->abortFlag();
+    m_worker = TaskThreads::take(className);
+    task->moveToThread(m_worker->thread);
+    // Queued first: the account is taken before any call reaches the task.
+    QMetaObject::invokeMethod(m_worker->anchor, [this] { takeAccount(); }, Qt::QueuedConnection);
 
-    m_startGate = std::make_unique<common::WaitCondition>();
-    {
-        QMutexLocker lock(&m_startGate->mutex());
-        m_thread->start(QThread::InheritPriority);
-        m_startGate->condition().wait(&m_startGate->mutex());
-    }
-    m_startGate.reset();
-
-    if (task) {
-        connect(this, &TaskController::sig_Started, task, &RunnableTask::start, Qt::QueuedConnection);
-        connect(this, &TaskController::sig_Aborted, task, &RunnableTask::abort, Qt::QueuedConnection);
-        connect(this, &TaskController::sig_Paused, task, &RunnableTask::pause, Qt::QueuedConnection);
-        connect(this, &TaskController::sig_Resumed, task, &RunnableTask::resume, Qt::QueuedConnection);
-        connect(this, &TaskController::sig_Adjusted, task, &RunnableTask::adjust, Qt::QueuedConnection);
-        connect(task, &QObject::destroyed, this, &TaskController::onStopped, Qt::QueuedConnection);
-        connect(task, &RunnableTask::reported, this, &TaskController::onReported, Qt::QueuedConnection);
-    }
+    connect(this, &TaskController::sig_Started, task, &RunnableTask::start, Qt::QueuedConnection);
+    connect(this, &TaskController::sig_Aborted, task, &RunnableTask::abort, Qt::QueuedConnection);
+    connect(this, &TaskController::sig_Paused, task, &RunnableTask::pause, Qt::QueuedConnection);
+    connect(this, &TaskController::sig_Resumed, task, &RunnableTask::resume, Qt::QueuedConnection);
+    connect(this, &TaskController::sig_Adjusted, task, &RunnableTask::adjust, Qt::QueuedConnection);
+    connect(task, &QObject::destroyed, this, &TaskController::onStopped, Qt::QueuedConnection);
+    connect(task, &RunnableTask::reported, this, &TaskController::onReported, Qt::QueuedConnection);
+    // Last: the news of the task's end is posted while this controller is
+    // sure to be there.
+    connect(task, &QObject::destroyed, m_worker->anchor, [this] { onTaskGone(); }, Qt::DirectConnection);
 }
 
-void TaskController::onThreadStarted()
+// On the task's thread.
+void TaskController::takeAccount()
 {
     m_impersonation = std::make_unique<remote::helper::ImpersonationWrapper>(m_impersonationType);
     if (!m_impersonation->isSuccess() && m_task)
         m_task->setProperty("error_code", remote::helper::ImpersonationWrapper::ImpersonationFailedCode);
-    QMutexLocker lock(&m_startGate->mutex());
-    m_startGate->condition().wakeAll();
+}
+
+// On the task's thread, as the task is destroyed.
+void TaskController::onTaskGone()
+{
+    m_impersonation.reset();
+    TaskThreads::Worker* worker = m_worker;
+    const std::shared_ptr<Lease> lease = m_lease; // outlives this controller
+    {
+        QMutexLocker lock(&lease->mutex);
+        lease->taskGone = true;
+    }
+    // From here on this controller is not touched: it may be gone already.
+    TaskThreads::giveBack(worker);
 }
 
 TaskController::~TaskController()
 {
-    // The task may be deleting itself on its own thread right now, so it is
-    // not touched from here: its abort flag outlives it, a task busy in its
-    // loop sees the flag at once, and the thread deletes what is left when
-    // it ends. The connections between the two go with this object.
+    // A task still busy in its loop sees the flag at once.
     if (m_abortFlag)
         m_abortFlag->store(true);
-    m_thread->quit();
-    m_thread->wait();
-    m_startGate.reset();
-    m_impersonation.reset();
-    m_thread.reset();
+    if (!m_worker)
+        return;
+    // The task may be deleting itself on its own thread right now, so it is
+    // deleted there, if it is still there; the call is queued while the
+    // thread is still this task's, ahead of whatever a next task brings.
+    // Once the task is gone the worker is not this controller's to touch.
+    common::WaitCondition done;
+    bool deleted = false;
+    bool onTaskThread = false;
+    {
+        QMutexLocker lock(&m_lease->mutex);
+        if (m_lease->taskGone)
+            return;
+        onTaskThread = QThread::currentThread() == m_worker->thread;
+        if (!onTaskThread) {
+            QMetaObject::invokeMethod(
+                m_worker->anchor,
+                [this, &done, &deleted] {
+                    delete m_task.data();
+                    QMutexLocker doneLock(&done.mutex());
+                    deleted = true;
+                    done.condition().wakeAll();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    if (onTaskThread) {
+        delete m_task.data();
+        return;
+    }
+    QMutexLocker doneLock(&done.mutex());
+    while (!deleted)
+        done.condition().wait(&done.mutex());
 }
 
 void TaskController::start()
@@ -122,6 +148,8 @@ void TaskController::onReported(RunnableTask::Stage stage, QVariant progress)
     const RunnableTask::Stage previous = m_stage;
     m_stage = stage;
     m_progress = progress;
+    if (stage != previous)
+        emit sig_StageChanged(previous, stage);
     doProgress(stage, progress);
     if (passes(previous, stage))
         emit sig_onProgress(stage, progress);

@@ -1,24 +1,26 @@
 #pragma once
 
 #include "foundation/common/DeclarePtr.h"
-#include "foundation/common/WaitCondition.h"
 #include "foundation/tasks/ImpersonationType.h"
 #include "foundation/tasks/ImpersonationWrapper.h"
 #include "foundation/tasks/RunnableTask.h"
+#include "foundation/tasks/TaskThreads.h"
 
 #include <QFlags>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QThread>
+#include <QMutex>
 #include <QVariant>
 
 #include <memory>
 
 namespace remote::base {
 
-// Owns the thread of one task, forwards commands to it and turns its reports
-// into progress notifications on the thread that created the controller.
+// Runs one task on a thread of its own, forwards commands to it and turns its
+// reports into progress notifications on the thread that created the
+// controller. The thread is leased from TaskThreads for as long as the task
+// lives: the next task of the class may run on it.
 class TaskController : public QObject, public common::DeclarePtr<TaskController>
 {
     Q_OBJECT
@@ -30,8 +32,9 @@ public:
     };
     Q_DECLARE_FLAGS(ProgressStrategy, ProgressStrategyBit)
 
-    // Starts the task's thread, named after `className`, moves the task there
-    // and returns once the thread runs under the requested account.
+    // Takes a thread named after `className` and moves the task there; the
+    // task runs under the requested account, taken on that thread before the
+    // task's first call.
     TaskController(const QString& token, const QString& className,
                    remote::proto::ImpersonationType impersonation, RunnableTask* task);
     ~TaskController() override;
@@ -67,13 +70,24 @@ signals:
     void sig_Adjusted(QVariant value);
     void sig_onProgress(remote::base::RunnableTask::Stage stage, QVariant progress);
     void sig_onStopped(QString token);
+    // The reported stage differs from the one before; for the runner's counts.
+    void sig_StageChanged(remote::base::RunnableTask::Stage previous, remote::base::RunnableTask::Stage stage);
 
 public slots:
     void onReported(remote::base::RunnableTask::Stage stage, QVariant progress);
     void onStopped();
 
 private:
-    void onThreadStarted();
+    // Whether the task is gone and its thread given back, shared with the
+    // task's thread.
+    struct Lease
+    {
+        QMutex mutex;
+        bool taskGone = false;
+    };
+
+    void takeAccount();
+    void onTaskGone();
     bool passes(RunnableTask::Stage previous, RunnableTask::Stage stage) const;
 
     RunnableTask::Stage m_stage = RunnableTask::Idle;
@@ -83,10 +97,10 @@ private:
     std::shared_ptr<std::atomic_bool> m_abortFlag;
     QVariant m_progress;
     ProgressStrategy m_strategy;
-    std::unique_ptr<QThread> m_thread;
+    TaskThreads::Worker* m_worker = nullptr;
+    std::shared_ptr<Lease> m_lease = std::make_shared<Lease>();
     remote::proto::ImpersonationType m_impersonationType;
-    std::unique_ptr<remote::helper::ImpersonationWrapper> m_impersonation;
-    std::unique_ptr<common::WaitCondition> m_startGate;
+    std::unique_ptr<remote::helper::ImpersonationWrapper> m_impersonation; // on the task's thread
 };
 
 } // namespace remote::base

@@ -1,20 +1,28 @@
 #include "foundation/tasks/TaskRunner.h"
 
-#include <QTimer>
-
 namespace remote::base {
 
 TaskRunner::TaskRunner(QObject* parent)
     : QObject(parent)
+    , m_removals(this, Qt::CoarseTimer, [this](const QString& token) { remove(token); })
 {
 }
+
+TaskRunner::~TaskRunner() = default;
 
 void TaskRunner::runTask(const std::shared_ptr<TaskController>& controller)
 {
     if (!controller)
         return;
-    if (!m_tasks.contains(controller->token()))
+    if (!m_tasks.contains(controller->token())) {
         m_tasks.insert(controller->token(), controller);
+        count(controller->className(), controller->stage(), 1);
+        const TaskController* watched = controller.get();
+        connect(controller.get(), &TaskController::sig_StageChanged, this,
+                [this, watched](RunnableTask::Stage previous, RunnableTask::Stage stage) {
+                    onStageChanged(watched, previous, stage);
+                });
+    }
     connect(controller.get(), &TaskController::sig_onStopped, this, &TaskRunner::onTaskStopped);
     controller->start();
 }
@@ -36,16 +44,33 @@ int TaskRunner::filterTasks(const QString& className, const Predicate& predicate
 
 int TaskRunner::getPreparingTaskCount(const QString& className) const
 {
-    return filterTasks(className, [](const std::shared_ptr<TaskController>& controller) {
-        return RunnableTask::isPreparing(controller->stage());
-    });
+    return m_counts.value(className).preparing;
 }
 
 int TaskRunner::getActiveTaskCount(const QString& className) const
 {
-    return filterTasks(className, [](const std::shared_ptr<TaskController>& controller) {
-        return !RunnableTask::isStopped(controller->stage());
-    });
+    return m_counts.value(className).active;
+}
+
+void TaskRunner::count(const QString& className, RunnableTask::Stage stage, int delta)
+{
+    ClassCounts& counts = m_counts[className];
+    if (RunnableTask::isPreparing(stage))
+        counts.preparing += delta;
+    if (!RunnableTask::isStopped(stage))
+        counts.active += delta;
+}
+
+void TaskRunner::onStageChanged(const TaskController* controller, RunnableTask::Stage previous,
+                                RunnableTask::Stage stage)
+{
+    // Only the registered controller of a token counts: not a second one
+    // started under a token already taken, nor one whose entry is gone.
+    const auto entry = m_tasks.constFind(controller->token());
+    if (entry == m_tasks.cend() || entry->get() != controller)
+        return;
+    count(controller->className(), previous, -1);
+    count(controller->className(), stage, 1);
 }
 
 bool TaskRunner::withTask(const QString& token, const std::function<void(TaskController&)>& command)
@@ -91,10 +116,20 @@ void TaskRunner::pauseActiveTasks()
     }
 }
 
+// ---- removal of stopped tasks ------------------------------------------------------------
+
 void TaskRunner::onTaskStopped(QString token)
 {
-    // The runner is the timer's context: a runner that is gone removes nothing.
-    QTimer::singleShot(m_removalDelayMs, Qt::CoarseTimer, this, [this, token] { m_tasks.remove(token); });
+    m_removals.add(m_removalDelayMs, std::move(token));
+}
+
+void TaskRunner::remove(const QString& token)
+{
+    const auto entry = m_tasks.constFind(token);
+    if (entry == m_tasks.cend())
+        return;
+    count((*entry)->className(), (*entry)->stage(), -1);
+    m_tasks.erase(entry);
 }
 
 } // namespace remote::base

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/common/ExpiryQueue.h"
 #include "foundation/tasks/TaskController.h"
 
 #include <QHash>
@@ -14,6 +15,9 @@ namespace remote::base {
 
 // The running tasks of one provider, by token. Lives on one thread with an
 // event loop; a stopped task stays visible for a while before it is removed.
+// Thousands of stopped tasks cost nothing per new one: the preparing and
+// active counts of each class are kept as stages change, and the stopped
+// tokens wait for their removal in one queue behind one timer.
 class TaskRunner : public QObject, public std::enable_shared_from_this<TaskRunner>
 {
     Q_OBJECT
@@ -23,9 +27,11 @@ public:
     static constexpr int DefaultRemovalDelayMs = 4 * 60 * 60 * 1000;
 
     explicit TaskRunner(QObject* parent = nullptr);
+    ~TaskRunner() override;
 
     void runTask(const std::shared_ptr<TaskController>& controller);
     std::shared_ptr<TaskController> getTask(const QString& token) const;
+    // Walks every registered task; the two counts below do not.
     int filterTasks(const QString& className, const Predicate& predicate) const;
     int getPreparingTaskCount(const QString& className) const;
     int getActiveTaskCount(const QString& className) const;
@@ -44,9 +50,22 @@ public slots:
     void onTaskStopped(QString token);
 
 private:
+    struct ClassCounts
+    {
+        int preparing = 0;
+        int active = 0;
+    };
+
     bool withTask(const QString& token, const std::function<void(TaskController&)>& command);
+    void count(const QString& className, RunnableTask::Stage stage, int delta);
+    void onStageChanged(const TaskController* controller, RunnableTask::Stage previous, RunnableTask::Stage stage);
+    void remove(const QString& token);
 
     QHash<QString, std::shared_ptr<TaskController>> m_tasks;
+    QHash<QString, ClassCounts> m_counts;
+    // Stopped tokens until their entry goes; the queue's timer is the
+    // runner's child, so a runner that is gone removes nothing.
+    common::ExpiryQueue<QString> m_removals;
     int m_removalDelayMs = DefaultRemovalDelayMs;
 };
 

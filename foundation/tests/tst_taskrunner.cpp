@@ -1,6 +1,7 @@
 #include "foundation/tasks/TaskRunner.h"
 #include "testsupport/TestMain.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QSignalSpy>
 
@@ -28,11 +29,13 @@ public:
 
     QString threadName;
     QByteArray osThreadName;
+    QThread* thread = nullptr;
     std::atomic_int pauses{0};
 
     void start() override
     {
         threadName = QThread::currentThread()->objectName();
+        thread = QThread::currentThread();
         char name[32] = {};
         pthread_getname_np(pthread_self(), name, sizeof(name));
         osThreadName = name;
@@ -89,6 +92,21 @@ private:
     int m_lifeUs;
 };
 
+// Reports the stage each adjust() names; ends itself with the value -1.
+class SteeredTask : public RunnableTask
+{
+    Q_OBJECT
+public:
+    void start() override {}
+    void adjust(QVariant value) override
+    {
+        if (value.toInt() < 0)
+            deleteLater();
+        else
+            setStageProgress(Stage(value.toInt()), value);
+    }
+};
+
 class CountingController : public TaskController
 {
     Q_OBJECT
@@ -97,6 +115,38 @@ public:
     int progressCalls = 0;
     void doProgress(Stage, QVariant) override { ++progressCalls; }
 };
+
+// Timers registered on this thread for the runner, its children and the
+// dispatcher's children (where Qt keeps the single shots it makes).
+int timersOf(const TaskRunner& runner)
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    QObjectList owners = dispatcher->children();
+    owners += runner.children();
+    owners.append(const_cast<TaskRunner*>(&runner));
+    int timers = 0;
+    for (QObject* owner : owners)
+        timers += dispatcher->registeredTimers(owner).size();
+    return timers;
+}
+
+// Runs `count` tasks that complete at once and waits until all stopped.
+bool runCompletedTasks(TaskRunner& runner, int count)
+{
+    int stopped = 0;
+    QObject context;
+    for (int i = 0; i < count; ++i) {
+        auto controller = std::make_shared<TaskController>(QString::number(i), "Kind", remote::proto::NoImpersonation,
+                                                           new ScriptedTask({int(RunnableTask::Completed)}));
+        QObject::connect(controller.get(), &TaskController::sig_onStopped, &context, [&stopped] { ++stopped; });
+        runner.runTask(controller);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (stopped < count && clock.elapsed() < 30000)
+        QTest::qWait(5);
+    return stopped == count;
+}
 
 int liveThreads()
 {
@@ -114,9 +164,13 @@ private slots:
     void progressStrategy();
     void countsFollowStages();
     void stoppedTaskStaysUntilRemoval();
+    void countsFollowLaterStages();
+    void stoppedTasksShareOneTimer();
+    void removalFollowsEachStopsDelay();
     void pauseActiveTasksSkipsStopped();
     void unknownTokens();
     void threadCarriesClassName();
+    void nextTaskOfAClassRunsOnTheSameThread();
     void finishedTasksLeaveNoThread();
     void destroyingControllerAbortsBusyTask();
     void droppingControllerWhileTaskEndsItself();
@@ -213,6 +267,84 @@ void TestTaskRunner::stoppedTaskStaysUntilRemoval()
     QVERIFY(watched.expired());
 }
 
+void TestTaskRunner::countsFollowLaterStages()
+{
+    TaskRunner runner;
+    runner.setRemovalDelay(50);
+    const QString kind = QStringLiteral("Download");
+    auto* task = new SteeredTask;
+    auto controller = std::make_shared<TaskController>("t", kind, remote::proto::NoImpersonation, task);
+    // A second controller under the same token is started but never counted.
+    auto* stray = new SteeredTask;
+    auto strayController = std::make_shared<TaskController>("t", kind, remote::proto::NoImpersonation, stray);
+    runner.runTask(controller);
+    runner.runTask(strayController);
+    QCOMPARE(runner.getPreparingTaskCount(kind), 1);
+    QCOMPARE(runner.getActiveTaskCount(kind), 1);
+    strayController->adjust(int(RunnableTask::Running));
+    QTRY_COMPARE(strayController->stage(), RunnableTask::Running);
+
+    struct Step
+    {
+        Stage stage;
+        int preparing;
+        int active;
+    };
+    const QList<Step> steps{{RunnableTask::Preparing, 1, 1}, {RunnableTask::Running, 0, 1},
+                            {RunnableTask::Paused, 0, 0},    {RunnableTask::Running, 0, 1},
+                            {RunnableTask::Verifying, 0, 1}, {RunnableTask::Failed, 0, 0}};
+    for (const Step& step : steps) {
+        controller->adjust(int(step.stage));
+        QTRY_COMPARE(controller->stage(), step.stage);
+        QCOMPARE(runner.getPreparingTaskCount(kind), step.preparing);
+        QCOMPARE(runner.getActiveTaskCount(kind), step.active);
+        QCOMPARE(runner.getActiveTaskCount(QStringLiteral("Upload")), 0);
+    }
+
+    // A task that ends without a stopped report counts as active until its
+    // entry goes.
+    controller->adjust(int(RunnableTask::Running));
+    QTRY_COMPARE(runner.getActiveTaskCount(kind), 1);
+    QSignalSpy stopped(controller.get(), &TaskController::sig_onStopped);
+    controller->adjust(-1);
+    QVERIFY(stopped.wait(5000));
+    QCOMPARE(runner.getActiveTaskCount(kind), 1);
+    QTRY_VERIFY(runner.getTask("t") == nullptr);
+    QCOMPARE(runner.getActiveTaskCount(kind), 0);
+    QCOMPARE(runner.getPreparingTaskCount(kind), 0);
+    strayController->adjust(-1);
+}
+
+void TestTaskRunner::stoppedTasksShareOneTimer()
+{
+    TaskRunner runner;
+    const int before = timersOf(runner);
+    QVERIFY(runCompletedTasks(runner, 200));
+    QCOMPARE(runner.taskCount(), 200);
+    QVERIFY2(timersOf(runner) - before <= 1, qPrintable(QString::number(timersOf(runner) - before)));
+}
+
+void TestTaskRunner::removalFollowsEachStopsDelay()
+{
+    TaskRunner runner;
+    runner.setRemovalDelay(600000);
+    auto early = std::make_shared<TaskController>("early", "Kind", remote::proto::NoImpersonation,
+                                                  new ScriptedTask({int(RunnableTask::Completed)}));
+    QSignalSpy earlyStopped(early.get(), &TaskController::sig_onStopped);
+    runner.runTask(early);
+    QVERIFY(earlyStopped.wait(5000));
+    // A shorter delay set later goes first; the earlier stop keeps its own.
+    runner.setRemovalDelay(20);
+    auto late = std::make_shared<TaskController>("late", "Kind", remote::proto::NoImpersonation,
+                                                 new ScriptedTask({int(RunnableTask::Completed)}));
+    QSignalSpy lateStopped(late.get(), &TaskController::sig_onStopped);
+    runner.runTask(late);
+    QVERIFY(lateStopped.wait(5000));
+    QTRY_VERIFY(runner.getTask("late") == nullptr);
+    QCOMPARE(runner.getTask("early"), early);
+    QCOMPARE(runner.taskCount(), 1);
+}
+
 void TestTaskRunner::pauseActiveTasksSkipsStopped()
 {
     TaskRunner runner;
@@ -265,18 +397,33 @@ void TestTaskRunner::threadCarriesClassName()
     QCOMPARE(task->osThreadName, QByteArray("remote::filesys::FileTransferUpload").left(15));
 }
 
+// A folder of small files does not start and end a thread per file.
+void TestTaskRunner::nextTaskOfAClassRunsOnTheSameThread()
+{
+    TaskRunner runner;
+    QList<QThread*> threads;
+    for (const char* kind : {"Upload", "Upload", "Download", "Upload"}) {
+        auto* task = new ScriptedTask({int(RunnableTask::Running)}, false);
+        auto controller = std::make_shared<TaskController>(QString::number(threads.size()), QLatin1String(kind),
+                                                           remote::proto::NoImpersonation, task);
+        runner.runTask(controller);
+        QTRY_COMPARE(controller->stage(), RunnableTask::Running);
+        QCOMPARE(task->threadName, QLatin1String(kind));
+        threads << task->thread;
+        QSignalSpy stopped(controller.get(), &TaskController::sig_onStopped);
+        QMetaObject::invokeMethod(task, "deleteLater");
+        QVERIFY(stopped.wait(5000));
+    }
+    QCOMPARE(threads.at(1), threads.at(0));
+    QVERIFY(threads.at(2) != threads.at(0));
+    QCOMPARE(threads.at(3), threads.at(0));
+}
+
 void TestTaskRunner::finishedTasksLeaveNoThread()
 {
     const int before = liveThreads();
     TaskRunner runner;
-    int stopped = 0;
-    for (int i = 0; i < 500; ++i) {
-        auto controller = std::make_shared<TaskController>(QString::number(i), "Kind", remote::proto::NoImpersonation,
-                                                           new ScriptedTask({int(RunnableTask::Completed)}));
-        connect(controller.get(), &TaskController::sig_onStopped, this, [&stopped] { ++stopped; });
-        runner.runTask(controller);
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(stopped, 500, 30000);
+    QVERIFY(runCompletedTasks(runner, 500));
     QCOMPARE(runner.taskCount(), 500);
     // Other threads of the process (a pool thread from an earlier case) may
     // end meanwhile: what counts is that no task thread is left over.

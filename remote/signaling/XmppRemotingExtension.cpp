@@ -4,8 +4,9 @@
 #include "remote/signaling/AnswerAddressee.h"
 
 #include <QDomElement>
-#include <QTimer>
+#include <QSslSocket>
 #include <QXmppClient.h>
+#include <QXmppOutgoingClient.h>
 #include <QtDebug>
 
 namespace remote::signaling {
@@ -27,11 +28,28 @@ int bodySize(const QDomElement& stanza)
 } // namespace
 
 XmppRemotingExtension::XmppRemotingExtension()
+    : m_deadlines(this, Qt::PreciseTimer,
+                  [this](const std::pair<QString, IqRequest::_wptr>& due) { onTimeout(due.first, due.second); })
 {
     qRegisterMetaType<IqRequest::_ptr>("remote::signaling::IqRequest::_ptr");
 }
 
 XmppRemotingExtension::~XmppRemotingExtension() = default;
+
+void XmppRemotingExtension::setClient(QXmppClient* client)
+{
+    QXmppClientExtension::setClient(client);
+    if (client)
+        connect(client, &QXmppClient::connected, this, &XmppRemotingExtension::sendAtOnce);
+}
+
+void XmppRemotingExtension::sendAtOnce()
+{
+    if (auto* stream = client()->findChild<QXmppOutgoingClient*>()) {
+        if (QSslSocket* socket = stream->socket())
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    }
+}
 
 bool XmppRemotingExtension::handleStanza(const QDomElement& stanza)
 {
@@ -90,10 +108,8 @@ void XmppRemotingExtension::sendRequest(IqRequest::_ptr request)
         const QString id = request->id();
         if (!m_pending.contains(id)) {
             m_pending.insert(id, request);
-            if (request->timeout != 0) {
-                const IqRequest::_wptr weak = request;
-                QTimer::singleShot(request->timeout, this, [this, id, weak] { onTimeout(id, weak); });
-            }
+            if (request->timeout != 0)
+                m_deadlines.add(request->timeout, {id, request});
         }
     }
     qDebug("Remote %s %s sent", qPrintable(request->id()), actionOf(*request));

@@ -249,6 +249,30 @@ private slots:
         QCOMPARE(digest, Sha256::hash(data));
     }
 
+    // A folder of small files hashes each on the transfer's own thread,
+    // not on a thread started for it; a large one still hashes beside the
+    // reading (more than one chunk).
+    void smallFileIsHashedWithoutAThreadOfItsOwn()
+    {
+        const auto threads = [] {
+            return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+        };
+        for (const int size : {0, 4096, 3 * 1024 * 1024 + 7}) {
+            const QString path = at("small.bin");
+            const QByteArray data = randomBytes(size);
+            QVERIFY(writeFile(path, data));
+            FileHashFile file(path);
+            QVERIFY(file.openRead(true));
+            const int before = threads();
+            QCOMPARE(file.readAll(), data);
+            const auto [digest, hashed] = FileHashFile::getHash(&file);
+            QCOMPARE(digest, Sha256::hash(data));
+            QCOMPARE(hashed, qint64(size));
+            if (size <= 4096)
+                QVERIFY2(threads() <= before, qPrintable(QStringLiteral("%1 > %2").arg(threads()).arg(before)));
+        }
+    }
+
     void hashingDeviceKeepsTheSizeItOpenedWith()
     {
         const QString path = at("growing.bin");

@@ -5,10 +5,12 @@
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDomDocument>
 #include <QSignalSpy>
 #include <QXmppClient.h>
 #include <QXmppConfiguration.h>
+#include <QXmppOutgoingClient.h>
 #include <QXmppUtils.h>
 
 #include <map>
@@ -57,6 +59,20 @@ QDomElement element(const QString& xml, QDomDocument& document)
 {
     document.setContent(xml, true);
     return document.documentElement();
+}
+
+// Timers registered on this thread for the object, its children and the
+// dispatcher's children (where Qt keeps the single shots it makes).
+int timersOf(QObject& object)
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    QObjectList owners = dispatcher->children();
+    owners += object.children();
+    owners.append(&object);
+    int timers = 0;
+    for (QObject* owner : owners)
+        timers += dispatcher->registeredTimers(owner).size();
+    return timers;
 }
 
 } // namespace
@@ -193,6 +209,26 @@ private slots:
         QTest::qWait(450);
         QCOMPARE(m_collector.replies.size(), 1);
         QCOMPARE(outcome(m_collector.replies.first()), XmppIqRequest::REQUEST_OK);
+    }
+
+    // A reply and the next request leave one after the other: the second
+    // must not wait for the server to acknowledge the first.
+    void socketSendsEachStanzaAtOnce()
+    {
+        auto* stream = m_console->findChild<QXmppOutgoingClient*>();
+        QVERIFY(stream && stream->socket());
+        QCOMPARE(stream->socket()->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
+    }
+
+    void pendingRequestsShareOneTimer()
+    {
+        const int before = timersOf(*m_extension);
+        for (int i = 0; i < 40; ++i)
+            send(makeRequest(m_agent.jid(), RemoteMessage::SESSION_RESUME, QStringLiteral("many"), 60000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector.replies.size(), 40, kWaitMs);
+        QVERIFY2(timersOf(*m_extension) - before <= 1, qPrintable(QString::number(timersOf(*m_extension) - before)));
+        for (const IqRequest::_ptr& reply : qAsConst(m_collector.replies))
+            QCOMPARE(outcome(reply), XmppIqRequest::REQUEST_OK);
     }
 
     void unansweredRequestGetsOneTimeoutAndLateAnswerIsDropped()

@@ -93,7 +93,10 @@ public:
             ::close(fd);
             return false;
         }
-        Base::resize(0);
+        // An empty file is left as it is: truncating one makes ext4 write
+        // it out when it is closed, a disk flush per small file.
+        if (Base::size() != 0)
+            Base::resize(0);
         resetDigest();
         return true;
     }

@@ -39,6 +39,21 @@ QByteArray trustedCertificatesPem()
     return pem;
 }
 
+// The connections libcurl keeps open on this thread: a task thread serves
+// one upload after another, and each takes up the relay connection of the
+// one before.
+CURLSH* threadConnections()
+{
+    struct Share
+    {
+        CURLSH* share = curl_share_init();
+        Share() { curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT); }
+        ~Share() { curl_share_cleanup(share); }
+    };
+    static thread_local Share connections;
+    return connections.share;
+}
+
 QByteArray proxyUrl(const QNetworkProxy& proxy, long& type)
 {
     const QByteArray hostPort = proxy.hostName().toUtf8() + ':' + QByteArray::number(proxy.port());
@@ -88,6 +103,7 @@ bool MultipartPost::configure()
     curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
 
     CURL* easy = m_easy;
+    curl_easy_setopt(easy, CURLOPT_SHARE, threadConnections());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_curlError);
     curl_easy_setopt(easy, CURLOPT_URL, m_url.toEncoded().constData());

@@ -73,6 +73,13 @@ void StreamHasher::waitIdle(std::unique_lock<std::mutex>& lock)
 
 QByteArray StreamHasher::result()
 {
+    if (!m_thread.joinable()) {
+        // Less than a chunk so far: hashed here, rather than on a thread
+        // started for a small file.
+        m_digest.addData(m_chunk.constData(), m_chunk.size());
+        m_chunk.clear();
+        return m_digest.result();
+    }
     pushChunk();
     std::unique_lock<std::mutex> lock(m_mutex);
     waitIdle(lock);

@@ -15,7 +15,9 @@ namespace remote::filesys {
 // overlaps the network and the disk instead of adding to them. Bytes are
 // gathered into chunks that go in order through a bounded queue: a producer
 // that runs ahead of the hashing thread waits, so memory stays at a few
-// chunks. Used by one producer thread at a time.
+// chunks; a stream that never fills a chunk is hashed on the producer's
+// thread when its digest is asked for. Used by one producer thread at a
+// time.
 class StreamHasher
 {
 public:
@@ -32,7 +34,8 @@ public:
 
 private:
     static constexpr int kChunkBytes = 1 << 20;
-    static constexpr std::size_t kQueuedChunks = 4;
+    // Deep enough to ride out a slow moment of the hashing thread.
+    static constexpr std::size_t kQueuedChunks = 16;
 
     void pushChunk();
     void run();

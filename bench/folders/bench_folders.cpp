@@ -1,0 +1,388 @@
+// bench_folders [--rounds N] [--rows NAME,...] [--stamps FILE] FOLDER
+// Copies folders of many files through the whole road a user has: the
+// transfer queue and its relay provider over this machine's provider and the
+// RemoteFileSysProvider of a remote-file session (prosody, FakeHost, the
+// device's command handler over its own LocalFileSysProvider), through the
+// loopback relay. Each row is timed beside one curl process that moves the
+// same files one by one through the same relay over one kept connection
+// (each file posted, then fetched, with --next), in the same run, in rounds
+// whose order alternates. Every copy is checked file by file by SHA-256.
+// Rows (names for --rows): 1000x4k, 10000x4k, 100x1m, each down (device to
+// here) and up; "--rows 1000x4k-down" picks one direction.
+// Prints per row the milliseconds per file of ours and of curl and the
+// ratio ours/curl: median of the rounds with min-max, plus the CPU this
+// process spent per file. --stamps writes every debug line of the last
+// round of ours, with its time and thread, to FILE.
+#include "bench/support/Figures.h"
+#include "bench/support/WaitFor.h"
+#include "foundation/common/NetworkForms.h"
+#include "remote/filesys/LocalFileSysProvider.h"
+#include "remote/filesys/transfer/Sha256.h"
+#include "remote/tests/support/FileSession.h"
+#include "testsupport/LoopbackRelay.h"
+#include "testsupport/ProsodyServer.h"
+#include "transfer/TransferHelpers.h"
+#include "transfer/queue/TransferManager.h"
+#include "transfer/relay/ServiceUrlGetter.h"
+#include "transfer/relay/TransferManagerProviderRelay.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+using namespace remote;
+using remote::filesys::File;
+using remote::filesys::Sha256;
+using testsupport::FileSession;
+using testsupport::LoopbackRelay;
+
+namespace {
+
+constexpr int kFilesPerFolder = 500;
+constexpr int kWaitMs = 3600 * 1000;
+
+struct Row
+{
+    QString name;
+    int files;
+    qint64 size;
+    TransferType type;
+};
+
+struct Round
+{
+    double ours = 0;  // ms per file
+    double curl = 0;  // ms per file
+    double cpu = 0;   // ms of this process's CPU per file, ours
+    double curlCpu = 0;
+    bool ok = true;
+};
+
+// ---- debug lines with their time, for --stamps ---------------------------------------
+
+std::mutex g_stampLock;
+QElapsedTimer g_clock;
+std::vector<QByteArray> g_stamps;
+bool g_keepStamps = false;
+
+void keepMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type >= QtWarningMsg)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    if (!g_keepStamps)
+        return;
+    const QByteArray line = QByteArray::number(g_clock.nsecsElapsed() / 1000) + ' '
+                            + QByteArray::number(qlonglong(syscall(SYS_gettid))) + ' ' + text.toUtf8();
+    std::lock_guard<std::mutex> lock(g_stampLock);
+    g_stamps.push_back(line);
+}
+
+// ---- helpers ---------------------------------------------------------------------------------
+
+double cpuMs(int who)
+{
+    struct rusage usage = {};
+    getrusage(who, &usage);
+    return usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 + usage.ru_stime.tv_sec * 1e3
+           + usage.ru_stime.tv_usec / 1e3;
+}
+
+QString relativeName(int index)
+{
+    return QStringLiteral("d%1/f%2.bin").arg(index / kFilesPerFolder, 2, 10, QLatin1Char('0')).arg(index, 5, 10,
+                                                                                                  QLatin1Char('0'));
+}
+
+// Writes the row's files below `root`; their digests by relative name.
+bool makeFolder(const QString& root, const Row& row, QHash<QString, QByteArray>& digests)
+{
+    QRandomGenerator generator(quint32(row.files) ^ quint32(row.size));
+    QByteArray content(int(row.size), Qt::Uninitialized);
+    for (int i = 0; i < row.files; ++i) {
+        const QString name = relativeName(i);
+        const QString path = root + QLatin1Char('/') + name;
+        if (i % kFilesPerFolder == 0 && !QDir().mkpath(QFileInfo(path).path()))
+            return false;
+        generator.fillRange(reinterpret_cast<quint32*>(content.data()), size_t(content.size() / 4));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return false;
+        digests.insert(name, Sha256::hash(content));
+    }
+    return true;
+}
+
+bool sameFiles(const QString& root, const QHash<QString, QByteArray>& digests)
+{
+    int seen = 0;
+    QDirIterator walk(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        const QString name = QDir(root).relativeFilePath(path);
+        if (!digests.contains(name) || Sha256::hashFile(path) != digests.value(name))
+            return false;
+        ++seen;
+    }
+    return seen == digests.size();
+}
+
+QByteArray quoted(const QString& text)
+{
+    QByteArray value = text.toUtf8();
+    value.replace('\\', "\\\\").replace('"', "\\\"");
+    return '"' + value + '"';
+}
+
+// One curl process: each file posted to the relay, then fetched back, one
+// after the other over the connection curl keeps.
+bool curlCopy(const QString& curl, const LoopbackRelay& relay, const QString& source, const QString& target,
+              const Row& row, const QString& tokenPrefix, const QString& configPath)
+{
+    QFile config(configPath);
+    if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    config.write("silent\nshow-error\n");
+    for (int i = 0; i < row.files; ++i) {
+        const QString name = relativeName(i);
+        const QString token = tokenPrefix + QString::number(i);
+        const QString query = QStringLiteral("?token=%1&file=%2&no-push=1")
+                                  .arg(token, common::toBase64URI(QFileInfo(name).fileName()));
+        if (i > 0)
+            config.write("next\n");
+        config.write("url = " + quoted(relay.url(QStringLiteral("/upload")).toString() + query) + "\n");
+        config.write("header = " + quoted(QStringLiteral("X-FILE-SIZE: %1").arg(row.size)) + "\n");
+        config.write("header = \"Expect: 100-continue\"\n");
+        config.write("form = "
+                     + quoted(QStringLiteral("transfer_binary=@%1;type=application/octet-stream")
+                                  .arg(source + QLatin1Char('/') + name))
+                     + "\n");
+        config.write("fail\noutput = \"/dev/null\"\nnext\n");
+        config.write("url = " + quoted(relay.url(QStringLiteral("/download")).toString() + query) + "\n");
+        config.write("fail\ncreate-dirs\noutput = " + quoted(target + QLatin1Char('/') + name) + "\n");
+    }
+    config.close();
+    QProcess process;
+    process.start(curl, {QStringLiteral("--config"), configPath});
+    if (!process.waitForStarted(10000))
+        return false;
+    bench::waitFor([&] { return process.state() == QProcess::NotRunning; }, kWaitMs, 1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "curl: %s\n", process.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
+class FixedRelay : public ServiceUrlGetter
+{
+public:
+    explicit FixedRelay(QString url) : m_url(std::move(url)) {}
+    void getRelayUrl(const std::function<void(const QString&)>& callback) const override { callback(m_url); }
+
+private:
+    QString m_url;
+};
+
+// The console's side of one file manager window over the session.
+struct Window
+{
+    std::shared_ptr<TransferManager> queue;
+
+    Window(const FileSession& session, const LoopbackRelay& relay)
+    {
+        auto provider = std::make_shared<TransferManagerProviderRelay>(
+            std::make_shared<remote::filesys::LocalFileSysProvider>(), session.files(), true);
+        provider->setServiceUrlGetter(std::make_unique<FixedRelay>(relay.url().toString()));
+        provider->setProgressRefreshTimeout(500);
+        queue = std::make_shared<TransferManager>(provider);
+    }
+
+    // Copies the folder; true when it completed.
+    bool copy(TransferType type, const QString& source, const QString& destination)
+    {
+        TransferData item;
+        item.id = generateId();
+        item.type = type;
+        item.sourcePath = source;
+        item.destinationPath = destination;
+        item.file.name = QFileInfo(source).fileName();
+        item.file.flags = File::FLAG_DIRECTORY;
+        item.file.permissions = File::getPermissions(QFileInfo(source));
+        TransferTask* task = queue->appendItem(item);
+        queue->startTransfer();
+        bench::waitFor([task] { return isFinished(task->state()); }, kWaitMs, 1);
+        const bool done = task->state() == TransferState::Completed;
+        if (!done)
+            std::fprintf(stderr, "folder task ended in state %d: %s\n", int(task->state()),
+                         qUtf8Printable(task->error().text()));
+        queue->clearInactive();
+        return done;
+    }
+};
+
+void printRow(const Row& row, const std::vector<Round>& rounds)
+{
+    std::vector<double> ours, curl, ratio, cpu;
+    bool ok = true;
+    for (const Round& round : rounds) {
+        ours.push_back(round.ours);
+        curl.push_back(round.curl);
+        ratio.push_back(bench::ratio(round.ours, round.curl));
+        cpu.push_back(round.cpu);
+        ok = ok && round.ok;
+    }
+    const auto [ratioMin, ratioMax] = std::minmax_element(ratio.begin(), ratio.end());
+    const auto [oursMin, oursMax] = std::minmax_element(ours.begin(), ours.end());
+    std::printf("%-14s ours %7.2f ms/file (%.2f-%.2f)  curl %6.2f ms/file  ours/curl %6.2f (%.2f-%.2f)  "
+                "cpu %5.2f ms/file  %zu rounds%s\n",
+                qUtf8Printable(row.name), bench::median(ours), *oursMin, *oursMax, bench::median(curl),
+                bench::median(ratio), *ratioMin, *ratioMax, bench::median(cpu), rounds.size(),
+                ok ? "" : "  FAILED");
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    g_clock.start();
+    qInstallMessageHandler(keepMessage);
+    QStringList arguments = app.arguments().mid(1);
+    int roundCount = 3;
+    QStringList picked;
+    QString stampsPath;
+    while (arguments.size() >= 2 && arguments.first().startsWith(QLatin1String("--"))) {
+        const QString option = arguments.takeFirst();
+        const QString value = arguments.takeFirst();
+        if (option == QLatin1String("--rounds"))
+            roundCount = std::max(1, value.toInt());
+        else if (option == QLatin1String("--rows"))
+            picked = value.split(QLatin1Char(','));
+        else if (option == QLatin1String("--stamps"))
+            stampsPath = value;
+    }
+    if (arguments.size() != 1) {
+        std::fprintf(stderr, "usage: bench_folders [--rounds N] [--rows NAME,...] [--stamps FILE] FOLDER\n");
+        return 2;
+    }
+    const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
+    if (curl.isEmpty() || !testsupport::ProsodyServer::isAvailable()) {
+        std::fprintf(stderr, "the curl and prosody programs are needed\n");
+        return 2;
+    }
+    QDir folder(arguments.first());
+    folder.mkpath(QStringLiteral("."));
+
+    testsupport::ProsodyServer server;
+    if (!server.start())
+        return 1;
+    for (const char* user : {"console", "agent"})
+        server.addAccount(QLatin1String(user), QStringLiteral("pw-") + QLatin1String(user));
+    LoopbackRelay relay;
+    if (!relay.start(LoopbackRelay::Store))
+        return 1;
+    relay.setRecordDigests(false);
+
+    QList<Row> rows;
+    for (const auto& [files, size, label] :
+         {std::make_tuple(1000, qint64(4096), "1000x4k"), std::make_tuple(10000, qint64(4096), "10000x4k"),
+          std::make_tuple(100, qint64(1 << 20), "100x1m")}) {
+        for (const TransferType type : {TransferType::Download, TransferType::Upload}) {
+            const QString name = QLatin1String(label) + (type == TransferType::Download ? "-down" : "-up");
+            if (picked.isEmpty() || picked.contains(name) || picked.contains(QLatin1String(label)))
+                rows.append(Row{name, files, size, type});
+        }
+    }
+    std::printf("folders through prosody and the loopback relay, %d rounds, in %s\n", roundCount,
+                qUtf8Printable(folder.absolutePath()));
+
+    for (const Row& row : rows) {
+        FileSession session(server, {proto::DESCRIPTION_LIST, proto::DESCRIPTION_CONTROL, proto::DESCRIPTION_DOWNLOAD,
+                                     proto::DESCRIPTION_UPLOAD});
+        if (!session.open(60000)) {
+            std::fprintf(stderr, "session: %s\n", qUtf8Printable(session.lastError()));
+            return 1;
+        }
+        const bool down = row.type == TransferType::Download;
+        // The device's disk holds the source of a download and the copy of an upload.
+        const QString deviceRoot = session.device().root();
+        const QString hereRoot = folder.filePath(QStringLiteral("here-") + row.name);
+        QDir(hereRoot).removeRecursively();
+        QDir().mkpath(hereRoot);
+        const QString source = (down ? deviceRoot : hereRoot) + QStringLiteral("/source");
+        const QString targets = down ? hereRoot : deviceRoot;
+        QHash<QString, QByteArray> digests;
+        if (!makeFolder(source, row, digests)) {
+            std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(source));
+            return 1;
+        }
+        Window window(session, relay);
+        std::vector<Round> rounds;
+        for (int r = 0; r < roundCount; ++r) {
+            Round round;
+            const QString ourCopy = targets + QStringLiteral("/ours-%1").arg(r);
+            const QString curlCopyPath = targets + QStringLiteral("/curl-%1").arg(r);
+            const auto runOurs = [&] {
+                g_keepStamps = !stampsPath.isEmpty() && r == roundCount - 1;
+                const double cpuBefore = cpuMs(RUSAGE_SELF);
+                QElapsedTimer clock;
+                clock.start();
+                round.ok = window.copy(row.type, source, ourCopy) && round.ok;
+                round.ours = clock.nsecsElapsed() / 1e6 / row.files;
+                round.cpu = (cpuMs(RUSAGE_SELF) - cpuBefore) / row.files;
+                g_keepStamps = false;
+                round.ok = sameFiles(ourCopy, digests) && round.ok;
+            };
+            const auto runCurl = [&] {
+                const double cpuBefore = cpuMs(RUSAGE_CHILDREN);
+                QElapsedTimer clock;
+                clock.start();
+                round.ok = curlCopy(curl, relay, source, curlCopyPath, row,
+                                    QStringLiteral("curl-%1-%2-").arg(row.name).arg(r),
+                                    folder.filePath(QStringLiteral("curl.config")))
+                           && round.ok;
+                round.curl = clock.nsecsElapsed() / 1e6 / row.files;
+                round.curlCpu = (cpuMs(RUSAGE_CHILDREN) - cpuBefore) / row.files;
+                round.ok = sameFiles(curlCopyPath, digests) && round.ok;
+            };
+            if (r % 2 == 0) {
+                runOurs();
+                runCurl();
+            } else {
+                runCurl();
+                runOurs();
+            }
+            QDir(ourCopy).removeRecursively();
+            QDir(curlCopyPath).removeRecursively();
+            rounds.push_back(round);
+        }
+        printRow(row, rounds);
+        QDir(source).removeRecursively();
+        QDir(hereRoot).removeRecursively();
+    }
+    if (!stampsPath.isEmpty()) {
+        QFile out(stampsPath);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            for (const QByteArray& line : g_stamps)
+                out.write(line + '\n');
+        }
+    }
+    return 0;
+}
