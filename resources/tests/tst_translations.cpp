@@ -24,8 +24,7 @@ constexpr int OFFERED_LANGUAGES = 13;
 // Languages whose translators have not finished yet: their gaps are listed
 // but expected. Take a language out once its rows pass.
 const QStringList BEING_TRANSLATED = {
-    QStringLiteral("tr"),
-    QStringLiteral("ru"), QStringLiteral("zh"), QStringLiteral("ko"),
+    QStringLiteral("zh"), QStringLiteral("ko"),
 };
 
 QString languageOf(const QString& tsFile)

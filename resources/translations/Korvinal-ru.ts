@@ -31,11 +31,11 @@
     <name>AdvancedSettings</name>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные настройки</translation>
     </message>
     <message>
         <source>Choose default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать принтер по умолчанию</translation>
     </message>
 </context>
 <context>
@@ -53,146 +53,146 @@
     <name>AssistantWindow</name>
     <message>
         <source>You are about to log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы собираетесь выйти из учётной записи</translation>
     </message>
     <message>
         <source>You are about to log out, it will terminate all active sessions. Are you sure you want to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>При выходе из учётной записи будут завершены все активные сеансы. Вы действительно хотите выйти?</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>New version available %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия %1</translation>
     </message>
     <message>
         <source>is still runnning</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа продолжает работать</translation>
     </message>
 </context>
 <context>
     <name>ButtonMenu</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>Sign &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из &amp;учётной записи</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
     <name>CmbController</name>
     <message>
         <source>Alias name cannot be empty, either cancel or choose a valid name</source>
-        <translation type="unfinished"></translation>
+        <translation>Псевдоним не может быть пустым. Отмените действие или укажите допустимое имя.</translation>
     </message>
     <message>
         <source>Alias name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Такой псевдоним уже существует</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача файлов</translation>
     </message>
     <message>
         <source>Favorites limit exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышен лимит избранного</translation>
     </message>
     <message>
         <source>You are trying to save a new favorite directory. As only %1 directories can be kept, the directory &quot;%2&quot; will be removed from the favorites. Do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы сохраняете новую папку в избранном. Так как можно хранить не более %1 папок, папка «%2» будет удалена из избранного. Продолжить?</translation>
     </message>
 </context>
 <context>
     <name>CommonSwitch</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
 </context>
 <context>
     <name>CompanyTree</name>
     <message>
         <source>Selected group became unavailable. All devices are displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранная группа стала недоступна. Показаны все устройства</translation>
     </message>
     <message>
         <source>Selected customer became unavailable. All devices are displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный клиент стал недоступен. Показаны все устройства</translation>
     </message>
     <message>
         <source>Search by Customer or Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск клиента или группы</translation>
     </message>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Все устройства</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка...</translation>
     </message>
     <message>
         <source>Try Again load DATA</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить загрузку</translation>
     </message>
 </context>
 <context>
     <name>CompanyTreeDataProvider</name>
     <message>
         <source>Sorry, your password has expired. Please change it or contact your account administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>К сожалению, срок действия вашего пароля истёк. Измените пароль или обратитесь к администратору учётной записи.</translation>
     </message>
     <message>
         <source>You are not authorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для выполнения этой операции требуется авторизация.</translation>
     </message>
     <message>
         <source>Server return wrong bad data</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер вернул неверные данные</translation>
     </message>
     <message>
         <source>Server return empty data</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер вернул пустые данные</translation>
     </message>
     <message>
         <source>No connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подключения</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ запрещён</translation>
     </message>
     <message>
         <source>Server returned error with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер вернул ошибку с кодом %1</translation>
     </message>
 </context>
 <context>
@@ -235,19 +235,19 @@
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить оба</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь:</translation>
     </message>
     <message>
         <source>Close after transfers completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть после завершения передач</translation>
     </message>
 </context>
 <context>
@@ -261,389 +261,412 @@
     <name>ConnectionJob</name>
     <message>
         <source>The customer doesn&apos;t have the specified device.</source>
-        <translation type="unfinished"></translation>
+        <translation>У клиента нет указанного устройства.</translation>
     </message>
     <message>
         <source>The device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не в сети.</translation>
     </message>
     <message>
         <source>The portal did not give the connection data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Портал не предоставил данные для подключения.</translation>
     </message>
     <message>
         <source>File transfer is not allowed on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача файлов на этом устройстве запрещена.</translation>
     </message>
     <message>
         <source>The session failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой сеанса (%1).</translation>
     </message>
     <message>
         <source>The connection was declined on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение отклонено на устройстве.</translation>
     </message>
     <message>
         <source>The connection was not approved in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение не было вовремя подтверждено.</translation>
     </message>
     <message>
         <source>The device is busy with another session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство занято другим сеансом.</translation>
     </message>
     <message>
         <source>The device does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не отвечает.</translation>
     </message>
     <message>
         <source>The viewer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить программу просмотра.</translation>
     </message>
     <message>
         <source>The device does not support remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не поддерживает удалённое управление.</translation>
     </message>
     <message>
         <source>The device is out of your scope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не входит в вашу зону ответственности.</translation>
     </message>
     <message>
         <source>Remote control is forbidden by the device&apos;s access settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое управление запрещено настройками доступа устройства.</translation>
     </message>
     <message>
         <source>Remote control is disabled by the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое управление отключено сервером.</translation>
     </message>
 </context>
 <context>
     <name>ConnectionState</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>DeviceCollection</name>
     <message>
         <source>Not all devices loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружены не все устройства</translation>
     </message>
     <message>
         <source>Connection problems on load device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблемы с подключением при загрузке списка устройств</translation>
     </message>
     <message>
         <source>Load device list error: wrong response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки списка устройств: неверные данные ответа</translation>
     </message>
     <message>
         <source>Load device list error: empty response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки списка устройств: пустые данные ответа</translation>
     </message>
     <message>
         <source>You are not authorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы не авторизованы.</translation>
     </message>
     <message>
         <source>Load device list permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на загрузку списка устройств</translation>
     </message>
     <message>
         <source>Server returned error with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер вернул ошибку с кодом %1</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка...</translation>
     </message>
     <message>
         <source>No devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет устройств</translation>
     </message>
     <message>
         <source>1 device</source>
-        <translation type="unfinished"></translation>
+        <translation>1 устройство</translation>
     </message>
     <message numerus="yes">
         <source>%n devices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n устройство</numerusform>
+            <numerusform>%n устройства</numerusform>
+            <numerusform>%n устройств</numerusform>
         </translation>
     </message>
     <message>
         <source>Connection problems on get Group devices list</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблемы с подключением при загрузке устройств группы</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceCollectionTest</name>
+    <message>
+        <source>Connection problems on load device list</source>
+        <translation>Проблемы с подключением при загрузке списка устройств</translation>
+    </message>
+    <message>
+        <source>Load device list error: empty response data</source>
+        <translation>Ошибка загрузки списка устройств: пустые данные ответа</translation>
+    </message>
+    <message>
+        <source>Load device list error: wrong response data</source>
+        <translation>Ошибка загрузки списка устройств: неверные данные ответа</translation>
+    </message>
+    <message>
+        <source>You are not authorized.</source>
+        <translation>Вы не авторизованы.</translation>
     </message>
     <message>
         <source>Load device list error: permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки списка устройств: доступ запрещён</translation>
     </message>
     <message>
         <source>Load device list error: code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки списка устройств: код %1</translation>
+    </message>
+    <message>
+        <source>Not all devices loaded</source>
+        <translation>Загружены не все устройства</translation>
     </message>
 </context>
 <context>
     <name>DeviceInfoContext</name>
     <message>
         <source>No users</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет активных пользователей</translation>
     </message>
 </context>
 <context>
     <name>DeviceInfoTabContent</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Last Update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Последнее обновление:</translation>
     </message>
     <message>
         <source>Performance Metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Показатели производительности</translation>
     </message>
     <message>
         <source>Device Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка по устройству</translation>
     </message>
     <message>
         <source>OS Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка по ОС</translation>
     </message>
     <message>
         <source>Last %1 Connections History</source>
-        <translation type="unfinished"></translation>
+        <translation>История последних %1 подключений</translation>
     </message>
 </context>
 <context>
     <name>DevicePreview</name>
     <message>
         <source>Last Update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Последнее обновление:</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Н/Д</translation>
     </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>Search by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство или пользователь</translation>
     </message>
 </context>
 <context>
     <name>DeviceSearchHidden</name>
     <message>
         <source>Device List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список устройств</translation>
     </message>
     <message>
         <source>Enter Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя устройства</translation>
     </message>
 </context>
 <context>
     <name>DeviceStatusFilter</name>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Все устройства</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>В сети</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Не в сети</translation>
     </message>
 </context>
 <context>
     <name>DevicesListDelegator</name>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое управление</translation>
     </message>
     <message>
         <source>Remote File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача файлов</translation>
     </message>
     <message>
         <source>Device details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об устройстве</translation>
     </message>
     <message>
         <source>Start File Transfer Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать передачу файлов</translation>
     </message>
     <message>
         <source>Start Takeover Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать удалённое управление</translation>
     </message>
     <message>
         <source>Takeover auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое управление (авто)</translation>
     </message>
     <message>
         <source>QAD takeover by Qad proto</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление QAD по протоколу QAD</translation>
     </message>
     <message>
         <source>VNC takeover by Lumov proto</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление VNC по протоколу Lumov</translation>
     </message>
     <message>
         <source>QAD takeover by Remote proto</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление QAD по протоколу Remote</translation>
     </message>
     <message>
         <source>Remote file</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённые файлы</translation>
     </message>
 </context>
 <context>
     <name>DevicesPage</name>
     <message>
         <source>No devices available</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступных устройств</translation>
     </message>
     <message>
         <source>No search result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не найдено</translation>
     </message>
 </context>
 <context>
     <name>DisabledStyleItemDelegate</name>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не должно содержать следующие символы:</translation>
     </message>
 </context>
 <context>
     <name>DiskUsageList</name>
     <message>
         <source>Disk Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование дисков</translation>
     </message>
 </context>
 <context>
     <name>FavoriteDlg</name>
     <message>
         <source>Alias Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Псевдоним</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь</translation>
     </message>
     <message>
         <source>Delete Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить из избранного</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Local Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный путь</translation>
     </message>
     <message>
         <source>Remote Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый путь</translation>
     </message>
     <message>
         <source>Add To Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в избранное</translation>
     </message>
     <message>
         <source>Edit Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить избранное</translation>
     </message>
 </context>
 <context>
     <name>FileExplorerDataModel</name>
     <message>
         <source>File transfer cannot be performed because file size exceeds 50 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно передать файл: его размер превышает 50 МБ</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>ColumnHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Size</source>
         <comment>ColumnHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Type</source>
         <comment>ColumnHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
 </context>
 <context>
     <name>FileManagerConfirmDlgEditNameFrame</name>
     <message>
         <source>Enter new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите новое имя:</translation>
     </message>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не должно содержать следующие символы:</translation>
     </message>
 </context>
 <context>
     <name>FileManagerConfirmDlgPathFrame</name>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Откуда:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Куда:</translation>
     </message>
 </context>
 <context>
     <name>FileManagerController</name>
     <message>
         <source>Download not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание не поддерживается</translation>
     </message>
     <message>
         <source>Upload not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка не поддерживается</translation>
     </message>
     <message>
         <source>Disconnected. Session has been interrupted due to the network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено. Сеанс прерван из-за ошибки сети.</translation>
     </message>
     <message>
         <source>Disconnected. Endpoint user has terminated the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено. Пользователь устройства завершил сеанс.</translation>
     </message>
     <message>
         <source>Disconnected. Remote session expired due to inactivity timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено. Удалённый сеанс завершён из-за бездействия</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено</translation>
     </message>
 </context>
 <context>
@@ -651,304 +674,309 @@
     <message>
         <source>The requested drive is not ready or disconnected.
 Try refreshing the panel or choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрошенный диск не готов или отключён.
+Обновите панель или выберите другой диск.</translation>
     </message>
     <message>
         <source>The path cannot be found or doesn&apos;t lead to a directory.
 Make sure the location is correct and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь не найден или не ведёт к папке.
+Проверьте расположение и повторите попытку.</translation>
     </message>
     <message>
         <source>No data available to display.
 Try refreshing the panel or choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет данных для отображения.
+Обновите панель или выберите другой диск.</translation>
     </message>
     <message numerus="yes">
         <source>%n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n элемент</numerusform>
+            <numerusform>%n элемента</numerusform>
+            <numerusform>%n элементов</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 | 1 Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | Выбрано: 1</translation>
     </message>
     <message numerus="yes">
         <source>%1 | %n Selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 | Выбрано: %n</numerusform>
+            <numerusform>%1 | Выбрано: %n</numerusform>
+            <numerusform>%1 | Выбрано: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача файлов</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление элемента</translation>
     </message>
     <message>
         <source>Requested operation can&apos;t be performed, as this item doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно выполнить операцию: этот элемент не существует.</translation>
     </message>
     <message>
         <source>Operation failed. Item was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой операции. Элемент не удалён.</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименование элемента</translation>
     </message>
     <message>
         <source>File or folder with this name already exists in destination path.</source>
-        <translation type="unfinished"></translation>
+        <translation>В папке назначения уже есть файл или папка с таким именем.</translation>
     </message>
     <message>
         <source>Operation failed. Item was not renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой операции. Элемент не переименован.</translation>
     </message>
     <message>
         <source>Create Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание папки</translation>
     </message>
     <message>
         <source>Operation failed. Folder was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой операции. Папка не создана.</translation>
     </message>
     <message>
         <source>Please select a file or directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл или папку.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить этот элемент?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Удаление %n элемента</numerusform>
+            <numerusform>Удаление %n элементов</numerusform>
+            <numerusform>Удаление %n элементов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete %n Item(s) from:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Вы действительно хотите удалить %n элемент из папки:</numerusform>
+            <numerusform>Вы действительно хотите удалить %n элемента из папки:</numerusform>
+            <numerusform>Вы действительно хотите удалить %n элементов из папки:</numerusform>
         </translation>
     </message>
     <message>
         <source>File or folder with this name already exists at destination path.
 You cannot overwrite file with a folder, and vice versa.</source>
-        <translation type="unfinished"></translation>
+        <translation>В папке назначения уже есть файл или папка с таким именем.
+Нельзя заменить файл папкой и наоборот.</translation>
     </message>
     <message>
         <source>File or folder with this name already exists at destination path.
 Do you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>В папке назначения уже есть файл или папка с таким именем.
+Перезаписать?</translation>
     </message>
 </context>
 <context>
     <name>FilesManagerPanel</name>
     <message>
         <source>Terminate Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить сеанс</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Домашняя папка</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Refresh the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить список</translation>
     </message>
     <message>
         <source>Create a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать папку</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>Resume Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Возобновить сеанс</translation>
     </message>
     <message>
         <source>Suspend Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановить сеанс</translation>
     </message>
     <message>
         <source>Resume current session</source>
-        <translation type="unfinished"></translation>
+        <translation>Возобновить текущий сеанс</translation>
     </message>
     <message>
         <source>Suspend current session</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановить текущий сеанс</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача файлов</translation>
     </message>
     <message>
         <source>Create Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание папки</translation>
     </message>
     <message>
         <source>Enter Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя папки</translation>
     </message>
     <message>
         <source>Please input new folder&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя новой папки.</translation>
     </message>
     <message>
         <source>Rename %1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать %1 в</translation>
     </message>
     <message>
         <source>Enter Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименование элемента</translation>
     </message>
     <message>
         <source>Please input new item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите новое имя элемента.</translation>
     </message>
 </context>
 <context>
     <name>HalfTransparentNotificationBox</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;Для правильной работы клавиатуры включите для приложения параметр «Мониторинг ввода» на панели &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;«Защита и безопасность»&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;. Параметр вступит в силу после перезапуска приложения.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>HeaderLogo</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>В сети</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Не в сети</translation>
     </message>
 </context>
 <context>
     <name>HuxDlgCloseStateMachine</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача файлов</translation>
     </message>
     <message>
         <source>Close Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрытие сеанса</translation>
     </message>
     <message>
         <source>Are you sure you want to close this File Transfer session? All file transfers will be aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите закрыть этот сеанс передачи файлов? Все передачи файлов будут прерваны.</translation>
     </message>
     <message>
         <source>Window will be closed after on going transfers are completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно закроется после завершения текущих передач</translation>
     </message>
     <message>
         <source>There are failed and paused transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть неудачные и приостановленные передачи</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are paused and %2 of them is/are failed. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановленных передач: %1, неудачных: %2. Вы действительно хотите завершить сеанс передачи файлов?</translation>
     </message>
     <message>
         <source>There are failed transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть неудачные передачи</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are failed. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Неудачных передач: %1. Вы действительно хотите завершить сеанс передачи файлов?</translation>
     </message>
     <message>
         <source>There are paused transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть приостановленные передачи</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are paused. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановленных передач: %1. Вы действительно хотите завершить сеанс передачи файлов?</translation>
     </message>
     <message>
         <source>Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите завершить сеанс передачи файлов?</translation>
     </message>
 </context>
 <context>
     <name>HuxFileManagerDlg</name>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Получить</translation>
     </message>
     <message>
         <source>Local Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное устройство</translation>
     </message>
     <message>
         <source>Remote Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённое устройство</translation>
     </message>
 </context>
 <context>
     <name>LanguageSettings</name>
     <message>
         <source>Language Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки языка</translation>
     </message>
     <message>
         <source>The language will change after you restart the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык изменится после перезапуска приложения</translation>
     </message>
     <message>
         <source>Your language will be changed, restart of the application is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык будет изменён, требуется перезапуск приложения</translation>
     </message>
 </context>
 <context>
     <name>LocalizedStrings</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Н/Д</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -962,360 +990,352 @@ Do you want to overwrite?</source>
     <name>LoginPage</name>
     <message>
         <source>Vesk portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Портал Vesk</translation>
     </message>
     <message>
         <source>Q8 suite</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет Q8</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение:</translation>
     </message>
     <message>
         <source>On-premise</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный сервер</translation>
     </message>
     <message>
         <source>Portal domain, e.g. company.portal.example</source>
-        <translation type="unfinished"></translation>
+        <translation>Домен портала, например company.portal.example</translation>
     </message>
     <message>
         <source>Portal domain, e.g. company.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Домен портала, например company.%1</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Эл. почта</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомнить меня</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыли пароль?</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти</translation>
     </message>
 </context>
 <context>
     <name>MainSettingsPage</name>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить настройки.</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из учётной записи</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
 </context>
 <context>
     <name>MultipleEraseController</name>
     <message>
         <source>Session disconnected, deletion aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс отключён, удаление прервано</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача файлов</translation>
     </message>
     <message>
         <source>Failed to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить</translation>
     </message>
 </context>
 <context>
     <name>MultipleItemsDeletionDlg</name>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Из папки:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>ProxySettings</name>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки прокси-сервера</translation>
     </message>
     <message>
         <source>Important Note: </source>
-        <translation type="unfinished"></translation>
+        <translation>Важно: </translation>
     </message>
     <message>
         <source>Some Remote Control functionalities may not be available if proxy is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>При использовании прокси-сервера некоторые функции удалённого управления могут быть недоступны.</translation>
     </message>
     <message>
         <source>Do Not Use Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Не использовать прокси-сервер</translation>
     </message>
     <message>
         <source>Use System Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать системные настройки прокси-сервера</translation>
     </message>
     <message>
         <source>Use Local Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать собственные настройки прокси-сервера</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост:</translation>
     </message>
     <message>
         <source>Wrong host address</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес хоста</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Wrong port</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный порт</translation>
     </message>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Аутентификация</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>User name is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное имя пользователя</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль</translation>
     </message>
     <message>
         <source>Establish direct connection if proxy fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключаться напрямую, если прокси-сервер недоступен</translation>
     </message>
     <message>
         <source>All active sessions will be terminated when proxy configurations are changed</source>
-        <translation type="unfinished"></translation>
+        <translation>При изменении настроек прокси-сервера все активные сеансы будут завершены</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сети</translation>
     </message>
     <message>
         <source>Network protocol error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сетевого протокола</translation>
     </message>
     <message>
         <source>Operation failed due to timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой операции: истекло время ожидания</translation>
     </message>
     <message>
         <source>Requested operation has been canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрошенная операция отменена</translation>
     </message>
     <message>
         <source>File with such name already exists at destination</source>
-        <translation type="unfinished"></translation>
+        <translation>В папке назначения уже есть файл с таким именем</translation>
     </message>
     <message>
         <source>Item doesn&apos;t exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент не существует</translation>
     </message>
     <message>
         <source>Item is in use or permissions are limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент используется или недостаточно прав</translation>
     </message>
     <message>
         <source>File or folder is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл или папка заняты</translation>
     </message>
     <message>
         <source>The path is too long. You can either shorten the names inside the path or try a different location</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком длинный путь. Сократите имена в пути или выберите другое расположение</translation>
     </message>
     <message>
         <source>There is no free space on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>На диске нет свободного места</translation>
     </message>
     <message>
         <source>File could not be modified. Permissions are limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить файл. Недостаточно прав</translation>
     </message>
     <message>
         <source>Disk operation failure or permissions are limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка операции с диском или недостаточно прав</translation>
     </message>
     <message>
         <source>File size exceeds 50 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла превышает 50 МБ</translation>
     </message>
     <message>
         <source>Integrity error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка целостности</translation>
     </message>
     <message>
         <source>The requested drive is disconnected or not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрошенный диск отключён или не готов</translation>
     </message>
     <message>
         <source>Operation failed. Invalid object name or path</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой операции. Недопустимое имя объекта или путь</translation>
     </message>
     <message>
         <source>The path is invalid or doesn’t lead to a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь недопустим или не ведёт к папке</translation>
     </message>
     <message>
         <source>The directory is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка не пуста</translation>
     </message>
     <message>
         <source>Requested operation has failed due to system error</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрошенная операция не выполнена из-за системной ошибки</translation>
     </message>
     <message>
         <source>The device is no longer reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство больше недоступно</translation>
     </message>
 </context>
 <context>
     <name>QueuedTabModel</name>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка</translation>
     </message>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется</translation>
     </message>
     <message>
         <source>Pausing</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановка</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлено</translation>
     </message>
     <message>
         <source>Resuming</source>
-        <translation type="unfinished"></translation>
+        <translation>Возобновление</translation>
     </message>
     <message>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфликт</translation>
     </message>
     <message>
         <source>Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершение</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогресс</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Requested operation has been canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрошенная операция отменена</translation>
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sent from this computer; the device is still receiving the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Вычисление...</translation>
     </message>
 </context>
 <context>
@@ -1357,723 +1377,715 @@ Do you want to overwrite?</source>
     <name>RenameRequestDlg</name>
     <message>
         <source>Input name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не должно содержать следующие символы:</translation>
     </message>
 </context>
 <context>
     <name>SessionStatusPanel</name>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация...</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <source>Resuming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Возобновление...</translation>
     </message>
     <message>
         <source>Suspending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановка...</translation>
     </message>
     <message>
         <source>Suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлено</translation>
     </message>
     <message>
         <source>Approving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено</translation>
     </message>
     <message>
         <source>Session Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние сеанса:</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Your language will be changed, restart of the application is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык будет изменён, требуется перезапуск приложения</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanel</name>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить настройки</translation>
     </message>
 </context>
 <context>
     <name>SingleApplication</name>
     <message>
         <source>Current version of %1 doesn&apos;t support the format of TakeOver link provided. Please update %1 or contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая версия %1 не поддерживает формат указанной ссылки на удалённое управление. Обновите %1 или обратитесь к администратору.</translation>
     </message>
     <message>
         <source>You are about to exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы собираетесь закрыть приложение</translation>
     </message>
     <message>
         <source>You are about to exit the application, it will terminate all active sessions. Are you sure you want to exit Remote Control application</source>
-        <translation type="unfinished"></translation>
+        <translation>При закрытии приложения будут завершены все активные сеансы. Вы действительно хотите закрыть приложение?</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>Initializing File Transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация передачи файлов...</translation>
     </message>
     <message>
         <source>Waiting for approval...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание подтверждения...</translation>
     </message>
     <message>
         <source>Suspending File Transfer session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановка сеанса передачи файлов...</translation>
     </message>
     <message>
         <source>File Transfer session is suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс передачи файлов приостановлен</translation>
     </message>
     <message>
         <source>Resuming File Transfer session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Возобновление сеанса передачи файлов...</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено</translation>
     </message>
 </context>
 <context>
     <name>TopMenu</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>Sign &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из &amp;учётной записи</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>Show Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать журнал отладки</translation>
     </message>
 </context>
 <context>
     <name>TransferManagerController</name>
     <message>
         <source>Already exists on local device</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже существует на локальном устройстве</translation>
     </message>
     <message>
         <source>Already exists on remote device</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже существует на удалённом устройстве</translation>
     </message>
     <message>
         <source>Transfer failed on local device</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой передачи на локальном устройстве</translation>
     </message>
     <message>
         <source>Transfer failed on remote device</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой передачи на удалённом устройстве</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача файлов</translation>
     </message>
 </context>
 <context>
     <name>TransferManagerPanel</name>
     <message>
         <source>Clear completed, cancelled or failed entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить из списка завершённые, отменённые и неудачные записи</translation>
     </message>
     <message>
         <source>Clear logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить список</translation>
     </message>
     <message>
         <source>Stop Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить передачу</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Start Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать передачу</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Pause Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановить передачу</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>В очереди</translation>
     </message>
     <message>
         <source>Queued entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи в очереди</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Успешные</translation>
     </message>
     <message>
         <source>Successful entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Успешные записи</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Неудачные</translation>
     </message>
     <message>
         <source>Failed entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Неудачные записи</translation>
     </message>
     <message>
         <source>Collapse pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть панель</translation>
     </message>
     <message>
         <source>This action can&apos;t be performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Это действие невозможно выполнить</translation>
     </message>
     <message>
         <source>No files in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет файлов в очереди</translation>
     </message>
     <message>
         <source>Expand pane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search Transfers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть панель</translation>
     </message>
 </context>
 <context>
     <name>TransferSearchPanel</name>
     <message>
         <source>Filter Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Условия фильтра</translation>
     </message>
 </context>
 <context>
     <name>TrayHandler</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
 </context>
 <context>
     <name>TreeSearch</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск...</translation>
     </message>
 </context>
 <context>
     <name>User</name>
     <message>
         <source>Can&apos;t load the account&apos;s configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить конфигурацию учётной записи: %1</translation>
     </message>
     <message>
         <source>Nobody is signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход не выполнен</translation>
     </message>
     <message>
         <source>The sign-in was ended. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнен выход из учётной записи. Войдите снова.</translation>
     </message>
 </context>
 <context>
     <name>VerificationPage</name>
     <message>
         <source>Set up two-factor authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка двухфакторной аутентификации</translation>
     </message>
     <message>
         <source>Verification code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код подтверждения</translation>
     </message>
     <message>
         <source>The account %1 signs in with a verification code, which is not set up yet. Set it up on the portal, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для учётной записи %1 вход выполняется с кодом подтверждения, который ещё не настроен. Настройте его на портале, затем войдите снова.</translation>
     </message>
     <message>
         <source>Enter the verification code of %1 from your authenticator app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите код подтверждения для %1 из приложения-аутентификатора.</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>В сети</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Не в сети</translation>
     </message>
     <message>
         <source>New version available %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия %1</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>Your permissions have been changed by the administrator or the session has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Администратор изменил ваши права или срок действия сеанса истёк</translation>
     </message>
     <message>
         <source>Your account has been deleted by the administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Администратор удалил вашу учётную запись</translation>
     </message>
     <message>
         <source>Error! Please enter the correct domain, login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка! Введите правильные домен, имя пользователя и пароль.</translation>
     </message>
     <message>
         <source>The server sent an empty answer. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер отправил пустой ответ. Повторите попытку позже.</translation>
     </message>
     <message>
         <source>No connection to the server. Please check the domain and your network or proxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подключения к серверу. Проверьте домен и настройки сети или прокси-сервера.</translation>
     </message>
     <message>
         <source>The server failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой на сервере. Повторите попытку позже.</translation>
     </message>
     <message>
         <source>Not authorized. Please check your login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка авторизации. Проверьте имя пользователя и пароль.</translation>
     </message>
     <message>
         <source>Access denied for this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этой учётной записи доступ запрещён.</translation>
     </message>
     <message>
         <source>The server returned an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер вернул ошибку.</translation>
     </message>
     <message>
         <source>Please enter the verification code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите код подтверждения.</translation>
     </message>
     <message>
         <source>Your account needs two-factor authentication. Set it up on the portal, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для вашей учётной записи требуется двухфакторная аутентификация. Настройте её на портале, затем войдите снова.</translation>
     </message>
     <message>
         <source>Too many attempts. Please wait a moment before you enter the code again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много попыток. Подождите немного, прежде чем снова вводить код.</translation>
     </message>
     <message>
         <source>Too many wrong codes. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много неверных кодов. Войдите снова.</translation>
     </message>
     <message>
         <source>The verification code is wrong. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный код подтверждения. Повторите попытку.</translation>
     </message>
     <message>
         <source>The verification code could not be checked. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить код подтверждения. Повторите попытку.</translation>
     </message>
     <message>
         <source>Domain is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный домен</translation>
     </message>
     <message>
         <source>The server offers no sign-in at this address. Please check the domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не предоставляет вход по этому адресу. Проверьте домен.</translation>
     </message>
     <message>
         <source>Your password has expired. Please change it on the portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок действия пароля истёк. Измените пароль на портале.</translation>
     </message>
     <message>
         <source>Login error: server returned error with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка входа: сервер вернул ошибку с кодом %1</translation>
     </message>
     <message>
         <source>Something wrong on login data</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные данные для входа</translation>
     </message>
     <message>
         <source>Can&apos;t connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся подключиться к %1</translation>
     </message>
     <message>
         <source>Autologin error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка автоматического входа: </translation>
     </message>
 </context>
 <context>
     <name>app::strings</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 used of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовано %1 из %2</translation>
     </message>
     <message>
         <source>pHz</source>
-        <translation type="unfinished"></translation>
+        <translation>пГц</translation>
     </message>
     <message>
         <source>nHz</source>
-        <translation type="unfinished"></translation>
+        <translation>нГц</translation>
     </message>
     <message>
         <source>uHz</source>
-        <translation type="unfinished"></translation>
+        <translation>мкГц</translation>
     </message>
     <message>
         <source>mHz</source>
-        <translation type="unfinished"></translation>
+        <translation>мГц</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Гц</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>кГц</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>МГц</translation>
     </message>
     <message>
         <source>GHz</source>
-        <translation type="unfinished"></translation>
+        <translation>ГГц</translation>
     </message>
     <message>
         <source>THz</source>
-        <translation type="unfinished"></translation>
+        <translation>ТГц</translation>
     </message>
     <message>
         <source>PHz</source>
-        <translation type="unfinished"></translation>
+        <translation>ПГц</translation>
     </message>
     <message>
         <source>Session has been terminated. The device either got unenrolled or its access settings were changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс завершён. Регистрация устройства отменена или изменены его настройки доступа.</translation>
     </message>
     <message>
         <source>Takeover failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить удалённое управление.</translation>
     </message>
     <message>
         <source>File transfer failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить передачу файлов.</translation>
     </message>
     <message>
         <source>Device info failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть сведения об устройстве.</translation>
     </message>
     <message>
         <source>/s</source>
-        <translation type="unfinished"></translation>
+        <translation>/с</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>Б</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>КБ</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>МБ</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>ТБ</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>ПБ</translation>
     </message>
     <message>
         <source>EB</source>
-        <translation type="unfinished"></translation>
+        <translation>ЭБ</translation>
     </message>
     <message>
         <source>bit</source>
-        <translation type="unfinished"></translation>
+        <translation>бит</translation>
     </message>
     <message>
         <source>kbit</source>
-        <translation type="unfinished"></translation>
+        <translation>кбит</translation>
     </message>
     <message>
         <source>Mbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Мбит</translation>
     </message>
     <message>
         <source>Gbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Гбит</translation>
     </message>
     <message>
         <source>Tbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Тбит</translation>
     </message>
     <message>
         <source>Pbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Пбит</translation>
     </message>
     <message>
         <source>Ebit</source>
-        <translation type="unfinished"></translation>
+        <translation>Эбит</translation>
     </message>
 </context>
 <context>
     <name>qml::QmlFile</name>
     <message>
         <source>Empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>Пустое имя</translation>
     </message>
     <message>
         <source>Unsupported type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый тип «%1»</translation>
     </message>
     <message>
         <source>Cannot convert &apos;%1&apos; to JSON document</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся преобразовать «%1» в документ JSON</translation>
     </message>
     <message>
         <source>Empty data</source>
-        <translation type="unfinished"></translation>
+        <translation>Пустые данные</translation>
     </message>
     <message>
         <source>Cannot open file &apos;%1&apos; for writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл «%1» для записи: %2</translation>
     </message>
     <message>
         <source>Cannot open file &apos;%1&apos; for reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл «%1» для чтения: %2</translation>
     </message>
     <message>
         <source>Invalid JSON file &apos;%1&apos;: &apos;%2&apos; at line %3 and column %4 (&quot;%5&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый файл JSON «%1»: «%2» в строке %3, столбце %4 («%5»)</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlConnectionsHistoryModel</name>
     <message>
         <source>Session Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало сеанса</translation>
     </message>
     <message>
         <source>Session Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность сеанса</translation>
     </message>
     <message>
         <source>Staff Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Сотрудник</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжается</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlDeviceInfoTabManager</name>
     <message>
         <source>Device Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об устройстве</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlDeviceSummaryModel</name>
     <message>
         <source>Custom Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательское имя устройства</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Logged In User</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь в системе</translation>
     </message>
     <message>
         <source>AD/LDAP</source>
-        <translation type="unfinished"></translation>
+        <translation>AD/LDAP</translation>
     </message>
     <message>
         <source>Domain/Workgroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Домен/рабочая группа</translation>
     </message>
     <message>
         <source>Formfactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Форм-фактор</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Communication Client Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия клиента связи</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Процессор</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>System Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель системы</translation>
     </message>
     <message>
         <source>System Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Изготовитель системы</translation>
     </message>
     <message>
         <source>Ownership Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип владения</translation>
     </message>
     <message>
         <source>Last Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Последнее подключение</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата регистрации</translation>
     </message>
     <message>
         <source>Local Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Местный часовой пояс</translation>
     </message>
     <message>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний IP-адрес</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlOsSummaryModel</name>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>ОС</translation>
     </message>
     <message>
         <source>OS Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название ОС</translation>
     </message>
     <message>
         <source>OS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия ОС</translation>
     </message>
     <message>
         <source>Service Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет обновления</translation>
     </message>
     <message>
         <source>Build Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия сборки</translation>
     </message>
     <message>
         <source>Reboot Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время перезагрузки</translation>
     </message>
     <message>
         <source>Reboot Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Причина перезагрузки</translation>
     </message>
 </context>
 </TS>

@@ -5,23 +5,23 @@
     <name>ActionsMenu</name>
     <message>
         <source>Send Ctrl+Alt+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить Ctrl+Alt+Del</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировать сеанс</translation>
     </message>
     <message>
         <source>Send Ctrl+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить Ctrl+Esc</translation>
     </message>
     <message>
         <source>Send Clipboard As Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Набрать из буфера</translation>
     </message>
     <message>
         <source>Send Special Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Специальные клавиши</translation>
     </message>
 </context>
 <context>
@@ -62,246 +62,247 @@
     <name>FenViewer::RfbHandler</name>
     <message>
         <source>lumov url is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимая ссылка Lumov</translation>
     </message>
     <message>
         <source>Not connected to XMPP server</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подключения к серверу XMPP</translation>
     </message>
     <message>
         <source>Target sent unexpected answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство прислало неожиданный ответ</translation>
     </message>
     <message>
         <source>Device is offline or inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не в сети или недоступно</translation>
     </message>
     <message>
         <source>Device rejected connection. Takeover again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство отклонило подключение. Повторный запуск удалённого управления...</translation>
     </message>
     <message>
         <source>Another viewer is already connected to target device</source>
-        <translation type="unfinished"></translation>
+        <translation>К устройству уже подключена другая программа просмотра</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ запрещён</translation>
     </message>
     <message>
         <source>Establishing connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка подключения...</translation>
     </message>
     <message>
         <source>Fen server connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения к серверу FEN</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: %1</translation>
     </message>
     <message>
         <source>Starting FEN session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск сеанса FEN...</translation>
     </message>
 </context>
 <context>
     <name>FenViewerWindow</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent&quot;&gt;&lt;span style=&quot;font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt;Для правильной работы клавиатуры включите для приложения параметр «Мониторинг ввода» на панели &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent&quot;&gt;&lt;span style=&quot;font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;«Защита и безопасность»&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt;. Параметр вступит в силу после перезапуска приложения.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Current version of %1 doesn&apos;t support the format of TakeOver link provided.
 Please update %1 or contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая версия %1 не поддерживает формат указанной ссылки.
+Обновите %1 или обратитесь к администратору.</translation>
     </message>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения</translation>
     </message>
     <message>
         <source>Fen connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения FEN</translation>
     </message>
     <message>
         <source>Target busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство занято</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой аутентификации</translation>
     </message>
     <message>
         <source>Agent not connected to Xmpp</source>
-        <translation type="unfinished"></translation>
+        <translation>Агент не подключён к XMPP</translation>
     </message>
     <message>
         <source>Unexpected server error message</source>
-        <translation type="unfinished"></translation>
+        <translation>Неожиданное сообщение об ошибке от сервера</translation>
     </message>
     <message>
         <source>Connecting to device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к устройству...</translation>
     </message>
     <message>
         <source>Connected in Peer-to-Peer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено в режиме P2P</translation>
     </message>
     <message>
         <source>Connected in Relay mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено через ретранслятор</translation>
     </message>
     <message>
         <source>Access deny</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ запрещён</translation>
     </message>
     <message>
         <source>Waiting for approval...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание подтверждения...</translation>
     </message>
     <message>
         <source>Checking device connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка подключения к устройству...</translation>
     </message>
     <message>
         <source>A new version of %1 is available. In Vesk Manager go to Device List, select your&lt;br/&gt; computer and use the Takeover button to download and install the updated %2 version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия %1. В Vesk Manager откройте список устройств, выберите свой&lt;br/&gt; компьютер и с помощью кнопки «Удалённое управление» скачайте и установите новую версию %2.</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ретранслятор</translation>
     </message>
     <message>
         <source>Device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство: </translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние: </translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <source>Connection: </source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение: </translation>
     </message>
     <message>
         <source>Session Duration: </source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность сеанса: </translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключиться</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Полноэкранный режим</translation>
     </message>
     <message>
         <source>Show Full Screen Window, Closed with F11 key</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать в полноэкранном режиме (выход — F11)</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Send Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить Ctrl</translation>
     </message>
     <message>
         <source>Send Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить Alt</translation>
     </message>
     <message>
         <source>Send Ctrl+Alt+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить Ctrl+Alt+Del</translation>
     </message>
     <message>
         <source>Send Ctrl+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить Ctrl+Esc</translation>
     </message>
     <message>
         <source>Send Clipboard As Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить буфер обмена как текст</translation>
     </message>
     <message>
         <source>Fit To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>По ширине</translation>
     </message>
     <message>
         <source>Fit image to Window Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Подогнать изображение по ширине окна</translation>
     </message>
     <message>
         <source>Fit To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>По высоте</translation>
     </message>
     <message>
         <source>Fit To Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный размер</translation>
     </message>
     <message>
         <source>Keep Target Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять размер экрана устройства</translation>
     </message>
     <message>
         <source>Wait for Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание подключения</translation>
     </message>
 </context>
 <context>
     <name>HalfTransparentNotificationBox</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;Для правильной работы клавиатуры включите для приложения параметр «Мониторинг ввода» на панели &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;«Защита и безопасность»&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;. Параметр вступит в силу после перезапуска приложения.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -315,100 +316,100 @@ Please update %1 or contact your administrator.</source>
     <name>MultiScreenMenu</name>
     <message>
         <source>Switch Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить экран</translation>
     </message>
     <message>
         <source>All monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Все мониторы</translation>
     </message>
     <message>
         <source>Monitor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Монитор %1</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Use 256 Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать 256 цветов</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Less traffic option (choose when screen colors are few)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Меньше трафика (если на экране мало цветов)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use CopyRect Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать декодирование CopyRect</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Less traffic option (usually allow)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Меньше трафика (обычно рекомендуется)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество изображения</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкое</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Better quality videos are bigger in size. It takes more time and internet traffic to upload/download them.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Изображения более высокого качества занимают больше места. Их передача требует больше времени и интернет-трафика.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое</translation>
     </message>
     <message>
         <source>Compression Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Степень сжатия</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкая</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;ul style=&quot;margin-left: -32px;&quot;&gt;&lt;li&gt;Low compression reduces client CPU load but &lt;br/&gt;increases upload/download time and internet traffic.&lt;/li&gt;&lt;li&gt;High compression increases client CPU load but&lt;br/&gt;reduces upload/download time and internet traffic.&lt;/li&gt;&lt;/ul&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;ul style=&quot;margin-left: -32px;&quot;&gt;&lt;li&gt;Низкая степень сжатия снижает нагрузку на ЦП клиента, но &lt;br/&gt;увеличивает время передачи и объём трафика.&lt;/li&gt;&lt;li&gt;Высокая степень сжатия повышает нагрузку на ЦП клиента, но&lt;br/&gt;сокращает время передачи и объём трафика.&lt;/li&gt;&lt;/ul&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокая</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>OptionsMenu</name>
     <message>
         <source>Enable Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить звук</translation>
     </message>
 </context>
 <context>
     <name>ViewMenu</name>
     <message>
         <source>Scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштабирование</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный размер</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Полноэкранный режим</translation>
     </message>
     <message>
         <source>Best Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимальный размер</translation>
     </message>
 </context>
 </TS>

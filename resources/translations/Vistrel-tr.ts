@@ -5,23 +5,23 @@
     <name>ActionsMenu</name>
     <message>
         <source>Send Ctrl+Alt+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+Del gönder</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumu kilitle</translation>
     </message>
     <message>
         <source>Send Ctrl+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Esc gönder</translation>
     </message>
     <message>
         <source>Send Clipboard As Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoyu tuşlarla yaz</translation>
     </message>
     <message>
         <source>Send Special Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel tuşları gönder</translation>
     </message>
 </context>
 <context>
@@ -62,246 +62,247 @@
     <name>FenViewer::RfbHandler</name>
     <message>
         <source>lumov url is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumov URL&apos;si geçersiz</translation>
     </message>
     <message>
         <source>Not connected to XMPP server</source>
-        <translation type="unfinished"></translation>
+        <translation>XMPP sunucusuna bağlı değil</translation>
     </message>
     <message>
         <source>Target sent unexpected answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz beklenmeyen bir yanıt gönderdi</translation>
     </message>
     <message>
         <source>Device is offline or inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz çevrimdışı veya erişilemiyor</translation>
     </message>
     <message>
         <source>Device rejected connection. Takeover again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz bağlantıyı reddetti. Uzaktan kontrol yeniden başlatılıyor...</translation>
     </message>
     <message>
         <source>Another viewer is already connected to target device</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef cihaza zaten başka bir görüntüleyici bağlı</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişim reddedildi</translation>
     </message>
     <message>
         <source>Establishing connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı kuruluyor...</translation>
     </message>
     <message>
         <source>Fen server connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>FEN sunucusu bağlantı hatası</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata: %1</translation>
     </message>
     <message>
         <source>Starting FEN session...</source>
-        <translation type="unfinished"></translation>
+        <translation>FEN oturumu başlatılıyor...</translation>
     </message>
 </context>
 <context>
     <name>FenViewerWindow</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent&quot;&gt;&lt;span style=&quot;font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt;Klavyenin doğru çalışması için &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent&quot;&gt;&lt;span style=&quot;font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;“Güvenlik ve Gizlilik”&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt; panelinde uygulama için “Girdi İzleme” seçeneğini etkinleştirin. Bu ayar, uygulama yeniden başlatıldıktan sonra geçerli olur.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Current version of %1 doesn&apos;t support the format of TakeOver link provided.
 Please update %1 or contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uygulamasının bu sürümü, verilen bağlantının biçimini desteklemiyor.
+Lütfen %1 uygulamasını güncelleyin veya yöneticinize başvurun.</translation>
     </message>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı hatası</translation>
     </message>
     <message>
         <source>Fen connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>FEN bağlantı hatası</translation>
     </message>
     <message>
         <source>Target busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz meşgul</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik doğrulama başarısız oldu</translation>
     </message>
     <message>
         <source>Agent not connected to Xmpp</source>
-        <translation type="unfinished"></translation>
+        <translation>Aracı XMPP&apos;ye bağlı değil</translation>
     </message>
     <message>
         <source>Unexpected server error message</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucudan beklenmeyen hata iletisi</translation>
     </message>
     <message>
         <source>Connecting to device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaza bağlanılıyor...</translation>
     </message>
     <message>
         <source>Connected in Peer-to-Peer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşler arası modda bağlandı</translation>
     </message>
     <message>
         <source>Connected in Relay mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay modunda bağlandı</translation>
     </message>
     <message>
         <source>Access deny</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişim reddedildi</translation>
     </message>
     <message>
         <source>Waiting for approval...</source>
-        <translation type="unfinished"></translation>
+        <translation>Onay bekleniyor...</translation>
     </message>
     <message>
         <source>Checking device connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz bağlantısı kontrol ediliyor...</translation>
     </message>
     <message>
         <source>A new version of %1 is available. In Vesk Manager go to Device List, select your&lt;br/&gt; computer and use the Takeover button to download and install the updated %2 version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uygulamasının yeni bir sürümü mevcut. Vesk Manager&apos;da cihaz listesini açın, kendi&lt;br/&gt; bilgisayarınızı seçin ve güncellenmiş %2 sürümünü indirip yüklemek için “Uzaktan kontrol” düğmesini kullanın.</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay</translation>
     </message>
     <message>
         <source>Device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz: </translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Durum: </translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı kesildi</translation>
     </message>
     <message>
         <source>Connection: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı: </translation>
     </message>
     <message>
         <source>Session Duration: </source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum süresi: </translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlanıyor</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlan</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekran</translation>
     </message>
     <message>
         <source>Show Full Screen Window, Closed with F11 key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekran göster (F11 ile çıkılır)</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <source>Send Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl gönder</translation>
     </message>
     <message>
         <source>Send Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt gönder</translation>
     </message>
     <message>
         <source>Send Ctrl+Alt+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+Del gönder</translation>
     </message>
     <message>
         <source>Send Ctrl+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Esc gönder</translation>
     </message>
     <message>
         <source>Send Clipboard As Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoyu metin olarak gönder</translation>
     </message>
     <message>
         <source>Fit To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişliğe sığdır</translation>
     </message>
     <message>
         <source>Fit image to Window Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüntüyü pencere genişliğine sığdır</translation>
     </message>
     <message>
         <source>Fit To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksekliğe sığdır</translation>
     </message>
     <message>
         <source>Fit To Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün boyut</translation>
     </message>
     <message>
         <source>Keep Target Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihazın ekran boyutunu koru</translation>
     </message>
     <message>
         <source>Wait for Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı bekleniyor</translation>
     </message>
 </context>
 <context>
     <name>HalfTransparentNotificationBox</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;Klavyenin doğru çalışması için &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;“Güvenlik ve Gizlilik”&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; panelinde uygulama için “Girdi İzleme” seçeneğini etkinleştirin. Bu ayar, uygulama yeniden başlatıldıktan sonra geçerli olur.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -315,100 +316,100 @@ Please update %1 or contact your administrator.</source>
     <name>MultiScreenMenu</name>
     <message>
         <source>Switch Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı değiştir</translation>
     </message>
     <message>
         <source>All monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm monitörler</translation>
     </message>
     <message>
         <source>Monitor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitör %1</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler</translation>
     </message>
     <message>
         <source>Use 256 Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>256 renk kullan</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Less traffic option (choose when screen colors are few)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Daha az trafik (ekranda az renk varsa seçin)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use CopyRect Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>CopyRect kod çözmeyi kullan</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Less traffic option (usually allow)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Daha az trafik (genellikle önerilir)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüntü kalitesi</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşük</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Better quality videos are bigger in size. It takes more time and internet traffic to upload/download them.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Daha kaliteli görüntüler daha büyüktür. Aktarılmaları daha uzun sürer ve daha fazla internet trafiği harcar.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>Compression Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkıştırma düzeyi</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşük</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;ul style=&quot;margin-left: -32px;&quot;&gt;&lt;li&gt;Low compression reduces client CPU load but &lt;br/&gt;increases upload/download time and internet traffic.&lt;/li&gt;&lt;li&gt;High compression increases client CPU load but&lt;br/&gt;reduces upload/download time and internet traffic.&lt;/li&gt;&lt;/ul&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;ul style=&quot;margin-left: -32px;&quot;&gt;&lt;li&gt;Düşük sıkıştırma istemcinin CPU yükünü azaltır ancak &lt;br/&gt;aktarım süresini ve internet trafiğini artırır.&lt;/li&gt;&lt;li&gt;Yüksek sıkıştırma istemcinin CPU yükünü artırır ancak&lt;br/&gt;aktarım süresini ve internet trafiğini azaltır.&lt;/li&gt;&lt;/ul&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
 </context>
 <context>
     <name>OptionsMenu</name>
     <message>
         <source>Enable Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi etkinleştir</translation>
     </message>
 </context>
 <context>
     <name>ViewMenu</name>
     <message>
         <source>Scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçekli</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün boyut</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam ekran</translation>
     </message>
     <message>
         <source>Best Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>En uygun boyut</translation>
     </message>
 </context>
 </TS>
