@@ -378,11 +378,11 @@
     </message>
     <message>
         <source>Load device list error: permission denied</source>
-        <translation>Errore durante il caricamento dell'elenco dei dispositivi: autorizzazione negata</translation>
+        <translation>Errore durante il caricamento dell&apos;elenco dei dispositivi: autorizzazione negata</translation>
     </message>
     <message>
         <source>Load device list error: code %1</source>
-        <translation>Errore durante il caricamento dell'elenco dei dispositivi: codice %1</translation>
+        <translation>Errore durante il caricamento dell&apos;elenco dei dispositivi: codice %1</translation>
     </message>
 </context>
 <context>

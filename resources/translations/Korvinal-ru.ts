@@ -377,25 +377,6 @@
         <source>Connection problems on get Group devices list</source>
         <translation>Проблемы с подключением при загрузке устройств группы</translation>
     </message>
-</context>
-<context>
-    <name>DeviceCollectionTest</name>
-    <message>
-        <source>Connection problems on load device list</source>
-        <translation>Проблемы с подключением при загрузке списка устройств</translation>
-    </message>
-    <message>
-        <source>Load device list error: empty response data</source>
-        <translation>Ошибка загрузки списка устройств: пустые данные ответа</translation>
-    </message>
-    <message>
-        <source>Load device list error: wrong response data</source>
-        <translation>Ошибка загрузки списка устройств: неверные данные ответа</translation>
-    </message>
-    <message>
-        <source>You are not authorized.</source>
-        <translation>Вы не авторизованы.</translation>
-    </message>
     <message>
         <source>Load device list error: permission denied</source>
         <translation>Ошибка загрузки списка устройств: доступ запрещён</translation>
@@ -403,10 +384,6 @@
     <message>
         <source>Load device list error: code %1</source>
         <translation>Ошибка загрузки списка устройств: код %1</translation>
-    </message>
-    <message>
-        <source>Not all devices loaded</source>
-        <translation>Загружены не все устройства</translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1314,14 @@ Do you want to overwrite?</source>
         <source>Calculating...</source>
         <translation>Вычисление...</translation>
     </message>
+    <message>
+        <source>On device</source>
+        <translation>На устройстве</translation>
+    </message>
+    <message>
+        <source>Sent from this computer; the device is still receiving the file</source>
+        <translation>Отправлено с этого компьютера; устройство ещё принимает файл</translation>
+    </message>
 </context>
 <context>
     <name>RemoteConnectionDialog</name>
@@ -1618,6 +1603,14 @@ Do you want to overwrite?</source>
     <message>
         <source>Expand pane</source>
         <translation>Развернуть панель</translation>
+    </message>
+    <message>
+        <source>Search Transfers</source>
+        <translation>Поиск передач</translation>
+    </message>
+    <message>
+        <source>Close Search</source>
+        <translation>Закрыть поиск</translation>
     </message>
 </context>
 <context>

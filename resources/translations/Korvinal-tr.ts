@@ -375,25 +375,6 @@
         <source>Connection problems on get Group devices list</source>
         <translation>Grubun cihaz listesi alınırken bağlantı sorunları oluştu</translation>
     </message>
-</context>
-<context>
-    <name>DeviceCollectionTest</name>
-    <message>
-        <source>Connection problems on load device list</source>
-        <translation>Cihaz listesi yüklenirken bağlantı sorunları oluştu</translation>
-    </message>
-    <message>
-        <source>Load device list error: empty response data</source>
-        <translation>Cihaz listesi yükleme hatası: boş yanıt verisi</translation>
-    </message>
-    <message>
-        <source>Load device list error: wrong response data</source>
-        <translation>Cihaz listesi yükleme hatası: geçersiz yanıt verisi</translation>
-    </message>
-    <message>
-        <source>You are not authorized.</source>
-        <translation>Yetkiniz yok.</translation>
-    </message>
     <message>
         <source>Load device list error: permission denied</source>
         <translation>Cihaz listesi yükleme hatası: erişim reddedildi</translation>
@@ -401,10 +382,6 @@
     <message>
         <source>Load device list error: code %1</source>
         <translation>Cihaz listesi yükleme hatası: kod %1</translation>
-    </message>
-    <message>
-        <source>Not all devices loaded</source>
-        <translation>Tüm cihazlar yüklenmedi</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1304,14 @@ Do you want to overwrite?</source>
         <source>Calculating...</source>
         <translation>Hesaplanıyor...</translation>
     </message>
+    <message>
+        <source>On device</source>
+        <translation>Cihazda</translation>
+    </message>
+    <message>
+        <source>Sent from this computer; the device is still receiving the file</source>
+        <translation>Bu bilgisayardan gönderildi; cihaz dosyayı almaya devam ediyor</translation>
+    </message>
 </context>
 <context>
     <name>RemoteConnectionDialog</name>
@@ -1608,6 +1593,14 @@ Do you want to overwrite?</source>
     <message>
         <source>Expand pane</source>
         <translation>Bölmeyi genişlet</translation>
+    </message>
+    <message>
+        <source>Search Transfers</source>
+        <translation>Aktarımlarda ara</translation>
+    </message>
+    <message>
+        <source>Close Search</source>
+        <translation>Aramayı kapat</translation>
     </message>
 </context>
 <context>
