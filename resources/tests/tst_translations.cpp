@@ -25,7 +25,7 @@ constexpr int OFFERED_LANGUAGES = 13;
 // but expected. Take a language out once its rows pass.
 const QStringList BEING_TRANSLATED = {
     QStringLiteral("tr"),
-    QStringLiteral("ru"), QStringLiteral("zh"), QStringLiteral("ko"),
+    QStringLiteral("ru"),
 };
 
 QString languageOf(const QString& tsFile)
