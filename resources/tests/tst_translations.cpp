@@ -21,12 +21,6 @@ const QString TRANSLATIONS = QStringLiteral(KV_TRANSLATIONS_DIR);
 const QString SOURCE_LANGUAGE = QStringLiteral("en");
 constexpr int OFFERED_LANGUAGES = 13;
 
-// Languages whose translators have not finished yet: their gaps are listed
-// but expected. Take a language out once its rows pass.
-const QStringList BEING_TRANSLATED = {
-    QStringLiteral("zh"), QStringLiteral("ko"),
-};
-
 QString languageOf(const QString& tsFile)
 {
     const QString base = QFileInfo(tsFile).completeBaseName();
@@ -137,8 +131,6 @@ private slots:
         const QStringList gaps = translationGaps(file, extracted, translated, language == SOURCE_LANGUAGE);
         if (!gaps.isEmpty())
             qInfo().noquote() << gaps.join(QLatin1Char('\n'));
-        if (BEING_TRANSLATED.contains(language))
-            QEXPECT_FAIL("", qPrintable(QStringLiteral("texts still to translate: %1").arg(gaps.size())), Continue);
         QVERIFY2(gaps.isEmpty(),
                  qPrintable(QStringLiteral("texts without a finished translation: %1").arg(gaps.size())));
     }
