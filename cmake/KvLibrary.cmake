@@ -1,5 +1,5 @@
 # kv_add_folder_library(NAME kv_x [FOLDERS sub...] [EXCLUDE regex...] LIBS ...)
-# One static library made of every .cpp/.h below the current folder (or below
+# One library (static, or shared in the test build) made of every .cpp/.h below the current folder (or below
 # the sub-folders named in FOLDERS), leaving out its tests/, fuzz/ and bench
 # sub-folders and the program's main.cpp.
 #
@@ -32,6 +32,6 @@ function(kv_add_folder_library)
         "layers listed before its own in KV_LAYERS (and, in a layer with floors, the floors below its own).")
     endif()
   endforeach()
-  add_library(${L_NAME} STATIC ${sources})
+  add_library(${L_NAME} ${KV_LIBRARY_TYPE} ${sources})
   target_link_libraries(${L_NAME} PUBLIC ${L_LIBS})
 endfunction()

@@ -81,7 +81,9 @@ case "$mode" in
     test)
         # Line tables (-g1) are all the sanitizers' reports need; full debug
         # information made every test program ten times the size of its code.
-        configure_and_build "$top/build-test" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DCMAKE_C_FLAGS_DEBUG="-g1" -DKV_SANITIZE=ON
+        # Shared libraries keep one copy of each library on disk instead of
+        # one in every test program.
+        configure_and_build "$top/build-test" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DCMAKE_C_FLAGS_DEBUG="-g1" -DKV_SANITIZE=ON -DKV_SHARED_LIBS=ON
         cd "$top/build-test"
         export QT_QPA_PLATFORM=offscreen
         # A test that fails is run again (up to three runs) before it counts
