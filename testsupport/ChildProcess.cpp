@@ -1,6 +1,7 @@
 #include "testsupport/ChildProcess.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace testsupport {
 
@@ -56,6 +57,22 @@ QByteArray ChildProcess::readAllOutput()
 {
     m_output += m_process.readAll();
     return m_output;
+}
+
+bool ChildProcess::catchesSignal(int signal) const
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(m_process.processId()));
+    if (m_process.processId() <= 0 || !status.open(QIODevice::ReadOnly))
+        return false;
+    // "SigCgt:" holds the mask of caught signals in hexadecimal, signal n at bit n - 1.
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (!line.startsWith("SigCgt:"))
+            continue;
+        bool ok = false;
+        const qulonglong caught = line.mid(7).trimmed().toULongLong(&ok, 16);
+        return ok && signal > 0 && signal <= 64 && (caught >> (signal - 1) & 1u);
+    }
+    return false;
 }
 
 } // namespace testsupport

@@ -28,6 +28,10 @@ public:
     int exitCode() const { return m_process.exitCode(); }
     QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
     QByteArray readAllOutput();
+    // Whether the running process has a handler of its own for the signal
+    // (the kernel's record of the process, /proc/PID/status): until then
+    // the signal ends it as killed.
+    bool catchesSignal(int signal) const;
     QProcess& process() { return m_process; }
 
 private:

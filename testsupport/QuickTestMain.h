@@ -19,6 +19,10 @@ int quickTestMain(int argc, char** argv, const char* name, const char* sourceDir
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Frames on the GUI thread on every platform: a render thread (OpenGL on
+    // xcb draws threaded) emits frameSwapped there, into the signal spy of
+    // waitForRendering that the GUI thread reads meanwhile.
+    qputenv("QSG_RENDER_LOOP", "basic");
     // The offscreen platform has no OpenGL: draw with the software scene graph.
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);

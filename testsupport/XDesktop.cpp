@@ -12,8 +12,66 @@ namespace {
 
 const QString TRAY_PROGRAM = QStringLiteral("trayer");
 constexpr int POLL_MS = 20;
+constexpr long TITLE_WORDS = 1024;
+
+int ignoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// The title as the window system shows it: _NET_WM_NAME, else WM_NAME.
+QString titleOf(Display* display, ::Window window)
+{
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, TITLE_WORDS, False, utf8,
+                           &type, &format, &count, &left, &data) == Success && data) {
+        const QString title = QString::fromUtf8(reinterpret_cast<const char*>(data), int(count));
+        XFree(data);
+        if (type == utf8 && format == 8)
+            return title;
+    }
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) == 0 || !name)
+        return {};
+    const QString title = QString::fromLocal8Bit(name);
+    XFree(name);
+    return title;
+}
 
 } // namespace
+
+QStringList visibleWindows(const QString& title)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return {};
+    // Xlib's own handler ends the process on an error about a window that
+    // went away during the walk (as xdotool then ends finding nothing).
+    const XErrorHandler previous = XSetErrorHandler(ignoreError);
+    QStringList found;
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes attributes = {};
+            if (XGetWindowAttributes(display, children[i], &attributes) != 0 && attributes.map_state == IsViewable
+                && titleOf(display, children[i]) == title)
+                found.append(QString::number(children[i]));
+        }
+        XFree(children);
+    }
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    return found;
+}
 
 bool closeWindow(const QString& window)
 {

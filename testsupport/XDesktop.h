@@ -1,14 +1,20 @@
 #pragma once
 
 // What a desktop does for the tests on their own X server, which runs no
-// window manager and no panel: a window manager's close button
-// (WM_DELETE_WINDOW), and a system tray (trayer) for the programs' tray
-// icons.
+// window manager and no panel: a look at the windows shown, a window
+// manager's close button (WM_DELETE_WINDOW), and a system tray (trayer) for
+// the programs' tray icons.
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace testsupport {
+
+// The X ids (in decimal) of the mapped top-level windows titled exactly
+// `title`. Other programs' windows may come and go meanwhile: one that is
+// gone before it was looked at is left out, and the search goes on.
+QStringList visibleWindows(const QString& title);
 
 // Asks a window (its X id in decimal) to close, as a window manager's close
 // button does; false when the request could not be sent.

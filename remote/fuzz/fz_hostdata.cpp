@@ -17,15 +17,21 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 using namespace remote;
 
 namespace {
+
+// Every command answers; the bound only keeps a lost answer from stalling
+// the replay.
+constexpr int ANSWER_WAIT_MS = 10000;
 
 void quietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
@@ -158,14 +164,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                             handler::CMD_ENCODING_PLAIN);
         message->json = QJsonObject{{handler::DATA_CMD_NAME, command},
                                     {handler::DATA_CMD_QUERY, query}};
-        bool answered = false;
-        dispatcher.handle(message, [&answered](std::shared_ptr<proto::MessageData>) { answered = true; });
+        // The answer may come after this block, from background work on a
+        // loaded machine: the flag it sets outlives the block.
+        const auto answered = std::make_shared<bool>(false);
+        dispatcher.handle(message, [answered](std::shared_ptr<proto::MessageData>) { *answered = true; });
         QElapsedTimer waited;
         waited.start();
-        while (!answered && waited.elapsed() < 200)
+        while (!*answered && waited.elapsed() < ANSWER_WAIT_MS)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         provider->freezeProvider();
     }
+    // Whatever background work the input started ends, and answers, here
+    // rather than during a later input.
+    QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;

@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 
 using testsupport::ChildProcess;
+using testsupport::visibleWindows;
 
 namespace {
 
@@ -44,18 +45,6 @@ QStringList eventNames(const testsupport::HttpTestServer& collector)
             names.append(envelope.toObject().value("keyValue").toObject().value("name").toString());
     }
     return names;
-}
-
-// The visible top-level windows of that title on the test's X server.
-QStringList visibleWindows(const QString& title)
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                  QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
-    if (!search.waitForFinished(10000))
-        return {};
-    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString focusedWindow()

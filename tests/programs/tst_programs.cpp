@@ -474,7 +474,10 @@ private slots:
         ChildProcess console(testsupport::programPath(CONSOLE));
         QVERIFY(console.start());
         QTRY_VERIFY_WITH_TIMEOUT(console.readAllOutput().contains(said), START_TIMEOUT_MS);
-        QTest::qWait(1000);
+        // The warning comes before the application object, and the log is
+        // off with the file: the sign of a console that ends normally on
+        // the signal is its own handler of it.
+        QTRY_VERIFY_WITH_TIMEOUT(console.catchesSignal(SIGTERM), START_TIMEOUT_MS);
         QCOMPARE(console.process().state(), QProcess::Running);
         console.process().terminate();
         QVERIFY(console.waitForFinished());
