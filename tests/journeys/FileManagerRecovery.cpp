@@ -72,10 +72,7 @@ void fileManagerRecoversWhenTheDeviceComesBack(Journey& journey)
     QVERIFY(window.showsRows(REMOTE_LIST_X, sharedRows));
     QVERIFY(journey.shoot(QStringLiteral("file-manager-device-back")));
 
-    QVERIFY(closeWindow(window.id()));
-    QVERIFY(QTest::qWaitFor([] { return windowsNamed(FILE_MANAGER_TITLE).isEmpty(); }, WAIT_MS));
-    QVERIFY(Journey::waitForScreen([&](const QImage& screen) { return journey.firstRowOnline(screen); },
-                                   REMOTE_WAIT_MS));
+    QVERIFY(window.close(journey));
 }
 
 } // namespace journeys

@@ -6,6 +6,7 @@
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/Screen.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -31,6 +32,18 @@ constexpr int LIST_TOP = 180, LIST_ROW = 21, LIST_ROWS = 12, LOCAL_LIST_X = 17, 
 inline const QPoint UPLOAD_BUTTON(512, 194), DOWNLOAD_BUTTON(512, 245);
 // An empty part of each list, under the few rows the steps list.
 inline const QPoint LOCAL_LIST_SPACE(200, 380), REMOTE_LIST_SPACE(730, 400);
+// The remote panel's delete button, over its list's right end.
+inline const QPoint REMOTE_DELETE_BUTTON(993, 146);
+// The transfer pane: its tool buttons (white when enabled, pale blue when
+// not), and rows of 31 (the first centred at y 543, oldest first) with a
+// check box and a status icon: blue while the transfer runs, orange when it
+// is paused, green when it is done.
+inline const QPoint START_BUTTON(310, 488), PAUSE_BUTTON(398, 488);
+constexpr int TRANSFER_ROW_Y = 543, TRANSFER_ROW = 31, TRANSFER_CHECK_X = 25, TRANSFER_STATUS_X = 83;
+// The title of the window's questions (confirmations, conflicts, errors).
+inline const QString QUESTION_TITLE = QStringLiteral("File Transfer");
+
+enum class TransferMark { Running, Paused, Done };
 
 class FileManagerWindow
 {
@@ -42,6 +55,9 @@ public:
     static FileManagerWindow openFromFirstRow(const Journey& journey);
 
     bool place() const;
+    // Closes it as a window manager's close button does, and waits until
+    // the session has ended and the device's row is on line again.
+    bool close(const Journey& journey) const;
     QRgb pixel(const QImage& screen, QPoint point) const;
     const QString& id() const { return m_id; }
     bool isValid() const { return !m_id.isEmpty(); }
@@ -65,8 +81,27 @@ public:
     // "Connected".
     bool statusSaysConnected(const QImage& screen) const;
 
+    // Whether a row of the transfer pane shows that mark.
+    bool transferShows(const QImage& screen, int row, TransferMark mark) const;
+    bool waitForTransfer(int row, TransferMark mark) const;
+    // Ticks a row's check box: the pane's buttons act on the ticked rows.
+    bool tickTransfer(int row) const;
+    // Waits until a pane's button is enabled.
+    bool waitUntilEnabled(QPoint button) const;
+    bool clickWhenEnabled(QPoint button) const { return waitUntilEnabled(button) && click(button); }
+
 private:
     QString m_id;
 };
+
+// Answers the question the window shows by its button `fromRight` (0 the
+// rightmost, accent-coloured one), found on the screen, and waits until the
+// question is gone.
+bool answerQuestion(int fromRight);
+
+// --- files on either side ---
+QByteArray sha256Of(const QString& path);
+// Random bytes, so that no part of one file matches another.
+bool writeRandomFile(const QString& path, qint64 size);
 
 } // namespace journeys

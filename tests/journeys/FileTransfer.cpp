@@ -4,13 +4,11 @@
 #include "tests/journeys/Steps.h"
 #include "testsupport/FolderContents.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,29 +18,6 @@ namespace {
 
 const QString PAYLOAD = QStringLiteral("journey-20MiB.bin");
 constexpr qint64 PAYLOAD_SIZE = 20 * 1024 * 1024;
-
-QByteArray sha256Of(const QString& path)
-{
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return {};
-    return hash.result();
-}
-
-bool writeRandomFile(const QString& path, qint64 size)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray block(1024 * 1024, Qt::Uninitialized);
-    for (qint64 written = 0; written < size; written += block.size()) {
-        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(block.data()), block.size() / 4);
-        if (file.write(block) != block.size())
-            return false;
-    }
-    return file.flush();
-}
 
 // Files of that name anywhere under `folder` but in `except`.
 QStringList copiesOutside(const QString& folder, const QString& except, const QString& name)
@@ -173,12 +148,7 @@ void fileTransferInTheSharedFolder(Journey& journey)
     QCOMPARE(QDir(upFolder).entryList(QDir::Files), QStringList{PAYLOAD});
     QCOMPARE(QDir(downFolder).entryList(QDir::Files), QStringList{PAYLOAD});
 
-    // Closed as a window manager's close button does: the session ends and
-    // the row shows the device on line again.
-    QVERIFY(closeWindow(window.id()));
-    QVERIFY(QTest::qWaitFor([] { return windowsNamed(FILE_MANAGER_TITLE).isEmpty(); }, WAIT_MS));
-    QVERIFY(Journey::waitForScreen([&](const QImage& screen) { return journey.firstRowOnline(screen); },
-                                   REMOTE_WAIT_MS));
+    QVERIFY(window.close(journey));
 }
 
 } // namespace journeys

@@ -41,10 +41,12 @@ QRect windowGeometry(const QString& window)
                  values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
 }
 
-QImage screenImage()
+namespace {
+
+QImage xwdImage(const QStringList& arguments)
 {
     QProcess xwd;
-    xwd.start(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")});
+    xwd.start(QStringLiteral("xwd"), arguments + QStringList{QStringLiteral("-silent")});
     if (!xwd.waitForFinished(WAIT_MS) || xwd.exitCode() != 0)
         return {};
     const QByteArray dump = xwd.readAllStandardOutput();
@@ -72,6 +74,18 @@ QImage screenImage()
         }
     }
     return image;
+}
+
+} // namespace
+
+QImage screenImage()
+{
+    return xwdImage({QStringLiteral("-root")});
+}
+
+QImage windowImage(const QString& window)
+{
+    return xwdImage({QStringLiteral("-id"), window});
 }
 
 bool type(const QString& text)

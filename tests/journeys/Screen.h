@@ -29,6 +29,9 @@ QRect windowGeometry(const QString& window);
 // The X server's whole screen, as xwd dumps its root window: what the
 // server shows, whoever drew it. Null when xwd failed.
 QImage screenImage();
+// One window's own picture, in its coordinates: what it drew even where the
+// whole screen's picture does not show it (the console's modal questions).
+QImage windowImage(const QString& window);
 
 bool type(const QString& text);
 bool key(const QString& name);

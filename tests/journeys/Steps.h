@@ -19,6 +19,9 @@ QString connectedViewerOfTheDemoDevice(Journey& journey);
 // The file manager from the row: 20 MiB up into the shared folder and back,
 // and a path outside the folder refused.
 void fileTransferInTheSharedFolder(Journey& journey);
+// The file manager's transfer pane on the demo device: a transfer paused
+// while it moves and resumed, a name clash kept both, a file deleted there.
+void fileManagerPausesKeepsBothAndDeletes(Journey& journey);
 // The file manager while the demo device's host program is killed and
 // started again: the session ends with it, and the same window lists the
 // device's folder again once it is back.

@@ -189,6 +189,7 @@ private slots:
 
     void takeoverOfTheDemoDeviceInVistrel() { takeoverOfTheDemoDevice(m_journey); }
     void fileManagerUploadsAndDownloadsInTheSharedFolder() { fileTransferInTheSharedFolder(m_journey); }
+    void fileManagerPausesKeepsBothAndDeletesOnTheDemoDevice() { fileManagerPausesKeepsBothAndDeletes(m_journey); }
     void fileManagerRecoversWhenTheDemoDeviceComesBack() { fileManagerRecoversWhenTheDeviceComesBack(m_journey); }
     void deviceInformationShowsThisMachine() { deviceInformationOfThisMachine(m_journey); }
     void deviceListShowsTheDemoDeviceOfflineThenOnline() { demoDeviceGoesOfflineAndBack(m_journey); }

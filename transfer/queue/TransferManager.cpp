@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
 
 using S = TransferState;
 
@@ -49,7 +50,8 @@ TransferTask* TransferManager::taskOf(unsigned long long token) const
 
 std::shared_ptr<TransferTask> TransferManager::getTransferTaskByToken(const unsigned long long& token) const
 {
-    return m_index.value(token);
+    const auto found = m_index.constFind(token);
+    return found == m_index.constEnd() ? nullptr : found->task;
 }
 
 // ---- queuing and starting ---------------------------------------------------------------
@@ -82,9 +84,9 @@ TransferTask* TransferManager::appendItem(const TransferData& item)
         task.reset(new FileTransferTask(params), DeleteLater());
     }
     task->setEmitProgress(true);
-    m_index.insert(item.id, task);
     m_queue.push_back(task);
-    refreshPaths(*task);
+    m_index.insert(item.id, {task, std::prev(m_queue.end())});
+    noteState(*task);
     connect(task.get(), &TransferTask::sigStateChanged, this, &TransferManager::onStateChanged, Qt::UniqueConnection);
     return task.get();
 }
@@ -162,7 +164,7 @@ void TransferManager::onStateChanged(const TransferTask& changed, TransferState 
     // The window may take the task out of the queue while it hears of it.
     const std::shared_ptr<TransferTask> keep = getTransferTaskByToken(changed.token());
     const TransferTask& task = changed;
-    refreshPaths(task);
+    noteState(task);
     emit sigStateChanged(task);
     const TransferState logged = task.loggedState();
     const bool paused = previousLoggedState == S::InProgress && logged == S::Paused;
@@ -206,16 +208,23 @@ void TransferManager::onStateChanged(const TransferTask& changed, TransferState 
 
 void TransferManager::onDestinationPathChanged(const TransferTask& task)
 {
-    refreshPaths(task);
+    noteState(task);
     emit sigDestinationPathChanged(task);
 }
 
-void TransferManager::refreshPaths(const TransferTask& task)
+void TransferManager::noteState(const TransferTask& task)
 {
-    if (isFinished(task.state()) || getTransferTaskByToken(task.token()).get() != &task)
-        m_unfinishedPaths.forget(task.token());
+    const unsigned long long token = task.token();
+    const bool queued = getTransferTaskByToken(token).get() == &task;
+    const bool finished = isFinished(task.state());
+    if (queued && !finished)
+        m_unfinishedPaths.track(token, task.type(), task.source(), task.destination());
     else
-        m_unfinishedPaths.track(task.token(), task.type(), task.source(), task.destination());
+        m_unfinishedPaths.forget(token);
+    if (queued && finished)
+        m_finished.insert(token);
+    else
+        m_finished.remove(token);
 }
 
 // ---- the user's operations ----------------------------------------------------------------
@@ -265,22 +274,21 @@ void TransferManager::restartTransfers(const Tokens& tokens)
     if (tokens.isEmpty())
         return;
     const QSet<unsigned long long> listed(tokens.begin(), tokens.end());
-    std::vector<std::shared_ptr<TransferTask>> restarted;
-    for (const std::shared_ptr<TransferTask>& task : m_queue) {
-        if (!listed.contains(task->token()) || !isFinished(task->state()))
+    std::vector<Queue::iterator> restarted;
+    for (auto place = m_queue.begin(); place != m_queue.end(); ++place) {
+        TransferTask& task = **place;
+        if (!listed.contains(task.token()) || !isFinished(task.state()))
             continue;
-        task->prepareForRestart();
-        refreshPaths(*task);
-        connect(task.get(), &TransferTask::sigStateChanged, this, &TransferManager::onStateChanged,
-                Qt::UniqueConnection);
-        restarted.push_back(task);
+        task.prepareForRestart();
+        noteState(task);
+        connect(&task, &TransferTask::sigStateChanged, this, &TransferManager::onStateChanged, Qt::UniqueConnection);
+        restarted.push_back(place);
     }
     if (restarted.empty())
         return;
-    // To the end of the queue, in their order.
-    std::stable_partition(m_queue.begin(), m_queue.end(), [&restarted](const std::shared_ptr<TransferTask>& task) {
-        return std::find(restarted.begin(), restarted.end(), task) == restarted.end();
-    });
+    // To the end of the queue, in their order; the places stay valid.
+    for (const Queue::iterator place : restarted)
+        m_queue.splice(m_queue.end(), m_queue, place);
     invalidateAndRefill();
     startTransferQueued();
 }
@@ -318,7 +326,7 @@ void TransferManager::cancelAllTransfers()
             recordCancellation(*task);
         disconnect(task.get(), nullptr, this, nullptr);
         task->cancel();
-        refreshPaths(*task);
+        noteState(*task);
     }
     m_running.clear();
     m_runningDownloads = 0;
@@ -336,49 +344,40 @@ void TransferManager::suspendAll()
 
 // ---- removal --------------------------------------------------------------------------------
 
-template <typename Chosen>
-int TransferManager::eraseWhere(Chosen chosen)
+int TransferManager::takeOut(const Tokens& tokens)
 {
-    // One pass: the kept tasks move up in their order, the chosen ones are
-    // taken out first and let go after, so the queue is whole if a task's
-    // end reaches back into it.
+    // The tasks are let go only once the queue is whole again, in case a
+    // task's end reaches back into it.
     std::vector<std::shared_ptr<TransferTask>> gone;
-    auto kept = m_queue.begin();
-    for (auto it = m_queue.begin(); it != m_queue.end(); ++it) {
-        if (chosen(**it)) {
-            gone.push_back(std::move(*it));
+    gone.reserve(size_t(tokens.size()));
+    for (const unsigned long long token : tokens) {
+        const auto found = m_index.find(token);
+        if (found == m_index.end())
             continue;
-        }
-        if (kept != it)
-            *kept = std::move(*it);
-        ++kept;
-    }
-    if (gone.empty())
-        return 0;
-    m_queue.erase(kept, m_queue.end());
-    // Only what left is forgotten: a sweep of a long queue rebuilds nothing.
-    for (const std::shared_ptr<TransferTask>& task : gone) {
-        m_unfinishedPaths.forget(task->token());
-        m_index.remove(task->token());
-        m_running.remove(task->token());
+        gone.push_back(std::move(found->task));
+        m_queue.erase(found->place);
+        m_index.erase(found);
+        m_unfinishedPaths.forget(token);
+        m_running.remove(token);
+        m_finished.remove(token);
     }
     return int(gone.size());
 }
 
 int TransferManager::clearInactive()
 {
-    return eraseWhere([](const TransferTask& task) { return isFinished(task.state()); });
+    // Only what finished is looked at: a long queue costs nothing here.
+    return takeOut(Tokens(m_finished.begin(), m_finished.end()));
 }
 
 int TransferManager::clearInactiveForTokens(const Tokens& tokens)
 {
-    const QSet<unsigned long long> listed(tokens.begin(), tokens.end());
-    return eraseWhere([&listed](const TransferTask& task) { return listed.contains(task.token()); });
+    return takeOut(tokens);
 }
 
 int TransferManager::clearInactiveForStates(const TransferStates& states)
 {
-    return eraseWhere([&states](const TransferTask& task) { return states.count(task.state()) != 0; });
+    return takeOut(tokensForStates(states));
 }
 
 void TransferManager::invalidateAndRefill()

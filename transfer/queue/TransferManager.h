@@ -11,7 +11,7 @@
 #include <QObject>
 #include <QSet>
 
-#include <deque>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -49,7 +49,9 @@ public:
     void cancelAllTransfers();
     // Every unfinished task stops at once (the session is suspended).
     void suspendAll();
-    // Each returns the number of tasks taken out of the queue.
+    // Each returns the number of tasks taken out of the queue. The sweep of
+    // the finished ones costs their number, whatever the queue's length: a
+    // window's every synchronisation runs it.
     int clearInactive();
     int clearInactiveForTokens(const Tokens& tokens);
     int clearInactiveForStates(const TransferStates& states);
@@ -84,16 +86,26 @@ private:
     void clean(unsigned long long token, bool keepStateConnection);
     // Records a user's cancellation of a task that had started.
     void recordCancellation(const TransferTask& task);
-    template <typename Chosen>
-    int eraseWhere(Chosen chosen);
+    // Takes the listed tasks out of the queue (tokens not queued are left
+    // out), in time of their number.
+    int takeOut(const Tokens& tokens);
     // The running set again from the tasks' states.
     void invalidateAndRefill();
-    // Counts an unfinished task under its paths, forgets a finished one.
-    void refreshPaths(const TransferTask& task);
+    // After any change of a task's state or paths: an unfinished queued task
+    // counts under its paths, a finished one among those a sweep takes out.
+    void noteState(const TransferTask& task);
+
+    using Queue = std::list<std::shared_ptr<TransferTask>>;
+    struct Queued
+    {
+        std::shared_ptr<TransferTask> task;
+        Queue::iterator place;
+    };
 
     QSet<unsigned long long> m_running;
-    std::deque<std::shared_ptr<TransferTask>> m_queue;
-    QHash<unsigned long long, std::shared_ptr<TransferTask>> m_index; // the queued tasks by token
+    Queue m_queue; // in the order of starting
+    QHash<unsigned long long, Queued> m_index; // the queued tasks by token, and where they stand
+    QSet<unsigned long long> m_finished; // the queued tasks that finished: what clearInactive takes out
     std::shared_ptr<TransferManagerProvider> m_provider;
     ConnectionJob::ConnectionJobInfo m_jobInfo;
     UnfinishedPaths m_unfinishedPaths;

@@ -1315,6 +1315,86 @@ private slots:
         QCOMPARE(queue->clearInactive(), 0);
     }
 
+    void clearInactiveTakesWhatFinishedByAnyWay_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("swept");
+        QTest::newRow("completed") << "completed" << 1;
+        QTest::newRow("failed") << "failed" << 1;
+        QTest::newRow("stopped while it ran") << "stopped" << 1;
+        QTest::newRow("stopped while it waited") << "stopped waiting" << 1;
+        QTest::newRow("every one cancelled") << "all cancelled" << 3;
+        QTest::newRow("restarted after it completed") << "restarted" << 0;
+        QTest::newRow("restarted and completed again") << "completed again" << 1;
+        QTest::newRow("swept before, restarted") << "swept, restarted" << 0;
+    }
+
+    // Three downloads; the first is the one the way is about. What the sweep
+    // leaves stays in its order, the restarted one behind the others.
+    void clearInactiveTakesWhatFinishedByAnyWay()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, swept);
+        auto provider = std::make_shared<ScriptedTransferProvider>();
+        auto queue = std::make_shared<TransferManager>(provider);
+        const QList<TransferTask*> tasks = queueItems(*queue, {0, 0, 0});
+        const unsigned long long first = tasks[0]->token(), second = tasks[1]->token(), third = tasks[2]->token();
+        queue->startTransfer();
+        ScriptedProviderTask* running = provider->lastTask();
+        if (way == "completed" || way == "restarted" || way == "completed again") {
+            complete(running);
+        } else if (way == "failed") {
+            emit running->sigTransferring();
+            emit running->sigError(Error(remote::base::IO_FAILURE), TransferSide::Local);
+        } else if (way == "stopped") {
+            queue->stopTransfer({first});
+        } else if (way == "stopped waiting") {
+            // The first runs; the second, still pending, is the one stopped.
+            queue->stopTransfer({second});
+        } else if (way == "all cancelled") {
+            queue->cancelAllTransfers();
+        } else if (way == "swept, restarted") {
+            complete(running);
+            // Taken out: a restart of what left the queue finds nothing.
+            QCOMPARE(queue->clearInactive(), 1);
+            queue->restartTransfers({first});
+            QVERIFY(!queue->getTransferTaskByToken(first));
+            QCOMPARE(queue->clearInactive(), 0);
+            return;
+        }
+        if (way == "restarted" || way == "completed again") {
+            queue->restartTransfers({first});
+            QCOMPARE(tasks[0]->state(), S::Pending);
+        }
+        if (way == "completed again") {
+            // The second takes the slot; the restarted first comes after the third.
+            QCoreApplication::processEvents();
+            complete(provider->lastTask());
+            QCoreApplication::processEvents();
+            complete(provider->lastTask());
+            QCoreApplication::processEvents();
+            QCOMPARE(provider->transfers.last().params.source, tasks[0]->source());
+            complete(provider->lastTask());
+            QCOMPARE(queue->clearInactive(), 3);
+            QCOMPARE(queue->clearInactive(), 0);
+            return;
+        }
+        QCOMPARE(queue->clearInactive(), swept);
+        QCOMPARE(queue->clearInactive(), 0);
+        const unsigned long long gone = way == "stopped waiting" ? second : first;
+        QCOMPARE(!queue->getTransferTaskByToken(gone), swept > 0);
+        TransferManager::Tokens left;
+        for (const unsigned long long token : {first, second, third}) {
+            if (token != gone || swept == 0)
+                left.append(token);
+        }
+        if (way == "restarted")
+            left = {second, third, first};
+        if (way == "all cancelled")
+            left.clear();
+        QCOMPARE(queue->tokensForStates(transferstates::active), left);
+    }
+
     void amongUnfinished_data()
     {
         QTest::addColumn<int>("queuedType");
