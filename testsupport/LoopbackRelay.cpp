@@ -128,6 +128,7 @@ public:
     QMap<QString, Token> tokens;
     QTemporaryDir spoolFolder;
     int spoolCount = 0;
+    int connectionCount = 0;
     QTcpServer* server = nullptr;
     quint16 port = 0;
     QSslCertificate certificate;
@@ -165,6 +166,7 @@ public:
         : QObject(core)
         , m_core(core)
         , m_socket(socket)
+        , m_number(++core->connectionCount)
     {
         socket->setParent(this);
         socket->setReadBufferSize(core->pipeBuffer);
@@ -180,6 +182,8 @@ public:
     void pump();
     qint64 room() const;
     void deliver(const char* data, qint64 size);
+    // The whole body is out.
+    void endBody();
     void closeShort()
     {
         m_socket->disconnectFromHost();
@@ -209,6 +213,7 @@ private:
 
     Core* m_core;
     QTcpSocket* m_socket;
+    const int m_number;
     QByteArray m_in;
     State m_state = Head;
     int m_log = -1;
@@ -322,6 +327,7 @@ bool Connection::parseHead()
     entry.method = m_method;
     entry.path = m_path;
     entry.headers = m_headers;
+    entry.connection = m_number;
     if (question >= 0) {
         for (const QByteArray& item : target.mid(question + 1).split('&')) {
             const int equals = item.indexOf('=');
@@ -588,6 +594,9 @@ void Connection::startStreaming()
         token->readers.append(this);
     }
     pump();
+    // An empty file has no byte whose delivery would end its answer.
+    if (m_state == Streaming && m_toSend == 0)
+        endBody();
 }
 
 qint64 Connection::room() const
@@ -638,21 +647,26 @@ void Connection::deliver(const char* data, qint64 size)
             });
         }
     }
-    if (m_bytes == m_toSend) {
-        finishLog(200, false);
-        if (Core::Token* token = this->token()) {
-            token->readers.removeAll(this);
-            if (token->pipeGet == this)
-                token->pipeGet.clear();
-        }
-        m_reader.close();
-        m_state = Done;
-        if (m_closeAtEnd) {
-            m_socket->disconnectFromHost();
-        } else {
-            m_state = Head;
-            QTimer::singleShot(0, this, [this] { process(); });
-        }
+    if (m_bytes == m_toSend)
+        endBody();
+}
+
+void Connection::endBody()
+{
+    finishLog(200, false);
+    if (Core::Token* token = this->token()) {
+        token->readers.removeAll(this);
+        if (token->pipeGet == this)
+            token->pipeGet.clear();
+    }
+    m_reader.close();
+    m_state = Done;
+    if (m_closeAtEnd) {
+        m_socket->disconnectFromHost();
+    } else {
+        // The connection serves the client's next request.
+        m_state = Head;
+        QTimer::singleShot(0, this, [this] { process(); });
     }
 }
 

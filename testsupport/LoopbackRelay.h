@@ -69,6 +69,7 @@ public:
         QByteArray sha256;  // of those bytes (raw), when digests are kept
         int status = 0;     // what the relay answered
         bool aborted = false;
+        int connection = 0; // which connection carried it, numbered from 1 as accepted
         QByteArray queryValue(const QByteArray& key) const;
     };
 

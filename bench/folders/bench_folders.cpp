@@ -1,4 +1,4 @@
-// bench_folders [--rounds N] [--rows NAME,...] [--stamps FILE] FOLDER
+// bench_folders [--rounds N] [--rows NAME,...] [--stamps FILE] [--stages 1] FOLDER
 // Copies folders of many files through the whole road a user has: the
 // transfer queue and its relay provider over this machine's provider and the
 // RemoteFileSysProvider of a remote-file session (prosody, FakeHost, the
@@ -12,7 +12,10 @@
 // Prints per row the milliseconds per file of ours and of curl and the
 // ratio ours/curl: median of the rounds with min-max, plus the CPU this
 // process spent per file. --stamps writes every debug line of the last
-// round of ours, with its time and thread, to FILE.
+// round of ours, with its time and thread, to FILE. --stages 1 prints for
+// the last round of each row where a file's time goes: the median time from
+// a file's start to each step its debug lines tell (keeping the lines slows
+// that round a little).
 #include "bench/support/Figures.h"
 #include "bench/support/WaitFor.h"
 #include "foundation/common/NetworkForms.h"
@@ -41,7 +44,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -236,6 +241,80 @@ struct Window
     }
 };
 
+// ---- where a file's time goes ------------------------------------------------------------
+
+// Debug lines that mark a file's steps, with what they tell.
+struct Step
+{
+    const char* line;
+    const char* meaning;
+};
+const Step kFileStart{"file state:  1 ", "the folder task starts the file"};
+const Step kSteps[] = {
+    {"SESSION_DATA sent", "the first request to the device is out"},
+    {"for reading", "the sending side opened the file"},
+    {"Upload URL", "the upload's request starts"},
+    {"Remote reply", "the device's answer is in"},
+    {"Remote request", "the device's first notification is in"},
+    {"for writing", "the receiving side opened its temporary file"},
+    {"Download URL", "the download's request starts"},
+    {"Expected size", "the download has every byte"},
+    {"file state:  8", "the file task is finishing"},
+    {"file state:  9", "the file task completed"},
+};
+
+// Medians over the files of the kept stamps (all but the first and last
+// ten files), in microseconds from each file's start.
+void printStages(const Row& row, const std::vector<QByteArray>& stamps)
+{
+    struct File
+    {
+        qint64 start = 0;
+        qint64 end = 0;
+        std::vector<qint64> at = std::vector<qint64>(std::size(kSteps), -1);
+    };
+    std::vector<File> files;
+    for (const QByteArray& stamp : stamps) {
+        const int space = stamp.indexOf(' ');
+        const qint64 time = stamp.left(space).toLongLong();
+        const QByteArray text = stamp.mid(stamp.indexOf(' ', space + 1) + 1);
+        if (text.contains(kFileStart.line)) {
+            if (!files.empty())
+                files.back().end = time;
+            files.push_back(File{time});
+            continue;
+        }
+        if (files.empty())
+            continue;
+        for (std::size_t i = 0; i < std::size(kSteps); ++i) {
+            if (files.back().at[i] < 0 && text.contains(kSteps[i].line))
+                files.back().at[i] = time - files.back().start;
+        }
+    }
+    if (files.size() <= 21)
+        return;
+    const std::vector<File> middle(files.begin() + 10, files.end() - 11);
+    std::vector<std::pair<double, const Step*>> medians;
+    for (std::size_t i = 0; i < std::size(kSteps); ++i) {
+        std::vector<double> times;
+        for (const File& file : middle) {
+            if (file.at[i] >= 0)
+                times.push_back(double(file.at[i]));
+        }
+        if (!times.empty())
+            medians.emplace_back(bench::median(times), &kSteps[i]);
+    }
+    std::sort(medians.begin(), medians.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<double> whole;
+    for (const File& file : middle)
+        whole.push_back(double(file.end - file.start));
+    std::printf("  %s, median of %zu files, from %s:\n", qUtf8Printable(row.name), middle.size(), kFileStart.meaning);
+    for (const auto& [median, step] : medians)
+        std::printf("  %8.0f us  %s\n", median, step->meaning);
+    std::printf("  %8.0f us  the next file starts\n", bench::median(whole));
+    std::fflush(stdout);
+}
+
 void printRow(const Row& row, const std::vector<Round>& rounds)
 {
     std::vector<double> ours, curl, ratio, cpu;
@@ -268,6 +347,7 @@ int main(int argc, char** argv)
     int roundCount = 3;
     QStringList picked;
     QString stampsPath;
+    bool stages = false;
     while (arguments.size() >= 2 && arguments.first().startsWith(QLatin1String("--"))) {
         const QString option = arguments.takeFirst();
         const QString value = arguments.takeFirst();
@@ -277,9 +357,11 @@ int main(int argc, char** argv)
             picked = value.split(QLatin1Char(','));
         else if (option == QLatin1String("--stamps"))
             stampsPath = value;
+        else if (option == QLatin1String("--stages"))
+            stages = value.toInt() != 0;
     }
     if (arguments.size() != 1) {
-        std::fprintf(stderr, "usage: bench_folders [--rounds N] [--rows NAME,...] [--stamps FILE] FOLDER\n");
+        std::fprintf(stderr, "usage: bench_folders [--rounds N] [--rows NAME,...] [--stamps FILE] [--stages 1] FOLDER\n");
         return 2;
     }
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
@@ -335,12 +417,17 @@ int main(int argc, char** argv)
         }
         Window window(session, relay);
         std::vector<Round> rounds;
+        std::size_t rowStamps = 0;
+        {
+            std::lock_guard<std::mutex> lock(g_stampLock);
+            rowStamps = g_stamps.size();
+        }
         for (int r = 0; r < roundCount; ++r) {
             Round round;
             const QString ourCopy = targets + QStringLiteral("/ours-%1").arg(r);
             const QString curlCopyPath = targets + QStringLiteral("/curl-%1").arg(r);
             const auto runOurs = [&] {
-                g_keepStamps = !stampsPath.isEmpty() && r == roundCount - 1;
+                g_keepStamps = (stages || !stampsPath.isEmpty()) && r == roundCount - 1;
                 const double cpuBefore = cpuMs(RUSAGE_SELF);
                 QElapsedTimer clock;
                 clock.start();
@@ -374,6 +461,10 @@ int main(int argc, char** argv)
             rounds.push_back(round);
         }
         printRow(row, rounds);
+        if (stages) {
+            std::lock_guard<std::mutex> lock(g_stampLock);
+            printStages(row, std::vector<QByteArray>(g_stamps.begin() + long(rowStamps), g_stamps.end()));
+        }
         QDir(source).removeRecursively();
         QDir(hereRoot).removeRecursively();
     }

@@ -1,7 +1,7 @@
-// bench_relaytransfer [--size N] [--rounds R] FOLDER
-// Times three rows, each against curl moving the same bytes through the
-// same loopback relay in the same run, in R rounds (default 5) whose order
-// alternates (ours first in even rounds, curl first in odd ones):
+// bench_relaytransfer [--size N] [--rounds R] [--rows NAME,...] FOLDER
+// Times three rows (or those named), each against curl moving the same bytes
+// through the same loopback relay in the same run, in R rounds (default 5)
+// whose order alternates (ours first in even rounds, curl first in odd ones):
 //   upload   LocalFileSysProvider::upload (size limit raised) vs curl -F
 //   download LocalFileSysProvider::download with check-hash, the digest
 //            handed over by transferAdjust, vs curl -o
@@ -10,7 +10,9 @@
 // Prints one line per row: the medians of the rounds (with min-max) of our
 // and curl's speed, the ratio ours/curl of speed (above 1: ours is faster)
 // and of CPU time (this process less the relay's thread, against curl's),
-// then the peak resident memory and how much it grew during the rows.
+// then the speed of reading and hashing the source with SHA-256 on one
+// thread in each round (what an upload, which reports the digest, can reach
+// at most), and the peak resident memory and how much it grew during the rows.
 #include "bench/support/Figures.h"
 #include "foundation/common/Identifiers.h"
 #include "foundation/common/NetworkForms.h"
@@ -282,6 +284,7 @@ int main(int argc, char** argv)
     QStringList arguments = app.arguments().mid(1);
     qint64 size = qint64(1) << 30;
     int roundCount = 5;
+    QStringList picked{QStringLiteral("upload"), QStringLiteral("download"), QStringLiteral("paired")};
     while (arguments.size() >= 2 && arguments.first().startsWith(QLatin1String("--"))) {
         const QString option = arguments.takeFirst();
         const QString value = arguments.takeFirst();
@@ -289,9 +292,11 @@ int main(int argc, char** argv)
             size = value.toLongLong();
         else if (option == QLatin1String("--rounds"))
             roundCount = std::max(1, value.toInt());
+        else if (option == QLatin1String("--rows"))
+            picked = value.split(QLatin1Char(','));
     }
     if (arguments.size() != 1 || size <= 0) {
-        std::fprintf(stderr, "usage: bench_relaytransfer [--size N] [--rounds R] FOLDER\n");
+        std::fprintf(stderr, "usage: bench_relaytransfer [--size N] [--rounds R] [--rows NAME,...] FOLDER\n");
         return 2;
     }
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
@@ -322,6 +327,7 @@ int main(int argc, char** argv)
     std::printf("%lld bytes in %s, %d rounds\n", size, qUtf8Printable(folder.absolutePath()), roundCount);
     const qint64 startKiB = residentKiB();
     std::vector<Round> uploads, downloads, pairs;
+    std::vector<double> hashing;
     for (int r = 0; r < roundCount; ++r) {
         // Fresh relays each round: a store spools every upload to disk.
         LoopbackRelay store;
@@ -332,7 +338,15 @@ int main(int argc, char** argv)
         pipe.setRecordDigests(false);
         const QString tag = QString::number(r);
 
-        uploads.push_back(runRound(
+        QElapsedTimer hashClock;
+        hashClock.start();
+        if (Sha256::hashFile(source) != digest)
+            return 1;
+        hashing.push_back(double(size) / 1e6 / (hashClock.nsecsElapsed() / 1e9));
+
+        // The download row fetches what the upload row stored.
+        if (picked.contains(QLatin1String("upload")) || picked.contains(QLatin1String("download")))
+            uploads.push_back(runRound(
             r,
             [&] {
                 return timeOurs([&] {
@@ -346,8 +360,8 @@ int main(int argc, char** argv)
             },
             [&] { return timeCurl(curl, {curlUpload(source, size, address(store, "/upload", "curl-up" + tag))}); }));
 
-        // The download fetches what this round's upload stored.
-        downloads.push_back(runRound(
+        if (picked.contains(QLatin1String("download")))
+            downloads.push_back(runRound(
             r,
             [&] {
                 QFile::remove(ourTarget);
@@ -375,7 +389,8 @@ int main(int argc, char** argv)
                 return timing;
             }));
 
-        pairs.push_back(runRound(
+        if (picked.contains(QLatin1String("paired")))
+            pairs.push_back(runRound(
             r,
             [&] {
                 QFile::remove(ourTarget);
@@ -407,9 +422,15 @@ int main(int argc, char** argv)
                 return timing;
             }));
     }
-    printRow("upload", size, uploads);
-    printRow("download", size, downloads);
-    printRow("paired", size, pairs);
+    if (!uploads.empty())
+        printRow("upload", size, uploads);
+    if (!downloads.empty())
+        printRow("download", size, downloads);
+    if (!pairs.empty())
+        printRow("paired", size, pairs);
+    const Spread hashed = spreadOf(hashing);
+    std::printf("sha-256   %6.0f MB/s (%.0f-%.0f) reading and hashing the source on one thread\n", hashed.median,
+                hashed.low, hashed.high);
     const qint64 peak = peakKiB();
     std::printf("peak resident memory %.1f MiB, grew by %.1f MiB during the rows\n", peak / 1024.0,
                 (peak - startKiB) / 1024.0);

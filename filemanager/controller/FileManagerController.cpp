@@ -13,7 +13,7 @@
 #include "remote/proto/RemoteConfig.h"
 #include "remote/services/sysinfo/LocalSysInfoProvider.h"
 #include "transfer/controller/TransferManagerController.h"
-#include "transfer/relay/ServiceUrlGetter.h"
+#include "transfer/relay/RecentRelayAddress.h"
 
 #include <QPointer>
 #include <QtDebug>
@@ -37,6 +37,12 @@ public:
 private:
     std::shared_ptr<RemoteFileJob> m_job;
 };
+
+// The job's relay address, kept for a run of transfers.
+std::unique_ptr<ServiceUrlGetter> relayAddressOf(const std::shared_ptr<RemoteFileJob>& job)
+{
+    return std::make_unique<RecentRelayAddress>(std::make_unique<ServiceUrlGetterImpl>(job));
+}
 
 } // namespace
 
@@ -149,7 +155,7 @@ void FileManagerController::initRemotePart()
     connect(remote, &FilePanelController::sigSessionButtonClicked, this,
             &FileManagerController::onSessionTerminateButtonClicked);
 
-    m_transferManager->setServiceUrlGetter(std::make_unique<ServiceUrlGetterImpl>(m_job));
+    m_transferManager->setServiceUrlGetter(relayAddressOf(m_job));
     m_transferManager->setProviders(m_localFileSys, fileSys);
 }
 
@@ -161,7 +167,7 @@ void FileManagerController::moveToNewConnection()
     qInfo("File manager moves to the session's new connection");
     m_remotePanel->setProviders(fileSys, connection->getProvider<remote::sysinfo::SysInfoProvider>());
     m_remotePanel->setSessionButtonVisible(suspensionSupported());
-    m_transferManager->setServiceUrlGetter(std::make_unique<ServiceUrlGetterImpl>(m_job));
+    m_transferManager->setServiceUrlGetter(relayAddressOf(m_job));
     m_transferManager->moveToProviders(m_localFileSys, fileSys);
 }
 

@@ -995,6 +995,34 @@ private slots:
         QCOMPARE(readFile(path), data);
     }
 
+    // Files moved one after the other, as a folder's are: the uploads go
+    // over one relay connection, and so do the downloads.
+    void transfersInARowKeepTheirConnection()
+    {
+        const int before = m_relay.log().size();
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray data = randomBytes(4096);
+            const QString source = at(QStringLiteral("row-up-%1.bin").arg(i));
+            QVERIFY(writeFile(source, data));
+            const QString relayToken = newToken();
+            Transfer up = upload(uploadOf(source, relayToken));
+            QTRY_VERIFY_WITH_TIMEOUT(up.ended(), kWaitMs);
+            QCOMPARE(up.last().second.errorCode(), base::OK);
+            const QString target = at(QStringLiteral("row-down-%1.bin").arg(i));
+            FileTransferRequest request = downloadTo(target, newToken());
+            request.url = relayAddress(m_relay, QStringLiteral("/download"), relayToken, QFileInfo(source).fileName());
+            Transfer down = download(request);
+            QTRY_VERIFY_WITH_TIMEOUT(down.ended(), kWaitMs);
+            QCOMPARE(down.last().second.errorCode(), base::OK);
+            QCOMPARE(readFile(target), data);
+        }
+        QSet<int> posts, gets;
+        for (const LoopbackRelay::LogEntry& entry : m_relay.log().mid(before))
+            (entry.method == "POST" ? posts : gets).insert(entry.connection);
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(gets.size(), 1);
+    }
+
     void stalledRelayTimesOut_data()
     {
         QTest::addColumn<bool>("uploading");

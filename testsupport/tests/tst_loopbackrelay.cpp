@@ -210,6 +210,27 @@ private slots:
         QCOMPARE(relay.log().first().path, QByteArray("/upload"));
     }
 
+    // One kept connection fetches an empty file and then the next one.
+    void emptyDownloadKeepsTheConnection()
+    {
+        LoopbackRelay relay;
+        QVERIFY(relay.start());
+        relay.preload("empty", QByteArray());
+        relay.preload("full", "content");
+        const QString second = at("second.bin");
+        const CurlRun run = finish(startCurl({address(relay, "/download", "empty"), "--next", "-s", "-o", second,
+                                              address(relay, "/download", "full")}));
+        QCOMPARE(run.exitCode, 0);
+        QFile file(second);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("content"));
+        const QList<LoopbackRelay::LogEntry> log = relay.log();
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(log.at(0).status, 200);
+        QCOMPARE(log.at(1).status, 200);
+        QCOMPARE(log.at(1).connection, log.at(0).connection);
+    }
+
     void unknownTokenIsNotFound()
     {
         LoopbackRelay relay;

@@ -12,6 +12,7 @@
 #include "transfer/TransferHelpers.h"
 #include "transfer/queue/TransferInfo.h"
 #include "transfer/queue/TransferManager.h"
+#include "transfer/relay/RecentRelayAddress.h"
 #include "transfer/relay/TransferProviderTaskRelay.h"
 #include "transfer/tasks/DirTransferTask.h"
 #include "transfer/tasks/FileTransferTask.h"
@@ -852,6 +853,51 @@ private slots:
         QCOMPARE(QString::fromLatin1(post->queryValue("token")), task.uploadToken());
         QCOMPARE(post->queryValue("no-push"), QByteArray("1"));
         QCOMPARE(get->sha256, remote::filesys::Sha256::hash(data));
+    }
+
+    // The window's relay address serves a run of transfers: asked once while
+    // the question is out and while the answer is recent, asked again when it
+    // is old, was empty or never came.
+    void recentRelayAddressServesARun()
+    {
+        qint64 now = 1000;
+        auto* source = new ScriptedUrlGetter(QStringLiteral("http://relay-1"), false);
+        RecentRelayAddress recent(std::unique_ptr<ServiceUrlGetter>(source), [&now] { return now; });
+        QStringList answers;
+        const auto ask = [&] { recent.getRelayUrl([&answers](const QString& url) { answers << url; }); };
+
+        for (int i = 0; i < 3; ++i)
+            ask();
+        QCOMPARE(source->asked, 1);
+        QVERIFY(answers.isEmpty());
+        source->held.takeFirst()(QStringLiteral("http://relay-1"));
+        QCOMPARE(answers, (QStringList{"http://relay-1", "http://relay-1", "http://relay-1"}));
+
+        now += RecentRelayAddress::kKeepMs - 1;
+        ask();
+        QCOMPARE(source->asked, 1);
+        QCOMPARE(answers.size(), 4);
+
+        now += 1;
+        ask();
+        QCOMPARE(source->asked, 2);
+        source->held.takeFirst()(QString());
+        QCOMPARE(answers.last(), QString());
+        ask();
+        QCOMPARE(source->asked, 3);
+
+        now += RecentRelayAddress::kKeepMs;
+        ask();
+        QCOMPARE(source->asked, 4);
+        QCOMPARE(answers.size(), 5);
+        // Both questions' answers reach the two waiting transfers once each.
+        source->held.takeLast()(QStringLiteral("http://relay-2"));
+        QCOMPARE(answers.mid(5), (QStringList{"http://relay-2", "http://relay-2"}));
+        source->held.takeFirst()(QStringLiteral("http://relay-2"));
+        QCOMPARE(answers.size(), 7);
+        ask();
+        QCOMPARE(source->asked, 4);
+        QCOMPARE(answers.last(), QStringLiteral("http://relay-2"));
     }
 
     void relayTaskSignalsProgressAtMostOncePerTimeout()

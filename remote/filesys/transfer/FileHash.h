@@ -138,6 +138,8 @@ protected:
             maxSize = std::min(maxSize, std::max<qint64>(0, m_readLimit - position));
         if (maxSize == 0)
             return 0;
+        if (position == m_totalRead)
+            return readOnward(data, maxSize);
         const qint64 got = Base::readData(data, maxSize);
         if (got < 0) {
             qDebug("FileHash::readData fails, return: %lld, file_->totalRead: %lld", got, m_totalRead);
@@ -168,6 +170,30 @@ protected:
     }
 
 private:
+    // A read that continues the hashed prefix: the bytes come from the file
+    // once, into the hasher's chunk, and are handed on from there.
+    qint64 readOnward(char* data, qint64 maxSize)
+    {
+        qint64 done = 0;
+        while (done < maxSize) {
+            qint64 room = 0;
+            char* into = m_hasher.room(maxSize - done, room);
+            const qint64 got = Base::readData(into, room);
+            if (got < 0) {
+                qDebug("FileHash::readData fails, return: %lld, file_->totalRead: %lld", got, m_totalRead);
+                return done > 0 ? done : got;
+            }
+            std::memcpy(data + done, into, size_t(got));
+            m_hasher.added(got);
+            m_totalRead += got;
+            m_readSinceSeek += got;
+            done += got;
+            if (got < room)
+                break;
+        }
+        return done;
+    }
+
     bool failOpen(const QString& reason)
     {
         Base::setErrorString(reason);

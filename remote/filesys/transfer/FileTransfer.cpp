@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTimer>
 #include <QUrl>
 
@@ -44,7 +42,7 @@ FileTransfer::FileTransfer(const QString& path, const QString& url, const QStrin
     , limits_(limits)
 {
     registerFileSysMetaTypes();
-    qRegisterMetaType<QList<QSslError>>("QList<QSslError>");
+    qRegisterMetaType<QSslError>("QSslError");
 }
 
 FileTransfer::~FileTransfer() = default;
@@ -75,13 +73,6 @@ FileTransfer::ReplyStatus FileTransfer::relayStatus(int status, const QString& r
     if (!result.relayError.isEmpty())
         qDebug("vuqa-relay error: %s", qUtf8Printable(printableReason(result.relayError)));
     return result;
-}
-
-FileTransfer::ReplyStatus FileTransfer::replyStatus(QNetworkReply* reply)
-{
-    const QByteArray body = reply->bytesAvailable() > 0 ? reply->readAll() : QByteArray();
-    return relayStatus(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                       reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(), body);
 }
 
 FileTransferResponse FileTransfer::response(Stage stage) const
@@ -176,24 +167,9 @@ void FileTransfer::initNetwork()
     directFallback_ = configurator->networkProxyFallback();
 }
 
-QNetworkAccessManager* FileTransfer::createNetworkManager()
-{
-    auto* manager = new QNetworkAccessManager(this);
-    manager->setProxy(proxy_);
-    connect(manager, &QNetworkAccessManager::sslErrors, this, &FileTransfer::onSslErrors, Qt::QueuedConnection);
-    manager_ = manager;
-    return manager;
-}
-
 void FileTransfer::reportSslError(const QSslError& error)
 {
     reportStage(stage(), base::Error(base::SSL_ERROR, error.errorString(), int(error.error())));
-}
-
-void FileTransfer::onSslErrors(QNetworkReply*, const QList<QSslError>& errors)
-{
-    if (!errors.isEmpty())
-        reportSslError(errors.first());
 }
 
 } // namespace remote::filesys

@@ -5,9 +5,7 @@
 #include "remote/filesys/transfer/TransferLimits.h"
 
 #include <QElapsedTimer>
-#include <QList>
 #include <QNetworkProxy>
-#include <QPointer>
 #include <QSslError>
 #include <QStringList>
 
@@ -16,8 +14,6 @@
 
 class QFile;
 class QFileDevice;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QTimer;
 class QuaZip;
 
@@ -52,8 +48,7 @@ public:
         QString relayError;
     };
     // The HTTP status, reason phrase (at most 200 printable characters) and
-    // the relay's "error" text of a finished reply; the last is only logged.
-    static ReplyStatus replyStatus(QNetworkReply* reply);
+    // the relay's "error" text of a finished request; the last is only logged.
     static ReplyStatus relayStatus(int status, const QString& reason, const QByteArray& body);
 
 public slots:
@@ -74,7 +69,6 @@ protected:
     void resetProgressTimer();
     // Takes the session-side proxy and its direct fallback flag.
     void initNetwork();
-    QNetworkAccessManager* createNetworkManager();
     void reportSslError(const QSslError& error);
     // Restarts the stall clock: something arrived or left.
     void noteActivity() { m_activity.restart(); }
@@ -104,7 +98,6 @@ protected:
     QString nativePath_;
     std::unique_ptr<QFileDevice> file_;
     std::unique_ptr<QFileDevice> tempDevice_;
-    QPointer<QNetworkAccessManager> manager_;
     QNetworkProxy proxy_{QNetworkProxy::NoProxy};
     bool directFallback_ = false;
     File::Permissions permissions_ = File::PERMISSIONS_NOT_SET;
@@ -113,7 +106,6 @@ protected:
 
 private slots:
     void onTimeout();
-    void onSslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
 
 private:
     FileTransferResponse response(Stage stage) const;

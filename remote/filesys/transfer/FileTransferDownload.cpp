@@ -5,12 +5,11 @@
 #include "remote/filesys/PathRules.h"
 #include "remote/filesys/transfer/FolderArchive.h"
 #include "remote/filesys/transfer/LockedOpen.h"
+#include "remote/filesys/transfer/RelayGet.h"
 #include "remote/filesys/transfer/RelayTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -23,9 +22,6 @@ namespace remote::filesys {
 
 namespace {
 
-// Bounds what the network layer holds for us beyond what was written.
-constexpr qint64 kReadBufferBytes = 2 << 20;
-
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -33,11 +29,11 @@ QString systemError(int error)
 
 // Writes all of `data`. A short write is tried again, so that the failure
 // comes with the system's reason: a disk that fills up first writes short.
-bool writeWhole(QFileDevice& device, const QByteArray& data)
+bool writeWhole(QFileDevice& device, const char* data, qint64 size)
 {
     qint64 done = 0;
-    while (done < data.size()) {
-        const qint64 written = device.write(data.constData() + done, data.size() - done);
+    while (done < size) {
+        const qint64 written = device.write(data + done, size - done);
         if (written <= 0)
             return false;
         done += written;
@@ -79,8 +75,8 @@ FileTransferDownload::FileTransferDownload(const FileTransferRequest& request, c
 
 FileTransferDownload::~FileTransferDownload()
 {
-    if (reply_)
-        reply_->disconnect(this);
+    if (get_)
+        get_->disconnect(this);
     // The temporary file removes itself unless it went into place.
     tempDevice_.reset();
     file_.reset();
@@ -157,96 +153,77 @@ void FileTransferDownload::startDownload()
         return;
     }
     initNetwork();
-    createNetworkManager();
     sendDownloadRequest();
     reportStage(Running, base::Error());
 }
 
-QNetworkReply* FileTransferDownload::sendDownloadRequest()
+void FileTransferDownload::sendDownloadRequest()
 {
-    QNetworkRequest request{QUrl(url_)};
     qDebug("Download URL: %s, proxy: %s", qUtf8Printable(relaytexts::withoutQuery(url_)),
-           qUtf8Printable(relaytexts::proxyName(manager_->proxy())));
-    QNetworkReply* reply = manager_->get(request);
-    reply->setReadBufferSize(kReadBufferBytes);
-    reply_ = reply;
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { onMetaDataChanged(reply); },
-            Qt::QueuedConnection);
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onDownloadReadyRead(reply); },
-            Qt::QueuedConnection);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onDownloadFinished(reply); },
-            Qt::QueuedConnection);
-    connect(this, &FileTransfer::sig_AbortReply, reply, &QNetworkReply::abort);
+           qUtf8Printable(relaytexts::proxyName(proxy_)));
+    auto* get = new RelayGet(this);
+    get_ = get;
+    get->setUrl(QUrl(url_));
+    get->setProxy(proxy_);
+    get->setHeadersHandler([this](qint64 contentLength) { onHeadersReceived(contentLength); });
+    get->setSink([this](const char* data, qint64 size) { return takeData(data, size); });
+    connect(get, &RelayGet::sslErrorOccurred, this, &FileTransferDownload::reportSslError, Qt::QueuedConnection);
+    connect(get, &RelayGet::finished, this, [this, get] { onDownloadFinished(get); }, Qt::QueuedConnection);
+    connect(this, &FileTransfer::sig_AbortReply, get, &RelayGet::abort);
+    get->start();
     createAndStartProgressTimer(500);
-    return reply;
 }
 
-void FileTransferDownload::onMetaDataChanged(QNetworkReply* reply)
+void FileTransferDownload::onHeadersReceived(qint64 contentLength)
 {
-    if (hasEnded() || reply != reply_)
-        return;
-    noteActivity();
-    bool known = false;
-    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    if (known && length >= 0)
-        fileSize_ = length + resumeBase_;
-}
-
-void FileTransferDownload::failNow(QNetworkReply* reply, const base::Error& error)
-{
-    // The aborted reply's own end is not reported again.
-        reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
-    if (tempDevice_)
-        tempDevice_->close();
-    finish(error);
-}
-
-void FileTransferDownload::onDownloadReadyRead(QNetworkReply* reply)
-{
-    if (hasEnded() || reply != reply_)
-        return;
-    // Only a 200 carries the file; other bodies are the relay's error text.
-    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
-        return;
-    const qint64 available = reply->bytesAvailable();
-    if (available <= 0)
-        return;
-    const QByteArray data = reply->read(available);
-    if (fileSize_ >= 0 && bytesTransfered_ + data.size() > fileSize_) {
-        failNow(reply, base::Error(base::INTEGRITY_ERROR,
-                                   QStringLiteral("The relay sent more than the expected %1 bytes").arg(fileSize_)));
-        return;
-    }
-    FileHashTempFile* temporary = this->temporary();
-    if (!writeWhole(*temporary, data)) {
-        failNow(reply, writeError(*temporary));
-        return;
-    }
-    bytesTransfered_ += data.size();
-}
-
-void FileTransferDownload::onDownloadFinished(QNetworkReply* reply)
-{
-    if (hasEnded() || reply != reply_)
-        return;
-    // Bytes that came with the end were not read yet.
-    onDownloadReadyRead(reply);
     if (hasEnded())
         return;
-    reply->deleteLater();
-    reply_.clear();
+    noteActivity();
+    if (contentLength >= 0)
+        fileSize_ = contentLength + resumeBase_;
+}
+
+// Straight from the connection's buffer into the temporary file, whose
+// device adds the bytes to its digest.
+bool FileTransferDownload::takeData(const char* data, qint64 size)
+{
+    if (hasEnded() || !isOk(dataError_))
+        return false;
+    if (fileSize_ >= 0 && bytesTransfered_ + size > fileSize_) {
+        dataError_ = base::Error(base::INTEGRITY_ERROR,
+                                 QStringLiteral("The relay sent more than the expected %1 bytes").arg(fileSize_));
+        return false;
+    }
+    FileHashTempFile* temporary = this->temporary();
+    if (!writeWhole(*temporary, data, size)) {
+        dataError_ = writeError(*temporary);
+        return false;
+    }
+    bytesTransfered_ += size;
+    return true;
+}
+
+void FileTransferDownload::onDownloadFinished(RelayGet* get)
+{
+    if (hasEnded() || get != get_)
+        return;
+    get->deleteLater();
+    get_.clear();
     resetProgressTimer();
-    QNetworkReply::NetworkError error = reply->error();
+    if (!isOk(dataError_)) {
+        // The data could not be taken: that is the failure, not the stopped request.
+        tempDevice_->close();
+        finish(dataError_);
+        return;
+    }
+    QNetworkReply::NetworkError error = get->error();
     // Through an HTTP proxy the only connection made is the proxy's.
-    if (error == QNetworkReply::ConnectionRefusedError && manager_->proxy().type() != QNetworkProxy::NoProxy)
+    if (error == QNetworkReply::ConnectionRefusedError && proxy_.type() != QNetworkProxy::NoProxy)
         error = QNetworkReply::ProxyConnectionRefusedError;
-    if (!isAborted() && !isPaused() && !stalled_ && directFallback_
-        && manager_->proxy().type() != QNetworkProxy::NoProxy && error != QNetworkReply::NoError && fileSize_ < 0
-        && bytesTransfered_ == 0) {
+    if (!isAborted() && !isPaused() && !stalled_ && directFallback_ && proxy_.type() != QNetworkProxy::NoProxy
+        && error != QNetworkReply::NoError && fileSize_ < 0 && bytesTransfered_ == 0) {
         // The proxy failed before anything arrived: once more, directly.
-        manager_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        proxy_ = QNetworkProxy(QNetworkProxy::NoProxy);
         QTimer::singleShot(0, this, [this] { sendDownloadRequest(); });
         return;
     }
@@ -255,7 +232,7 @@ void FileTransferDownload::onDownloadFinished(QNetworkReply* reply)
         finish(relaytexts::stalled(limits_.stallTimeoutMs));
         return;
     }
-    ReplyStatus status = replyStatus(reply);
+    ReplyStatus status = relayStatus(get->httpStatus(), get->reasonPhrase(), get->body());
     FileHashTempFile* temporary = this->temporary();
     const qint64 received = temporary->size();
     if (!isAborted() && error == QNetworkReply::OperationCanceledError && isPaused()
@@ -278,7 +255,7 @@ void FileTransferDownload::onDownloadFinished(QNetworkReply* reply)
         status.reason = QStringLiteral("INCOMPLETE");
     }
     if (!complete) {
-        qDebug("reply error: %s, status: %d, reason: %s", qUtf8Printable(reply->errorString()), status.status,
+        qDebug("reply error: %s, status: %d, reason: %s", qUtf8Printable(get->errorString()), status.status,
                qUtf8Printable(status.reason));
         const base::ErrorCode code =
             error != QNetworkReply::NoError ? base::QtErrorCodeToErrorCode(error) : relaytexts::kUnexpectedStatus;

@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <QTimer>
 
-class QNetworkReply;
-
 namespace remote::filesys {
+
+class RelayGet;
 
 // Fetches one relay address into a temporary file beside the target and,
 // once the data is complete (and matches the uploader's digest when asked),
@@ -40,17 +40,17 @@ public slots:
 
 private:
     void startDownload();
-    QNetworkReply* sendDownloadRequest();
-    void onMetaDataChanged(QNetworkReply* reply);
-    void onDownloadReadyRead(QNetworkReply* reply);
-    void onDownloadFinished(QNetworkReply* reply);
+    void sendDownloadRequest();
+    void onHeadersReceived(qint64 contentLength);
+    // Called from inside the request; false stops it.
+    bool takeData(const char* data, qint64 size);
+    void onDownloadFinished(RelayGet* get);
     void onHashValidationTimeout();
     void onStalled() override;
     void validateHash();
     void postProcessed();
     base::Error putInPlace();
     base::Error unpackInPlace();
-    void failNow(QNetworkReply* reply, const base::Error& error);
     FileHashTempFile* temporary() const;
 
     QTimer hashWaitTimer_;
@@ -65,7 +65,10 @@ private:
     bool pausedVerifying_ = false;
     bool stalled_ = false;
     int targetMode_ = -1;
-    QPointer<QNetworkReply> reply_;
+    QPointer<RelayGet> get_;
+    // Why the received data could not be taken; ends the task once the
+    // request has stopped.
+    base::Error dataError_;
 };
 
 } // namespace remote::filesys
