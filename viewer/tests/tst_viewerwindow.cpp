@@ -64,6 +64,14 @@ QList<ClipboardKey> keys(std::initializer_list<ClipboardKey> list)
     return QList<ClipboardKey>(list);
 }
 
+RfbServerSettings remoteScreen(int width, int height)
+{
+    RfbServerSettings remote;
+    remote.width = uint16_t(width);
+    remote.height = uint16_t(height);
+    return remote;
+}
+
 const QString kDeviceLink = QStringLiteral("lumov://0123456789abcdef0123456789abcdef.l@acme.xmpp.example");
 
 // Feeds the window's running RFB client a display list of n displays (the
@@ -271,9 +279,7 @@ private slots:
         QFETCH(QString, event);
         FenViewerWindow w;
         FenViewWidget* screen = w.screenWidget();
-        RfbServerSettings remote;
-        remote.width = 320;
-        remote.height = 200;
+        const RfbServerSettings remote = remoteScreen(320, 200);
         w.slotRfbInitData(remote);
         QList<QByteArray> sent;
         connect(screen, &FenViewWidget::sendMessage, [&](const QByteArray& m) { sent.append(m); });
@@ -413,6 +419,59 @@ private slots:
         QCOMPARE(w.windowFlags() & ~(Qt::CustomizeWindowHint | Qt::MaximizeUsingFullscreenGeometryHint),
                  flags & ~(Qt::CustomizeWindowHint | Qt::MaximizeUsingFullscreenGeometryHint));
         QVERIFY(w.statusBar()->isVisible());
+    }
+
+    // The key the full-screen action names (F11) leaves full screen here;
+    // it reaches the remote side only outside full screen.
+    void fullScreenLeftWithItsKey()
+    {
+        FenViewerWindow w; // not shown: no connection of its own comes and goes
+        FenViewWidget* screen = w.screenWidget();
+        w.slotRfbInitData(remoteScreen(320, 200));
+        QList<QByteArray> sent;
+        connect(screen, &FenViewWidget::sendMessage, [&](const QByteArray& m) { sent.append(m); });
+        const auto f11 = [&] {
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent e(type, Qt::Key_F11, Qt::NoModifier);
+                w.keyEventFilter()->eventFilter(screen, &e);
+            }
+        };
+        w.slotActionFullScreen();
+        QVERIFY(w.isFullScreenMode());
+        f11();
+        QTRY_VERIFY(!w.isFullScreenMode());
+        QVERIFY(!w.statusBar()->isHidden());
+        QVERIFY(keysOf(sent).isEmpty());
+        f11();
+        QCOMPARE(keysOf(sent), (QList<SentKey> {{true, 0xFFC8}, {false, 0xFFC8}}));
+        QVERIFY(!w.isFullScreenMode());
+    }
+
+    // From the first frame on, a window that starts its connection says so.
+    void firstFrameShowsTheConnectionStarting()
+    {
+        FenViewerWindow w;
+        w.setData(LumovLink(kDeviceLink), settings::XmppOptions());
+        w.show(); // the first show starts the connection; nothing painted yet
+        QCOMPARE(w.statusValueLabel()->text(), QStringLiteral("Connecting"));
+        QVERIFY(w.statusValueLabel()->styleSheet().contains(QStringLiteral("rgb(255, 99, 0)")));
+        w.close();
+    }
+
+    // The device's name stays in the status bar across a reconnection.
+    void deviceNameKeptAcrossReconnect()
+    {
+        FenViewerWindow w;
+        w.setReconnectDelays(10, 30, 10);
+        w.setStopTimeLimit(2000);
+        w.slotRemoteHostNameChanged(QStringLiteral("PC-7"));
+        QSignalSpy started(w.rfbThread(), &QThread::started);
+        w.slotReConnect();
+        QCOMPARE(w.deviceValueLabel()->text(), QStringLiteral("PC-7"));
+        QCOMPARE(w.statusInformation().deviceName, QStringLiteral("PC-7"));
+        QTRY_COMPARE(started.count(), 1);
+        w.slotActionStop();
+        QCOMPARE(w.deviceValueLabel()->text(), QStringLiteral("PC-7"));
     }
 
     // The action bar's buttons and menus and the status bar show images of

@@ -318,7 +318,7 @@ bool FenViewWidget::processNativeEvent(CocoaKeyEvent* event)
     const unsigned k2 = event->keysym != 0 ? event->keysym : GetMacRfbKeyMapping(event->keyCode, ct);
     if (!mConnected)
         return true;
-    if (event->type != 10) {
+    if (event->type != kCocoaKeyDown) {
         // The release goes as the keysym its press sent: modifiers let go in
         // between would make it another (Shift+a pressed, "a" released).
         const auto held = mHeldKeys.find(event->keyCode);

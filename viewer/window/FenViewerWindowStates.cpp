@@ -145,7 +145,7 @@ void FenViewerWindow::slotActionStop()
     ui->fenWidget->setMaximumSize(mWidgetMaximumSize);
     emit signalSendConnectionState(false);
     mRfbActive = false;
-    mStatusInformation.deviceName = tr("None");
+    // The device stays the one the console named: a reconnection goes to it.
     mStatusInformation.connectionType = ViewerConnectionType::None;
     mStatusInformation.connectionStatus = ConnectionStatus::Disconnected;
     emit signalUpdateStatus();
@@ -161,6 +161,10 @@ void FenViewerWindow::slotActionConnect()
     qInfo("RfbThread starting");
     if (mRfbThread)
         mRfbThread->start(QThread::InheritPriority);
+    // The connection is under way from here: the first frame says so, not
+    // "Disconnected" until the client reports.
+    mStatusInformation.connectionStatus = ConnectionStatus::Connecting;
+    emit signalUpdateStatus();
     if (!mLoadingMovie)
         mLoadingMovie = new QMovie(QStringLiteral(":/viewer/resources/loading.gif"), QByteArray(), nullptr);
     ui->loadingLabel->setMovie(mLoadingMovie);
