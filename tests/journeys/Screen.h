@@ -45,5 +45,8 @@ bool isOfflineGrey(QRgb pixel);
 // Asks a window to close, as a window manager's close button does
 // (WM_DELETE_WINDOW): this X server runs no window manager.
 bool closeWindow(const QString& window);
+// What the X server holds of a window: its map state and the protocols it
+// takes, for a failure's message.
+QString describeWindow(const QString& window);
 
 } // namespace journeys

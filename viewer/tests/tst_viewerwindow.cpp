@@ -640,6 +640,28 @@ private slots:
         QCOMPARE(end.last().at(0).toJsonObject().value("eventName").toString(), QStringLiteral("SessionEnd"));
     }
 
+    // A reconnection the client asked for just before the close does not
+    // start the session again behind the closed window.
+    void noReconnectOnceClosing()
+    {
+        FenViewerWindow w;
+        w.setReconnectDelays(10, 30, 10);
+        w.setStopTimeLimit(5000);
+        w.show();
+        QTRY_VERIFY(w.rfbThread()->isRunning());
+        QSignalSpy started(w.rfbThread(), &QThread::started);
+        QMetaObject::invokeMethod(&w, &FenViewerWindow::slotReConnect, Qt::QueuedConnection);
+        w.close();
+        QVERIFY(!w.rfbThread()->isRunning());
+        QTest::qWait(200);
+        QCOMPARE(started.count(), 0);
+        QVERIFY(!w.rfbThread()->isRunning());
+        // Nor does a reconnecting error state reported late.
+        w.slotConnectionStateChanged(FenViewer::Error, QString());
+        QTest::qWait(200);
+        QCOMPARE(started.count(), 0);
+    }
+
     void stopWhileClientWaitsOnTheWindow()
     {
         FenViewerWindow w;

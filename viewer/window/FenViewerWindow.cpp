@@ -332,6 +332,7 @@ void FenViewerWindow::showEvent(QShowEvent* event)
 
 void FenViewerWindow::closeEvent(QCloseEvent* event)
 {
+    mClosing = true;
     mSessionTimer.stop();
     emit signalAboutToClose(mClosedByHandler ? remote::ipc::IPCCommands::TERMINATION_SESSION_CLOSED
                                              : remote::ipc::IPCCommands::TERMINATION_WINDOW_CLOSED);

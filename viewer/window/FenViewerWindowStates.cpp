@@ -123,6 +123,8 @@ void FenViewerWindow::slotConnectionError(QString text)
 void FenViewerWindow::slotReConnect()
 {
     qInfo("slotReConnect");
+    if (mClosing)
+        return; // the close ends the session for good
     slotActionStop();
     QTimer::singleShot(mRestartDelay, Qt::PreciseTimer, this, &FenViewerWindow::slotActionConnect);
 }
@@ -158,6 +160,8 @@ void FenViewerWindow::slotActionStop()
 
 void FenViewerWindow::slotActionConnect()
 {
+    if (mClosing)
+        return; // a restart armed before the close
     qInfo("RfbThread starting");
     if (mRfbThread)
         mRfbThread->start(QThread::InheritPriority);
