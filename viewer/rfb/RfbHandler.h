@@ -2,6 +2,7 @@
 
 #include "foundation/settings/groups/XmppSettings.h"
 #include "viewer/rfb/ConnectionState.h"
+#include "viewer/rfb/RfbDamage.h"
 #include "viewer/rfb/DecoderFactory.h"
 #include "viewer/rfb/RfbReceiveBuffer.h"
 #include "viewer/rfb/RfbTransport.h"
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace FenViewer {
 
@@ -215,6 +217,8 @@ private:
     uint64_t mRectsDone = 0;
     uint16_t mRectsTotal = 0;
     RfbRect mCurrentRect;
+    // The current update's rectangles, handed to the screen when it is drawn.
+    std::vector<RfbDamage::Area> mUpdateAreas;
     std::unique_ptr<RfbPixelBuffer> mOwnBuffer;
     RfbPixelBuffer* mPixelBuffer = nullptr;
     bool mIsThereNewSize = false;

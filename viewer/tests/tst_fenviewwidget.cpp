@@ -5,9 +5,12 @@
 #include "viewer/window/FenViewWidget.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <cstring>
 
 using namespace FenViewer;
 Q_DECLARE_METATYPE(SentPointer)
@@ -21,6 +24,22 @@ RfbServerSettings desktop(int w, int h, int bpp = 32)
     s.height = uint16_t(h);
     return s;
 }
+
+// Records the region of every paint event of a widget.
+class PaintRecorder : public QObject
+{
+public:
+    PaintRecorder(QWidget* widget, QList<QRegion>* regions) : mRegions(regions) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            mRegions->append(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+
+private:
+    QList<QRegion>* mRegions;
+};
 
 struct Screen {
     FenViewWidget widget;
@@ -136,13 +155,69 @@ private slots:
         // A resume per update arrives every 5 ms, faster than the 25 ms tick:
         // the picture must still be rebuilt.
         QTimer resumer;
-        connect(&resumer, &QTimer::timeout, &w, &FenViewWidget::resumeDisplaying);
+        connect(&resumer, &QTimer::timeout, &w, [&w] {
+            w.pixelBuffer()->damage().add({0, 0, 8, 8}); // what the update drew
+            w.resumeDisplaying();
+        });
         resumer.start(5);
         w.resumeDisplaying();
         QTRY_VERIFY_WITH_TIMEOUT(ticks >= 4, 2000);
         w.pauseDisplaying();
         QVERIFY(!w.isRefreshRunning());
         QVERIFY(w.image().isNull());
+    }
+
+    // A static screen paints its first picture and then nothing; a changed
+    // area repaints that area alone, scaled or not, and a scaled picture
+    // refreshed in parts is the one a whole refresh gives.
+    void onlyWhatChangedIsPainted_data()
+    {
+        QTest::addColumn<bool>("scaled");
+        QTest::addColumn<QRect>("repainted");
+        QTest::newRow("one to one") << false << QRect(40, 30, 16, 8);
+        // Half size: 20,15 8x4, and one pixel around for the smoothing.
+        QTest::newRow("scaled") << true << QRect(19, 14, 10, 6);
+    }
+    void onlyWhatChangedIsPainted()
+    {
+        QFETCH(bool, scaled);
+        QFETCH(QRect, repainted);
+        FenViewWidget w;
+        w.pixelBuffer()->init(128, 96, rfbPixelFormat32());
+        w.slotUpdateRfbData(desktop(128, 96));
+        auto* pixels = static_cast<uint32_t*>(w.pixelBuffer()->data);
+        for (int i = 0; i < 128 * 96; ++i)
+            pixels[i] = uint32_t(i * 2654435761u) & 0xFFFFFF;
+        if (scaled)
+            w.setFitMode(FitScale, QSize(64, 48));
+        w.resize(scaled ? QSize(64, 48) : QSize(128, 96));
+        QList<QRegion> painted;
+        PaintRecorder recorder(&w, &painted);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QSignalSpy frames(&w, &FenViewWidget::signalFramePainted);
+        w.resumeDisplaying();
+        QTRY_VERIFY(!frames.isEmpty());
+        painted.clear();
+        QTest::qWait(10 * FenViewWidget::kRefreshInterval);
+        QCOMPARE(painted.size(), 0);
+
+        for (int y = 30; y < 38; ++y)
+            for (int x = 40; x < 56; ++x)
+                pixels[y * 128 + x] = 0x00FF00;
+        w.pixelBuffer()->damage().add({40, 30, 16, 8});
+        w.slotUpdateCompleted();
+        QTRY_VERIFY(!painted.isEmpty());
+        QCOMPARE(painted.constFirst(), QRegion(repainted));
+
+        FenViewWidget whole;
+        whole.pixelBuffer()->init(128, 96, rfbPixelFormat32());
+        whole.slotUpdateRfbData(desktop(128, 96));
+        std::memcpy(whole.pixelBuffer()->data, pixels, 128 * 96 * 4);
+        if (scaled)
+            whole.setFitMode(FitScale, QSize(64, 48));
+        whole.slotRefreshBuffer();
+        QCOMPARE(w.image().convertToFormat(QImage::Format_RGB32), whole.image().convertToFormat(QImage::Format_RGB32));
     }
 
     void indexedRowsArePadded()

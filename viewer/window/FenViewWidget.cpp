@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -66,18 +67,12 @@ void FenViewWidget::slotUpdateRfbData(RfbServerSettings data)
 {
     mDesktopWidth = data.width;
     mDesktopHeight = data.height;
+    // The store's own format decides how it shows; 8 and 16 bits per pixel
+    // read through the colour table.
     switch (data.pixelFormat.bitsPerPixel) {
     case 8:
-        mImageFormat = QImage::Format_Indexed8;
-        mColorTable = generateColorTable(8);
-        break;
     case 16:
-        mImageFormat = QImage::Format_RGB16;
-        mColorTable = generateColorTable(16);
-        break;
-    case 32:
-        // The store holds 0x00RRGGBB words: shown as they are, without a copy.
-        mImageFormat = QImage::Format_RGB32;
+        mColorTable = generateColorTable(data.pixelFormat.bitsPerPixel);
         break;
     default:
         break;
@@ -109,6 +104,7 @@ void FenViewWidget::slotConnectionState(bool isConnected)
     if (!isConnected) {
         mImage = QImage();
         mImageGeneration = 0;
+        mShownGeneration = 0;
     }
 }
 
@@ -117,6 +113,7 @@ void FenViewWidget::pauseDisplaying()
     mPaused = true;
     mImage = QImage();
     mImageGeneration = 0;
+    mShownGeneration = 0;
     mRefreshTimer.stop();
 }
 
@@ -136,60 +133,122 @@ void FenViewWidget::setFitMode(FenViewerFitType fit, QSize size)
     emit signalFitTypeChanged(fit, previous);
 }
 
+void FenViewWidget::slotUpdateCompleted()
+{
+    // Shown at once unless a picture went out less than a tick ago; then
+    // the tick shows it, so a fast stream paints no more than every tick.
+    if (!mPaused && (!mSinceRefresh.isValid() || mSinceRefresh.elapsed() >= kRefreshInterval))
+        slotRefreshBuffer();
+}
+
+QImage::Format FenViewWidget::storeFormat() const
+{
+    switch (mPixelBuffer.bytesPerPixel()) {
+    case 1: return QImage::Format_Indexed8;
+    case 2: return QImage::Format_RGB16;
+    case 4: return QImage::Format_RGB32; // 0x00RRGGBB words
+    default: return QImage::Format_Invalid;
+    }
+}
+
+void FenViewWidget::convertIndexed(const QRect& area)
+{
+    const int width = int(mPixelBuffer.width);
+    const auto* source = static_cast<const uchar*>(mPixelBuffer.data);
+    const int colours = mColorTable.size();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* in = source + quint64(y) * quint64(width);
+        auto* out = reinterpret_cast<QRgb*>(mConverted.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            out[x] = in[x] < colours ? mColorTable[in[x]] : qRgb(0, 0, 0);
+    }
+}
+
+QRect FenViewWidget::shownArea(const QRect& storeArea, const QSize& store) const
+{
+    if (mImage.size() == store)
+        return storeArea;
+    // Smooth scaling reads a pixel's neighbours: one more around.
+    const double sx = double(mImage.width()) / store.width();
+    const double sy = double(mImage.height()) / store.height();
+    const QRect shown(QPoint(int(std::floor(storeArea.left() * sx)) - 1, int(std::floor(storeArea.top() * sy)) - 1),
+                      QPoint(int(std::ceil((storeArea.right() + 1) * sx)),
+                             int(std::ceil((storeArea.bottom() + 1) * sy))));
+    return shown.intersected(mImage.rect());
+}
+
 void FenViewWidget::slotRefreshBuffer()
 {
     std::lock_guard<std::recursive_mutex> guard(mPixelBuffer.storeMutex());
-    if (!mPixelBuffer.allocated || !mPixelBuffer.data) {
-        update();
-        return;
-    }
-    const int width = int(mPixelBuffer.width);
-    const int height = int(mPixelBuffer.height);
-    const int bpp = int(mPixelBuffer.bytesPerPixel());
-    QImage::Format format = mImageFormat;
-    // The buffer's own format decides the row length.
-    if (bpp == 1)
-        format = QImage::Format_Indexed8;
-    else if (bpp == 2)
-        format = QImage::Format_RGB16;
-    else if (bpp == 4 && format != QImage::Format_ARGB32)
-        format = QImage::Format_RGB32;
-    else if (bpp != 4) {
-        update();
-        return;
-    }
-    QImage image;
-    if (format == QImage::Format_Indexed8 && width % 4 != 0) {
-        const int padded = width + 4 - width % 4;
-        const quint64 needed = quint64(padded) * quint64(height);
-        if (mScratchCapacity < needed) {
-            mScratch.reset(new uchar[needed]);
-            mScratchCapacity = quint32(needed);
+    const std::vector<RfbDamage::Area> damage = mPixelBuffer.damage().take();
+    const QImage::Format format = storeFormat();
+    if (!mPixelBuffer.allocated || !mPixelBuffer.data || format == QImage::Format_Invalid) {
+        if (!mImage.isNull()) {
+            mImage = QImage();
+            mImageGeneration = 0;
+            update();
         }
-        const auto* source = static_cast<const uchar*>(mPixelBuffer.data);
-        for (int row = 0; row < height; ++row)
-            memcpy(mScratch.get() + quint64(row) * padded, source + quint64(row) * width, size_t(width));
-        image = QImage(mScratch.get(), width, height, padded, format);
+        return;
+    }
+    const QSize store(int(mPixelBuffer.width), int(mPixelBuffer.height));
+    const bool scaled = mFitType == FitHeight || mFitType == FitWidth || mFitType == FitScale;
+    const QSize shownSize = scaled ? store.scaled(mFitSize, Qt::KeepAspectRatio) : store;
+    // A new store, format or fit is shown whole; otherwise only what changed.
+    const bool whole = mShownGeneration != mPixelBuffer.generation() || mShownFormat != format
+                       || mShownColours != mColorTable.constData() || mImage.isNull() || mImage.size() != shownSize;
+    if (!whole && damage.empty())
+        return;
+    QRegion changed;
+    if (whole)
+        changed = QRect(QPoint(0, 0), store);
+    else
+        for (const RfbDamage::Area& a : damage)
+            changed += QRect(a.x, a.y, a.width, a.height).intersected(QRect(QPoint(0, 0), store));
+
+    // The store as a picture: wrapped where its format shows as it is,
+    // converted through the colour table where it holds indices.
+    QImage source;
+    if (format == QImage::Format_Indexed8) {
+        if (whole || mConverted.size() != store)
+            mConverted = QImage(store, QImage::Format_RGB32);
+        for (const QRect& area : changed)
+            convertIndexed(area);
+        source = mConverted;
     } else {
-        image = QImage(static_cast<const uchar*>(mPixelBuffer.data), width, height, width * bpp, format);
+        source = QImage(static_cast<const uchar*>(mPixelBuffer.data), store.width(), store.height(),
+                        store.width() * int(mPixelBuffer.bytesPerPixel()), format);
     }
-    bool wrapsStore = true;
-    if (!mColorTable.isEmpty() && format == QImage::Format_Indexed8)
-        image.setColorTable(mColorTable);
-    if (format != QImage::Format_RGB32 && format != QImage::Format_RGB16) {
-        image = image.convertToFormat(QImage::Format_RGB32, mColorTable, Qt::ColorOnly);
-        wrapsStore = false;
+
+    QRegion dirty;
+    if (scaled) {
+        if (whole)
+            mImage = QImage(shownSize, QImage::Format_RGB32);
+        QPainter painter(&mImage);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        const QRect target = mImage.rect();
+        for (const QRect& area : changed) {
+            const QRect shown = shownArea(area, store);
+            painter.setClipRect(shown);
+            painter.drawImage(target, source);
+            dirty += shown;
+        }
+        mImageGeneration = 0;
+    } else {
+        mImage = source;
+        mImageGeneration = format == QImage::Format_Indexed8 ? 0 : mPixelBuffer.generation();
+        dirty = changed;
     }
-    if (mFitType == FitHeight || mFitType == FitWidth || mFitType == FitScale) {
-        image = image.scaled(mFitSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        wrapsStore = false;
-    }
-    mImage = image;
-    mImageGeneration = wrapsStore ? mPixelBuffer.generation() : 0;
-    update();
+    mShownGeneration = mPixelBuffer.generation();
+    mShownFormat = format;
+    mShownColours = mColorTable.constData();
+    mSinceRefresh.start();
+    if (whole)
+        update();
+    else
+        update(dirty);
 }
 
-void FenViewWidget::paintEvent(QPaintEvent*)
+void FenViewWidget::paintEvent(QPaintEvent* event)
 {
     if (mPaused)
         return;
@@ -197,14 +256,19 @@ void FenViewWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (mImage.isNull())
         return;
+    // Only what the event asks for: the rest of the backing store stands.
+    const auto draw = [&] {
+        for (const QRect& area : event->region())
+            painter.drawImage(area.topLeft(), mImage, area.intersected(mImage.rect()));
+    };
     if (mImageGeneration != 0) {
         // The image reads the pixel store: only while it is still that store.
         std::lock_guard<std::recursive_mutex> guard(mPixelBuffer.storeMutex());
         if (mPixelBuffer.generation() != mImageGeneration || !mPixelBuffer.allocated)
             return;
-        painter.drawImage(QPoint(0, 0), mImage);
+        draw();
     } else {
-        painter.drawImage(QPoint(0, 0), mImage);
+        draw();
     }
     emit signalFramePainted();
 }

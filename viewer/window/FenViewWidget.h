@@ -6,6 +6,7 @@
 #include "viewer/window/CocoaKeyEvent.h"
 #include "viewer/window/FenViewerTypes.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QSet>
@@ -13,13 +14,13 @@
 #include <QVector>
 #include <QWidget>
 
-#include <memory>
 
 class FenViewerWindow;
 
 // Shows the remote screen and turns mouse, wheel and key input into RFB
-// client messages. Owns the pixel buffer the RFB client decodes into and
-// rebuilds its picture from it every 25 ms.
+// client messages. Owns the pixel buffer the RFB client decodes into. The
+// picture is redrawn where the store changed: when an update completes, or
+// on the 25 ms tick while changes wait; a static screen costs nothing.
 class FenViewWidget : public QWidget, public RfbKeySymListener
 {
     Q_OBJECT
@@ -77,6 +78,8 @@ public slots:
     void slotUpdateRfbData(FenViewer::RfbServerSettings data);
     void slotConnectionState(bool isConnected);
     void slotRefreshBuffer();
+    // The RFB client drew a whole update into the store.
+    void slotUpdateCompleted();
     void slotClearFocus() { mInputFocusActive = false; }
     void slotActiveteFocus() { mInputFocusActive = true; }
     bool isBestFitEnabled() const { return mBestFit; }
@@ -96,6 +99,10 @@ private:
     QPoint toRemote(int x, int y) const;
     void sendPointer(quint8 mask, const QPoint& remote);
     static quint8 buttonMask(Qt::MouseButtons buttons);
+    QImage::Format storeFormat() const;
+    void convertIndexed(const QRect& area);
+    // Where a store area shows in the picture.
+    QRect shownArea(const QRect& storeArea, const QSize& store) const;
 
     FenViewerWindow* mViewerWindow = nullptr;
     QVector<QRgb> mColorTable;
@@ -107,11 +114,15 @@ private:
     quint64 mImageGeneration = 0;
     FenViewer::RfbPixelBuffer mPixelBuffer;
     FenViewer::RemoteViewSettings mRemoteViewSettings;
-    QImage::Format mImageFormat = QImage::Format_ARGB32;
     int mDesktopWidth = -1;
     int mDesktopHeight = -1;
-    std::unique_ptr<uchar[]> mScratch;
-    quint32 mScratchCapacity = 0;
+    // The store's indices through the colour table (8 bits per pixel).
+    QImage mConverted;
+    // What the picture shows: the store generation, its format and colours.
+    quint64 mShownGeneration = 0;
+    QImage::Format mShownFormat = QImage::Format_Invalid;
+    const QRgb* mShownColours = nullptr;
+    QElapsedTimer mSinceRefresh;
     RemoteOsType mRemoteOsType = Windows;
     bool mPaused = false;
     bool mConnected = false;

@@ -53,6 +53,7 @@ void FenViewerWindow::slotRfbHandlerStarted()
     mRfbConnections = {
         connect(handler, &RfbHandler::signalSendRfbInitData, screen, &FenViewWidget::slotUpdateRfbData),
         connect(handler, &RfbHandler::signalUpdateRfbData, screen, &FenViewWidget::slotUpdateRfbData),
+        connect(handler, &RfbHandler::signalUpdateCompleted, screen, &FenViewWidget::slotUpdateCompleted),
         connect(handler, &RfbHandler::signalSendRfbInitData, this, &FenViewerWindow::slotRfbInitData),
         connect(handler, &RfbHandler::signalUpdateRfbData, this, &FenViewerWindow::slotUpdateRfbData,
                 Qt::BlockingQueuedConnection),
