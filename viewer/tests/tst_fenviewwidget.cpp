@@ -201,6 +201,7 @@ private slots:
         painted.clear();
         QTest::qWait(10 * FenViewWidget::kRefreshInterval);
         QCOMPARE(painted.size(), 0);
+        QVERIFY(!w.isRefreshRunning()); // nothing ticks for a still screen
 
         for (int y = 30; y < 38; ++y)
             for (int x = 40; x < 56; ++x)
@@ -218,6 +219,28 @@ private slots:
             whole.setFitMode(FitScale, QSize(64, 48));
         whole.slotRefreshBuffer();
         QCOMPARE(w.image().convertToFormat(QImage::Format_RGB32), whole.image().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A new fit, colours or the end of the connection change what the
+    // picture shows with no update from the server: the next tick shows it.
+    void pictureFollowsWithoutAnUpdate()
+    {
+        FenViewWidget w;
+        w.pixelBuffer()->init(128, 96, rfbPixelFormat32());
+        w.slotUpdateRfbData(desktop(128, 96));
+        w.resize(128, 96);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.resumeDisplaying();
+        QTRY_COMPARE(w.image().size(), QSize(128, 96));
+        w.setFitMode(FitScale, QSize(64, 48));
+        QTRY_COMPARE(w.image().size(), QSize(64, 48));
+        w.slotConnectionState(false);
+        QTRY_COMPARE(w.image().size(), QSize(64, 48)); // the last picture stays
+        w.pixelBuffer()->reAllocate(32, 32, rfbPixelFormat8());
+        w.slotUpdateRfbData(desktop(32, 32, 8));
+        QTRY_COMPARE(w.image().size(), QSize(48, 48));
+        QTRY_VERIFY(!w.isRefreshRunning());
     }
 
     void indexedRowsArePadded()

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -89,6 +90,33 @@ void setDisplays(FenViewerWindow& w, int n, bool handshake)
         bytes += QByteArray::fromHex("0780043800000000");
     QMetaObject::invokeMethod(h, "slotReceiveFromVncServer", Q_ARG(QByteArray, bytes));
     QTRY_COMPARE(int(w.getViewPortState().displaysCount), n);
+}
+
+// Counts the events of one type a widget receives.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QWidget* widget, QEvent::Type type) : mType(type) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == mType)
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    QEvent::Type mType;
+};
+
+// A shown window that does not start its session: nothing but what a test
+// does changes it.
+void showQuiet(FenViewerWindow& w)
+{
+    QObject::disconnect(&w, &FenViewerWindow::signalWindowLoaded, &w, &FenViewerWindow::slotActionConnect);
+    w.resize(800, 600);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
 }
 } // namespace
 
@@ -620,6 +648,26 @@ private slots:
         QCOMPARE(ui.last().at(0).toJsonObject().value("type").toString(), QStringLiteral("check"));
     }
 
+    // The session clock's tick repaints its own label: not the remote
+    // screen, and no layout of the status bar.
+    void sessionClockRepaintsItsLabelOnly()
+    {
+        FenViewerWindow w;
+        showQuiet(w);
+        const QString start = w.durationLabel()->text();
+        w.slotRfbInitData(remoteScreen(64, 48)); // the clock starts
+        QTRY_VERIFY_WITH_TIMEOUT(w.durationLabel()->text() != start, 5000);
+        QTRY_VERIFY(w.screenWidget()->isVisible());
+        EventCounter screen(w.screenWidget(), QEvent::Paint);
+        EventCounter label(w.durationLabel(), QEvent::Paint);
+        EventCounter layout(w.statusBar(), QEvent::LayoutRequest);
+        const QString first = w.durationLabel()->text();
+        QTRY_VERIFY_WITH_TIMEOUT(w.durationLabel()->text() != first, 5000);
+        QTRY_VERIFY(label.count > 0);
+        QCOMPARE(screen.count, 0);
+        QCOMPARE(layout.count, 0);
+    }
+
     void closeReasons()
     {
         {
@@ -647,9 +695,11 @@ private slots:
         FenViewerWindow w;
         w.setReconnectDelays(10, 30, 10);
         w.setStopTimeLimit(5000);
-        w.show();
-        QTRY_VERIFY(w.rfbThread()->isRunning());
         QSignalSpy started(w.rfbThread(), &QThread::started);
+        w.show();
+        // Running from start(), but its start is told from the thread itself.
+        QTRY_COMPARE(started.count(), 1);
+        started.clear();
         QMetaObject::invokeMethod(&w, &FenViewerWindow::slotReConnect, Qt::QueuedConnection);
         w.close();
         QVERIFY(!w.rfbThread()->isRunning());

@@ -34,6 +34,9 @@ FenViewWidget::FenViewWidget(QWidget* parent) : QWidget(parent)
     // Dead keys and compose sequences reach the screen as the input method's
     // commits, where an input method composes them.
     setAttribute(Qt::WA_InputMethodEnabled);
+    // One tick after a change that could not be shown at once; a screen
+    // that does not change wakes nothing.
+    mRefreshTimer.setSingleShot(true);
     mRefreshTimer.setInterval(kRefreshInterval);
     connect(&mRefreshTimer, &QTimer::timeout, this, &FenViewWidget::slotRefreshBuffer);
 }
@@ -79,6 +82,7 @@ void FenViewWidget::slotUpdateRfbData(RfbServerSettings data)
     }
     onClientDesktopSize(data.width, data.height, 0, 0);
     emit signalRfbSettingsChanged(data);
+    scheduleRefresh();
 }
 
 void FenViewWidget::onClientDesktopSize(uint width, uint height, uint dpiX, uint dpiY)
@@ -105,6 +109,7 @@ void FenViewWidget::slotConnectionState(bool isConnected)
         mImage = QImage();
         mImageGeneration = 0;
         mShownGeneration = 0;
+        scheduleRefresh();
     }
 }
 
@@ -120,8 +125,13 @@ void FenViewWidget::pauseDisplaying()
 void FenViewWidget::resumeDisplaying()
 {
     mPaused = false;
-    // Restarting a running timer would push its next tick away each time.
-    if (!mRefreshTimer.isActive())
+    scheduleRefresh();
+}
+
+void FenViewWidget::scheduleRefresh()
+{
+    // Restarting a running timer would push its tick away each time.
+    if (!mPaused && !mRefreshTimer.isActive())
         mRefreshTimer.start(kRefreshInterval);
 }
 
@@ -131,14 +141,20 @@ void FenViewWidget::setFitMode(FenViewerFitType fit, QSize size)
     mFitSize = size;
     mFitType = fit;
     emit signalFitTypeChanged(fit, previous);
+    scheduleRefresh();
 }
 
 void FenViewWidget::slotUpdateCompleted()
 {
+    if (mPaused || mRefreshTimer.isActive())
+        return;
     // Shown at once unless a picture went out less than a tick ago; then
-    // the tick shows it, so a fast stream paints no more than every tick.
-    if (!mPaused && (!mSinceRefresh.isValid() || mSinceRefresh.elapsed() >= kRefreshInterval))
+    // when the tick is over, so a fast stream paints no more than every tick.
+    const qint64 since = mSinceRefresh.isValid() ? mSinceRefresh.elapsed() : qint64(kRefreshInterval);
+    if (since >= kRefreshInterval)
         slotRefreshBuffer();
+    else
+        mRefreshTimer.start(int(kRefreshInterval - since));
 }
 
 QImage::Format FenViewWidget::storeFormat() const
@@ -179,6 +195,7 @@ QRect FenViewWidget::shownArea(const QRect& storeArea, const QSize& store) const
 
 void FenViewWidget::slotRefreshBuffer()
 {
+    mRefreshTimer.stop();
     std::lock_guard<std::recursive_mutex> guard(mPixelBuffer.storeMutex());
     const std::vector<RfbDamage::Area> damage = mPixelBuffer.damage().take();
     const QImage::Format format = storeFormat();

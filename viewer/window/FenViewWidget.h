@@ -20,7 +20,7 @@ class FenViewerWindow;
 // Shows the remote screen and turns mouse, wheel and key input into RFB
 // client messages. Owns the pixel buffer the RFB client decodes into. The
 // picture is redrawn where the store changed: when an update completes, or
-// on the 25 ms tick while changes wait; a static screen costs nothing.
+// at most one 25 ms tick later; a static screen wakes nothing.
 class FenViewWidget : public QWidget, public RfbKeySymListener
 {
     Q_OBJECT
@@ -103,6 +103,8 @@ private:
     void convertIndexed(const QRect& area);
     // Where a store area shows in the picture.
     QRect shownArea(const QRect& storeArea, const QSize& store) const;
+    // The picture is rebuilt at the next tick (what it shows changed).
+    void scheduleRefresh();
 
     FenViewerWindow* mViewerWindow = nullptr;
     QVector<QRgb> mColorTable;
