@@ -13,6 +13,7 @@
 #include "viewer/window/ViewerTelemetry.h"
 #include "viewer/window/actionbar/ActionBarWidget.h"
 #include "viewer/window/actionbar/ActionsMenu.h"
+#include "viewer/window/actionbar/BarShadowEffect.h"
 #include "viewer/window/actionbar/MultiScreenMenu.h"
 #include "viewer/window/actionbar/PositionController.h"
 #include "viewer/window/actionbar/ViewMenu.h"
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -666,6 +668,56 @@ private slots:
         QTRY_VERIFY(label.count > 0);
         QCOMPARE(screen.count, 0);
         QCOMPARE(layout.count, 0);
+    }
+
+    // The bar's shadow is blurred once for its size and drawn again from
+    // what was kept as the window repaints under it.
+    void actionBarShadowIsKept()
+    {
+        FenViewerWindow w;
+        showQuiet(w);
+        ActionBarWidget* bar = w.actionBar();
+        auto* shadow = dynamic_cast<BarShadowEffect*>(bar->graphicsEffect());
+        QVERIFY(shadow);
+        QCOMPARE(shadow->blurRadius(), 3.8);
+        QCOMPARE(shadow->color(), QColor(0, 0, 0, 160));
+        QCOMPARE(shadow->offset(), QPointF(0, 0.6));
+        QTRY_VERIFY(shadow->blurs() > 0);
+        const int blurs = shadow->blurs();
+        for (int i = 0; i < 3; ++i)
+            w.repaint();
+        QCOMPARE(shadow->blurs(), blurs);
+        bar->clickCollapse(); // another size: another shadow
+        QTRY_VERIFY(bar->form().collapseButton->isEnabled());
+        w.repaint();
+        QVERIFY(shadow->blurs() > blurs);
+    }
+
+    // The kept shadow looks as the toolkit's own drop shadow does.
+    void keptShadowLooksAsTheToolkitsOwn()
+    {
+        const auto picture = [](QGraphicsDropShadowEffect* shadow) {
+            QWidget ground;
+            ground.setStyleSheet(QStringLiteral("background: white"));
+            ground.resize(120, 60);
+            auto* bar = new QWidget(&ground);
+            bar->setStyleSheet(QStringLiteral("background: rgb(97, 104, 112)"));
+            bar->setAttribute(Qt::WA_StyledBackground);
+            bar->setGeometry(20, 10, 80, 32);
+            shadow->setBlurRadius(3.8);
+            shadow->setColor(QColor(0, 0, 0, 160));
+            shadow->setOffset(0, 0.6);
+            bar->setGraphicsEffect(shadow);
+            return ground.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage kept = picture(new BarShadowEffect);
+        const QImage own = picture(new QGraphicsDropShadowEffect);
+        QVERIFY(qGray(kept.pixel(60, 42)) < 200); // a shadow along the bar's lower edge
+        int worst = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x)
+                worst = std::max(worst, std::abs(qGray(kept.pixel(x, y)) - qGray(own.pixel(x, y))));
+        QVERIFY2(worst <= 8, qPrintable(QString::number(worst)));
     }
 
     void closeReasons()
