@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -175,8 +176,8 @@ private slots:
         QTest::addColumn<bool>("scaled");
         QTest::addColumn<QRect>("repainted");
         QTest::newRow("one to one") << false << QRect(40, 30, 16, 8);
-        // Half size: 20,15 8x4, and one pixel around for the smoothing.
-        QTest::newRow("scaled") << true << QRect(19, 14, 10, 6);
+        // Half size: 20,15 8x4, each pixel the average of the two by two it covers.
+        QTest::newRow("scaled") << true << QRect(20, 15, 8, 4);
     }
     void onlyWhatChangedIsPainted()
     {
@@ -241,6 +242,65 @@ private slots:
         w.slotUpdateRfbData(desktop(32, 32, 8));
         QTRY_COMPARE(w.image().size(), QSize(48, 48));
         QTRY_VERIFY(!w.isRefreshRunning());
+    }
+
+    // A scaled picture shows the whole store as the toolkit's smooth scaling
+    // does, thin lines and small text keeping their weight when shrunk, and
+    // a picture rebuilt in parts is the one a whole refresh gives.
+    void scalingLooksAsTheToolkitsSmoothOne_data()
+    {
+        QTest::addColumn<QSize>("store");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("1920 into 1000") << QSize(1920, 1080) << QSize(1000, 562);
+        QTest::newRow("a third") << QSize(1920, 1080) << QSize(640, 360);
+        QTest::newRow("grown") << QSize(320, 200) << QSize(500, 312);
+    }
+    void scalingLooksAsTheToolkitsSmoothOne()
+    {
+        QFETCH(QSize, store);
+        QFETCH(QSize, shown);
+        FenViewWidget w;
+        w.pixelBuffer()->init(uint64_t(store.width()), uint64_t(store.height()), rfbPixelFormat32());
+        w.slotUpdateRfbData(desktop(store.width(), store.height()));
+        QImage picture(static_cast<uchar*>(w.pixelBuffer()->data), store.width(), store.height(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            painter.setPen(Qt::black);
+            for (int y = 14; y < store.height(); y += 16)
+                painter.drawText(4, y, QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789 ~$ ls -la"));
+            for (int x = store.width() / 2; x < store.width(); x += 2)
+                painter.drawLine(x, 0, x, store.height()); // every other column black
+        }
+        w.setFitMode(FitScale, shown);
+        w.slotRefreshBuffer();
+        const QImage toolkit = picture.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(w.image().size(), toolkit.size());
+        long long sum = 0;
+        int worst = 0;
+        for (int y = 0; y < toolkit.height(); ++y)
+            for (int x = 0; x < toolkit.width(); ++x) {
+                const int ours = qGray(w.image().pixel(x, y));
+                sum += std::abs(ours - qGray(toolkit.pixel(x, y)));
+                worst = std::max(worst, std::abs(ours - qGray(toolkit.pixel(x, y))));
+            }
+        const double mean = double(sum) / (toolkit.width() * toolkit.height());
+        QVERIFY2(mean < 1.0 && worst <= 8, qPrintable(QStringLiteral("mean %1, worst %2").arg(mean).arg(worst)));
+
+        // A band of the store changes: rebuilt there, it is the whole refresh.
+        {
+            QPainter painter(&picture);
+            painter.fillRect(QRect(store.width() / 3, store.height() / 3, 101, 37), Qt::darkRed);
+        }
+        w.pixelBuffer()->damage().add({store.width() / 3, store.height() / 3, 101, 37});
+        w.slotRefreshBuffer();
+        FenViewWidget whole;
+        whole.pixelBuffer()->init(uint64_t(store.width()), uint64_t(store.height()), rfbPixelFormat32());
+        whole.slotUpdateRfbData(desktop(store.width(), store.height()));
+        std::memcpy(whole.pixelBuffer()->data, picture.constBits(), size_t(picture.sizeInBytes()));
+        whole.setFitMode(FitScale, shown);
+        whole.slotRefreshBuffer();
+        QCOMPARE(w.image(), whole.image());
     }
 
     void indexedRowsArePadded()

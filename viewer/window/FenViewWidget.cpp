@@ -180,19 +180,6 @@ void FenViewWidget::convertIndexed(const QRect& area)
     }
 }
 
-QRect FenViewWidget::shownArea(const QRect& storeArea, const QSize& store) const
-{
-    if (mImage.size() == store)
-        return storeArea;
-    // Smooth scaling reads a pixel's neighbours: one more around.
-    const double sx = double(mImage.width()) / store.width();
-    const double sy = double(mImage.height()) / store.height();
-    const QRect shown(QPoint(int(std::floor(storeArea.left() * sx)) - 1, int(std::floor(storeArea.top() * sy)) - 1),
-                      QPoint(int(std::ceil((storeArea.right() + 1) * sx)),
-                             int(std::ceil((storeArea.bottom() + 1) * sy))));
-    return shown.intersected(mImage.rect());
-}
-
 void FenViewWidget::slotRefreshBuffer()
 {
     mRefreshTimer.stop();
@@ -223,36 +210,39 @@ void FenViewWidget::slotRefreshBuffer()
             changed += QRect(a.x, a.y, a.width, a.height).intersected(QRect(QPoint(0, 0), store));
 
     // The store as a picture: wrapped where its format shows as it is,
-    // converted through the colour table where it holds indices.
-    QImage source;
-    if (format == QImage::Format_Indexed8) {
+    // converted where it holds indices or where the scaling reads words.
+    const QImage stored(static_cast<const uchar*>(mPixelBuffer.data), store.width(), store.height(),
+                        store.width() * int(mPixelBuffer.bytesPerPixel()), format);
+    QImage source = stored;
+    const bool indexed = format == QImage::Format_Indexed8;
+    if (indexed || (scaled && format != QImage::Format_RGB32)) {
         if (whole || mConverted.size() != store)
             mConverted = QImage(store, QImage::Format_RGB32);
-        for (const QRect& area : changed)
-            convertIndexed(area);
+        if (indexed) {
+            for (const QRect& area : changed)
+                convertIndexed(area);
+        } else {
+            QPainter painter(&mConverted);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect& area : changed)
+                painter.drawImage(area.topLeft(), stored, area);
+        }
         source = mConverted;
-    } else {
-        source = QImage(static_cast<const uchar*>(mPixelBuffer.data), store.width(), store.height(),
-                        store.width() * int(mPixelBuffer.bytesPerPixel()), format);
     }
 
     QRegion dirty;
     if (scaled) {
         if (whole)
             mImage = QImage(shownSize, QImage::Format_RGB32);
-        QPainter painter(&mImage);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        const QRect target = mImage.rect();
         for (const QRect& area : changed) {
-            const QRect shown = shownArea(area, store);
-            painter.setClipRect(shown);
-            painter.drawImage(target, source);
+            const QRect shown = mScaler.shownArea(area, store, shownSize);
+            mScaler.scale(source, mImage, shown);
             dirty += shown;
         }
         mImageGeneration = 0;
     } else {
         mImage = source;
-        mImageGeneration = format == QImage::Format_Indexed8 ? 0 : mPixelBuffer.generation();
+        mImageGeneration = indexed ? 0 : mPixelBuffer.generation();
         dirty = changed;
     }
     mShownGeneration = mPixelBuffer.generation();

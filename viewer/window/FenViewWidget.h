@@ -5,6 +5,7 @@
 #include "viewer/rfb/RfbTypes.h"
 #include "viewer/window/CocoaKeyEvent.h"
 #include "viewer/window/FenViewerTypes.h"
+#include "viewer/window/ScreenScaler.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -101,8 +102,6 @@ private:
     static quint8 buttonMask(Qt::MouseButtons buttons);
     QImage::Format storeFormat() const;
     void convertIndexed(const QRect& area);
-    // Where a store area shows in the picture.
-    QRect shownArea(const QRect& storeArea, const QSize& store) const;
     // The picture is rebuilt at the next tick (what it shows changed).
     void scheduleRefresh();
 
@@ -118,8 +117,10 @@ private:
     FenViewer::RemoteViewSettings mRemoteViewSettings;
     int mDesktopWidth = -1;
     int mDesktopHeight = -1;
-    // The store's indices through the colour table (8 bits per pixel).
+    // The store as 32-bit words where it is not: its indices through the
+    // colour table (8 bits per pixel), or 16-bit pixels to be scaled.
     QImage mConverted;
+    ScreenScaler mScaler;
     // What the picture shows: the store generation, its format and colours.
     quint64 mShownGeneration = 0;
     QImage::Format mShownFormat = QImage::Format_Invalid;
