@@ -3,11 +3,12 @@
 // libvncserver: each viewer runs in a process of its own, and what the
 // process uses (user and system time over all its threads) is read from /proc
 // over the measured seconds. Then the same with a terminal corner changing
-// every 100 ms, and how long ours takes from an update's arrival to its
-// picture on the screen.
+// every 100 ms, and for both viewers how long a change takes from the server
+// to the painted picture (each viewer notes its pictures, PaintStamps.h).
 // Usage: bench_viewerstatic [SECONDS] [ROUNDS]   (under xvfb-run for xcb)
 
 #include "LibVncViewer.h"
+#include "PaintStamps.h"
 #include "StillServer.h"
 #include "jobs/link/LumovLink.h"
 #include "testsupport/IsolatedEnvironment.h"
@@ -21,7 +22,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -58,6 +58,7 @@ int runOurViewer(int argc, char** argv, int port)
     if (fd < 0)
         return 1;
     FenViewerWindow window;
+    QObject::connect(window.screenWidget(), &FenViewWidget::signalFramePainted, [] { notePainted(); });
     window.rfbHandler()->setTransportFactory([fd] { return new PipeTransport(fd); });
     window.setData(LumovLink(QStringLiteral("lumov://0123456789abcdef0123456789abcdef.l@acme.xmpp.example")),
                    settings::XmppOptions());
@@ -78,26 +79,64 @@ double cpuSeconds(qint64 pid)
     return (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
-// Share of one core a viewer process uses over `seconds`, after it has
-// shown the first picture (a settling time of 4 s).
-double coreShare(const QString& mode, int port, int seconds)
+// Waits `seconds` while reading what the viewer writes, so that its output
+// never fills the pipe and holds it up.
+void readFor(QProcess& viewer, double seconds)
 {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < qint64(seconds * 1000) && viewer.state() == QProcess::Running)
+        viewer.waitForReadyRead(int(std::max<qint64>(1, qint64(seconds * 1000) - clock.elapsed())));
+}
+
+// What one viewer process did over the measured seconds.
+struct Round {
+    double share = -1;         // of one core, in per cent
+    int64_t from = 0, to = 0;  // the measured time (monotonic nanoseconds)
+    std::vector<int64_t> paints;
+};
+
+// Runs a viewer process and measures it over `seconds`, after it has shown
+// the first picture (a settling time of 4 s).
+Round measure(const QString& mode, int port, int seconds)
+{
+    Round round;
     QProcess viewer;
     viewer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     viewer.start(QCoreApplication::applicationFilePath(), {mode, QString::number(port)});
     if (!viewer.waitForStarted())
-        return -1;
-    QThread::sleep(4);
+        return round;
+    readFor(viewer, 4);
     const qint64 pid = viewer.processId();
     const double before = cpuSeconds(pid);
     QElapsedTimer clock;
     clock.start();
-    QThread::sleep(unsigned(seconds));
+    round.from = monotonicNs();
+    readFor(viewer, seconds);
+    round.to = monotonicNs();
     const double used = cpuSeconds(pid) - before;
-    const double share = used / (double(clock.elapsed()) / 1000.0) * 100.0;
+    round.share = before < 0 ? -1 : used / (double(clock.elapsed()) / 1000.0) * 100.0;
     viewer.kill();
     viewer.waitForFinished();
-    return before < 0 ? -1 : share;
+    for (const QByteArray& line : viewer.readAllStandardOutput().split('\n'))
+        if (line.startsWith("painted "))
+            round.paints.push_back(line.mid(8).toLongLong());
+    return round;
+}
+
+// Milliseconds from each change of the measured time to the first picture
+// painted after it.
+std::vector<double> delays(const std::vector<int64_t>& changes, const Round& round)
+{
+    std::vector<double> found;
+    for (const int64_t change : changes) {
+        if (change < round.from || change > round.to)
+            continue;
+        const auto painted = std::lower_bound(round.paints.begin(), round.paints.end(), change);
+        if (painted != round.paints.end())
+            found.push_back(double(*painted - change) / 1e6);
+    }
+    return found;
 }
 
 struct Summary {
@@ -106,25 +145,56 @@ struct Summary {
 
 Summary summarise(std::vector<double> values)
 {
+    if (values.empty())
+        return {};
     std::sort(values.begin(), values.end());
     return {values[values.size() / 2], values.front(), values.back()};
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+void printRow(const char* title, const char* unit, const std::vector<double>& ours, const std::vector<double>& peer,
+              double floor)
+{
+    std::vector<double> ratio;
+    for (size_t i = 0; i < ours.size() && i < peer.size(); ++i)
+        ratio.push_back(ours[i] / std::max(peer[i], floor)); // a peer at 0 counts as the floor
+    const Summary o = summarise(ours), p = summarise(peer), r = summarise(ratio);
+    std::printf("%-38s ours %7.2f %s [%.2f-%.2f] | libvncclient viewer %7.2f %s [%.2f-%.2f] | ours/peer %7.2fx "
+                "[%.2f-%.2f]\n",
+                title, o.median, unit, o.low, o.high, p.median, unit, p.low, p.high, r.median, r.low, r.high);
+    std::fflush(stdout);
 }
 
 void compare(const char* title, bool moving, int seconds, int rounds)
 {
     StillServer server(moving);
-    std::vector<double> ours, peer, ratio;
+    std::vector<double> ours, peer, oursDelay, peerDelay, oursLate, peerLate;
     for (int round = 0; round < rounds; ++round) {
-        ours.push_back(coreShare(QStringLiteral("--ours"), server.port(), seconds));
-        peer.push_back(coreShare(QStringLiteral("--peer"), server.port(), seconds));
-        // A peer at 0.0 % is counted as 0.01 %, so the ratio stays a number.
-        ratio.push_back(ours.back() / std::max(peer.back(), 0.01));
+        const Round o = measure(QStringLiteral("--ours"), server.port(), seconds);
+        const Round p = measure(QStringLiteral("--peer"), server.port(), seconds);
+        ours.push_back(o.share);
+        peer.push_back(p.share);
+        if (!moving)
+            continue;
+        const std::vector<int64_t> changes = server.changes();
+        const std::vector<double> od = delays(changes, o), pd = delays(changes, p);
+        oursDelay.push_back(summarise(od).median);
+        peerDelay.push_back(summarise(pd).median);
+        oursLate.push_back(percentile(od, 0.95));
+        peerLate.push_back(percentile(pd, 0.95));
     }
-    const Summary o = summarise(ours), p = summarise(peer), r = summarise(ratio);
-    std::printf("%-34s ours %6.2f %% [%5.2f-%5.2f] | libvncclient viewer %6.2f %% [%5.2f-%5.2f] | ours/peer %7.2fx "
-                "[%.2f-%.2f]\n",
-                title, o.median, o.low, o.high, p.median, p.low, p.high, r.median, r.low, r.high);
-    std::fflush(stdout);
+    printRow(title, "% ", ours, peer, 0.01);
+    if (!moving)
+        return;
+    printRow("  change to picture, median", "ms", oursDelay, peerDelay, 0.01);
+    printRow("  change to picture, 95th percentile", "ms", oursLate, peerLate, 0.01);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "LibVncViewer.h"
 
+#include "PaintStamps.h"
+
 #include <rfb/rfbclient.h>
 
 #include <QApplication>
@@ -22,6 +24,7 @@ public:
         QPainter painter(this);
         for (const QRect& area : event->region())
             painter.drawImage(area.topLeft(), picture, area);
+        notePainted();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "StillServer.h"
 
+#include "PaintStamps.h"
 #include "testsupport/FreePort.h"
 
 #include <rfb/rfb.h>
@@ -34,7 +35,7 @@ StillServer::StillServer(bool moving) : mMoving(moving)
     rfbInitServer(mScreen);
     rfbRunEventLoop(mScreen, -1, TRUE);
     if (mMoving)
-        mMover = new std::thread([this] { runMoving(); });
+        mMover = std::make_unique<std::thread>([this] { runMoving(); });
 }
 
 // A terminal's corner scrolling a line every 100 ms.
@@ -45,18 +46,25 @@ void StillServer::runMoving()
         for (int y = 0; y < 300; ++y)
             for (int x = 0; x < 480; ++x)
                 mPixels[y * kWidth + x] = (((y + tick * 12) / 12) & 1) && ((x / 8) % 3) ? 0xE0E0E0 : 0x101010;
+        {
+            std::lock_guard<std::mutex> lock(mLock);
+            mChanges.push_back(monotonicNs());
+        }
         rfbMarkRectAsModified(mScreen, 0, 0, 480, 300);
     }
+}
+
+std::vector<int64_t> StillServer::changes() const
+{
+    std::lock_guard<std::mutex> lock(mLock);
+    return mChanges;
 }
 
 StillServer::~StillServer()
 {
     mStop = true;
-    if (mMover) {
-        auto* mover = static_cast<std::thread*>(mMover);
-        mover->join();
-        delete mover;
-    }
+    if (mMover)
+        mMover->join();
     rfbShutdownServer(mScreen, TRUE);
     rfbScreenCleanup(mScreen);
     std::free(mPixels);

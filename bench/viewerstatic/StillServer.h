@@ -1,6 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 struct _rfbScreenInfo;
 
@@ -12,6 +17,8 @@ public:
     explicit StillServer(bool moving);
     ~StillServer();
     int port() const { return mPort; }
+    // When each change was made (monotonic nanoseconds, see PaintStamps.h).
+    std::vector<int64_t> changes() const;
 
 private:
     void runMoving();
@@ -20,6 +27,8 @@ private:
     uint32_t* mPixels = nullptr;
     int mPort = 0;
     bool mMoving = false;
-    volatile bool mStop = false;
-    void* mMover = nullptr;
+    std::atomic<bool> mStop {false};
+    std::unique_ptr<std::thread> mMover;
+    mutable std::mutex mLock;
+    std::vector<int64_t> mChanges;
 };
