@@ -10,7 +10,9 @@
 // engines (zlib, ISA-L) on the recorded zlib data. Every run checks the
 // decoded pictures against the server's framebuffer (lossless updates bit for
 // bit, JPEG within tolerance) and JPEG updates against libvncclient's.
-// Usage: bench_rfb [DATA_DIR] [PASSES]
+// Usage: bench_rfb [DATA_DIR] [PASSES] [RECORDING]; the recordings are made
+// into DATA_DIR (by default bench-data/rfb in the build folder) on the first
+// run; RECORDING times only those whose title holds it ("video", "1277x719").
 
 #include "LibVncClientRun.h"
 #include "testsupport/RfbRecording.h"
@@ -68,6 +70,7 @@ const Source kSources[] = {
     {"classic", 1920, 1080, 3},
     {"classes", 1920, 1080, 2},
     {"classes", 1277, 719, 2},
+    {"video", 1440, 816, 4}, // a 480x272 video
 };
 
 struct Recording : RfbRecording {
@@ -368,7 +371,7 @@ void benchInflate(const Recording& rec, int passes)
     }
 }
 
-bool loadOrRecord(const QString& folder, const Source& source, Recording& rec)
+bool loadOrRecord(const QString& folder, const Source& source, const QString& title, Recording& rec)
 {
     QString error;
     if (!QFileInfo::exists(folder + "/stream.bin")) {
@@ -386,7 +389,7 @@ bool loadOrRecord(const QString& folder, const Source& source, Recording& rec)
         std::printf("%s\n", qPrintable(error));
         return false;
     }
-    rec.title = QStringLiteral("%1 %2x%3").arg(QString::fromLatin1(source.suite)).arg(source.width).arg(source.height);
+    rec.title = title;
     rec.index();
     return true;
 }
@@ -527,15 +530,21 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet);
-    const QString data = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(RFB_BENCH_DATA);
+    // An empty folder argument (to give the passes) means the build's own.
+    const QString data = argc > 1 && argv[1][0] ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(RFB_BENCH_DATA);
     const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     bool ok = true;
     std::map<std::string, double> worstRatio;
     for (const Source& source : kSources) {
+        const QString title =
+            QStringLiteral("%1 %2x%3").arg(QString::fromLatin1(source.suite)).arg(source.width).arg(source.height);
+        if (!title.contains(only))
+            continue;
         Recording rec;
         const QString folder =
             QStringLiteral("%1/%2-%3x%4").arg(data, QString::fromLatin1(source.suite)).arg(source.width).arg(source.height);
-        if (!loadOrRecord(folder, source, rec))
+        if (!loadOrRecord(folder, source, title, rec))
             return 1;
         ok = bench(rec, passes, &worstRatio) && ok;
         benchInflate(rec, passes);

@@ -7,6 +7,7 @@
 #include "viewer/rfb/RfbReceiveBuffer.h"
 #include "viewer/rfb/RfbTransport.h"
 #include "viewer/rfb/RfbTypes.h"
+#include "viewer/rfb/TightDecoder.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -78,6 +79,13 @@ public:
     // machine offers, 0: everything on the handler thread); applies to the
     // decoders of the next streaming set-up.
     void setDecodeWorkers(int workers) { mDecodeWorkers = workers; }
+    // Which JPEG rectangles go to those threads (TightDecoder::setJpegPooling);
+    // applies likewise.
+    void setJpegPooling(int64_t rectPixels, int64_t updatePixels)
+    {
+        mPooledRectPixels = rectPixels;
+        mPooledUpdatePixels = updatePixels;
+    }
 
     static QString RfbStateToString(int state);
     static bool isRfbProtocolMessageCorrect(const uint8_t* bytes);
@@ -229,6 +237,8 @@ private:
     bool mSessionFailed = false;
     bool mChecking = false;
     int mDecodeWorkers = -1;
+    int64_t mPooledRectPixels = TightDecoder::kPooledRectPixels;
+    int64_t mPooledUpdatePixels = TightDecoder::kPooledUpdatePixels;
 
     QDateTime mLastUpdateTime;
     qint64 mServerTimeout = 5000;
