@@ -121,10 +121,12 @@ void FenViewerWindow::slotUpdateSessionTime()
 {
     // The label repaints itself; the window over the remote screen stays.
     const qint64 ms = mSessionStart.msecsTo(QDateTime::currentDateTimeUtc());
-    mDurationValue->setText(sessionDurationText(ms));
-    const QSize needed = mDurationValue->sizeHint();
+    const QString text = sessionDurationText(ms);
+    const bool longer = text.size() > mDurationValue->text().size(); // the days appeared
+    mDurationValue->setText(text);
+    const QSize needed = longer ? mDurationValue->sizeHint() : QSize();
     if (needed.width() > mDurationValue->width())
-        mDurationValue->setFixedSize(needed.expandedTo(mDurationValue->size())); // the days appeared
+        mDurationValue->setFixedSize(needed.expandedTo(mDurationValue->size()));
 }
 
 QJsonObject FenViewerWindow::getSessionData(const QString& eventName, qint64 eventData) const
