@@ -137,4 +137,31 @@ bool SystemTray::start(int timeoutMs)
     return true;
 }
 
+QString describeWindow(const QString& window)
+{
+    bool ok = false;
+    const ::Window id = window.toULong(&ok);
+    Display* display = ok ? XOpenDisplay(nullptr) : nullptr;
+    if (!display)
+        return QStringLiteral("no display");
+    XWindowAttributes attributes = {};
+    QString text = QStringLiteral("window %1 gone").arg(window);
+    if (XGetWindowAttributes(display, id, &attributes) != 0) {
+        static const char* const states[] = {"unmapped", "unviewable", "viewable"};
+        text = QStringLiteral("window %1 %2, protocols:").arg(window, QLatin1String(states[attributes.map_state % 3]));
+        Atom* protocols = nullptr;
+        int count = 0;
+        if (XGetWMProtocols(display, id, &protocols, &count) != 0) {
+            for (int i = 0; i < count; ++i) {
+                char* name = XGetAtomName(display, protocols[i]);
+                text += QLatin1Char(' ') + QLatin1String(name);
+                XFree(name);
+            }
+            XFree(protocols);
+        }
+    }
+    XCloseDisplay(display);
+    return text;
+}
+
 } // namespace testsupport

@@ -19,6 +19,9 @@ QStringList visibleWindows(const QString& title);
 // Asks a window (its X id in decimal) to close, as a window manager's close
 // button does; false when the request could not be sent.
 bool closeWindow(const QString& window);
+// What the X server holds of a window: its map state and the protocols it
+// takes, for a failure's message.
+QString describeWindow(const QString& window);
 
 // Whether a system tray serves the X server's default screen.
 bool hasSystemTray();

@@ -3,11 +3,16 @@
 //   (b)  our whole client fed 16 KiB pieces, with its decoding threads
 //   (b1) the same on the handler thread alone
 //   (c)  libvncclient reading the stream from a socketpair
+// Each pass times every client; per class the median of the passes and
+// their range are printed, with the process CPU time per update of ours
+// (all its threads) and the ratios c/b and c/b1 of each pass.
 // and JPEG against bare tjDecompress2 on the same data, and the two inflate
 // engines (zlib, ISA-L) on the recorded zlib data. Every run checks the
 // decoded pictures against the server's framebuffer (lossless updates bit for
 // bit, JPEG within tolerance) and JPEG updates against libvncclient's.
-// Usage: bench_rfb [DATA_DIR] [PASSES]
+// Usage: bench_rfb [DATA_DIR] [PASSES] [RECORDING]; the recordings are made
+// into DATA_DIR (by default bench-data/rfb in the build folder) on the first
+// run; RECORDING times only those whose title holds it ("video", "1277x719").
 
 #include "LibVncClientRun.h"
 #include "testsupport/RfbRecording.h"
@@ -31,6 +36,8 @@
 #include <cstring>
 #include <map>
 
+#include <time.h>
+
 using testsupport::RfbRecording;
 using Clock = std::chrono::steady_clock;
 
@@ -46,6 +53,14 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& text)
 
 double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
+// CPU time of the whole process (every decoding thread), in seconds.
+double processCpu()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 // One recording the benchmark makes and times.
 struct Source {
     const char* suite;
@@ -55,6 +70,7 @@ const Source kSources[] = {
     {"classic", 1920, 1080, 3},
     {"classes", 1920, 1080, 2},
     {"classes", 1277, 719, 2},
+    {"video", 1440, 816, 4}, // a 480x272 video
 };
 
 struct Recording : RfbRecording {
@@ -153,7 +169,7 @@ struct Check {
 };
 
 // Our whole client, fed the stream in 16 KiB pieces.
-QVector<double> runClient(const Recording& rec, int workers, Check* check)
+QVector<double> runClient(const Recording& rec, int workers, Check* check, QVector<double>* cpu = nullptr)
 {
     FenViewer::RfbPixelBuffer buffer;
     FenViewer::RfbHandler handler(&buffer);
@@ -170,9 +186,12 @@ QVector<double> runClient(const Recording& rec, int workers, Check* check)
         const char* p = rec.stream.constData() + rec.updates[u].offset;
         const size_t length = size_t(rec.updates[u].length);
         const auto t0 = Clock::now();
+        const double cpu0 = processCpu();
         for (size_t at = 0; at < length; at += kChunk)
             handler.receive(p + at, std::min(kChunk, length - at));
         times.append(seconds(t0, Clock::now()));
+        if (cpu)
+            cpu->append(processCpu() - cpu0);
         if (completed != u + 1) {
             std::printf("client did not complete update %d\n", u);
             return {};
@@ -239,8 +258,7 @@ void keepMin(QVector<double>& best, const QVector<double>& run)
 
 struct Row {
     int updates = 0;
-    double pixels = 0, bytes = 0, jpegShare = 0;
-    double b = 0, b1 = 0, c = 0, tj = 0;
+    double pixels = 0, bytes = 0, jpegShare = 0, tj = 0;
 };
 
 // The zlib data of every Tight rectangle, in stream order, read with the
@@ -353,7 +371,7 @@ void benchInflate(const Recording& rec, int passes)
     }
 }
 
-bool loadOrRecord(const QString& folder, const Source& source, Recording& rec)
+bool loadOrRecord(const QString& folder, const Source& source, const QString& title, Recording& rec)
 {
     QString error;
     if (!QFileInfo::exists(folder + "/stream.bin")) {
@@ -371,21 +389,58 @@ bool loadOrRecord(const QString& folder, const Source& source, Recording& rec)
         std::printf("%s\n", qPrintable(error));
         return false;
     }
-    rec.title = QStringLiteral("%1 %2x%3").arg(QString::fromLatin1(source.suite)).arg(source.width).arg(source.height);
+    rec.title = title;
     rec.index();
     return true;
 }
 
-// Times one recording; false when a client failed or a picture differs.
+// The median of a few values, with the smallest and largest.
+struct Spread {
+    double median = 0, low = 0, high = 0;
+};
+
+Spread spread(std::vector<double> values)
+{
+    if (values.empty())
+        return {};
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.front(), values.back()};
+}
+
+// One pass's seconds per class of screen, summed over its updates.
+using SceneTimes = QMap<QString, double>;
+
+SceneTimes perScene(const Recording& rec, const QVector<double>& perUpdate)
+{
+    SceneTimes sums;
+    for (int u = 0; u < rec.updates.size() && u < perUpdate.size(); ++u)
+        sums[rec.updates[u].scene] += perUpdate[u];
+    return sums;
+}
+
+// Times one recording, each pass in full: per class the median of the
+// passes with their range, for our client with its threads (b) and on one
+// thread (b1), libvncclient (c), and the ratios c/b and c/b1 per pass.
+// False when a client failed or a picture differs.
 bool bench(const Recording& rec, int passes, std::map<std::string, double>* worstRatio)
 {
-    std::printf("\n== %s: %d updates, %d rectangles, %.1f MB, %d passes (best of)\n", qPrintable(rec.title),
+    std::printf("\n== %s: %d updates, %d rectangles, %.1f MB, %d passes (median [min-max])\n", qPrintable(rec.title),
                 rec.updates.size(), rec.rects.size(), rec.stream.size() / 1e6, passes);
-    QVector<double> b, b1, c, tj;
+    QVector<SceneTimes> b, b1, c, cpuB, cpuB1;
+    QVector<double> tj;
     Check ours, theirs;
     for (int pass = 0; pass < passes; ++pass) {
-        keepMin(b, runClient(rec, -1, pass == 0 ? &ours : nullptr));
-        keepMin(b1, runClient(rec, 0, nullptr));
+        QVector<double> cpu, cpu1;
+        const QVector<double> threaded = runClient(rec, -1, pass == 0 ? &ours : nullptr, &cpu);
+        const QVector<double> single = runClient(rec, 0, nullptr, &cpu1);
+        if (threaded.size() != rec.updates.size() || single.size() != rec.updates.size()) {
+            std::printf("decoding failed\n");
+            return false;
+        }
+        b.append(perScene(rec, threaded));
+        b1.append(perScene(rec, single));
+        cpuB.append(perScene(rec, cpu));
+        cpuB1.append(perScene(rec, cpu1));
         LibVncClientRun lvc;
         if (pass == 0)
             lvc.afterUpdate = [&](int u, const uint32_t* pixels) {
@@ -402,12 +457,8 @@ bool bench(const Recording& rec, int passes, std::map<std::string, double>* wors
             std::printf("libvncclient failed\n");
             return false;
         }
-        keepMin(c, lvc.updateSeconds);
+        c.append(perScene(rec, lvc.updateSeconds));
         keepMin(tj, runBareJpeg(rec));
-    }
-    if (b.size() != rec.updates.size() || b1.size() != rec.updates.size()) {
-        std::printf("decoding failed\n");
-        return false;
     }
 
     QMap<QString, Row> rows;
@@ -421,36 +472,49 @@ bool bench(const Recording& rec, int passes, std::map<std::string, double>* wors
         row.bytes += double(rec.updates[u].length);
         row.pixels += rec.pixels[u];
         row.jpegShare += rec.jpegShare[u] * rec.pixels[u];
-        row.b += b[u];
-        row.b1 += b1[u];
-        row.c += c[u];
         row.tj += tj[u];
     }
-    std::printf("%-14s %3s %7s %7s | %-22s | %-22s | %-22s | %6s %6s\n", "class", "upd", "MPix", "MB",
-                "(b) ours 16K: ms MPix/s", "(b1) one thread: ms MPix/s", "(c) libvncclient: ms MPix/s", "c/b",
-                "c/b1");
+    const auto across = [&](const QVector<SceneTimes>& runs, const QString& scene, double scale) {
+        std::vector<double> values;
+        for (const SceneTimes& run : runs)
+            values.push_back(run.value(scene) * scale);
+        return spread(values);
+    };
+    const auto ratios = [&](const QVector<SceneTimes>& ourRuns, const QString& scene) {
+        std::vector<double> values;
+        for (int pass = 0; pass < ourRuns.size(); ++pass)
+            values.push_back(c[pass].value(scene) / std::max(1e-12, ourRuns[pass].value(scene)));
+        return spread(values);
+    };
+    std::printf("%-14s %3s %7s | %-30s | %-30s | %-24s | %-20s | %-20s | %s\n", "class", "upd", "MPix",
+                "(b) ours: ms/upd, CPU ms/upd", "(b1) one thread: ms, CPU ms", "(c) libvncclient: ms/upd",
+                "c/b", "c/b1", "MPix/s b");
     for (const QString& scene : qAsConst(order)) {
         const Row& r = rows[scene];
-        const double mp = r.pixels / 1e6;
-        auto cell = [&](double s) {
-            char text[64];
-            std::snprintf(text, sizeof text, "%9.3f %10.0f", s * 1000 / r.updates, s > 0 ? mp / s : 0.0);
-            return std::string(text);
-        };
-        std::printf("%-14s %3d %7.2f %7.2f | %s | %s | %s | %5.2fx %5.2fx\n", qPrintable(scene), r.updates, mp,
-                    r.bytes / 1e6, cell(r.b).c_str(), cell(r.b1).c_str(), cell(r.c).c_str(), r.c / r.b, r.c / r.b1);
+        const double perUpdate = 1000.0 / r.updates;
+        const Spread tb = across(b, scene, perUpdate), tb1 = across(b1, scene, perUpdate);
+        const Spread tc = across(c, scene, perUpdate);
+        const Spread cb = across(cpuB, scene, perUpdate), cb1 = across(cpuB1, scene, perUpdate);
+        const Spread rb = ratios(b, scene), rb1 = ratios(b1, scene);
+        std::printf("%-14s %3d %7.2f | %8.3f [%.3f-%.3f] %7.3f | %8.3f [%.3f-%.3f] %7.3f | %8.3f [%.3f-%.3f] | "
+                    "%5.2fx [%.2f-%.2f] | %5.2fx [%.2f-%.2f] | %6.0f\n",
+                    qPrintable(scene), r.updates, r.pixels / 1e6, tb.median, tb.low, tb.high, cb.median, tb1.median,
+                    tb1.low, tb1.high, cb1.median, tc.median, tc.low, tc.high, rb.median, rb.low, rb.high,
+                    rb1.median, rb1.low, rb1.high, tb.median > 0 ? r.pixels / 1e6 / (tb.median * r.updates / 1000) : 0);
         const std::string key = scene.toStdString();
         const auto it = worstRatio->find(key);
-        if (it == worstRatio->end() || it->second > r.c / r.b)
-            (*worstRatio)[key] = r.c / r.b;
+        if (it == worstRatio->end() || it->second > rb.median)
+            (*worstRatio)[key] = rb.median;
     }
     for (const QString& scene : qAsConst(order)) {
         const Row& r = rows[scene];
-        if (r.tj > 0 && r.jpegShare / std::max(1.0, r.pixels) > 0.9)
+        if (r.tj > 0 && r.jpegShare / std::max(1.0, r.pixels) > 0.9) {
+            const double single = across(b1, scene, 1.0).median, threaded = across(b, scene, 1.0).median;
             std::printf("JPEG %-14s per update: bare tjDecompress2 %.3f ms; ours on one thread %.3f ms (%.3fx), "
                         "with its threads %.3f ms (%.3fx)\n",
-                        qPrintable(scene), r.tj * 1000 / r.updates, r.b1 * 1000 / r.updates, r.b1 / r.tj,
-                        r.b * 1000 / r.updates, r.b / r.tj);
+                        qPrintable(scene), r.tj * 1000 / r.updates, single * 1000 / r.updates, single / r.tj,
+                        threaded * 1000 / r.updates, threaded / r.tj);
+        }
     }
     std::printf("correctness: ours %s, libvncclient %s; JPEG worst mean channel error to the server %.2f, "
                 "largest channel difference to libvncclient after JPEG updates %d\n",
@@ -466,20 +530,26 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet);
-    const QString data = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(RFB_BENCH_DATA);
+    // An empty folder argument (to give the passes) means the build's own.
+    const QString data = argc > 1 && argv[1][0] ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(RFB_BENCH_DATA);
     const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     bool ok = true;
     std::map<std::string, double> worstRatio;
     for (const Source& source : kSources) {
+        const QString title =
+            QStringLiteral("%1 %2x%3").arg(QString::fromLatin1(source.suite)).arg(source.width).arg(source.height);
+        if (!title.contains(only))
+            continue;
         Recording rec;
         const QString folder =
             QStringLiteral("%1/%2-%3x%4").arg(data, QString::fromLatin1(source.suite)).arg(source.width).arg(source.height);
-        if (!loadOrRecord(folder, source, rec))
+        if (!loadOrRecord(folder, source, title, rec))
             return 1;
         ok = bench(rec, passes, &worstRatio) && ok;
         benchInflate(rec, passes);
     }
-    std::printf("\nworst ratio libvncclient / ours (16 KiB pieces) per class over all recordings:\n");
+    std::printf("\nworst median ratio libvncclient / ours (16 KiB pieces) per class over all recordings:\n");
     for (const auto& entry : worstRatio)
         std::printf("  %-14s %5.2fx%s\n", entry.first.c_str(), entry.second, entry.second < 1.5 ? "  < 1.5x" : "");
     return ok ? 0 : 2;

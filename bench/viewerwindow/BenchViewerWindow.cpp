@@ -1,6 +1,7 @@
-// Refresh tick of the screen widget (rebuild, convert/scale, paint) at 1080p
-// and 2160p in fit-origin and fit-scale, then the frames the viewer window
-// paints per second while framebuffer updates arrive every 10 ms.
+// Refresh of the screen widget after the whole screen changed (rebuild,
+// convert/scale, paint) at 1080p and 2160p in fit-origin and fit-scale, then
+// the frames the viewer window paints per second while framebuffer updates
+// arrive every 10 ms.
 #include "jobs/link/LumovLink.h"
 #include "viewer/rfb/RfbEncodings.h"
 #include "viewer/rfb/RfbHandler.h"
@@ -50,6 +51,7 @@ void refreshTick(benchmark::State& state)
     widget.resize(fit);
     QImage target(fit, QImage::Format_RGB32);
     for (auto _ : state) {
+        widget.pixelBuffer()->damage().add({0, 0, w, h}); // the whole screen changed
         widget.slotRefreshBuffer();
         widget.render(&target);
         benchmark::DoNotOptimize(target.constBits());

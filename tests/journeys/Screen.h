@@ -50,5 +50,6 @@ bool isOfflineGrey(QRgb pixel);
 // Asks a window to close, as a window manager's close button does: this X
 // server runs no window manager.
 using testsupport::closeWindow;
+using testsupport::describeWindow;
 
 } // namespace journeys

@@ -224,21 +224,15 @@ void takeOver(Journey& journey, const QString& line, bool relayed, const QString
     if (!picture.isEmpty())
         QVERIFY(Journey::keepForReadme(viewer, picture));
 
-    // Closed as a window manager closes it: Vistrel ends, and the row shows
-    // the device on line again, no longer in a session.
-    bool ended = false;
-    for (int attempt = 0; attempt < 3 && !ended; ++attempt) {
-        QVERIFY(closeWindow(viewer));
-        ended = QTest::qWaitFor([&] { return !isRunning(pid); }, WAIT_MS / 4);
-    }
-    if (!ended) {
-        // Seen now and then: the window stays and Vistrel takes no notice.
-        // Ended as the system ends it, so that the journey goes on; the
-        // warning and the picture tell it happened.
-        QVERIFY(journey.shoot(QStringLiteral("viewer-not-closed")));
-        qWarning("Vistrel took no notice of the request to close its window; ending it");
-        QVERIFY(::kill(pid.toInt(), SIGTERM) == 0);
-        QVERIFY2(QTest::qWaitFor([&] { return !isRunning(pid); }, WAIT_MS), "Vistrel did not end");
+    // Closed as a window manager closes it: one request ends Vistrel, and
+    // the row shows the device on line again, no longer in a session.
+    QVERIFY(closeWindow(viewer));
+    if (!QTest::qWaitFor([&] { return !isRunning(pid); }, WAIT_MS / 2)) {
+        // Ended by force, so that the journey's next steps still run.
+        journey.shoot(QStringLiteral("viewer-not-closed"));
+        const QString window = describeWindow(viewer);
+        ::kill(pid.toInt(), SIGKILL);
+        QFAIL(qPrintable(QStringLiteral("Vistrel took no notice of the request to close its window (%1)").arg(window)));
     }
     QVERIFY(viewerWindow(journey).isEmpty());
     QVERIFY(Journey::waitForScreen([&](const QImage& picture) { return journey.firstRowOnline(picture); }, WAIT_MS));

@@ -434,6 +434,7 @@ void RfbHandler::stateSetEncoder()
     auto* tight = new TightDecoder;
     tight->setDecodeQueue(mDecodeQueue.get());
     tight->setHoldBack(true);
+    tight->setJpegPooling(mPooledRectPixels, mPooledUpdatePixels);
     mDecoderFactory.addDecoder(tight, RfbEncoding::Tight);
     mDecoderFactory.decoder(RfbEncoding::Tight)->init(&mServerSettings, mPixelBuffer);
     if (!mDecoderIds.contains(RfbEncoding::Tight))
@@ -625,6 +626,10 @@ void RfbHandler::finishUpdate()
 {
     flushDecoders();
     mMessageStatus = AwaitingMessage;
+    // Drawn now, every one of them: the screen may show them.
+    for (const RfbDamage::Area& area : mUpdateAreas)
+        mPixelBuffer->damage().add(area);
+    mUpdateAreas.clear();
     emit signalUpdateCompleted();
     stateSendStreamingRequest(true);
 }
@@ -640,6 +645,7 @@ bool RfbHandler::serverFramebufferUpdateMessage()
     if (mMessageStatus == AwaitingMessage) {
         mRectsDone = 0;
         mLastDecoder = nullptr;
+        mUpdateAreas.clear();
         mRectsTotal = wire::u16(mReceivedData.data() + 2);
         mReceivedData.consume(4);
         mMessageStatus = InProgress;
@@ -697,6 +703,7 @@ bool RfbHandler::serverFramebufferUpdateMessage()
             qWarning() << "Decoding a rectangle failed, encoding" << encoding;
             mReceivedData.consume(size_t(length));
         }
+        mUpdateAreas.push_back({mCurrentRect.x, mCurrentRect.y, mCurrentRect.width, mCurrentRect.height});
         ++mRectsDone;
     }
     finishUpdate();

@@ -2,10 +2,12 @@
 
 #include "foundation/settings/groups/XmppSettings.h"
 #include "viewer/rfb/ConnectionState.h"
+#include "viewer/rfb/RfbDamage.h"
 #include "viewer/rfb/DecoderFactory.h"
 #include "viewer/rfb/RfbReceiveBuffer.h"
 #include "viewer/rfb/RfbTransport.h"
 #include "viewer/rfb/RfbTypes.h"
+#include "viewer/rfb/TightDecoder.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -16,6 +18,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace FenViewer {
 
@@ -76,6 +79,13 @@ public:
     // machine offers, 0: everything on the handler thread); applies to the
     // decoders of the next streaming set-up.
     void setDecodeWorkers(int workers) { mDecodeWorkers = workers; }
+    // Which JPEG rectangles go to those threads (TightDecoder::setJpegPooling);
+    // applies likewise.
+    void setJpegPooling(int64_t rectPixels, int64_t updatePixels)
+    {
+        mPooledRectPixels = rectPixels;
+        mPooledUpdatePixels = updatePixels;
+    }
 
     static QString RfbStateToString(int state);
     static bool isRfbProtocolMessageCorrect(const uint8_t* bytes);
@@ -215,6 +225,8 @@ private:
     uint64_t mRectsDone = 0;
     uint16_t mRectsTotal = 0;
     RfbRect mCurrentRect;
+    // The current update's rectangles, handed to the screen when it is drawn.
+    std::vector<RfbDamage::Area> mUpdateAreas;
     std::unique_ptr<RfbPixelBuffer> mOwnBuffer;
     RfbPixelBuffer* mPixelBuffer = nullptr;
     bool mIsThereNewSize = false;
@@ -225,6 +237,8 @@ private:
     bool mSessionFailed = false;
     bool mChecking = false;
     int mDecodeWorkers = -1;
+    int64_t mPooledRectPixels = TightDecoder::kPooledRectPixels;
+    int64_t mPooledUpdatePixels = TightDecoder::kPooledUpdatePixels;
 
     QDateTime mLastUpdateTime;
     qint64 mServerTimeout = 5000;

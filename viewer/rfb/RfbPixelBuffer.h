@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewer/rfb/RfbDamage.h"
 #include "viewer/rfb/RfbTypes.h"
 
 #include <cstddef>
@@ -44,10 +45,14 @@ public:
     // image it made over the old memory must not be drawn.
     std::recursive_mutex& storeMutex() const { return mStoreMutex; }
     uint64_t generation() const { return mGeneration; }
+    // What decoders wrote since the screen took it; a new store (another
+    // generation) is new as a whole.
+    RfbDamage& damage() { return mDamage; }
 
 private:
     mutable std::recursive_mutex mStoreMutex;
     uint64_t mGeneration = 0;
+    RfbDamage mDamage;
     size_t mMapped = 0; // bytes mapped for a large store, 0 when it came from calloc
     void freeStore();
 };

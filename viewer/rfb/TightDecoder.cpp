@@ -14,17 +14,23 @@ namespace {
 constexpr size_t kRectHeader = 12;
 constexpr size_t kMaxSpareBuffers = 16;
 
-// Only JPEG rectangles go to the workers on their own: a worker's wake-up
-// costs about what a fill or a small JPEG takes, and a zlib stream's
-// rectangles inflate one after the other wherever they run, so the decoding
-// thread inflates them itself while the workers decompress JPEG. Any
+// Only JPEG rectangles of some size go to the workers on their own: a
+// worker's wake-up costs about what a fill or a small JPEG takes, and a zlib
+// stream's rectangles inflate one after the other wherever they run, so the
+// decoding thread inflates them itself while the workers decompress JPEG.
+// Nor does JPEG go to them while the update holds little of it: up to four
+// of the server's largest JPEG tiles (64K pixels), a 640x360 video frame,
+// one thread decodes the update as soon, as the wake-ups and the copies of
+// the data cost about what more threads save, and sooner on a busy machine
+// that wakes the workers late. After an update with more, its successor's
+// JPEG goes to the workers from its first rectangle. (The server's count of
+// an update's rectangles tells nothing: with LastRect it is 65535.) Any
 // rectangle whose area or stream is still busy is queued behind what it
 // waits for.
-constexpr int64_t kInlineJpegPixels = 2048;
 
-bool worthQueueing(const td_rect& r)
+bool isJpeg(const td_rect& r)
 {
-    return r.body == TD_BODY_COMPRESSED && r.jpeg_flag && int64_t(r.w) * r.h > kInlineJpegPixels;
+    return r.body == TD_BODY_COMPRESSED && r.jpeg_flag;
 }
 
 // Held back rectangles: a few hundred bytes of pixels each, up to a batch
@@ -114,8 +120,20 @@ bool TightDecoder::init(const RfbServerSettings*, RfbPixelBuffer* buffer)
     return false;
 }
 
+bool TightDecoder::worthQueueing(const td_rect& r)
+{
+    if (!isJpeg(r))
+        return false;
+    const int64_t pixels = int64_t(r.w) * r.h;
+    mJpegPixels += pixels;
+    return pixels > mPooledRectPixels && (mJpegPixels > mPooledUpdatePixels || mLastJpegPixels > mPooledUpdatePixels);
+}
+
 bool TightDecoder::flushPending()
 {
+    // The end of an update (or of the store it drew into).
+    mLastJpegPixels = mJpegPixels;
+    mJpegPixels = 0;
     const bool held = drawHeldBack();
     RectDecodeQueue* q = queue();
     if (!q)

@@ -9,3 +9,4 @@ kv_add_test(NAME tst_telemetryrelay SOURCES tst_telemetryrelay.cpp LIBS kv_viewe
 kv_add_test(NAME tst_viewerxmpp SOURCES tst_viewerxmpp.cpp FakeRtcDriver.h LIBS kv_viewer)
 kv_add_test(NAME tst_consoleconversation SOURCES tst_consoleconversation.cpp LIBS kv_viewer)
 kv_add_test(NAME tst_sessiondata SOURCES tst_sessiondata.cpp LIBS kv_viewer)
+kv_add_test(NAME tst_viewerapplication SOURCES tst_viewerapplication.cpp LIBS kv_viewer)

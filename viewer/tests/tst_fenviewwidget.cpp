@@ -5,9 +5,13 @@
 #include "viewer/window/FenViewWidget.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <cstring>
 
 using namespace FenViewer;
 Q_DECLARE_METATYPE(SentPointer)
@@ -21,6 +25,22 @@ RfbServerSettings desktop(int w, int h, int bpp = 32)
     s.height = uint16_t(h);
     return s;
 }
+
+// Records the region of every paint event of a widget.
+class PaintRecorder : public QObject
+{
+public:
+    PaintRecorder(QWidget* widget, QList<QRegion>* regions) : mRegions(regions) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            mRegions->append(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+
+private:
+    QList<QRegion>* mRegions;
+};
 
 struct Screen {
     FenViewWidget widget;
@@ -136,13 +156,151 @@ private slots:
         // A resume per update arrives every 5 ms, faster than the 25 ms tick:
         // the picture must still be rebuilt.
         QTimer resumer;
-        connect(&resumer, &QTimer::timeout, &w, &FenViewWidget::resumeDisplaying);
+        connect(&resumer, &QTimer::timeout, &w, [&w] {
+            w.pixelBuffer()->damage().add({0, 0, 8, 8}); // what the update drew
+            w.resumeDisplaying();
+        });
         resumer.start(5);
         w.resumeDisplaying();
         QTRY_VERIFY_WITH_TIMEOUT(ticks >= 4, 2000);
         w.pauseDisplaying();
         QVERIFY(!w.isRefreshRunning());
         QVERIFY(w.image().isNull());
+    }
+
+    // A static screen paints its first picture and then nothing; a changed
+    // area repaints that area alone, scaled or not, and a scaled picture
+    // refreshed in parts is the one a whole refresh gives.
+    void onlyWhatChangedIsPainted_data()
+    {
+        QTest::addColumn<bool>("scaled");
+        QTest::addColumn<QRect>("repainted");
+        QTest::newRow("one to one") << false << QRect(40, 30, 16, 8);
+        // Half size: 20,15 8x4, each pixel the average of the two by two it covers.
+        QTest::newRow("scaled") << true << QRect(20, 15, 8, 4);
+    }
+    void onlyWhatChangedIsPainted()
+    {
+        QFETCH(bool, scaled);
+        QFETCH(QRect, repainted);
+        FenViewWidget w;
+        w.pixelBuffer()->init(128, 96, rfbPixelFormat32());
+        w.slotUpdateRfbData(desktop(128, 96));
+        auto* pixels = static_cast<uint32_t*>(w.pixelBuffer()->data);
+        for (int i = 0; i < 128 * 96; ++i)
+            pixels[i] = uint32_t(i * 2654435761u) & 0xFFFFFF;
+        if (scaled)
+            w.setFitMode(FitScale, QSize(64, 48));
+        w.resize(scaled ? QSize(64, 48) : QSize(128, 96));
+        QList<QRegion> painted;
+        PaintRecorder recorder(&w, &painted);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QSignalSpy frames(&w, &FenViewWidget::signalFramePainted);
+        w.resumeDisplaying();
+        QTRY_VERIFY(!frames.isEmpty());
+        painted.clear();
+        QTest::qWait(10 * FenViewWidget::kRefreshInterval);
+        QCOMPARE(painted.size(), 0);
+        QVERIFY(!w.isRefreshRunning()); // nothing ticks for a still screen
+
+        for (int y = 30; y < 38; ++y)
+            for (int x = 40; x < 56; ++x)
+                pixels[y * 128 + x] = 0x00FF00;
+        w.pixelBuffer()->damage().add({40, 30, 16, 8});
+        w.slotUpdateCompleted();
+        QTRY_VERIFY(!painted.isEmpty());
+        QCOMPARE(painted.constFirst(), QRegion(repainted));
+
+        FenViewWidget whole;
+        whole.pixelBuffer()->init(128, 96, rfbPixelFormat32());
+        whole.slotUpdateRfbData(desktop(128, 96));
+        std::memcpy(whole.pixelBuffer()->data, pixels, 128 * 96 * 4);
+        if (scaled)
+            whole.setFitMode(FitScale, QSize(64, 48));
+        whole.slotRefreshBuffer();
+        QCOMPARE(w.image().convertToFormat(QImage::Format_RGB32), whole.image().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A new fit, colours or the end of the connection change what the
+    // picture shows with no update from the server: the next tick shows it.
+    void pictureFollowsWithoutAnUpdate()
+    {
+        FenViewWidget w;
+        w.pixelBuffer()->init(128, 96, rfbPixelFormat32());
+        w.slotUpdateRfbData(desktop(128, 96));
+        w.resize(128, 96);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.resumeDisplaying();
+        QTRY_COMPARE(w.image().size(), QSize(128, 96));
+        w.setFitMode(FitScale, QSize(64, 48));
+        QTRY_COMPARE(w.image().size(), QSize(64, 48));
+        w.slotConnectionState(false);
+        QTRY_COMPARE(w.image().size(), QSize(64, 48)); // the last picture stays
+        w.pixelBuffer()->reAllocate(32, 32, rfbPixelFormat8());
+        w.slotUpdateRfbData(desktop(32, 32, 8));
+        QTRY_COMPARE(w.image().size(), QSize(48, 48));
+        QTRY_VERIFY(!w.isRefreshRunning());
+    }
+
+    // A scaled picture shows the whole store as the toolkit's smooth scaling
+    // does, thin lines and small text keeping their weight when shrunk, and
+    // a picture rebuilt in parts is the one a whole refresh gives.
+    void scalingLooksAsTheToolkitsSmoothOne_data()
+    {
+        QTest::addColumn<QSize>("store");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("1920 into 1000") << QSize(1920, 1080) << QSize(1000, 562);
+        QTest::newRow("a third") << QSize(1920, 1080) << QSize(640, 360);
+        QTest::newRow("grown") << QSize(320, 200) << QSize(500, 312);
+    }
+    void scalingLooksAsTheToolkitsSmoothOne()
+    {
+        QFETCH(QSize, store);
+        QFETCH(QSize, shown);
+        FenViewWidget w;
+        w.pixelBuffer()->init(uint64_t(store.width()), uint64_t(store.height()), rfbPixelFormat32());
+        w.slotUpdateRfbData(desktop(store.width(), store.height()));
+        QImage picture(static_cast<uchar*>(w.pixelBuffer()->data), store.width(), store.height(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            painter.setPen(Qt::black);
+            for (int y = 14; y < store.height(); y += 16)
+                painter.drawText(4, y, QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789 ~$ ls -la"));
+            for (int x = store.width() / 2; x < store.width(); x += 2)
+                painter.drawLine(x, 0, x, store.height()); // every other column black
+        }
+        w.setFitMode(FitScale, shown);
+        w.slotRefreshBuffer();
+        const QImage toolkit = picture.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(w.image().size(), toolkit.size());
+        long long sum = 0;
+        int worst = 0;
+        for (int y = 0; y < toolkit.height(); ++y)
+            for (int x = 0; x < toolkit.width(); ++x) {
+                const int ours = qGray(w.image().pixel(x, y));
+                sum += std::abs(ours - qGray(toolkit.pixel(x, y)));
+                worst = std::max(worst, std::abs(ours - qGray(toolkit.pixel(x, y))));
+            }
+        const double mean = double(sum) / (toolkit.width() * toolkit.height());
+        QVERIFY2(mean < 1.0 && worst <= 8, qPrintable(QStringLiteral("mean %1, worst %2").arg(mean).arg(worst)));
+
+        // A band of the store changes: rebuilt there, it is the whole refresh.
+        {
+            QPainter painter(&picture);
+            painter.fillRect(QRect(store.width() / 3, store.height() / 3, 101, 37), Qt::darkRed);
+        }
+        w.pixelBuffer()->damage().add({store.width() / 3, store.height() / 3, 101, 37});
+        w.slotRefreshBuffer();
+        FenViewWidget whole;
+        whole.pixelBuffer()->init(uint64_t(store.width()), uint64_t(store.height()), rfbPixelFormat32());
+        whole.slotUpdateRfbData(desktop(store.width(), store.height()));
+        std::memcpy(whole.pixelBuffer()->data, picture.constBits(), size_t(picture.sizeInBytes()));
+        whole.setFitMode(FitScale, shown);
+        whole.slotRefreshBuffer();
+        QCOMPARE(w.image(), whole.image());
     }
 
     void indexedRowsArePadded()

@@ -8,7 +8,9 @@
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
 
+#include <QFile>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QJsonObject>
 
 namespace {
@@ -186,6 +188,30 @@ private slots:
         QVERIFY2(log.contains(QStringLiteral("Connection state: Error (1), user message: '%1'").arg(message)),
                  qPrintable(log.right(3000)));
         QVERIFY(!log.contains(QStringLiteral("not-the-password")));
+    }
+
+    // Without its WebRTC plug-in the viewer cannot reach a device: the first
+    // start of its session ends the program with code 2.
+    void missingWebRtcPluginExitsWithTwo()
+    {
+        // A copy of the program in a folder with no "webrtc" beside it, run
+        // from there: neither the current folder nor the program's own
+        // holds the plug-in.
+        QTemporaryDir folder;
+        const QString program = folder.filePath(QStringLiteral("vistrel"));
+        QVERIFY(QFile::copy(testsupport::programPath(QStringLiteral("vistrel")), program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        testsupport::FakeConsole console;
+        QVERIFY(console.listen(consoleSocket()));
+        testsupport::ChildProcess viewer(program, {JobId});
+        viewer.process().setWorkingDirectory(folder.path());
+        QVERIFY(viewer.start());
+        QVERIFY(!console.waitForMessage(QStringLiteral("AUTH:")).isNull());
+        console.send(startMessage(QStringLiteral("START")));
+        QVERIFY(ended(viewer));
+        QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(viewer.exitCode() == 2, viewer.readAllOutput().right(3000).constData());
+        QVERIFY2(viewerLogText().contains(QStringLiteral("Plugin not found")), qPrintable(viewerLogText().right(3000)));
     }
 
     void lossOfTheConsoleEndsTheViewer()

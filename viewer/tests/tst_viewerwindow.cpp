@@ -13,6 +13,7 @@
 #include "viewer/window/ViewerTelemetry.h"
 #include "viewer/window/actionbar/ActionBarWidget.h"
 #include "viewer/window/actionbar/ActionsMenu.h"
+#include "viewer/window/actionbar/BarShadowEffect.h"
 #include "viewer/window/actionbar/MultiScreenMenu.h"
 #include "viewer/window/actionbar/PositionController.h"
 #include "viewer/window/actionbar/ViewMenu.h"
@@ -20,6 +21,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,6 +67,14 @@ QList<ClipboardKey> keys(std::initializer_list<ClipboardKey> list)
     return QList<ClipboardKey>(list);
 }
 
+RfbServerSettings remoteScreen(int width, int height)
+{
+    RfbServerSettings remote;
+    remote.width = uint16_t(width);
+    remote.height = uint16_t(height);
+    return remote;
+}
+
 const QString kDeviceLink = QStringLiteral("lumov://0123456789abcdef0123456789abcdef.l@acme.xmpp.example");
 
 // Feeds the window's running RFB client a display list of n displays (the
@@ -81,6 +92,33 @@ void setDisplays(FenViewerWindow& w, int n, bool handshake)
         bytes += QByteArray::fromHex("0780043800000000");
     QMetaObject::invokeMethod(h, "slotReceiveFromVncServer", Q_ARG(QByteArray, bytes));
     QTRY_COMPARE(int(w.getViewPortState().displaysCount), n);
+}
+
+// Counts the events of one type a widget receives.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QWidget* widget, QEvent::Type type) : mType(type) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == mType)
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    QEvent::Type mType;
+};
+
+// A shown window that does not start its session: nothing but what a test
+// does changes it.
+void showQuiet(FenViewerWindow& w)
+{
+    QObject::disconnect(&w, &FenViewerWindow::signalWindowLoaded, &w, &FenViewerWindow::slotActionConnect);
+    w.resize(800, 600);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
 }
 } // namespace
 
@@ -271,9 +309,7 @@ private slots:
         QFETCH(QString, event);
         FenViewerWindow w;
         FenViewWidget* screen = w.screenWidget();
-        RfbServerSettings remote;
-        remote.width = 320;
-        remote.height = 200;
+        const RfbServerSettings remote = remoteScreen(320, 200);
         w.slotRfbInitData(remote);
         QList<QByteArray> sent;
         connect(screen, &FenViewWidget::sendMessage, [&](const QByteArray& m) { sent.append(m); });
@@ -413,6 +449,59 @@ private slots:
         QCOMPARE(w.windowFlags() & ~(Qt::CustomizeWindowHint | Qt::MaximizeUsingFullscreenGeometryHint),
                  flags & ~(Qt::CustomizeWindowHint | Qt::MaximizeUsingFullscreenGeometryHint));
         QVERIFY(w.statusBar()->isVisible());
+    }
+
+    // The key the full-screen action names (F11) leaves full screen here;
+    // it reaches the remote side only outside full screen.
+    void fullScreenLeftWithItsKey()
+    {
+        FenViewerWindow w; // not shown: no connection of its own comes and goes
+        FenViewWidget* screen = w.screenWidget();
+        w.slotRfbInitData(remoteScreen(320, 200));
+        QList<QByteArray> sent;
+        connect(screen, &FenViewWidget::sendMessage, [&](const QByteArray& m) { sent.append(m); });
+        const auto f11 = [&] {
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent e(type, Qt::Key_F11, Qt::NoModifier);
+                w.keyEventFilter()->eventFilter(screen, &e);
+            }
+        };
+        w.slotActionFullScreen();
+        QVERIFY(w.isFullScreenMode());
+        f11();
+        QTRY_VERIFY(!w.isFullScreenMode());
+        QVERIFY(!w.statusBar()->isHidden());
+        QVERIFY(keysOf(sent).isEmpty());
+        f11();
+        QCOMPARE(keysOf(sent), (QList<SentKey> {{true, 0xFFC8}, {false, 0xFFC8}}));
+        QVERIFY(!w.isFullScreenMode());
+    }
+
+    // From the first frame on, a window that starts its connection says so.
+    void firstFrameShowsTheConnectionStarting()
+    {
+        FenViewerWindow w;
+        w.setData(LumovLink(kDeviceLink), settings::XmppOptions());
+        w.show(); // the first show starts the connection; nothing painted yet
+        QCOMPARE(w.statusValueLabel()->text(), QStringLiteral("Connecting"));
+        QVERIFY(w.statusValueLabel()->styleSheet().contains(QStringLiteral("rgb(255, 99, 0)")));
+        w.close();
+    }
+
+    // The device's name stays in the status bar across a reconnection.
+    void deviceNameKeptAcrossReconnect()
+    {
+        FenViewerWindow w;
+        w.setReconnectDelays(10, 30, 10);
+        w.setStopTimeLimit(2000);
+        w.slotRemoteHostNameChanged(QStringLiteral("PC-7"));
+        QSignalSpy started(w.rfbThread(), &QThread::started);
+        w.slotReConnect();
+        QCOMPARE(w.deviceValueLabel()->text(), QStringLiteral("PC-7"));
+        QCOMPARE(w.statusInformation().deviceName, QStringLiteral("PC-7"));
+        QTRY_COMPARE(started.count(), 1);
+        w.slotActionStop();
+        QCOMPARE(w.deviceValueLabel()->text(), QStringLiteral("PC-7"));
     }
 
     // The action bar's buttons and menus and the status bar show images of
@@ -561,6 +650,76 @@ private slots:
         QCOMPARE(ui.last().at(0).toJsonObject().value("type").toString(), QStringLiteral("check"));
     }
 
+    // The session clock's tick repaints its own label: not the remote
+    // screen, and no layout of the status bar.
+    void sessionClockRepaintsItsLabelOnly()
+    {
+        FenViewerWindow w;
+        showQuiet(w);
+        const QString start = w.durationLabel()->text();
+        w.slotRfbInitData(remoteScreen(64, 48)); // the clock starts
+        QTRY_VERIFY_WITH_TIMEOUT(w.durationLabel()->text() != start, 5000);
+        QTRY_VERIFY(w.screenWidget()->isVisible());
+        EventCounter screen(w.screenWidget(), QEvent::Paint);
+        EventCounter label(w.durationLabel(), QEvent::Paint);
+        EventCounter layout(w.statusBar(), QEvent::LayoutRequest);
+        const QString first = w.durationLabel()->text();
+        QTRY_VERIFY_WITH_TIMEOUT(w.durationLabel()->text() != first, 5000);
+        QTRY_VERIFY(label.count > 0);
+        QCOMPARE(screen.count, 0);
+        QCOMPARE(layout.count, 0);
+    }
+
+    // The bar's shadow is blurred once for its size and drawn again from
+    // what was kept as the window repaints under it.
+    void actionBarShadowIsKept()
+    {
+        FenViewerWindow w;
+        showQuiet(w);
+        ActionBarWidget* bar = w.actionBar();
+        auto* shadow = dynamic_cast<BarShadowEffect*>(bar->graphicsEffect());
+        QVERIFY(shadow);
+        QCOMPARE(shadow->blurRadius(), 3.8);
+        QCOMPARE(shadow->color(), QColor(0, 0, 0, 160));
+        QCOMPARE(shadow->offset(), QPointF(0, 0.6));
+        QTRY_VERIFY(shadow->blurs() > 0);
+        const int blurs = shadow->blurs();
+        for (int i = 0; i < 3; ++i)
+            w.repaint();
+        QCOMPARE(shadow->blurs(), blurs);
+        bar->clickCollapse(); // another size: another shadow
+        QTRY_VERIFY(bar->form().collapseButton->isEnabled());
+        w.repaint();
+        QVERIFY(shadow->blurs() > blurs);
+    }
+
+    // The kept shadow looks as the toolkit's own drop shadow does.
+    void keptShadowLooksAsTheToolkitsOwn()
+    {
+        const auto picture = [](QGraphicsDropShadowEffect* shadow) {
+            QWidget ground;
+            ground.setStyleSheet(QStringLiteral("background: white"));
+            ground.resize(120, 60);
+            auto* bar = new QWidget(&ground);
+            bar->setStyleSheet(QStringLiteral("background: rgb(97, 104, 112)"));
+            bar->setAttribute(Qt::WA_StyledBackground);
+            bar->setGeometry(20, 10, 80, 32);
+            shadow->setBlurRadius(3.8);
+            shadow->setColor(QColor(0, 0, 0, 160));
+            shadow->setOffset(0, 0.6);
+            bar->setGraphicsEffect(shadow);
+            return ground.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage kept = picture(new BarShadowEffect);
+        const QImage own = picture(new QGraphicsDropShadowEffect);
+        QVERIFY(qGray(kept.pixel(60, 42)) < 200); // a shadow along the bar's lower edge
+        int worst = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x)
+                worst = std::max(worst, std::abs(qGray(kept.pixel(x, y)) - qGray(own.pixel(x, y))));
+        QVERIFY2(worst <= 8, qPrintable(QString::number(worst)));
+    }
+
     void closeReasons()
     {
         {
@@ -579,6 +738,30 @@ private slots:
         QCOMPARE(reason.at(0).at(0).value<remote::ipc::IPCCommands::ViewerTerminationReason>(),
                  remote::ipc::IPCCommands::TERMINATION_SESSION_CLOSED);
         QCOMPARE(end.last().at(0).toJsonObject().value("eventName").toString(), QStringLiteral("SessionEnd"));
+    }
+
+    // A reconnection the client asked for just before the close does not
+    // start the session again behind the closed window.
+    void noReconnectOnceClosing()
+    {
+        FenViewerWindow w;
+        w.setReconnectDelays(10, 30, 10);
+        w.setStopTimeLimit(5000);
+        QSignalSpy started(w.rfbThread(), &QThread::started);
+        w.show();
+        // Running from start(), but its start is told from the thread itself.
+        QTRY_COMPARE(started.count(), 1);
+        started.clear();
+        QMetaObject::invokeMethod(&w, &FenViewerWindow::slotReConnect, Qt::QueuedConnection);
+        w.close();
+        QVERIFY(!w.rfbThread()->isRunning());
+        QTest::qWait(200);
+        QCOMPARE(started.count(), 0);
+        QVERIFY(!w.rfbThread()->isRunning());
+        // Nor does a reconnecting error state reported late.
+        w.slotConnectionStateChanged(FenViewer::Error, QString());
+        QTest::qWait(200);
+        QCOMPARE(started.count(), 0);
     }
 
     void stopWhileClientWaitsOnTheWindow()

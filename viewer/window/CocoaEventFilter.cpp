@@ -174,7 +174,7 @@ void CocoaEventFilter::hidKeyboardCallback(quint32 usagePage, quint32 usage, boo
     if (!special_keys::isScanSpecial(usage, conditionMask()))
         return;
     auto* event = new CocoaKeyEvent;
-    event->type = pressed ? 10 : 11;
+    event->type = pressed ? kCocoaKeyDown : kCocoaKeyUp;
     event->keyCode = quint16(special_keys::getKey(usage));
     sendCocoaEvent(event);
 }

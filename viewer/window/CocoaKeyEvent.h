@@ -4,9 +4,14 @@
 #include <QString>
 #include <QtGlobal>
 
+constexpr qint32 kCocoaKeyDown = 10;
+constexpr qint32 kCocoaKeyUp = 11;
+// Mac virtual key code of F11.
+constexpr quint16 kMacKeyF11 = 103;
+
 // One native key event, handed from the key-event filter to the window.
 struct CocoaKeyEvent {
-    qint32 type = 10; // 10 key down, 11 key up
+    qint32 type = kCocoaKeyDown; // kCocoaKeyDown or kCocoaKeyUp
     QString characters;
     QString charactersIgnoringModifiers;
     quint32 modifierFlags = 0;

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -33,6 +34,9 @@ FenViewWidget::FenViewWidget(QWidget* parent) : QWidget(parent)
     // Dead keys and compose sequences reach the screen as the input method's
     // commits, where an input method composes them.
     setAttribute(Qt::WA_InputMethodEnabled);
+    // One tick after a change that could not be shown at once; a screen
+    // that does not change wakes nothing.
+    mRefreshTimer.setSingleShot(true);
     mRefreshTimer.setInterval(kRefreshInterval);
     connect(&mRefreshTimer, &QTimer::timeout, this, &FenViewWidget::slotRefreshBuffer);
 }
@@ -66,24 +70,19 @@ void FenViewWidget::slotUpdateRfbData(RfbServerSettings data)
 {
     mDesktopWidth = data.width;
     mDesktopHeight = data.height;
+    // The store's own format decides how it shows; 8 and 16 bits per pixel
+    // read through the colour table.
     switch (data.pixelFormat.bitsPerPixel) {
     case 8:
-        mImageFormat = QImage::Format_Indexed8;
-        mColorTable = generateColorTable(8);
-        break;
     case 16:
-        mImageFormat = QImage::Format_RGB16;
-        mColorTable = generateColorTable(16);
-        break;
-    case 32:
-        // The store holds 0x00RRGGBB words: shown as they are, without a copy.
-        mImageFormat = QImage::Format_RGB32;
+        mColorTable = generateColorTable(data.pixelFormat.bitsPerPixel);
         break;
     default:
         break;
     }
     onClientDesktopSize(data.width, data.height, 0, 0);
     emit signalRfbSettingsChanged(data);
+    scheduleRefresh();
 }
 
 void FenViewWidget::onClientDesktopSize(uint width, uint height, uint dpiX, uint dpiY)
@@ -109,6 +108,8 @@ void FenViewWidget::slotConnectionState(bool isConnected)
     if (!isConnected) {
         mImage = QImage();
         mImageGeneration = 0;
+        mShownGeneration = 0;
+        scheduleRefresh();
     }
 }
 
@@ -117,14 +118,20 @@ void FenViewWidget::pauseDisplaying()
     mPaused = true;
     mImage = QImage();
     mImageGeneration = 0;
+    mShownGeneration = 0;
     mRefreshTimer.stop();
 }
 
 void FenViewWidget::resumeDisplaying()
 {
     mPaused = false;
-    // Restarting a running timer would push its next tick away each time.
-    if (!mRefreshTimer.isActive())
+    scheduleRefresh();
+}
+
+void FenViewWidget::scheduleRefresh()
+{
+    // Restarting a running timer would push its tick away each time.
+    if (!mPaused && !mRefreshTimer.isActive())
         mRefreshTimer.start(kRefreshInterval);
 }
 
@@ -134,62 +141,121 @@ void FenViewWidget::setFitMode(FenViewerFitType fit, QSize size)
     mFitSize = size;
     mFitType = fit;
     emit signalFitTypeChanged(fit, previous);
+    scheduleRefresh();
+}
+
+void FenViewWidget::slotUpdateCompleted()
+{
+    if (mPaused || mRefreshTimer.isActive())
+        return;
+    // Shown at once unless a picture went out less than a tick ago; then
+    // when the tick is over, so a fast stream paints no more than every tick.
+    const qint64 since = mSinceRefresh.isValid() ? mSinceRefresh.elapsed() : qint64(kRefreshInterval);
+    if (since >= kRefreshInterval)
+        slotRefreshBuffer();
+    else
+        mRefreshTimer.start(int(kRefreshInterval - since));
+}
+
+QImage::Format FenViewWidget::storeFormat() const
+{
+    switch (mPixelBuffer.bytesPerPixel()) {
+    case 1: return QImage::Format_Indexed8;
+    case 2: return QImage::Format_RGB16;
+    case 4: return QImage::Format_RGB32; // 0x00RRGGBB words
+    default: return QImage::Format_Invalid;
+    }
+}
+
+void FenViewWidget::convertIndexed(const QRect& area)
+{
+    const int width = int(mPixelBuffer.width);
+    const auto* source = static_cast<const uchar*>(mPixelBuffer.data);
+    const int colours = mColorTable.size();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* in = source + quint64(y) * quint64(width);
+        auto* out = reinterpret_cast<QRgb*>(mConverted.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            out[x] = in[x] < colours ? mColorTable[in[x]] : qRgb(0, 0, 0);
+    }
 }
 
 void FenViewWidget::slotRefreshBuffer()
 {
+    mRefreshTimer.stop();
     std::lock_guard<std::recursive_mutex> guard(mPixelBuffer.storeMutex());
-    if (!mPixelBuffer.allocated || !mPixelBuffer.data) {
-        update();
-        return;
-    }
-    const int width = int(mPixelBuffer.width);
-    const int height = int(mPixelBuffer.height);
-    const int bpp = int(mPixelBuffer.bytesPerPixel());
-    QImage::Format format = mImageFormat;
-    // The buffer's own format decides the row length.
-    if (bpp == 1)
-        format = QImage::Format_Indexed8;
-    else if (bpp == 2)
-        format = QImage::Format_RGB16;
-    else if (bpp == 4 && format != QImage::Format_ARGB32)
-        format = QImage::Format_RGB32;
-    else if (bpp != 4) {
-        update();
-        return;
-    }
-    QImage image;
-    if (format == QImage::Format_Indexed8 && width % 4 != 0) {
-        const int padded = width + 4 - width % 4;
-        const quint64 needed = quint64(padded) * quint64(height);
-        if (mScratchCapacity < needed) {
-            mScratch.reset(new uchar[needed]);
-            mScratchCapacity = quint32(needed);
+    const std::vector<RfbDamage::Area> damage = mPixelBuffer.damage().take();
+    const QImage::Format format = storeFormat();
+    if (!mPixelBuffer.allocated || !mPixelBuffer.data || format == QImage::Format_Invalid) {
+        if (!mImage.isNull()) {
+            mImage = QImage();
+            mImageGeneration = 0;
+            update();
         }
-        const auto* source = static_cast<const uchar*>(mPixelBuffer.data);
-        for (int row = 0; row < height; ++row)
-            memcpy(mScratch.get() + quint64(row) * padded, source + quint64(row) * width, size_t(width));
-        image = QImage(mScratch.get(), width, height, padded, format);
+        return;
+    }
+    const QSize store(int(mPixelBuffer.width), int(mPixelBuffer.height));
+    const bool scaled = mFitType == FitHeight || mFitType == FitWidth || mFitType == FitScale;
+    const QSize shownSize = scaled ? store.scaled(mFitSize, Qt::KeepAspectRatio) : store;
+    // A new store, format or fit is shown whole; otherwise only what changed.
+    const bool whole = mShownGeneration != mPixelBuffer.generation() || mShownFormat != format
+                       || mShownColours != mColorTable.constData() || mImage.isNull() || mImage.size() != shownSize;
+    if (!whole && damage.empty())
+        return;
+    QRegion changed;
+    if (whole)
+        changed = QRect(QPoint(0, 0), store);
+    else
+        for (const RfbDamage::Area& a : damage)
+            changed += QRect(a.x, a.y, a.width, a.height).intersected(QRect(QPoint(0, 0), store));
+
+    // The store as a picture: wrapped where its format shows as it is,
+    // converted where it holds indices or where the scaling reads words.
+    const QImage stored(static_cast<const uchar*>(mPixelBuffer.data), store.width(), store.height(),
+                        store.width() * int(mPixelBuffer.bytesPerPixel()), format);
+    QImage source = stored;
+    const bool indexed = format == QImage::Format_Indexed8;
+    if (indexed || (scaled && format != QImage::Format_RGB32)) {
+        if (whole || mConverted.size() != store)
+            mConverted = QImage(store, QImage::Format_RGB32);
+        if (indexed) {
+            for (const QRect& area : changed)
+                convertIndexed(area);
+        } else {
+            QPainter painter(&mConverted);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect& area : changed)
+                painter.drawImage(area.topLeft(), stored, area);
+        }
+        source = mConverted;
+    }
+
+    QRegion dirty;
+    if (scaled) {
+        if (whole)
+            mImage = QImage(shownSize, QImage::Format_RGB32);
+        for (const QRect& area : changed) {
+            const QRect shown = mScaler.shownArea(area, store, shownSize);
+            mScaler.scale(source, mImage, shown);
+            dirty += shown;
+        }
+        mImageGeneration = 0;
     } else {
-        image = QImage(static_cast<const uchar*>(mPixelBuffer.data), width, height, width * bpp, format);
+        mImage = source;
+        mImageGeneration = indexed ? 0 : mPixelBuffer.generation();
+        dirty = changed;
     }
-    bool wrapsStore = true;
-    if (!mColorTable.isEmpty() && format == QImage::Format_Indexed8)
-        image.setColorTable(mColorTable);
-    if (format != QImage::Format_RGB32 && format != QImage::Format_RGB16) {
-        image = image.convertToFormat(QImage::Format_RGB32, mColorTable, Qt::ColorOnly);
-        wrapsStore = false;
-    }
-    if (mFitType == FitHeight || mFitType == FitWidth || mFitType == FitScale) {
-        image = image.scaled(mFitSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        wrapsStore = false;
-    }
-    mImage = image;
-    mImageGeneration = wrapsStore ? mPixelBuffer.generation() : 0;
-    update();
+    mShownGeneration = mPixelBuffer.generation();
+    mShownFormat = format;
+    mShownColours = mColorTable.constData();
+    mSinceRefresh.start();
+    if (whole)
+        update();
+    else
+        update(dirty);
 }
 
-void FenViewWidget::paintEvent(QPaintEvent*)
+void FenViewWidget::paintEvent(QPaintEvent* event)
 {
     if (mPaused)
         return;
@@ -197,14 +263,19 @@ void FenViewWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (mImage.isNull())
         return;
+    // Only what the event asks for: the rest of the backing store stands.
+    const auto draw = [&] {
+        for (const QRect& area : event->region())
+            painter.drawImage(area.topLeft(), mImage, area.intersected(mImage.rect()));
+    };
     if (mImageGeneration != 0) {
         // The image reads the pixel store: only while it is still that store.
         std::lock_guard<std::recursive_mutex> guard(mPixelBuffer.storeMutex());
         if (mPixelBuffer.generation() != mImageGeneration || !mPixelBuffer.allocated)
             return;
-        painter.drawImage(QPoint(0, 0), mImage);
+        draw();
     } else {
-        painter.drawImage(QPoint(0, 0), mImage);
+        draw();
     }
     emit signalFramePainted();
 }
@@ -318,7 +389,7 @@ bool FenViewWidget::processNativeEvent(CocoaKeyEvent* event)
     const unsigned k2 = event->keysym != 0 ? event->keysym : GetMacRfbKeyMapping(event->keyCode, ct);
     if (!mConnected)
         return true;
-    if (event->type != 10) {
+    if (event->type != kCocoaKeyDown) {
         // The release goes as the keysym its press sent: modifiers let go in
         // between would make it another (Shift+a pressed, "a" released).
         const auto held = mHeldKeys.find(event->keyCode);

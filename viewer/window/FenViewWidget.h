@@ -5,7 +5,9 @@
 #include "viewer/rfb/RfbTypes.h"
 #include "viewer/window/CocoaKeyEvent.h"
 #include "viewer/window/FenViewerTypes.h"
+#include "viewer/window/ScreenScaler.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QSet>
@@ -13,13 +15,13 @@
 #include <QVector>
 #include <QWidget>
 
-#include <memory>
 
 class FenViewerWindow;
 
 // Shows the remote screen and turns mouse, wheel and key input into RFB
-// client messages. Owns the pixel buffer the RFB client decodes into and
-// rebuilds its picture from it every 25 ms.
+// client messages. Owns the pixel buffer the RFB client decodes into. The
+// picture is redrawn where the store changed: when an update completes, or
+// at most one 25 ms tick later; a static screen wakes nothing.
 class FenViewWidget : public QWidget, public RfbKeySymListener
 {
     Q_OBJECT
@@ -77,6 +79,8 @@ public slots:
     void slotUpdateRfbData(FenViewer::RfbServerSettings data);
     void slotConnectionState(bool isConnected);
     void slotRefreshBuffer();
+    // The RFB client drew a whole update into the store.
+    void slotUpdateCompleted();
     void slotClearFocus() { mInputFocusActive = false; }
     void slotActiveteFocus() { mInputFocusActive = true; }
     bool isBestFitEnabled() const { return mBestFit; }
@@ -96,6 +100,10 @@ private:
     QPoint toRemote(int x, int y) const;
     void sendPointer(quint8 mask, const QPoint& remote);
     static quint8 buttonMask(Qt::MouseButtons buttons);
+    QImage::Format storeFormat() const;
+    void convertIndexed(const QRect& area);
+    // The picture is rebuilt at the next tick (what it shows changed).
+    void scheduleRefresh();
 
     FenViewerWindow* mViewerWindow = nullptr;
     QVector<QRgb> mColorTable;
@@ -107,11 +115,17 @@ private:
     quint64 mImageGeneration = 0;
     FenViewer::RfbPixelBuffer mPixelBuffer;
     FenViewer::RemoteViewSettings mRemoteViewSettings;
-    QImage::Format mImageFormat = QImage::Format_ARGB32;
     int mDesktopWidth = -1;
     int mDesktopHeight = -1;
-    std::unique_ptr<uchar[]> mScratch;
-    quint32 mScratchCapacity = 0;
+    // The store as 32-bit words where it is not: its indices through the
+    // colour table (8 bits per pixel), or 16-bit pixels to be scaled.
+    QImage mConverted;
+    ScreenScaler mScaler;
+    // What the picture shows: the store generation, its format and colours.
+    quint64 mShownGeneration = 0;
+    QImage::Format mShownFormat = QImage::Format_Invalid;
+    const QRgb* mShownColours = nullptr;
+    QElapsedTimer mSinceRefresh;
     RemoteOsType mRemoteOsType = Windows;
     bool mPaused = false;
     bool mConnected = false;

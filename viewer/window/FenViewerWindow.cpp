@@ -277,6 +277,14 @@ bool FenViewerWindow::nativeEvent(const QByteArray& eventType, void* message, lo
     if (eventType != "CocoaKeyEvent")
         return false;
     auto* event = static_cast<CocoaKeyEvent*>(message);
+    // The full-screen action names its key for leaving full screen: there
+    // it is this window's own, the remote side sees neither press nor release.
+    if (mFullScreen && event->keyCode == kMacKeyF11) {
+        if (event->type == kCocoaKeyDown)
+            QMetaObject::invokeMethod(this, &FenViewerWindow::slotActionFullScreen, Qt::QueuedConnection);
+        delete event;
+        return true;
+    }
     const bool taken = ui->fenWidget->processNativeEvent(event);
     delete event;
     return taken;
@@ -324,6 +332,7 @@ void FenViewerWindow::showEvent(QShowEvent* event)
 
 void FenViewerWindow::closeEvent(QCloseEvent* event)
 {
+    mClosing = true;
     mSessionTimer.stop();
     emit signalAboutToClose(mClosedByHandler ? remote::ipc::IPCCommands::TERMINATION_SESSION_CLOSED
                                              : remote::ipc::IPCCommands::TERMINATION_WINDOW_CLOSED);

@@ -300,6 +300,8 @@ private:
     // The dock tile's busy indicator; no visible effect on this platform.
     common::TaskbarProgressView mTaskbarProgress;
     bool mClosedByHandler = false;
+    // Set when the close begins: nothing starts the session again.
+    bool mClosing = false;
     bool mInputMonitoringAllowed = false;
     HalfTransparentNotificationBox* mInputMonitoringNotice = nullptr;
     bool mRemoteClipboardPending = false;

@@ -53,6 +53,7 @@ void FenViewerWindow::slotRfbHandlerStarted()
     mRfbConnections = {
         connect(handler, &RfbHandler::signalSendRfbInitData, screen, &FenViewWidget::slotUpdateRfbData),
         connect(handler, &RfbHandler::signalUpdateRfbData, screen, &FenViewWidget::slotUpdateRfbData),
+        connect(handler, &RfbHandler::signalUpdateCompleted, screen, &FenViewWidget::slotUpdateCompleted),
         connect(handler, &RfbHandler::signalSendRfbInitData, this, &FenViewerWindow::slotRfbInitData),
         connect(handler, &RfbHandler::signalUpdateRfbData, this, &FenViewerWindow::slotUpdateRfbData,
                 Qt::BlockingQueuedConnection),
@@ -173,7 +174,10 @@ bool FenViewerWindow::stopRfbHandler(unsigned long timeLimit)
         disconnectRfbHandler();
         mRfbHandler->disconnect(this);
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // No event loop runs here: the window system's input queue set aside
+    // what it counts as user input (a window manager's close request among
+    // it) and would hand it out only after the next event from the display.
+    // The wait below delivers the client's blocking notifications itself.
     QElapsedTimer elapsed;
     elapsed.start();
     const bool ended = waitForRfbThread(timeLimit);

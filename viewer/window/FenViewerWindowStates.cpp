@@ -123,6 +123,8 @@ void FenViewerWindow::slotConnectionError(QString text)
 void FenViewerWindow::slotReConnect()
 {
     qInfo("slotReConnect");
+    if (mClosing)
+        return; // the close ends the session for good
     slotActionStop();
     QTimer::singleShot(mRestartDelay, Qt::PreciseTimer, this, &FenViewerWindow::slotActionConnect);
 }
@@ -145,7 +147,7 @@ void FenViewerWindow::slotActionStop()
     ui->fenWidget->setMaximumSize(mWidgetMaximumSize);
     emit signalSendConnectionState(false);
     mRfbActive = false;
-    mStatusInformation.deviceName = tr("None");
+    // The device stays the one the console named: a reconnection goes to it.
     mStatusInformation.connectionType = ViewerConnectionType::None;
     mStatusInformation.connectionStatus = ConnectionStatus::Disconnected;
     emit signalUpdateStatus();
@@ -158,9 +160,15 @@ void FenViewerWindow::slotActionStop()
 
 void FenViewerWindow::slotActionConnect()
 {
+    if (mClosing)
+        return; // a restart armed before the close
     qInfo("RfbThread starting");
     if (mRfbThread)
         mRfbThread->start(QThread::InheritPriority);
+    // The connection is under way from here: the first frame says so, not
+    // "Disconnected" until the client reports.
+    mStatusInformation.connectionStatus = ConnectionStatus::Connecting;
+    emit signalUpdateStatus();
     if (!mLoadingMovie)
         mLoadingMovie = new QMovie(QStringLiteral(":/viewer/resources/loading.gif"), QByteArray(), nullptr);
     ui->loadingLabel->setMovie(mLoadingMovie);

@@ -55,7 +55,9 @@ void FenViewerWindow::setupStatusBar()
     mDurationValue = new QLabel(QStringLiteral("00:00:00"));
     mDurationValue->setStyleSheet(QString::fromLatin1(kValueStyle));
     mDurationValue->setAlignment(Qt::AlignCenter);
-    mDurationValue->setMinimumSize(mStatusValue->sizeHint());
+    // Of fixed size: the text changes every second, and a label that may
+    // grow would lay out the status bar each time.
+    mDurationValue->setFixedSize(mDurationValue->sizeHint().expandedTo(mStatusValue->sizeHint()));
     for (QLabel* label : {mDeviceCaption, mDeviceValue, mStatusCaption, mStatusValue, mConnectionCaption,
                           mConnectionValue, mDurationCaption, mDurationValue})
         ui->statusBar->addWidget(label);
@@ -117,9 +119,14 @@ QString FenViewerWindow::sessionDurationText(qint64 ms)
 
 void FenViewerWindow::slotUpdateSessionTime()
 {
+    // The label repaints itself; the window over the remote screen stays.
     const qint64 ms = mSessionStart.msecsTo(QDateTime::currentDateTimeUtc());
-    mDurationValue->setText(sessionDurationText(ms));
-    update();
+    const QString text = sessionDurationText(ms);
+    const bool longer = text.size() > mDurationValue->text().size(); // the days appeared
+    mDurationValue->setText(text);
+    const QSize needed = longer ? mDurationValue->sizeHint() : QSize();
+    if (needed.width() > mDurationValue->width())
+        mDurationValue->setFixedSize(needed.expandedTo(mDurationValue->size()));
 }
 
 QJsonObject FenViewerWindow::getSessionData(const QString& eventName, qint64 eventData) const

@@ -12,7 +12,8 @@
 // kinds at compression level 0 (Tight without zlib); "classes" is one
 // scene per class of screen the benchmark times (mixed desktops, full-colour
 // zlib at several levels, JPEG beside text, scattered cells, terminal
-// scrolling, window drags, a resize).
+// scrolling, window drags, a resize); "video" a video a third of the
+// screen's width and height playing on a desktop, its frames in JPEG.
 
 #include "viewer/rfb/RfbMessages.h"
 #include "viewer/rfb/RfbPixelFormats.h"
@@ -679,6 +680,14 @@ int main(int argc, char** argv)
             takeUpdate("new_size", true, false);
             scene.desktop();
             takeUpdate("resize", true);
+        }
+    } else if (suite == "video") {
+        setEncodings(9, 7); // the viewer's defaults
+        scene.desktop();
+        takeUpdate("desktop_first", false);
+        for (int f = 0; f < 8 * repeats; ++f) {
+            scene.videoFrame(f);
+            takeUpdate("video_jpeg", true);
         }
     } else if (suite == "level0") {
         // Compression level 0: the server sends Tight data without zlib.

@@ -2,6 +2,7 @@
 
 #include "viewer/window/ViewerTelemetry.h"
 #include "viewer/window/actionbar/ActionsMenu.h"
+#include "viewer/window/actionbar/BarShadowEffect.h"
 #include "viewer/window/actionbar/MultiScreenMenu.h"
 #include "viewer/window/actionbar/OptionsDialog.h"
 #include "viewer/window/actionbar/OptionsMenu.h"
@@ -15,7 +16,6 @@
 #include <QCursor>
 #include <QDebug>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QLabel>
@@ -125,7 +125,7 @@ ActionBarWidget::ActionBarWidget(QWidget* parent) : QWidget(parent)
     setupVolumeWidget();
     connectMenu();
     setAcceptDrops(true);
-    auto* shadow = new QGraphicsDropShadowEffect(this);
+    auto* shadow = new BarShadowEffect(this);
     shadow->setBlurRadius(3.8);
     shadow->setColor(QColor(0, 0, 0, 160));
     shadow->setOffset(0, 0.6);
