@@ -48,6 +48,8 @@ void DeviceNameOrder::clear()
         device->awaitingPlace = false;
     m_order.clear();
     m_waiting.clear();
+    m_rankLimit = 0;
+    ++m_generation;
 }
 
 bool DeviceNameOrder::settle(const std::function<void(NameRankedDevice*)>& ranked)
@@ -73,6 +75,8 @@ bool DeviceNameOrder::settle(const std::function<void(NameRankedDevice*)>& ranke
     merged.insert(merged.end(), from, m_order.end());
     m_order.swap(merged);
     m_waiting.clear();
+    m_rankLimit = quint32(m_order.size());
+    ++m_generation;
 
     for (size_t i = 0; i < m_order.size(); ++i) {
         NameRankedDevice* device = m_order[i];

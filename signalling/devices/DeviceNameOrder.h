@@ -29,10 +29,16 @@ public:
     // of every device's new rank; false (and no call) when nothing waited.
     bool settle(const std::function<void(NameRankedDevice*)>& ranked);
     size_t size() const { return m_order.size(); }
+    // Every rank is below this bound (ranks leave gaps when devices go).
+    quint32 rankLimit() const { return m_rankLimit; }
+    // Counts the renumberings: ranks compare only within one.
+    quint64 generation() const { return m_generation; }
 
     static bool less(const NameRankedDevice* a, const NameRankedDevice* b);
 
 private:
     std::vector<NameRankedDevice*> m_order;
     std::vector<NameRankedDevice*> m_waiting;
+    quint32 m_rankLimit = 0;
+    quint64 m_generation = 0;
 };

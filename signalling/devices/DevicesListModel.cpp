@@ -103,12 +103,22 @@ void DevicesListModel::store(Entry& entry, const DeviceInfo& device)
     else if (entry.info.get() != &device)
         *entry.info = device;
     entry.foldedDisplayName = foldedName;
+    recount(entry);
     if (entry.row < 0)
         return;
     if (moves)
         m_nameOrder.place(&entry);
     m_rowKeys[size_t(entry.row)] = DeviceRowKey::fromDevice(*entry.info, foldedName);
     refreshSortWord(entry);
+}
+
+void DevicesListModel::recount(Entry& entry)
+{
+    const bool online = entry.info->status != DeviceInfoStatus::Offline;
+    if (online == entry.countedOnline)
+        return;
+    entry.countedOnline = online;
+    m_onlineRecords += online ? 1 : -1;
 }
 
 void DevicesListModel::renumberRowsFrom(int row)
@@ -335,24 +345,14 @@ void DevicesListModel::insertRecords(int row, std::list<DeviceInfo>& devices)
         m_nameOrder.place(entry);
     }
 
-    // A large block among existing rows would have a sorting proxy place
-    // every row on its own, each a pass over all of its rows; views re-read
-    // the whole list once instead.
-    const bool asReset = count > 0 && block.size() > size_t(kRowByRowChangeLimit);
-    if (asReset)
-        beginResetModel();
-    else
-        beginInsertRows(QModelIndex(), row, row + int(block.size()) - 1);
+    beginInsertRows(QModelIndex(), row, row + int(block.size()) - 1);
     m_rows.insert(m_rows.begin() + row, block.begin(), block.end());
     m_rowKeys.insert(m_rowKeys.begin() + row, std::make_move_iterator(keys.begin()),
                      std::make_move_iterator(keys.end()));
     m_sortWords.insert(m_sortWords.begin() + row, block.size(), 0u);
     renumberRowsFrom(row);
     settleNameOrder();
-    if (asReset)
-        endResetModel();
-    else
-        endInsertRows();
+    endInsertRows();
 }
 
 void DevicesListModel::removeDevice(const QString& token, bool erase)
@@ -370,6 +370,8 @@ void DevicesListModel::removeDevice(const QString& token, bool erase)
     m_nameOrder.remove(entry);
     renumberRowsFrom(row);
     if (erase) {
+        if (entry->countedOnline)
+            --m_onlineRecords;
         m_deviceMap.erase(token);
     } else {
         entry->row = kNoRow;
@@ -407,6 +409,7 @@ void DevicesListModel::clearDevices()
     m_gatheringTimer.stop();
     if (m_rows.empty())
         return;
+    m_onlineRecords = 0;
     beginRemoveRows(QModelIndex(), 0, int(m_rows.size()) - 1);
     m_rows.clear();
     m_sortWords.clear();
@@ -510,6 +513,7 @@ bool DevicesListModel::setDeviceXmppStatus(const QString& token, XmppStatus stat
     if (changed) {
         device.xmppStatus = status;
         device.recalculateStatuses();
+        recount(*entry);
     }
 
     if (entry->row < 0) {
@@ -567,6 +571,7 @@ void DevicesListModel::setList(const QJsonArray& data, int statusCode)
     DeviceMap oldMap;
     oldMap.swap(m_deviceMap);
     m_deviceMap.max_load_factor(1.0f);
+    m_onlineRecords = 0;
     if (!m_rows.empty())
         clearDevices();
     m_pending.clear();

@@ -56,9 +56,8 @@ public:
         UsersSummaryRole,
     };
 
-    // Up to this many rows changed in one burst, or added to a list that has
-    // rows, are announced row by row or as one block; more are announced as
-    // one layout change (changes) or one reset (additions).
+    // Up to this many rows changed in one burst are announced row by row;
+    // more are announced as one layout change.
     static constexpr int kRowByRowChangeLimit = 100;
     // From this many dropped records on, they are released on a pool thread.
     static constexpr int kBackgroundReleaseMinimum = 5000;
@@ -119,6 +118,17 @@ public:
     // kOfflineSortBit set for an Offline device. Valid rows only.
     static constexpr quint32 kOfflineSortBit = 0x80000000u;
     quint32 sortWord(int row) const { return m_sortWords[size_t(row)]; }
+    // Every rank in the sort words is below this bound.
+    quint32 rankLimit() const { return m_nameOrder.rankLimit(); }
+    // Changes whenever the ranks are renumbered: sort words of different
+    // generations don't compare.
+    quint64 orderGeneration() const { return m_nameOrder.generation(); }
+    // Ranks devices whose name order changed, without announcing anything.
+    void settleOrder() { settleNameOrder(); }
+
+    // Records that are not Offline, hidden ones included; all records.
+    int onlineRecordCount() const { return m_onlineRecords; }
+    int recordCount() const { return int(m_deviceMap.size()); }
 
     QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -143,6 +153,7 @@ private:
 
     struct Entry : NameRankedDevice {
         int row = kNoRow;
+        bool countedOnline = false; // counted in m_onlineRecords
         bool changePending = false;
         bool wholeRecordPending = false;
     };
@@ -162,6 +173,8 @@ private:
     Entry* findEntry(const QString& token);
     const Entry* findEntry(const QString& token) const;
     void store(Entry& entry, const DeviceInfo& device);
+    // Follows a change of the record's status in the online count.
+    void recount(Entry& entry);
     // insertDevice() that may take the records over from the list.
     void insertRecords(int row, std::list<DeviceInfo>& devices);
     void releaseRecords(DeviceMap&& records, std::vector<DeviceRowKey>&& keys);
@@ -185,6 +198,7 @@ private:
     QHash<int, QByteArray> m_roles;
     QVector<int> m_allRoles;
     QString m_selectedDevice;
+    int m_onlineRecords = 0;
     std::vector<Entry*> m_pending;
     QTimer m_gatheringTimer;
     std::shared_ptr<DeviceInfo> m_notFound;

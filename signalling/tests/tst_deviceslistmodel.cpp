@@ -435,14 +435,19 @@ private slots:
         model.flushPendingChanges();
         model.setDeviceSessionStatus("B", RemoteToolType::Takeover, RemoteToolStatus::Connected);
 
-        // A large page among existing rows is one reset; the rows still come in reverse.
+        // A large page among existing rows is one insertion at the end; the
+        // rows still come in reverse.
         QJsonArray page;
         for (int i = 0; i < 2 * DevicesListModel::kRowByRowChangeLimit; ++i)
             page.append(device(QString("p%1").arg(i), QString("p%1").arg(i), 1000 + i));
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         const int before = model.rowCount();
         model.updateListData(list(page));
-        QCOMPARE(reset.count(), 1);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.at(0).at(1).toInt(), before);
+        QCOMPARE(inserted.at(0).at(2).toInt(), before + page.size() - 1);
         QCOMPARE(model.rowCount(), before + page.size());
         QCOMPARE(model.getTokensList().last(), QString("p0"));
 
