@@ -43,6 +43,8 @@ DevicesListModel::DevicesListModel(QObject* parent)
     m_gatheringTimer.setSingleShot(true);
     m_gatheringTimer.setInterval(kChangeGatheringMs);
     connect(&m_gatheringTimer, &QTimer::timeout, this, &DevicesListModel::flushPendingChanges);
+    // Pages come one after another: one reader keeps them in order.
+    m_readers.setMaxThreadCount(1);
     m_deviceMap.max_load_factor(1.0f);
     m_roles = {
         {DisplayNameRole, "display_name"},
@@ -561,12 +563,25 @@ void DevicesListModel::onRefresh()
 
 // ---- portal feeds ------------------------------------------------------------
 
-void DevicesListModel::setListData(QString unit, int statusCode)
+namespace {
+
+std::vector<DeviceInfo> parseDevices(const QJsonArray& data)
 {
-    setList(DeviceJsonParser::strToQJsonObject(unit).value(devicejson::Data).toArray(), statusCode);
+    std::vector<DeviceInfo> devices;
+    devices.reserve(size_t(data.size()));
+    for (const QJsonValue& value : data)
+        devices.push_back(DeviceJsonParser::parseDeviceInfo(value.toObject()));
+    return devices;
 }
 
-void DevicesListModel::setList(const QJsonArray& data, int statusCode)
+} // namespace
+
+void DevicesListModel::setListData(QString unit, int statusCode)
+{
+    setList(parseDevices(DeviceJsonParser::strToQJsonObject(unit).value(devicejson::Data).toArray()), statusCode);
+}
+
+void DevicesListModel::setList(std::vector<DeviceInfo> data, int statusCode)
 {
     DeviceMap oldMap;
     oldMap.swap(m_deviceMap);
@@ -578,8 +593,7 @@ void DevicesListModel::setList(const QJsonArray& data, int statusCode)
 
     m_deviceMap.reserve(size_t(data.size()));
     std::list<DeviceInfo> devices;
-    for (const QJsonValue& value : data) {
-        DeviceInfo device = DeviceJsonParser::parseDeviceInfo(value.toObject());
+    for (DeviceInfo& device : data) {
         const auto old = oldMap.find(device.mdmToken);
         if (old != oldMap.end() && old->second.info) {
             device.applyStatesFromDevice(*old->second.info);
@@ -611,12 +625,13 @@ void DevicesListModel::updateListData(QString responseJsonStr)
 {
     // Not the body itself: a page of thousands of devices is megabytes.
     qDebug() << "updateListData called with" << responseJsonStr.size() << "characters";
-    updateList(DeviceJsonParser::strToQJsonObject(responseJsonStr));
+    const QJsonObject response = DeviceJsonParser::strToQJsonObject(responseJsonStr);
+    updateList(parseDevices(response.value(devicejson::Data).toArray()), response.value(devicejson::Info).toArray());
 }
 
-QObject* DevicesListModel::readPage(const QString& text) const
+QObject* DevicesListModel::readPage(const QString& text)
 {
-    return DevicePage::read(text);
+    return DevicePage::readLater(text, m_readers, *this);
 }
 
 void DevicesListModel::loadPage(QObject* page, bool replace)
@@ -626,18 +641,19 @@ void DevicesListModel::loadPage(QObject* page, bool replace)
         qWarning() << "loadPage: not a device page";
         return;
     }
-    const QJsonObject answer = read->takeAnswer();
-    if (answer.isEmpty()) {
-        qWarning() << "loadPage: the page was loaded before";
+    std::vector<DeviceInfo> devices;
+    QJsonArray info;
+    if (!read->take(devices, info)) {
+        qWarning() << "loadPage: the page is not read, no page, or was loaded before";
         return;
     }
     if (replace)
-        setList(answer.value(devicejson::Data).toArray(), 0);
+        setList(std::move(devices), 0);
     else
-        updateList(answer);
+        updateList(std::move(devices), info);
 }
 
-void DevicesListModel::updateList(const QJsonObject& response)
+void DevicesListModel::updateList(std::vector<DeviceInfo> devices, const QJsonArray& info)
 {
     auto report = std::make_shared<ChangedDeviceInfoList>();
     std::list<DeviceInfo> newDevices;
@@ -645,8 +661,7 @@ void DevicesListModel::updateList(const QJsonObject& response)
     QStringList removedTokens;
     QSet<QString> seen;
 
-    for (const QJsonValue& value : response.value(devicejson::Data).toArray()) {
-        DeviceInfo device = DeviceJsonParser::parseDeviceInfo(value.toObject());
+    for (DeviceInfo& device : devices) {
         if (device.mdmToken.isEmpty()) {
             qWarning() << "Device without token ignored, id:" << device.id;
             continue;
@@ -672,7 +687,7 @@ void DevicesListModel::updateList(const QJsonObject& response)
         }
     }
 
-    for (const QJsonValue& value : response.value(devicejson::Info).toArray()) {
+    for (const QJsonValue& value : info) {
         const QString token = value.toString();
         if (!seen.contains(token))
             removedTokens.append(token);

@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
@@ -69,10 +70,11 @@ public:
 
     Q_INVOKABLE void setListData(QString unit, int statusCode = 0);
     Q_INVOKABLE void updateListData(QString responseJsonStr);
-    // A device page of the portal, its body as received, read for
-    // loadPage: null when it is no page (no JSON object with a "data" list).
-    Q_INVOKABLE QObject* readPage(const QString& text) const;
-    // Loads the devices of a page from readPage, replacing the list as
+    // A device page of the portal, its body as received, read on a worker
+    // for loadPage: the page says `read` when it is (isPage false when it is
+    // no JSON object with a "data" list).
+    Q_INVOKABLE QObject* readPage(const QString& text);
+    // Loads the devices of a page that readPage read, replacing the list as
     // setListData does or merged into it as updateListData does; a page
     // loads once.
     Q_INVOKABLE void loadPage(QObject* page, bool replace);
@@ -167,8 +169,8 @@ private:
     };
     using DeviceMap = std::unordered_map<QString, Entry, TokenHash>;
 
-    void setList(const QJsonArray& devices, int statusCode);
-    void updateList(const QJsonObject& response);
+    void setList(std::vector<DeviceInfo> devices, int statusCode);
+    void updateList(std::vector<DeviceInfo> devices, const QJsonArray& info);
 
     Entry* findEntry(const QString& token);
     const Entry* findEntry(const QString& token) const;
@@ -203,4 +205,6 @@ private:
     QTimer m_gatheringTimer;
     std::shared_ptr<DeviceInfo> m_notFound;
     std::shared_ptr<DeviceInfo> m_notFoundRow;
+    // Reads pages; last, so that its tasks end before anything else goes.
+    QThreadPool m_readers;
 };

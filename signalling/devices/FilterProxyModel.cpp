@@ -52,7 +52,7 @@ void FilterProxyModel::updateListData(QString responseJsonStr)
     m_source.updateListData(responseJsonStr);
 }
 
-QObject* FilterProxyModel::readPage(const QString& text) const
+QObject* FilterProxyModel::readPage(const QString& text)
 {
     return m_source.readPage(text);
 }

@@ -32,7 +32,7 @@ public:
     Q_INVOKABLE void addDevice(QString deviceJsonStr);
     Q_INVOKABLE void setListData(QString unit, int statusCode = 0);
     Q_INVOKABLE void updateListData(QString responseJsonStr);
-    Q_INVOKABLE QObject* readPage(const QString& text) const;
+    Q_INVOKABLE QObject* readPage(const QString& text);
     Q_INVOKABLE void loadPage(QObject* page, bool replace);
     Q_INVOKABLE void retainOnly(const QStringList& tokens);
     Q_INVOKABLE void setNameFilter(QString name, bool needFiltration = true, bool needSort = true);

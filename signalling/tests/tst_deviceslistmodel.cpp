@@ -341,9 +341,9 @@ private slots:
         model.updateDeviceItem(ghost);
     }
 
-    // A page is read once, for the paging and then for the list: reading
-    // tells its tokens and pagination and loads nothing; a body that is no
-    // page reads as none.
+    // A page is read once, on a worker, for the paging and then for the
+    // list: reading tells its tokens and pagination and loads nothing; a
+    // body that is no page reads as none.
     void readPage_data()
     {
         QTest::addColumn<QString>("text");
@@ -372,13 +372,27 @@ private slots:
         model.setListData(abcList());
         QSignalSpy updated(&model, &DevicesListModel::sigDataUpdated);
         const std::unique_ptr<QObject> page(model.readPage(text));
-        QCOMPARE(page != nullptr, isPage);
+        QVERIFY(page);
+        QVERIFY(!page->property("isRead").toBool());
+        QSignalSpy read(page.get(), SIGNAL(read()));
+        QVERIFY(read.wait());
+        QVERIFY(page->property("isRead").toBool());
+        QCOMPARE(page->property("isPage").toBool(), isPage);
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(updated.count(), 0);
-        if (!page)
+        if (!isPage)
             return;
         QTEST(page->property("tokens").toJsonArray(), "tokens");
         QTEST(page->property("pagination").toJsonValue(), "pagination");
+    }
+
+    static std::unique_ptr<QObject> readPage(DevicesListModel& model, const QString& text)
+    {
+        std::unique_ptr<QObject> page(model.readPage(text));
+        QSignalSpy read(page.get(), SIGNAL(read()));
+        if (!page->property("isRead").toBool())
+            read.wait();
+        return page;
     }
 
     void loadPageReplacesOrMerges()
@@ -390,16 +404,23 @@ private slots:
         QSignalSpy present(&model, &DevicesListModel::sigDataPresent);
         QSignalSpy closing(&model, &DevicesListModel::sigClosingSession);
 
-        const std::unique_ptr<QObject> merged(model.readPage(list({device("B", "bravo 2", 2), device("D", "delta", 4)})));
+        const auto merged = readPage(model, list({device("B", "bravo 2", 2), device("D", "delta", 4)}, {"A"}));
         model.loadPage(merged.get(), false);
         QCOMPARE(updated.count(), 1);
-        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.getDeviceInfo("B")->name, QString("bravo 2"));
         QCOMPARE(model.getTokensList().last(), QString("D"));
+        QVERIFY(!model.contains("A"));
 
-        // A page loads once; what is not a page loads nothing.
-        QTest::ignoreMessage(QtWarningMsg, "loadPage: the page was loaded before");
+        // A page loads once; what is not a page, or not read yet, loads nothing.
+        const char* refused = "loadPage: the page is not read, no page, or was loaded before";
+        QTest::ignoreMessage(QtWarningMsg, refused);
         model.loadPage(merged.get(), false);
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        model.loadPage(readPage(model, "[]").get(), false);
+        const std::unique_ptr<QObject> unread(model.readPage(list({device("Z", "zulu", 26)})));
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        model.loadPage(unread.get(), false);
         QTest::ignoreMessage(QtWarningMsg, "loadPage: not a device page");
         QObject other;
         model.loadPage(&other, true);
@@ -407,14 +428,26 @@ private slots:
         model.loadPage(nullptr, true);
         QCOMPARE(updated.count(), 1);
         QCOMPARE(present.count(), 0);
-        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.rowCount(), 3);
 
-        const std::unique_ptr<QObject> replacing(model.readPage(list({device("E", "echo", 5)})));
+        const auto replacing = readPage(model, list({device("E", "echo", 5)}));
         model.loadPage(replacing.get(), true);
         QCOMPARE(present.count(), 1);
         QCOMPARE(model.getTokensList(), QStringList{"E"});
         QCOMPARE(closing.count(), 1);
         QCOMPARE(closing.at(0).at(0).toString(), QString("C"));
+    }
+
+    // A page still being read when its list goes away is dropped quietly.
+    void aPageOutlivesNoModel()
+    {
+        std::unique_ptr<QObject> page;
+        {
+            DevicesListModel model;
+            page.reset(model.readPage(list({device("A", "alpha", 1)})));
+        }
+        QTest::qWait(20);
+        QVERIFY(!page->property("isRead").toBool());
     }
 
     void passesTheModelTester()

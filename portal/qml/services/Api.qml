@@ -27,10 +27,12 @@ QtObject {
     // data, text) after each page (data: the page's answer and text its body
     // as received, both absent for a failed page), then cb(errors, pages) with
     // the code of each failed page by its number and the number of pages asked.
-    // readPage(text), when given, reads each page's body in place of
-    // JSON.parse (as PortalAnswer.read takes it); data is then what it
-    // returned, of which the paging reads pagination.itemCount and the
-    // length of the data list.
+    // readPage(text, answered), when given, reads each page's body in place
+    // of JSON.parse and calls answered(data) once read (as
+    // PortalAnswer.postReadLater takes it); data is then what it gave, of
+    // which the paging reads pagination.itemCount and the length of the
+    // data list. The next page is asked for before chunckFunction handles
+    // a page read this way, so that the handling overlaps the next answer.
     //
     // Page 0's pagination.itemCount, when it is a number of 0 or more, fixes
     // how many pages there are (at most maxPages); a failed page below that
@@ -48,11 +50,14 @@ QtObject {
             if (typeof chunckFunction === "function")
                 chunckFunction(result, data, text);
         };
+        var ahead = typeof readPage === "function" && readPage.length >= 2;
+        var post = ahead ? PortalAnswer.postReadLater : PortalAnswer.post;
         var load = function (page) {
             asked = page + 1;
-            PortalAnswer.post(App.URLHelper.deviceNew(), _deviceSearch(page), function (result, data, text) {
+            post(App.URLHelper.deviceNew(), _deviceSearch(page), function (result, data, text) {
                 var last;
-                if (result.status !== App.RESULT.SUCCESS) {
+                var succeeded = result.status === App.RESULT.SUCCESS;
+                if (!succeeded) {
                     errors[page] = result.code;
                     report(result);
                     last = page === 0 || pages < 0;
@@ -62,14 +67,19 @@ QtObject {
                         if (typeof count === "number" && isFinite(count) && count >= 0)
                             pages = Math.min(Math.max(1, Math.ceil(count / pageSize)), maxPages);
                     }
-                    report(result, data, text);
                     last = !Array.isArray(data.data) || data.data.length < pageSize;
                 }
                 var limit = pages >= 0 ? pages : maxPages;
-                if (last || page + 1 >= limit)
-                    finish();
-                else
+                var more = !last && page + 1 < limit;
+                if (succeeded && !(ahead && more))
+                    report(result, data, text);
+                if (more) {
                     load(page + 1);
+                    if (succeeded && ahead)
+                        report(result, data, text);
+                } else {
+                    finish();
+                }
             }, readPage);
         };
         load(0);

@@ -75,11 +75,17 @@ Item {
         loadNew();
     }
 
-    // A page's body read once, by the native list: what the paging reads
-    // of it, and the page for the list to load.
-    function _readPage(text) {
+    // A page's body read once, by the native list on a worker thread: what
+    // the paging reads of it, and the page for the list to load.
+    function _readPage(text, answered) {
         var page = qmodel.readPage(text);
-        return page ? { "pagination": page.pagination, "data": page.tokens, "page": page } : null;
+        var tell = function () {
+            answered(page.isPage ? { "pagination": page.pagination, "data": page.tokens, "page": page } : null);
+        };
+        if (page.isRead)
+            tell();
+        else
+            page.read.connect(tell);
     }
 
     // The device tokens of a page that _readPage read.
