@@ -1,7 +1,9 @@
 // The device tree's hot paths with 10,000 and 100,000 devices: the portal's
 // 3000-device pages, presence bursts through the sorted proxy, and a change
-// of the search text.
+// of the search text; a later page's cost on the GUI thread against the same
+// page into an empty list, and the memory a device takes against its JSON.
 
+#include "signalling/devices/DevicePage.h"
 #include "signalling/devices/FilterProxyModel.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <QFile>
 
 #include <algorithm>
 #include <map>
@@ -83,6 +87,8 @@ struct Account {
 
     void load(int devices)
     {
+        if (devices == 0)
+            return;
         const auto& texts = pages(devices);
         model.setListData(texts.front(), 200);
         for (size_t page = 1; page < texts.size(); ++page)
@@ -219,8 +225,86 @@ void BM_NameFilterChange(benchmark::State& state)
     state.SetLabel(QStringLiteral("'%1' -> '%2'").arg(change[0], change[1]).toStdString());
 }
 
+// A page read as the console reads it, on the list's worker.
+std::unique_ptr<QObject> readPage(DevicesListModel& model, const QString& text)
+{
+    std::unique_ptr<QObject> page(model.readPage(text));
+    while (!page->property("isRead").toBool())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return page;
+}
+
+// A later page of 3000 new devices taken in by a list of range(0) devices
+// (the peer: 0, an empty list) behind the sorted proxy: what the GUI thread
+// does with a page once the worker has read it.
+void BM_LaterPageOnGuiThread(benchmark::State& state)
+{
+    const int devices = int(state.range(0));
+    const int names = devices + kPageSize;
+    auto text = [names](int first, int count) {
+        QJsonArray data;
+        for (int i = first; i < first + count; ++i)
+            data.append(deviceObject(i, int((qint64(i) * 7919) % names)));
+        return QString::fromUtf8(QJsonDocument(QJsonObject{{"data", data}}).toJson(QJsonDocument::Compact));
+    };
+    const QString list = devices > 0 ? text(0, devices) : QString();
+    const QString later = text(devices, kPageSize);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto account = std::make_unique<Account>(0, false);
+        if (devices > 0)
+            account->model.setListData(list);
+        account->proxy.sort();
+        const auto page = readPage(account->model, later);
+        state.ResumeTiming();
+        account->model.loadPage(page.get(), false);
+        benchmark::DoNotOptimize(account->proxy.rowCount());
+        state.PauseTiming();
+        account.reset();
+        state.ResumeTiming();
+    }
+    perItem(state, 1, "s_per_page");
+}
+
+long residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+}
+
+// What range(0) devices loaded page by page as the console loads them keep
+// resident, per device, against the peer: their JSON as the portal sends it.
+void BM_ResidentPerDevice(benchmark::State& state)
+{
+    const int devices = int(state.range(0));
+    const auto& texts = pages(devices);
+    double jsonBytes = 0;
+    for (const QString& text : texts)
+        jsonBytes += text.toUtf8().size();
+    double kib = 0;
+    for (auto _ : state) {
+        const long before = residentKiB();
+        {
+            auto account = std::make_unique<Account>(0, false);
+            for (size_t p = 0; p < texts.size(); ++p)
+                account->model.loadPage(readPage(account->model, texts[p]).get(), p == 0);
+            account->proxy.sort();
+            kib = double(residentKiB() - before);
+            benchmark::DoNotOptimize(account->proxy.rowCount());
+        }
+    }
+    state.counters["KiB_per_device"] = kib / devices;
+    state.counters["json_KiB_per_device"] = jsonBytes / 1024 / devices;
+    state.counters["ratio"] = kib * 1024 / jsonBytes;
+}
+
 } // namespace
 
+BENCHMARK(BM_LaterPageOnGuiThread)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ResidentPerDevice)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LoadAccountInPages)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SetListDataPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PresenceThroughProxy)

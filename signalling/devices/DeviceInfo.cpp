@@ -2,7 +2,6 @@
 
 #include "signalling/devices/DeviceInfoContext.h"
 
-
 namespace {
 
 const RemoteToolType kAllTools[] = {
@@ -189,4 +188,9 @@ bool DeviceInfo::hasSessionInProgress() const
         if (it.value() != RemoteToolStatus::Ready)
             return true;
     return false;
+}
+
+QString DeviceInfo::deviceJson() const
+{
+    return QString::fromUtf8(portalJson);
 }

@@ -5,6 +5,7 @@
 // the status derived from both). A plain value type, copied freely.
 
 #include <QDateTime>
+#include <QByteArray>
 #include <QHash>
 #include <QMap>
 #include <QString>
@@ -99,6 +100,8 @@ public:
 
     // friendlyName, else name, else "{name}".
     QString displayName() const;
+    // The portal's object as compact JSON text.
+    QString deviceJson() const;
     bool hasSessionInProgress() const;
 
     qint32 id = -1;
@@ -126,6 +129,8 @@ public:
     QMap<RemoteToolType, ToolInfoPtr> toolInfos;
     DeviceInfoStatus status = DeviceInfoStatus::Offline;
     XmppStatus xmppStatus = XmppStatusNone;
-    QString deviceJson;
+    // The portal's object as compact UTF-8 JSON, made where the page is
+    // read: half the memory of the text, which is made only when read.
+    QByteArray portalJson;
     bool hidden = false;
 };

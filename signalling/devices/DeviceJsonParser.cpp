@@ -104,7 +104,7 @@ DeviceInfo DeviceJsonParser::parseDeviceInfo(const QJsonObject& device)
 
     // The parser never derives run-time state.
     info.xmppStatus = XmppStatusNone;
-    info.deviceJson = QString::fromUtf8(QJsonDocument(device).toJson(QJsonDocument::Compact));
+    info.portalJson = QJsonDocument(device).toJson(QJsonDocument::Compact);
     return info;
 }
 

@@ -764,7 +764,7 @@ QVariant DevicesListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case DisplayNameRole: return device.displayName();
     case NameRole: return device.name;
-    case DeviceInfoJsonRole: return device.deviceJson;
+    case DeviceInfoJsonRole: return device.deviceJson();
     case IdRole: return device.id;
     case MdmTokenRole: return device.mdmToken;
     case FriendlyNameRole: return device.friendlyName;
