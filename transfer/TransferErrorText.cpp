@@ -13,6 +13,9 @@ QString fileTransferErrorDescription(remote::base::ErrorCode code)
     if (value >= TOO_MANY_REDIRECTS && value <= 3017)
         return QObject::tr("Network protocol error");
     switch (value) {
+    case EXPIRED:
+        // The session can no longer carry the transfer.
+        return QObject::tr("The device is no longer reachable");
     case TIMEOUT:
         return QObject::tr("Operation failed due to timeout");
     case CANCELED:

@@ -1,8 +1,11 @@
 // Times what the file manager waits for: the first page of a listing of a
 // large folder (500 entries, by name, folders first, any case) through
 // LocalFileSysProvider::fetchFilesEx, then every further page, which comes
-// from the cached listing. The baseline is a bare QDirIterator + QFileInfo
-// walk that reads the same attributes, in the same run, taken turn about.
+// from the cached listing. The peer is what the C library does with the
+// same folder: readdir, fstatat of each name relative to the folder's
+// descriptor, and a sort in the same order. A QDirIterator + QFileInfo walk
+// of the same attributes is shown beside it. All are taken turn about in
+// one run; each row gives the median of the rounds and their range.
 // Usage: bench_filesys [--entries N] [--runs R] [FOLDER]
 //   Without FOLDER, N empty files (default 100000) are made in a temporary
 //   folder (under /dev/shm when it exists) and removed afterwards.
@@ -19,9 +22,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,10 +44,36 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& text)
         std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-double median(std::vector<double> values)
+// The median of the rounds and their range.
+struct Spread
+{
+    double median = 0;
+    double min = 0;
+    double max = 0;
+};
+
+Spread spread(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const size_t mid = values.size() / 2;
+    const double median = values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+    return {median, values.front(), values.back()};
+}
+
+std::vector<double> ratios(const std::vector<double>& ours, const std::vector<double>& peer)
+{
+    std::vector<double> result;
+    for (size_t i = 0; i < ours.size() && i < peer.size(); ++i)
+        result.push_back(peer[i] > 0 ? ours[i] / peer[i] : 0);
+    return result;
+}
+
+QString shown(const Spread& s, int decimals)
+{
+    return QStringLiteral("%1 (%2-%3)")
+        .arg(s.median, 0, 'f', decimals)
+        .arg(s.min, 0, 'f', decimals)
+        .arg(s.max, 0, 'f', decimals);
 }
 
 bool makeEntries(const QString& folder, int entries)
@@ -87,6 +120,43 @@ double bareWalk(const QString& folder, int& counted, bool withTimes = true)
     if (sum == 42)
         std::printf(" ");
     return ms;
+}
+
+// The peer: the C library's walk of the folder with every attribute a
+// listing carries, sorted as the provider's page is (folders first, then
+// by name without case).
+double cWalk(const QString& folder, int& counted)
+{
+    struct Entry
+    {
+        std::string name;
+        struct stat info;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<Entry> entries;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return -1;
+    const int fd = ::dirfd(dir);
+    while (const struct dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        Entry item{entry->d_name, {}};
+        if (::fstatat(fd, entry->d_name, &item.info, 0) != 0)
+            ::fstatat(fd, entry->d_name, &item.info, AT_SYMLINK_NOFOLLOW);
+        entries.push_back(std::move(item));
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const bool aDir = S_ISDIR(a.info.st_mode);
+        const bool bDir = S_ISDIR(b.info.st_mode);
+        if (aDir != bDir)
+            return aDir;
+        return ::strcasecmp(a.name.c_str(), b.name.c_str()) < 0;
+    });
+    counted = int(entries.size());
+    return timer.nsecsElapsed() / 1e6;
 }
 
 FileListRequest pageRequest(const QString& folder, quint32 offset)
@@ -174,33 +244,39 @@ int main(int argc, char** argv)
         folder = made->path();
     }
 
-    std::vector<double> walks, timelessWalks, firsts, others;
+    std::vector<double> cWalks, walks, timelessWalks, firsts, others;
     int counted = 0;
+    int cCounted = 0;
     ProviderRun last;
-    bareWalk(folder, counted); // warm the caches of the kernel for both
+    bareWalk(folder, counted); // warm the caches of the kernel for all
     for (int run = 0; run < runs; ++run) {
+        // Turn about, so that a slow moment of the machine is shared.
+        const bool providerFirst = run % 2;
+        if (providerFirst)
+            last = providerRun(folder);
+        cWalks.push_back(cWalk(folder, cCounted));
         walks.push_back(bareWalk(folder, counted));
         timelessWalks.push_back(bareWalk(folder, counted, false));
-        last = providerRun(folder);
-        if (!last.ok) {
+        if (!providerFirst)
+            last = providerRun(folder);
+        if (!last.ok || cCounted != counted || int(last.total) != counted) {
             std::fprintf(stderr, "the provider's listing failed\n");
             return 1;
         }
         firsts.push_back(last.firstPageMs);
         others.push_back(last.otherPagesMs);
     }
-    const double walk = median(walks);
-    const double timeless = median(timelessWalks);
-    const double first = median(firsts);
-    const double other = median(others);
-    std::printf("folder: %s, %d entries, %d runs (medians)\n", qPrintable(folder), counted, runs);
-    std::printf("%-44s %10s %10s %8s\n", "", "ms", "walk ms", "ratio");
-    std::printf("%-44s %10.1f %10.1f %8.2f   (goal <= 2.00)\n", "first page of 500 (miss: list, sort, cache)", first,
-                walk, first / walk);
-    std::printf("%-44s %10.1f %10.1f %8.2f   (against the walk without times)\n", "first page of 500", first,
-                timeless, first / timeless);
-    std::printf("%-44s %10.1f %10.1f %8.3f   (goal < 0.100)\n",
-                qPrintable(QStringLiteral("the other %1 pages (from the cache)").arg(last.pages)), other, walk,
-                other / walk);
+    std::printf("folder: %s, %d entries, %d rounds: median (min-max)\n", qPrintable(folder), counted, runs);
+    std::printf("%-40s %-26s %-26s %-22s\n", "", "ours ms", "peer ms", "ratio");
+    const auto row = [](const char* name, const std::vector<double>& ours, const std::vector<double>& peer,
+                        const char* goal) {
+        std::printf("%-40s %-26s %-26s %-22s %s\n", name, qPrintable(shown(spread(ours), 1)),
+                    qPrintable(shown(spread(peer), 1)), qPrintable(shown(spread(ratios(ours, peer)), 2)), goal);
+    };
+    row("first page of 500 / C walk", firsts, cWalks, "(goal <= 2.00)");
+    row("first page of 500 / QDirIterator walk", firsts, walks, "");
+    row("first page / QDirIterator without times", firsts, timelessWalks, "");
+    row(qPrintable(QStringLiteral("other %1 pages (cache) / C walk").arg(last.pages)), others, cWalks,
+        "(goal < 0.10)");
     return 0;
 }

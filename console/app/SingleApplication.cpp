@@ -59,6 +59,13 @@ void reportRefusedText(const QString& text)
     qWarning().noquote() << "Not a session link, ignored: '" + logs::maskSessionLinks(text) + QLatin1Char('\'');
 }
 
+int reportHandOffFailure(const char* failure)
+{
+    qCritical("%s", failure);
+    std::fprintf(stderr, "%s\n", failure);
+    return HAND_OFF_FAILED;
+}
+
 void reportNotHandedOver(const QString& text)
 {
     if (!SingleApplication::isSessionLink(text)) {
@@ -203,12 +210,13 @@ bool SingleApplication::init(const QString& link)
             Qt::QueuedConnection);
     connect(m_window, &AssistantWindow::closingSession, m_assistant, &AssistantVesk::abortRemoteControl);
 
-    // The first start keeps only what a later start would hand over.
-    if (isHandOffLink(link)) {
+    // The start-up link waits for the device list as a later link does and
+    // is read strictly then; text of no link scheme is not taken.
+    if (isSessionLink(link)) {
         openLink(link);
         m_window->setOpenLumovUrl(link);
     } else if (!link.isEmpty()) {
-        reportNotHandedOver(link);
+        reportRefusedText(link);
     }
 
     m_updater = new CUpdater(this);
@@ -359,22 +367,31 @@ bool SingleApplication::isHandOffLink(const QString& text)
 
 int SingleApplication::activate(const QString& link)
 {
-    if (link.isEmpty())
-        return 0;
+    if (link.isEmpty()) {
+        // Without a link the user wants the console: its window may be
+        // hidden where no tray icon could bring it back.
+        if (sendMessage(QLatin1String(ACTIVATE_MESSAGE)))
+            return 0;
+        return reportHandOffFailure("The running instance did not bring its window to the front");
+    }
     if (!isHandOffLink(link)) {
         reportNotHandedOver(link);
         return 0;
     }
     if (platform::UrlOpener::open(link))
         return 0;
-    const char* const failure = "The running instance did not take the link";
-    qCritical("%s", failure);
-    std::fprintf(stderr, "%s\n", failure);
-    return HAND_OFF_FAILED;
+    return reportHandOffFailure("The running instance did not take the link");
 }
 
 bool SingleApplication::takeMessage(const QString& message)
 {
+    if (message == QLatin1String(ACTIVATE_MESSAGE)) {
+        if (!m_window || m_shutDown)
+            return false;
+        // Not while the message is read.
+        QMetaObject::invokeMethod(m_window, &AssistantWindow::bringWindowBack, Qt::QueuedConnection);
+        return true;
+    }
     if (!isHandOffLink(message)) {
         reportNotHandedOver(message);
         return false;
@@ -475,8 +492,18 @@ bool SingleApplication::eventFilter(QObject* watched, QEvent* event)
 
     qDebug("eventFilter: Close (spontaneous = %d)", event->spontaneous() ? 1 : 0);
     if (event->spontaneous()) {
-        if (!m_closeConfirmed && m_window && watched == getMainWindow())
+        if (!m_closeConfirmed && m_window && watched == getMainWindow()) {
+            if (!m_window->isTrayAvailable()) {
+                // Nothing could bring a hidden window back: the close
+                // button ends the console as the tray's "Exit" does, after
+                // the window system's request is answered.
+                if (!m_shutDown)
+                    QMetaObject::invokeMethod(this, &SingleApplication::onCloseApplication, Qt::QueuedConnection);
+                event->ignore();
+                return true;
+            }
             m_window->showBalloon();
+        }
         return QtSingleApplication::eventFilter(watched, event);
     }
     // A window the program closes itself is no request to end the program.
@@ -518,9 +545,8 @@ void SingleApplication::onCloseApplication()
     if (m_shutDown)
         return;
     if (!canClose()) {
+        // A refused restart stays asked for: the next consented end restarts.
         qDebug("onCloseApplication: cancelled");
-        // A refused restart is no restart later either.
-        setProperty(P_EXIT_CODE, QVariant());
         return;
     }
     qDebug("onCloseApplication: confirmed");

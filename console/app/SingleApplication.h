@@ -35,7 +35,8 @@ class NetworkLogSender;
 // coordinator, main window controller, updater. It is its own application-wide event filter: a close
 // request of the program (to the application object or the main window)
 // asks for consent while jobs run, and a consented one shuts the services
-// down, telemetry last. A restart is "P_EXIT_CODE" 100 and a normal end.
+// down, telemetry last. A restart is "P_EXIT_CODE" 100 and a normal end; a
+// refused one is kept for the next consented end.
 // GUI thread only.
 class SingleApplication : public SharedTools::QtSingleApplication
 {
@@ -52,20 +53,22 @@ public:
     SingleApplication(const QString& id, int& argc, char** argv);
     ~SingleApplication() override;
 
-    // Whether the text is a session link of one of the link schemes.
+    // Whether the text begins with one of the link schemes, in any case: the
+    // first start's own command line keeps nothing else.
     static bool isSessionLink(const QString& text);
     // Whether a second start hands the text to the running instance: only a
     // viewer link exactly as typed ("lumov://" in this case, nothing before
-    // it); the running instance and the first start's own command line take
-    // nothing else either.
+    // it); the running instance takes nothing else from a later start either.
     static bool isHandOffLink(const QString& text);
 
     // Hands the link of a second start to the running instance through the
-    // system's URL opener: 0 when it took the link or when there was none to
-    // hand over, 1 when a link to hand over did not reach it.
+    // system's URL opener, or without a link asks it to bring its window to
+    // the front: 0 when it did or when the link is not one to hand over, 1
+    // when the running instance did not answer.
     int activate(const QString& link);
-    // Builds the services; false when the main window's QML shell did not
-    // load (the services and wiring exist all the same).
+    // Builds the services and keeps the start-up link for the device list;
+    // false when the main window's QML shell did not load (the services and
+    // wiring exist all the same).
     bool init(const QString& link);
 
     const app::VersionInfo& versionInfo() const { return m_versionInfo; }
@@ -109,7 +112,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A later instance's link is taken, and acknowledged, when it is one to
     // hand over and the services are there; it then arrives as a URL-open
-    // event, as the system's URL opener delivers it.
+    // event, as the system's URL opener delivers it. The activation message
+    // brings the main window back.
     bool takeMessage(const QString& message) override;
 
 private slots:

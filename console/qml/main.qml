@@ -25,7 +25,8 @@ import "qrc:/qml_styles/Styles"
 // readies the script library and the portal services, loads the signed-in
 // page app.qml and shows itself once everything is loaded; then the
 // automatic log-in runs. Its close button only hides it: the program ends
-// through the tray's or the menu's "Exit".
+// through the tray's or the menu's "Exit". On a desktop without a tray the
+// application object takes the close request and ends the console instead.
 ApplicationWindow {
     id: appShell
     objectName: "MainWindow"

@@ -2,12 +2,13 @@
 
 // What the console's in-process tests share: the main that makes the
 // console's own application object, the settings that keep its telemetry on
-// loopback, a job the coordinator runs, the answers to its questions and
-// the events its log collector received.
+// loopback, a job the coordinator runs, the answers to its questions, the
+// events its log collector received and what a later start sends it.
 
 #include "../../jobs/tests/FakeConnection.h"
 #include "console/app/AppFacade.h"
 #include "console/app/SingleApplication.h"
+#include "foundation/app/QtLocalPeer.h"
 #include "foundation/common/Version.h"
 #include "foundation/i18n/Localizer.h"
 #include "foundation/settings/Configuration.h"
@@ -18,6 +19,7 @@
 #include "foundation/telemetry/TelemetryKeys.h"
 #include "jobs/coordinator/AssistantVesk.h"
 #include "jobs/executor/JobExecutor.h"
+#include "platform/SecuritySession.h"
 #include "qmlkit/notifications/NotificationQueue.h"
 #include "testsupport/ConsoleTraffic.h"
 #include "testsupport/HttpTestServer.h"
@@ -25,11 +27,14 @@
 #include "widgets/confirm/ConfirmDlg.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocalSocket>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -175,6 +180,33 @@ private:
     Answer m_answer;
     QTimer m_poll;
 };
+
+inline QString consoleSocketPath()
+{
+    return platform::SecuritySession::userRuntimeFolder() + '/' +
+           SharedTools::QtLocalPeer::socketNameFor(common::ver::PRODUCT_APP_USERID);
+}
+
+// What a later start sends over the single-instance channel; the answer.
+inline QByteArray sendAsLaterStart(const QString& text)
+{
+    QLocalSocket socket;
+    socket.connectToServer(consoleSocketPath());
+    if (!socket.waitForConnected(WAIT_MS))
+        return "not connected";
+    QDataStream stream(&socket);
+    const QByteArray bytes = text.toUtf8();
+    stream.writeBytes(bytes.constData(), uint(bytes.size()));
+    QByteArray answer;
+    QElapsedTimer clock;
+    clock.start();
+    // The console reads on this thread's event loop.
+    while (clock.elapsed() < 2000 && socket.state() == QLocalSocket::ConnectedState && answer.size() < 3) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        answer += socket.readAll();
+    }
+    return answer;
+}
 
 // The test's application object is the console's own, made as the
 // launcher makes it, in an isolated home, in the test environment.

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the console's device-list tests share: signing in to a company as
-// the QML sign-in does, the portal's device list, and the calls the main
+// the QML sign-in does, the portal's device list, the calls the main
 // window makes of the QML portal services as the shell's event manager
-// reports them.
+// reports them, and the jobs that start.
 
 #include "../../signalling/tests/DeviceFixtures.h"
 #include "console/app/AppFacade.h"
@@ -11,6 +11,9 @@
 #include "console/window/AssistantWindow.h"
 #include "foundation/environment/ServiceDomains.h"
 #include "foundation/settings/ConfigData.h"
+#include "jobs/coordinator/AssistantVesk.h"
+#include "jobs/core/ConnectionJob.h"
+#include "jobs/executor/JobExecutor.h"
 #include "portal/account/UserAccount.h"
 #include "signalling/jid/XmppClientTypes.h"
 
@@ -138,6 +141,26 @@ public:
 
 private:
     QSignalSpy m_spy;
+};
+
+// The jobs the coordinator starts, as they start.
+class StartedJobs : public QObject
+{
+public:
+    StartedJobs()
+    {
+        connect(
+            app::assistant()->executor(), &jobs::JobExecutor::sig_onJobStarted, this,
+            [this](ConnectionJob::_ptr job) { jobs.append(job); }, Qt::DirectConnection);
+    }
+    QStringList tokens() const
+    {
+        QStringList started;
+        for (const auto& job : jobs)
+            started.append(job->deviceToken());
+        return started;
+    }
+    QList<ConnectionJob::_ptr> jobs;
 };
 
 } // namespace devicelisttest

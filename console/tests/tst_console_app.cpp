@@ -452,27 +452,6 @@ private slots:
         QCOMPARE(shown.count(), 1);
     }
 
-    void closeButtonHidesAndAsksForTheBalloonOnce()
-    {
-        QQuickWindow* window = mainWindow();
-        controller().showWindow();
-        QTRY_VERIFY(window->isVisible());
-        QSignalSpy balloons(controller().tray(), &TrayHandler::balloonRequested);
-        for (int close = 0; close < 2; ++close) {
-            // As the close button does: the window system asks the window.
-            window->close();
-            QTRY_VERIFY(!window->isVisible());
-            controller().showWindow();
-            QTRY_VERIFY(window->isVisible());
-        }
-        QTRY_COMPARE(balloons.count(), 1);
-        QCOMPARE(balloons.first().at(0).toString(), common::ver::PRODUCT_NAME);
-        QCOMPARE(balloons.first().at(1).toString(), QStringLiteral("is still runnning"));
-        QCOMPARE(balloons.first().at(2).toInt(), 10000);
-        QVERIFY(!application().isCloseConfirmed());
-        QVERIFY(m_log->contains(QStringLiteral("eventFilter: Close (spontaneous = 1)")));
-    }
-
     void activeToActiveShowsTheWindow()
     {
         mainWindow()->hide();
@@ -671,17 +650,18 @@ private slots:
         controller().onJsEvent(QStringLiteral("SetLocale"), QStringLiteral("9"));
         QCOMPARE(restarts.count(), 0);
 
-        // With a job running, the restart asks first; refused, it is no
-        // restart later either.
+        // With a job running, the restart asks first; refused, it waits for
+        // the next end.
         const auto job = consoletest::startProbeJob(QStringLiteral("tok-locale"));
         QuestionAnswerer answer(QuestionAnswerer::Cancel);
         controller().onJsEvent(QStringLiteral("setlocale"), QStringLiteral(R"({"Language":{"current":7}})"));
         QCOMPARE(restarts.count(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(answer.asked, 1, WAIT_MS);
         QTRY_VERIFY(m_log->contains(QStringLiteral("onCloseApplication: cancelled")));
-        QVERIFY(!application().property(SingleApplication::P_EXIT_CODE).isValid());
+        QCOMPARE(application().property(SingleApplication::P_EXIT_CODE).toInt(), 100);
         QCOMPARE(answer.header, QStringLiteral("You are about to exit the application"));
         QVERIFY(app::assistant()->hasActiveClients());
+        application().setProperty(SingleApplication::P_EXIT_CODE, QVariant());
         Localizer::instance()->setConfiguration(QJsonObject{{"Language", QJsonObject{{"current", 9}}}});
     }
 

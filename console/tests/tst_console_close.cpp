@@ -65,6 +65,19 @@ class TestConsoleClose : public QObject
         return close.isAccepted();
     }
 
+    // A language change asks for a restart while a job runs; the user
+    // cancels, and the console runs on.
+    void refuseLanguageRestart()
+    {
+        QuestionAnswerer answer(QuestionAnswerer::Cancel);
+        app::window()->onJsEvent(QStringLiteral("SetLocale"), QStringLiteral(R"({"Language":{"current":7}})"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_log->contains(QStringLiteral("onCloseApplication: cancelled")), WAIT_MS);
+        QCOMPARE(answer.asked, 1);
+        QVERIFY(app::assistant()->hasActiveClients());
+        QVERIFY(!m_log->contains(QStringLiteral("shutdown: assistant")));
+        QCOMPARE(application().property(SingleApplication::P_EXIT_CODE).toInt(), 100);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -140,21 +153,26 @@ private slots:
         verifyShutDownOnce();
     }
 
-    // After a refused restart, the next end is a plain one.
-    void refusedRestartIsForgotten()
+    // A restart refused while a session runs stays asked for: the next
+    // consented end, by either road, is a restart.
+    void refusedRestartRestartsAtTheNextExit()
     {
         const auto job = consoletest::startProbeJob(QStringLiteral("tok-1"));
-        {
-            QuestionAnswerer answer(QuestionAnswerer::Cancel);
-            application().onRestartApplication();
-            QCOMPARE(answer.asked, 1);
-        }
-        QVERIFY(!application().property(SingleApplication::P_EXIT_CODE).isValid());
-        QVERIFY(!job->hasEnded());
+        refuseLanguageRestart();
         QuestionAnswerer answer(QuestionAnswerer::Ok);
         application().onCloseApplication();
         QCOMPARE(answer.asked, 1);
-        QCOMPARE(application().property(SingleApplication::P_EXIT_CODE).toInt(), 0);
+        QCOMPARE(application().property(SingleApplication::P_EXIT_CODE).toInt(), 100);
+        verifyShutDownOnce();
+    }
+    void refusedRestartRestartsAtThePlatformQuit()
+    {
+        const auto job = consoletest::startProbeJob(QStringLiteral("tok-1"));
+        refuseLanguageRestart();
+        int asked = 0;
+        QVERIFY(requestClose(QuestionAnswerer::Ok, asked));
+        QCOMPARE(asked, 1);
+        QCOMPARE(application().property(SingleApplication::P_EXIT_CODE).toInt(), 100);
         verifyShutDownOnce();
     }
 

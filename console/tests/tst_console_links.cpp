@@ -8,17 +8,13 @@
 #include "DeviceListTestSupport.h"
 
 #include "foundation/app/QtLocalPeer.h"
-#include "jobs/core/ConnectionJob.h"
 #include "jobs/link/LumovLink.h"
 #include "jobs/takeover/TakeoverJob.h"
-#include "platform/SecuritySession.h"
 #include "signalling/manager/XmppClientManager.h"
 #include "qmlkit/notifications/NotificationQueue.h"
 #include "testsupport/LogCapture.h"
 
-#include <QDataStream>
 #include <QFileOpenEvent>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QQuickWindow>
 
@@ -57,25 +53,6 @@ void openUrl(const QString& url)
     QCoreApplication::processEvents();
 }
 
-// The jobs the coordinator starts, as they start.
-class StartedJobs : public QObject
-{
-public:
-    StartedJobs()
-    {
-        connect(app::assistant()->executor(), &jobs::JobExecutor::sig_onJobStarted, this,
-                [this](ConnectionJob::_ptr job) { jobs.append(job); }, Qt::DirectConnection);
-    }
-    QStringList tokens() const
-    {
-        QStringList started;
-        for (const auto& job : jobs)
-            started.append(job->deviceToken());
-        return started;
-    }
-    QList<ConnectionJob::_ptr> jobs;
-};
-
 // URL-open events that reach the application object.
 class FileOpenEvents : public QObject
 {
@@ -92,33 +69,6 @@ protected:
         return false;
     }
 };
-
-QString consoleSocketPath()
-{
-    return platform::SecuritySession::userRuntimeFolder() + '/' +
-           SharedTools::QtLocalPeer::socketNameFor(common::ver::PRODUCT_APP_USERID);
-}
-
-// What a later start sends over the single-instance channel; the answer.
-QByteArray sendAsLaterStart(const QString& text)
-{
-    QLocalSocket socket;
-    socket.connectToServer(consoleSocketPath());
-    if (!socket.waitForConnected(WAIT_MS))
-        return "not connected";
-    QDataStream stream(&socket);
-    const QByteArray bytes = text.toUtf8();
-    stream.writeBytes(bytes.constData(), uint(bytes.size()));
-    QByteArray answer;
-    QElapsedTimer clock;
-    clock.start();
-    // The console reads on this thread's event loop.
-    while (clock.elapsed() < 2000 && socket.state() == QLocalSocket::ConnectedState && answer.size() < 3) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        answer += socket.readAll();
-    }
-    return answer;
-}
 
 } // namespace
 
@@ -271,7 +221,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, taken);
         FileOpenEvents opened;
-        const QByteArray answer = sendAsLaterStart(text);
+        const QByteArray answer = consoletest::sendAsLaterStart(text);
         QCOMPARE(answer == SharedTools::QtLocalPeer::ack, taken);
         QCoreApplication::processEvents();
         QCOMPARE(opened.files, taken ? QStringList{text} : QStringList());

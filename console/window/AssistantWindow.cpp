@@ -235,6 +235,11 @@ void AssistantWindow::iconActivated(QSystemTrayIcon::ActivationReason reason)
         emit m_transport->iconActivated();
 }
 
+bool AssistantWindow::isTrayAvailable() const
+{
+    return m_tray && m_tray->isAvailable();
+}
+
 void AssistantWindow::hideTrayIcon()
 {
     if (m_tray)
@@ -382,6 +387,17 @@ void AssistantWindow::showWindow()
     window->raise();
     window->show();
     window->setFlag(Qt::WindowStaysOnTopHint, false);
+}
+
+void AssistantWindow::bringWindowBack()
+{
+    QWindow* window = getMainWindow();
+    if (!window)
+        return;
+    if (window->windowStates() & Qt::WindowMinimized)
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    showWindow();
+    window->requestActivate();
 }
 
 void AssistantWindow::showAbout()

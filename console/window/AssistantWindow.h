@@ -70,9 +70,15 @@ public:
     QObject* getQmlCommunicationService() const;
     void hideTrayIcon();
 
+    // Whether the tray icon can be seen: the desktop has a system tray.
+    bool isTrayAvailable() const;
+
     // --- notices ---
     // Brings the main window in front of other programs' windows.
     void showWindow();
+    // Shows the main window, out of the task bar too, and makes it the
+    // active window: what a later start without a link asks for.
+    void bringWindowBack();
     void showAbout();
     // An error notification in the main window.
     void showError(const QString& text);

@@ -39,6 +39,11 @@ TrayHandler::~TrayHandler()
         m_icon->setContextMenu(nullptr);
 }
 
+bool TrayHandler::isAvailable() const
+{
+    return m_icon && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 void TrayHandler::hide()
 {
     if (m_icon)
@@ -48,6 +53,6 @@ void TrayHandler::hide()
 void TrayHandler::showBalloon(const QString& title, const QString& text, int msecs)
 {
     emit balloonRequested(title, text, msecs);
-    if (m_icon && m_icon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable())
+    if (m_icon && m_icon->isVisible() && isAvailable())
         m_icon->showMessage(title, text, QSystemTrayIcon::Information, msecs);
 }

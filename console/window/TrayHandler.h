@@ -27,6 +27,9 @@ public:
     QSystemTrayIcon* icon() const { return m_icon; }
     QMenu* menu() const { return m_menu.get(); }
 
+    // Whether the desktop shows the icon: it has a system tray, which may
+    // come or go while the console runs.
+    bool isAvailable() const;
     void hide();
     void showBalloon(const QString& title, const QString& text, int msecs);
 

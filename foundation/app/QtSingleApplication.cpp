@@ -7,10 +7,6 @@
 
 namespace SharedTools {
 
-namespace {
-const QString ACTIVATE = QStringLiteral("activate");
-}
-
 QtSingleApplication::QtSingleApplication(const QString& id, int& argc, char** argv)
     : QApplication(argc, argv)
 {
@@ -66,7 +62,7 @@ QWidget* QtSingleApplication::activationWindow() const { return m_activationWind
 
 void QtSingleApplication::activateWindow(const QString& message)
 {
-    if (!m_activationWindow || message != ACTIVATE)
+    if (!m_activationWindow || message != QLatin1String(ACTIVATE_MESSAGE))
         return;
     if (!m_activationWindow->isVisible())
         m_activationWindow->show();

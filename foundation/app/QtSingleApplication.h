@@ -16,6 +16,9 @@ class QtSingleApplication : public QApplication
 
 public:
     static constexpr int DEFAULT_SEND_TIMEOUT_MS = 5000;
+    // What a later instance without anything to hand over sends: the running
+    // one brings its window to the front.
+    static constexpr const char* ACTIVATE_MESSAGE = "activate";
 
     QtSingleApplication(const QString& id, int& argc, char** argv);
     QtSingleApplication(int& argc, char** argv, bool guiEnabled = true);

@@ -1,20 +1,19 @@
 #include "remote/filesys/FileListing.h"
 
 #include "platform/VolumeCaseSensitivity.h"
+#include "remote/filesys/FolderWalk.h"
 #include "remote/filesys/PathRules.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QHash>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <vector>
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace remote::filesys {
 
@@ -54,38 +53,30 @@ private:
     QHash<uint, QString> m_names;
 };
 
-qint64 msecs(const struct statx_timestamp& time)
-{
-    return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
-}
-
-// Birth, modification and access time of the entry (of a link's target, or
-// of the link itself when it leads nowhere). Read straight from the file
-// system: QFileInfo hands times out as local time, and converting each one
-// costs more than reading the entry.
-void readTimes(const QString& path, File& file)
-{
-    const QByteArray native = QFile::encodeName(path);
-    struct statx times;
-    const unsigned mask = STATX_ATIME | STATX_MTIME | STATX_BTIME;
-    if (::statx(AT_FDCWD, native.constData(), 0, mask, &times) != 0
-        && ::statx(AT_FDCWD, native.constData(), AT_SYMLINK_NOFOLLOW, mask, &times) != 0)
-        return;
-    if (times.stx_mask & STATX_BTIME)
-        file.timeCreated = msecs(times.stx_btime);
-    file.timeModified = msecs(times.stx_mtime);
-    file.timeAccessed = msecs(times.stx_atime);
-}
-
-File entryOf(const QFileInfo& info, const QString& name, OwnerNames& owners)
+File entryOf(const WalkEntry& entry, QString name, OwnerNames& owners, const AccessRights& access)
 {
     File file;
-    file.name = name;
-    file.flags = File::getFlags(info);
-    file.size = info.size();
-    file.owner = owners.nameOf(info.ownerId());
-    readTimes(info.filePath(), file);
-    file.permissions = File::getPermissions(info);
+    file.name = std::move(name);
+    if (entry.reachable) {
+        const int user = access.of(entry.mode, entry.owner, entry.group);
+        file.flags = File::FLAG_NONE;
+        if (S_ISDIR(entry.mode))
+            file.flags |= File::FLAG_DIRECTORY;
+        if (user & 1)
+            file.flags |= File::FLAG_EXECUTABLE;
+        if (entry.name.startsWith(QLatin1Char('.')))
+            file.flags |= File::FLAG_HIDDEN;
+        file.size = entry.size;
+        file.owner = owners.nameOf(entry.owner);
+        file.permissions = File::Permissions(entry.permissionBits(user));
+    } else {
+        // As a link that leads nowhere: nothing of a target is known.
+        file.flags = File::FLAG_NOT_SET;
+        file.permissions = 0;
+    }
+    file.timeCreated = entry.created;
+    file.timeModified = entry.modified;
+    file.timeAccessed = entry.accessed;
     return file;
 }
 
@@ -169,7 +160,8 @@ void sort(FileList& files, SortFlags sortFlags)
     files.swap(sorted);
 }
 
-std::pair<FileListResponse, base::Error> getFiles(const QString& path, SortFlags sortFlags, bool recursive)
+std::pair<FileListResponse, base::Error> getFiles(const QString& path, SortFlags sortFlags, bool recursive,
+                                                 const QString& bound)
 {
     const base::Error malformed = checkPath(path);
     if (malformed.errorCode() != base::OK)
@@ -181,18 +173,22 @@ std::pair<FileListResponse, base::Error> getFiles(const QString& path, SortFlags
     if (!QFileInfo(cleaned).isDir())
         return {FileListResponse(), base::Error(kNotAFolder)};
 
-    const QDir::Filters filters = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    QDirIterator walk(recursive ? cleaned : canonical, filters,
-                      recursive ? QDirIterator::Subdirectories | QDirIterator::FollowSymlinks
-                                : QDirIterator::NoIteratorFlags);
+    FolderWalk walk(recursive ? cleaned : canonical, recursive, bound);
+    if (walk.startsOutsideBound())
+        return {FileListResponse(), outsideSharedFolder()};
+    // Gone or replaced since the checks above; a folder that cannot be read
+    // lists as empty.
+    if (walk.openError() == ENOENT)
+        return {FileListResponse(), base::Error(base::NOT_FOUND, QString(), -1)};
+    if (walk.openError() == ENOTDIR)
+        return {FileListResponse(), base::Error(kNotAFolder)};
     FileListResponse response;
     OwnerNames owners;
-    while (walk.hasNext()) {
-        walk.next();
-        const QFileInfo info = walk.fileInfo();
-        if (info.isFile())
-            response.filesSize += info.size();
-        response.list.push_back(entryOf(info, recursive ? walk.filePath() : walk.fileName(), owners));
+    const AccessRights access;
+    while (const WalkEntry* entry = walk.next()) {
+        if (entry->isFile())
+            response.filesSize += entry->size;
+        response.list.push_back(entryOf(*entry, recursive ? entry->path : entry->name, owners, access));
     }
     sort(response.list, sortFlags);
 

@@ -13,11 +13,16 @@ namespace remote::filesys {
 // Lists a folder of this computer with every entry but "." and "..": hidden
 // ones, links (with their target's size, kind and times), dangling links,
 // sockets, pipes and devices. A recursive listing walks the whole tree,
-// entering each folder a link leads to only once, and names entries by their
-// paths. The whole listing is read and sorted before it returns; paging is
-// the provider's. Errors: INVALID_ARG (empty), the path rules' codes,
-// NOT_FOUND (missing), 1014 (not a folder). Safe on any thread.
-std::pair<FileListResponse, base::Error> getFiles(const QString& path, SortFlags sortFlags, bool recursive);
+// entering each folder only once, and names entries by their paths. The
+// whole listing is read and sorted before it returns; paging is the
+// provider's. With a bound folder the listing holds nothing from outside
+// it: a link that leads out is listed as one that leads nowhere, and a
+// folder that lies outside when it is opened is refused with the shared
+// folder's ACCESS_DENIED (FolderWalk.h). Errors: INVALID_ARG (empty), the
+// path rules' codes, NOT_FOUND (missing), 1014 (not a folder). Safe on any
+// thread.
+std::pair<FileListResponse, base::Error> getFiles(const QString& path, SortFlags sortFlags, bool recursive,
+                                                 const QString& bound = QString());
 
 // Sorts stably by the flags (0 keeps the order): folders first or last, then
 // the key, then the name, texts by UTF-16 code units, case-folded with

@@ -55,9 +55,10 @@ FileListResponse pageOf(const FileListResponse& listing, const FileListRequest& 
 }
 
 // A cache miss: the whole listing read once, stored, and paged.
-FileListResult listAndPage(const FileListRequest& request, const std::weak_ptr<SynchronizedCache>& weakCache)
+FileListResult listAndPage(const FileListRequest& request, const QString& bound,
+                           const std::weak_ptr<SynchronizedCache>& weakCache)
 {
-    auto [listing, error] = getFiles(request.path, request.sortFlags, request.recursive);
+    auto [listing, error] = getFiles(request.path, request.sortFlags, request.recursive, bound);
     if (!isOk(error))
         return {FileListResponse(), error};
     if (!listing.list.empty() && request.offset >= listing.list.size())
@@ -120,7 +121,8 @@ void LocalFileSysProvider::freezeProvider()
 
 void LocalFileSysProvider::fetchFiles(const QString& path, FileListCallback cb)
 {
-    runInBackground<FileListResult>(std::move(cb), [path] { return getFiles(path, SORT_NONE, false); });
+    const QString bound = m_transferLimits.walkBound;
+    runInBackground<FileListResult>(std::move(cb), [path, bound] { return getFiles(path, SORT_NONE, false, bound); });
 }
 
 void LocalFileSysProvider::fetchFilesEx(const FileListRequest& request, FileListCallback cb)
@@ -138,7 +140,10 @@ void LocalFileSysProvider::fetchFilesEx(const FileListRequest& request, FileList
         return;
     }
     const std::weak_ptr<SynchronizedCache> weakCache = cache;
-    runInBackground<FileListResult>(std::move(cb), [request, weakCache] { return listAndPage(request, weakCache); });
+    const QString bound = m_transferLimits.walkBound;
+    runInBackground<FileListResult>(std::move(cb), [request, bound, weakCache] {
+        return listAndPage(request, bound, weakCache);
+    });
 }
 
 void LocalFileSysProvider::fetchVolumes(VolumeListCallback cb)

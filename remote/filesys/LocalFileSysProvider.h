@@ -71,6 +71,10 @@ public:
     // Limits of the transfers started from now on.
     void setTransferLimits(const TransferLimits& limits) { m_transferLimits = limits; }
     const TransferLimits& transferLimits() const { return m_transferLimits; }
+    // Listings and packed folders from now on hold nothing from outside
+    // `folder`, whatever links lead there (FolderWalk.h). A host serving its
+    // shared folder sets it; this computer's own walks follow every link.
+    void setWalkBound(const QString& folder) { m_transferLimits.walkBound = folder; }
 
 private:
     // Runs `work` on the pool under the current impersonation and hands its

@@ -26,6 +26,11 @@ base::Error checkPath(const QString& path)
     return base::Error();
 }
 
+base::Error outsideSharedFolder()
+{
+    return base::Error(base::ACCESS_DENIED, QStringLiteral("Path is outside the shared folder"));
+}
+
 std::pair<QString, base::Error> canonicalizePath(const QString& path)
 {
     const base::Error malformed = checkPath(path);

@@ -24,6 +24,10 @@ constexpr base::ErrorCode kAlreadyExists = base::ErrorCode(9);
 // the working folder.
 base::Error checkPath(const QString& path);
 
+// The answer to a path that leads out of the folder a host shares:
+// ACCESS_DENIED "Path is outside the shared folder".
+base::Error outsideSharedFolder();
+
 // The canonical absolute form of an existing path (links, "." and ".."
 // resolved), in native separators; NOT_FOUND with integer -1 otherwise.
 std::pair<QString, base::Error> canonicalizePath(const QString& path);

@@ -42,6 +42,14 @@ void RemoteFileSysProvider::fetchFilesEx(const FileListRequest& request, FileLis
     if (!target)
         return;
     auto [keyPath, cached] = m_listingCache->withLock([&request](Cache& cache) { return cache.lookup(request); });
+    if (request.clearAfterFetching) {
+        // The device drops its listing with this request, so it must reach
+        // the device; the copy here goes with it.
+        if (!keyPath.isEmpty())
+            m_listingCache->withLock([&](Cache& cache) { cache.erase(keyPath, request.token); });
+        target->fetchFilesEx(request, std::move(cb));
+        return;
+    }
     if (!request.refresh && !keyPath.isEmpty() && cached.first != FileListResponse()) {
         if (!cb)
             return;
@@ -119,9 +127,24 @@ void RemoteFileSysProvider::startTransfer(TransferStart start, const FileTransfe
     if (!target)
         return;
     // A token already in use keeps its first callback.
-    if (!m_transferProgressCallbacks.contains(request.token))
-        m_transferProgressCallbacks.insert(request.token, std::move(progressCb));
-    ((*target).*start)(request, std::move(resultCb), nullptr);
+    const bool registers = !m_transferProgressCallbacks.contains(request.token);
+    if (registers)
+        m_transferProgressCallbacks.insert(request.token, progressCb);
+    // A start that the device refuses, or that fails at once, reports no
+    // more: its progress callback goes.
+    const std::weak_ptr<FileSysProvider> weak = weak_from_this();
+    const QString token = request.token;
+    const auto first = [weak, registers, token, progressCb, resultCb](const FileTransferResponseResult& report) {
+        const auto self = std::static_pointer_cast<RemoteFileSysProvider>(weak.lock());
+        if (self && registers && report.second.errorCode() != base::OK) {
+            const auto found = self->m_transferProgressCallbacks.find(token);
+            if (found != self->m_transferProgressCallbacks.end() && found.value() == progressCb)
+                self->m_transferProgressCallbacks.erase(found);
+        }
+        if (resultCb)
+            (*resultCb)(report);
+    };
+    ((*target).*start)(request, common::makeCallback<FileTransferResponseResult>(first), nullptr);
 }
 
 void RemoteFileSysProvider::transferStatus(const QString& token, FileTransferCallback cb)

@@ -9,11 +9,13 @@ namespace remote::filesys {
 // The file system of the device at the other end of a session: every call
 // goes to the session's transmitter (the peer). Listings are answered from
 // the one-hour listing cache when they can be, and every listing the peer
-// returns is stored there under the path the peer wrote. Progress that the
-// peer pushes for a transfer or deletion started here reaches the progress
-// callback registered under its token, until a report at stage 6 or 7.
-// Once the session's handler is gone every call is dropped without answer.
-// GUI thread only.
+// returns is stored there under the path the peer wrote; a request that
+// asks the peer to drop its listing (clear-after-fetching) always reaches
+// the peer and drops the copy here. Progress that the peer pushes for a
+// transfer or deletion started here reaches the progress callback
+// registered under its token, until a report at stage 6 or 7, or a start
+// the peer refused. Once the session's handler is gone every call is
+// dropped without answer. GUI thread only.
 class RemoteFileSysProvider : public FileSysProvider
 {
 public:

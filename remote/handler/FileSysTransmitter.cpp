@@ -6,6 +6,8 @@
 #include "remote/handler/FileSysMessages.h"
 #include "remote/handler/HandlerNames.h"
 
+#include <QTimer>
+
 namespace remote::handler {
 
 using namespace remote::filesys;
@@ -77,8 +79,15 @@ void FileSysTransmitter::rename(const QString& path, const QString& newPath, boo
           }));
 }
 
-void FileSysTransmitter::copy(const QString&, const QString&, bool, FileOperationCallback)
+void FileSysTransmitter::copy(const QString&, const QString&, bool, FileOperationCallback cb)
 {
+    if (!cb)
+        return;
+    // Like any answer, it reaches the caller also after this transmitter is gone.
+    QTimer::singleShot(0, [cb] {
+        (*cb)(base::make_result(FileOperationResponse(),
+                                base::Error(base::NOT_SUPPORTED, QStringLiteral("Data request is not supported"))));
+    });
 }
 
 void FileSysTransmitter::makeDir(const MakeDirRequest& request, FileOperationCallback cb)

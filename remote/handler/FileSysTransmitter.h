@@ -23,7 +23,9 @@ public:
     void canonicalizePath(const QString& path, filesys::PathCallback cb) override;
     void erase(const QString& path, filesys::FileOperationCallback cb) override;
     void rename(const QString& path, const QString& newPath, bool overwrite, filesys::FileOperationCallback cb) override;
-    // Not sent: the command is reserved.
+    // Not sent: the command is reserved and no peer serves it. Answered
+    // NOT_SUPPORTED "Data request is not supported" on the next turn of
+    // the event loop, as a peer would answer it.
     void copy(const QString& path, const QString& newPath, bool overwrite, filesys::FileOperationCallback cb) override;
     void makeDir(const filesys::MakeDirRequest& request, filesys::FileOperationCallback cb) override;
     // The progress callbacks are not used: the peer's progress arrives as

@@ -1,6 +1,7 @@
 #include "remote/host/ConfinedFileSysProvider.h"
 
 #include <QTimer>
+#include <QtDebug>
 
 namespace remote::host {
 
@@ -13,10 +14,12 @@ bool isOk(const base::Error& error)
 }
 } // namespace
 
-ConfinedFileSysProvider::ConfinedFileSysProvider(const QString& folder, std::shared_ptr<FileSysProvider> inner)
+ConfinedFileSysProvider::ConfinedFileSysProvider(const QString& folder, std::shared_ptr<FileSysProvider> inner,
+                                                 const QString& relay)
     : FileSysProvider(LOCAL)
     , m_folder(folder)
     , m_inner(std::move(inner))
+    , m_relay(relay)
     , m_context(std::make_unique<QObject>())
 {
 }
@@ -153,15 +156,23 @@ void ConfinedFileSysProvider::startTransfer(TransferStart start, const FileTrans
                                             FileTransferCallback resultCb, FileTransferCallback progressCb)
 {
     const auto [resolved, error] = m_folder.resolveTarget(request.path);
-    if (!isOk(error)) {
-        FileTransferResponse refused;
-        refused.token = request.token;
-        answerLater<FileTransferResponseResult>(std::move(resultCb), refused, error);
-        return;
-    }
     FileTransferRequest confined = request;
     confined.path = resolved;
-    (m_inner.get()->*start)(confined, std::move(resultCb), std::move(progressCb));
+    const auto go = [this, start, confined, resultCb, progressCb](const base::Error& refusal) {
+        if (!isOk(refusal)) {
+            FileTransferResponse refused;
+            refused.token = confined.token;
+            answerLater<FileTransferResponseResult>(resultCb, refused, refusal);
+            return;
+        }
+        (m_inner.get()->*start)(confined, resultCb, progressCb);
+    };
+    if (!isOk(error)) {
+        go(error);
+        return;
+    }
+    // The relay's check may look its name up; the path was resolved first.
+    m_relay.check(request.url, go);
 }
 
 void ConfinedFileSysProvider::upload(const FileTransferRequest& request, FileTransferCallback resultCb,
@@ -208,8 +219,14 @@ void ConfinedFileSysProvider::transferPause(const FileTransferPauseRequest& requ
 
 void ConfinedFileSysProvider::transferResume(const FileTransferResumeRequest& request)
 {
-    if (m_inner)
-        m_inner->transferResume(request);
+    if (!m_inner)
+        return;
+    m_relay.check(request.url, [this, request](const base::Error& refusal) {
+        if (isOk(refusal))
+            m_inner->transferResume(request);
+        else
+            qWarning("A transfer's resumption was refused: its address is not the session's relay");
+    });
 }
 
 // ---- deletion of many items ---------------------------------------------------

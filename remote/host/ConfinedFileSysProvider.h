@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/filesys/FileSysProvider.h"
+#include "remote/host/SessionRelay.h"
 #include "remote/host/SharedFolder.h"
 
 #include <memory>
@@ -11,15 +12,20 @@ namespace remote::host {
 // on to the wrapped provider (this machine's, as a rule) only with paths
 // that the shared folder admits, passed on in their resolved form; a refused
 // one is answered ACCESS_DENIED on a later event-loop turn and reaches
-// nothing. The folder is the one volume. Operations that name a transfer or
-// a deletion by its token only pass unchanged, as do the peer and the
+// nothing. The folder is the one volume. A transfer, and the resumption of
+// one, goes on only when its address is the session's relay (SessionRelay);
+// a refused start is answered NETWORK_NOT_PERMITTED the same way, a refused
+// resumption is dropped. Other operations that name a transfer or a
+// deletion by its token only pass unchanged, as do the peer and the
 // impersonation, which the wrapped provider needs for its own pushes and
 // work. Made, called and destroyed on the GUI thread, in a shared pointer.
 class ConfinedFileSysProvider : public filesys::FileSysProvider
 {
 public:
-    // `inner` must not be null.
-    ConfinedFileSysProvider(const QString& folder, std::shared_ptr<filesys::FileSysProvider> inner);
+    // `inner` must not be null. `relay`: the relay address this host was
+    // configured with; empty lets the session's first transfer name it.
+    ConfinedFileSysProvider(const QString& folder, std::shared_ptr<filesys::FileSysProvider> inner,
+                            const QString& relay = QString());
 
     const SharedFolder& folder() const { return m_folder; }
     const std::shared_ptr<filesys::FileSysProvider>& inner() const { return m_inner; }
@@ -67,6 +73,7 @@ private:
 
     SharedFolder m_folder;
     std::shared_ptr<filesys::FileSysProvider> m_inner;
+    SessionRelay m_relay;
     std::unique_ptr<QObject> m_context;
 };
 

@@ -3,6 +3,7 @@
 #include "remote/filesys/LocalFileSysProvider.h"
 #include "remote/handler/FileSysHandler.h"
 #include "remote/host/ConfinedFileSysProvider.h"
+#include "remote/host/SharedFolder.h"
 #include "remote/services/process/LocalProcessInfoProvider.h"
 #include "remote/services/process/ProcessInfoHandler.h"
 #include "remote/services/service/LocalServiceInfoProvider.h"
@@ -22,8 +23,12 @@ handler::DataHandler::_ptr HostProviders::fileHandler(proto::ClientType clientTy
 {
     if (sharedFolder.isEmpty())
         return nullptr;
-    auto confined = std::make_shared<ConfinedFileSysProvider>(sharedFolder,
-                                                              std::make_shared<filesys::LocalFileSysProvider>());
+    // The walks below a checked path must not leave the folder either. A
+    // folder that does not exist bounds everything out.
+    const SharedFolder folder(sharedFolder);
+    auto local = std::make_shared<filesys::LocalFileSysProvider>();
+    local->setWalkBound(folder.isValid() ? folder.root() : sharedFolder);
+    auto confined = std::make_shared<ConfinedFileSysProvider>(sharedFolder, std::move(local), relayAddress);
     return std::make_shared<handler::FileSysHandler>(std::move(confined), clientType);
 }
 

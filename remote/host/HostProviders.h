@@ -25,6 +25,9 @@ class HostProviders
 public:
     // The one folder a file session may use; empty for none.
     QString sharedFolder;
+    // The relay service address file transfers go to; empty lets each
+    // session's first transfer name it (SessionRelay.h).
+    QString relayAddress;
     process::ProcessKillPolicy killPolicy;
     std::shared_ptr<const service::ServiceBackend> serviceBackend;
 

@@ -7,8 +7,6 @@
 
 namespace remote::host {
 
-const QString SharedFolder::kOutsideText = QStringLiteral("Path is outside the shared folder");
-
 namespace {
 
 bool isOk(const base::Error& error)
@@ -37,7 +35,7 @@ SharedFolder::SharedFolder(const QString& root)
 
 base::Error SharedFolder::outside()
 {
-    return base::Error(base::ACCESS_DENIED, kOutsideText);
+    return filesys::outsideSharedFolder();
 }
 
 bool SharedFolder::contains(const QString& canonical) const

@@ -18,8 +18,6 @@ namespace remote::host {
 class SharedFolder
 {
 public:
-    static const QString kOutsideText;
-
     // `root` must be an existing folder; otherwise every path is refused.
     explicit SharedFolder(const QString& root);
 

@@ -157,6 +157,19 @@ private slots:
         QCOMPARE(wire.sent.size(), before);
     }
 
+    // The peer serves no copy: the caller hears so at once, nothing is sent.
+    void copyIsAnsweredNotSupported()
+    {
+        Wire wire;
+        auto copied = ResultRecorder<FileOperationResult>::make();
+        wire.transmitter->copy("/a", "/b", true, copied->callback());
+        QTRY_COMPARE(copied->count(), 1);
+        QCOMPARE(copied->last().second.errorCode(), base::NOT_SUPPORTED);
+        QVERIFY(wire.sent.isEmpty());
+        QTest::qWait(0);
+        QCOMPARE(copied->count(), 1);
+    }
+
     void transferQueries()
     {
         Wire wire;

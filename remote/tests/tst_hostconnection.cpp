@@ -1,13 +1,17 @@
 #include "remote/filesys/LocalFileSysProvider.h"
+#include "remote/handler/FileSysHandler.h"
 #include "remote/handler/HandlerNames.h"
 #include "remote/host/ClientSession.h"
 #include "remote/host/ConfinedFileSysProvider.h"
 #include "remote/host/ConnectionMonitor.h"
+#include "remote/host/HostProviders.h"
 #include "remote/host/RemoteClientMonitor.h"
 #include "remote/host/RemoteConnectionToClient.h"
+#include "remote/host/SessionRelay.h"
 #include "remote/host/SlaveHostHandler.h"
 #include "remote/proto/RemoteConfig.h"
 #include "remote/proto/RemoteSessionManager.h"
+#include "testsupport/LoopbackRelay.h"
 #include "testsupport/TestMain.h"
 #include "testsupport/hostpeer/HostContents.h"
 
@@ -328,6 +332,189 @@ private slots:
         // Nothing outside was touched.
         QVERIFY(QFile::exists(outside.filePath("x")));
         QVERIFY(QDir(outside.path()).exists());
+    }
+
+    // The file provider a host serves its shared folder with: a link that
+    // leads out of the folder lists as one that leads nowhere and is never
+    // entered; a link that stays inside is followed.
+    void sharedFolderListingsStayInside_data()
+    {
+        QTest::addColumn<QString>("listed"); // below the shared folder
+        QTest::addColumn<bool>("recursive");
+        QTest::addColumn<QString>("outsideLink"); // as the listing names it
+        QTest::addColumn<QString>("insideEntry");
+        QTest::newRow("flat") << "sub" << false << "etc" << "inner";
+        QTest::newRow("recursive") << "" << true << "sub/etc" << "sub/inner/kept.txt";
+    }
+
+    void sharedFolderListingsStayInside()
+    {
+        QFETCH(QString, listed);
+        QFETCH(bool, recursive);
+        QFETCH(QString, outsideLink);
+        QFETCH(QString, insideEntry);
+        QTemporaryDir outside;
+        QTemporaryDir folder;
+        const QString root = QDir(folder.path()).canonicalPath();
+        QVERIFY(QDir().mkpath(outside.filePath("deeper")));
+        QVERIFY(QFile(outside.filePath("secret.txt")).open(QIODevice::WriteOnly));
+        QVERIFY(QDir().mkpath(root + "/sub") && QDir().mkpath(root + "/kept"));
+        QVERIFY(QFile(root + "/kept/kept.txt").open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(outside.path(), root + "/sub/etc"));
+        QVERIFY(QFile::link(root + "/kept", root + "/sub/inner"));
+        QVERIFY(QFile::link(root, root + "/sub/back")); // a cycle inside
+
+        auto providers = std::make_shared<HostProviders>();
+        providers->sharedFolder = root;
+        const auto handler =
+            std::dynamic_pointer_cast<handler::FileSysHandler>(providers->fileHandler(proto::CLIENT_KORVINAL));
+        QVERIFY(handler);
+        filesys::FileListRequest request;
+        request.path = listed.isEmpty() ? root : root + '/' + listed;
+        request.recursive = recursive;
+        filesys::FileListResult result;
+        bool answered = false;
+        handler->provider()->fetchFilesEx(request, common::makeCallback<filesys::FileListResult>([&](const auto& r) {
+            result = r;
+            answered = true;
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+        QCOMPARE(int(result.second.errorCode()), int(base::OK));
+        QMap<QString, filesys::File> entries;
+        for (const filesys::File& file : result.first.list)
+            entries.insert(recursive ? file.name.mid(root.size() + 1) : file.name, file);
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+            QVERIFY2(!it.key().contains("secret") && !it.key().contains("deeper"), qPrintable(it.key()));
+            QVERIFY2(!it.key().startsWith(outsideLink + '/'), qPrintable(it.key()));
+        }
+        QVERIFY(entries.contains(outsideLink));
+        QCOMPARE(entries.value(outsideLink).flags, quint32(filesys::File::FLAG_NOT_SET));
+        QCOMPARE(entries.value(outsideLink).size, qint64(0));
+        QVERIFY2(entries.contains(insideEntry), qPrintable(QStringList(entries.keys()).join(',')));
+    }
+
+    // A folder swapped for a link to outside after its path was checked is
+    // refused when the listing opens it.
+    void sharedFolderSwappedForALinkIsRefused()
+    {
+        QTemporaryDir outside;
+        QTemporaryDir folder;
+        const QString root = QDir(folder.path()).canonicalPath();
+        QVERIFY(QFile(outside.filePath("secret.txt")).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(outside.path(), root + "/swapped"));
+        auto local = std::make_shared<filesys::LocalFileSysProvider>();
+        local->setWalkBound(root);
+        // The path as the shared folder resolved it before the swap.
+        filesys::FileListResult result;
+        bool answered = false;
+        local->fetchFiles(root + "/swapped", common::makeCallback<filesys::FileListResult>([&](const auto& r) {
+            result = r;
+            answered = true;
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+        QCOMPARE(int(result.second.errorCode()), int(base::ACCESS_DENIED));
+        QCOMPARE(result.second.text(), QStringLiteral("Path is outside the shared folder"));
+        QVERIFY(result.first.list.empty());
+    }
+
+    // Which relay addresses a session's transfers may use. Only the check:
+    // nothing is sent to any of these addresses.
+    void sessionRelayAddresses_data()
+    {
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<QStringList>("urls"); // checked in this order
+        QTest::addColumn<QList<bool>>("accepted");
+        const QString relay = QStringLiteral("http://127.0.0.1:8080");
+        QTest::newRow("the configured relay") << relay
+                                              << QStringList{relay + "/upload?token=a", relay + "/download?token=a"}
+                                              << QList<bool>{true, true};
+        QTest::newRow("another port, scheme or host")
+            << relay
+            << QStringList{"http://127.0.0.1:9090/upload", "https://127.0.0.1:8080/upload", "http://localhost:8080/x"}
+            << QList<bool>{false, false, false};
+        QTest::newRow("below the configured path") << "https://relay.test/files"
+                                                   << QStringList{"https://relay.test/files/upload?token=a",
+                                                                  "https://relay.test/files/../admin",
+                                                                  "https://relay.test/filesx/upload"}
+                                                   << QList<bool>{true, false, false};
+        QTest::newRow("not the web") << relay << QStringList{"file:///etc/passwd", "ftp://127.0.0.1:8080/x"}
+                                     << QList<bool>{false, false};
+        QTest::newRow("internal addresses without a configured relay")
+            << QString()
+            << QStringList{"http://127.0.0.1:5000/x", "http://127.9.9.9/", "http://[::1]/x", "http://10.1.2.3/",
+                           "http://172.20.0.1/", "http://192.168.1.4/", "http://169.254.169.254/latest/meta-data",
+                           "http://[fe80::1]/", "http://[fd00::1]/", "http://[::ffff:127.0.0.1]/", "http://0.0.0.0/",
+                           "http://localhost:5000/x"}
+            << QVector<bool>(12, false).toList();
+        QTest::newRow("the first relay stays the session's")
+            << QString()
+            << QStringList{"https://203.0.113.5/upload?token=a", "https://203.0.113.5:443/download?token=a",
+                           "https://203.0.113.6/upload", "https://203.0.113.5:8443/upload",
+                           "http://203.0.113.5/upload"}
+            << QList<bool>{true, true, false, false, false};
+    }
+
+    void sessionRelayAddresses()
+    {
+        QFETCH(QString, configured);
+        QFETCH(QStringList, urls);
+        QFETCH(QList<bool>, accepted);
+        SessionRelay relay(configured);
+        for (int i = 0; i < urls.size(); ++i) {
+            base::Error error(base::FAIL, QStringLiteral("not answered"));
+            bool answered = false;
+            relay.check(urls[i], [&](const base::Error& e) {
+                error = e;
+                answered = true;
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+            QVERIFY2((error.errorCode() == base::OK) == accepted[i], qPrintable(urls[i]));
+            if (!accepted[i]) {
+                QCOMPARE(error.errorCode(), base::NETWORK_NOT_PERMITTED);
+                QCOMPARE(error.text(), QStringLiteral("The transfer address is not the session's relay"));
+            }
+        }
+    }
+
+    // A host whose relay is configured refuses a download that names
+    // another address on its own loopback, and fetches nothing from it.
+    void transfersGoOnlyToTheSessionsRelay_data()
+    {
+        QTest::addColumn<bool>("configured");
+        QTest::newRow("configured relay") << true;
+        QTest::newRow("no relay configured") << false;
+    }
+
+    void transfersGoOnlyToTheSessionsRelay()
+    {
+        QFETCH(bool, configured);
+        testsupport::LoopbackRelay service; // stands for a service on the host's loopback
+        QVERIFY(service.start());
+        service.preload("t1", "the service's answer");
+        QTemporaryDir folder;
+        auto providers = std::make_shared<HostProviders>();
+        providers->sharedFolder = folder.path();
+        if (configured)
+            providers->relayAddress = QStringLiteral("https://relay.test");
+        const auto handler =
+            std::dynamic_pointer_cast<handler::FileSysHandler>(providers->fileHandler(proto::CLIENT_KORVINAL));
+        QVERIFY(handler);
+        filesys::FileTransferRequest request;
+        request.token = QStringLiteral("t1");
+        request.path = QDir(folder.path()).filePath("answer.txt");
+        request.url = service.url(QStringLiteral("/download?token=t1")).toString();
+        request.size = -1;
+        filesys::FileTransferResponseResult result;
+        bool answered = false;
+        handler->provider()->download(request, common::makeCallback<filesys::FileTransferResponseResult>([&](const auto& r) {
+            result = r;
+            answered = true;
+        }), nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+        QCOMPARE(result.second.errorCode(), base::NETWORK_NOT_PERMITTED);
+        QCOMPARE(result.first.token, QStringLiteral("t1"));
+        QVERIFY(service.log().isEmpty());
+        QVERIFY(!QFile::exists(request.path));
     }
 
     void volumesAreTheFolder()

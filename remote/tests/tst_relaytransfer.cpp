@@ -9,6 +9,7 @@
 #include "remote/filesys/transfer/Sha256.h"
 #include "remote/helper/Configurator.h"
 #include "remote/tests/support/ResultRecorder.h"
+#include "remote/tests/support/ZipEntries.h"
 #include "testsupport/HttpTestProxy.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/LoopbackRelay.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,6 +28,8 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 using namespace remote;
@@ -105,17 +109,6 @@ struct Transfer
         return count;
     }
 };
-
-QStringList archiveEntries(const QString& path)
-{
-    QuaZip zip(path);
-    QStringList names;
-    if (!zip.open(QuaZip::mdUnzip))
-        return names;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile())
-        names.append(zip.getCurrentFileName());
-    return names;
-}
 
 // An archive with the given entry names, each holding its own name.
 bool writeArchive(const QString& path, const QStringList& names)
@@ -327,7 +320,7 @@ private slots:
         const auto [error, skipped] = zipFolder(folder, &archive, kPackedFolderLimit, [] { return false; });
         QCOMPARE(error.errorCode(), base::OK);
         QVERIFY(skipped.isEmpty());
-        QCOMPARE(archiveEntries(archive.fileName()), expected);
+        QCOMPARE(testsupport::zipEntryNames(archive.fileName()), expected);
 
         const QString unpacked = at("pack/out");
         QVERIFY(QDir().mkpath(unpacked));
@@ -335,6 +328,93 @@ private slots:
         QCOMPARE(extractArchive(unpacked, &packed, [] { return false; }).errorCode(), base::OK);
         QCOMPARE(treeOf(unpacked), (QStringList{"Photos", "Photos/a.txt", "Photos/b"}));
         QCOMPARE(readFile(unpacked + "/Photos/a.txt"), QByteArray("hello"));
+    }
+
+    // A host packs only what lies in its shared folder: a link out of it is
+    // left out and named among the skipped entries, one that stays inside is
+    // followed; without a bound every link is followed.
+    void packingKeepsToItsBound_data()
+    {
+        QTest::addColumn<bool>("bounded");
+        QTest::newRow("bounded") << true;
+        QTest::newRow("unbounded") << false;
+    }
+
+    void packingKeepsToItsBound()
+    {
+        QFETCH(bool, bounded);
+        const QString shared = at("bound/shared");
+        const QString outside = at("bound/outside");
+        QDir(at("bound")).removeRecursively();
+        for (const QString& made : {outside, shared + "/Box", shared + "/kept"})
+            QVERIFY(QDir().mkpath(made));
+        QVERIFY(writeFile(outside + "/passwd", "root:x:0:0"));
+        QVERIFY(writeFile(shared + "/Box/a.txt", "a"));
+        QVERIFY(writeFile(shared + "/kept/k.txt", "k"));
+        QVERIFY(QFile::link(outside, shared + "/Box/etc"));
+        QVERIFY(QFile::link(outside + "/passwd", shared + "/Box/passwd"));
+        QVERIFY(QFile::link(shared + "/kept", shared + "/Box/inner"));
+        QFile archive(at("bound/Box.zip"));
+        const auto [error, skipped] = zipFolder(shared + "/Box", &archive, kPackedFolderLimit, [] { return false; },
+                                                bounded ? shared : QString());
+        QCOMPARE(error.errorCode(), base::OK);
+        QStringList entries = testsupport::zipEntryNames(archive.fileName());
+        entries.sort();
+        QStringList expected{"Box/", "Box/a.txt", "Box/inner/", "Box/inner/k.txt"};
+        if (!bounded)
+            expected << "Box/etc/" << "Box/etc/passwd" << "Box/passwd";
+        expected.sort();
+        QCOMPARE(entries, expected);
+        QStringList left = skipped;
+        left.sort();
+        const QStringList expectedSkipped = bounded ? QStringList{"Box/etc", "Box/passwd"} : QStringList();
+        QCOMPARE(left, expectedSkipped);
+
+        if (bounded) {
+            // A folder that lies outside when it is opened is refused whole.
+            QFile refused(at("bound/etc.zip"));
+            const auto [outsideError, none] =
+                zipFolder(shared + "/Box/etc", &refused, kPackedFolderLimit, [] { return false; }, shared);
+            QCOMPARE(outsideError.errorCode(), base::ACCESS_DENIED);
+            QCOMPARE(outsideError.text(), QStringLiteral("Path is outside the shared folder"));
+        }
+        QDir(at("bound")).removeRecursively();
+    }
+
+    // A host's transfers read and write only in its shared folder: a file or
+    // folder swapped for a link to outside after its path was checked is
+    // refused once it is open, and nothing stays outside.
+    void boundTransfersRefuseWhatLiesOutside_data()
+    {
+        QTest::addColumn<bool>("uploading");
+        QTest::newRow("upload of a file swapped for a link") << true;
+        QTest::newRow("download into a folder swapped for a link") << false;
+    }
+
+    void boundTransfersRefuseWhatLiesOutside()
+    {
+        QFETCH(bool, uploading);
+        const QString shared = at("swapped/shared");
+        const QString outside = at("swapped/outside");
+        QDir(at("swapped")).removeRecursively();
+        QVERIFY(QDir().mkpath(shared) && QDir().mkpath(outside));
+        QVERIFY(writeFile(outside + "/secret", "secret"));
+        QVERIFY(QFile::link(outside + "/secret", shared + "/file"));
+        QVERIFY(QFile::link(outside, shared + "/folder"));
+        m_provider->setWalkBound(shared);
+        const QString token = newToken();
+        Transfer transfer;
+        if (uploading) {
+            transfer = upload(uploadOf(shared + "/file", token));
+        } else {
+            m_relay.preload(token, "fetched");
+            transfer = download(downloadTo(shared + "/folder/fetched.txt", token));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.result->count() == 1, kWaitMs);
+        QCOMPARE(transfer.result->last().second.errorCode(), base::ACCESS_DENIED);
+        QCOMPARE(transfer.result->last().second.text(), QStringLiteral("Path is outside the shared folder"));
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList{"secret"}, kWaitMs);
+        QDir(at("swapped")).removeRecursively();
     }
 
     void packingStopsPastTheLimit()
@@ -546,7 +626,7 @@ private slots:
         QCOMPARE(m_relay.log().at(before).fileName, QByteArray("Photos.zip"));
         const QString received = at("send/received.zip");
         QVERIFY(writeFile(received, m_relay.take(token)));
-        QStringList entries = archiveEntries(received);
+        QStringList entries = testsupport::zipEntryNames(received);
         QCOMPARE(entries.value(0), QStringLiteral("Photos/"));
         entries.sort();
         QCOMPARE(entries, (QStringList{"Photos/", "Photos/a.txt", "Photos/b/"}));
@@ -636,6 +716,66 @@ private slots:
         QCOMPARE(transfer.last().second.errorCode(), base::CANCELED);
         QCOMPARE(readFile(path), QByteArray("precious"));
         QTRY_COMPARE_WITH_TIMEOUT(leftovers(), QStringList(), kWaitMs);
+    }
+
+    // A download that fills the disk ends with NO_SPACE and the system's
+    // reason, leaves no temporary file, and an existing target keeps its
+    // content. The disk is a 256 KiB tmpfs in a private mount namespace,
+    // where this test runs again by itself.
+    void fullDiskIsToldAsSuch_data()
+    {
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("new file") << false;
+        QTest::newRow("replacing a file") << true;
+    }
+
+    void fullDiskIsToldAsSuch()
+    {
+        QFETCH(bool, replacing);
+        const QString disk = qEnvironmentVariable("KV_SMALL_DISK");
+        if (disk.isEmpty()) {
+            const QString mountPoint = at("small-disk");
+            QVERIFY(QDir().mkpath(mountPoint));
+            const auto inPrivateTmpfs = [&](const QStringList& command) {
+                QProcess child;
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert("KV_SMALL_DISK", mountPoint);
+                child.setProcessEnvironment(environment);
+                child.setProcessChannelMode(QProcess::MergedChannels);
+                child.start("unshare", QStringList{"--mount", "--propagation", "private", "sh", "-c",
+                                                   "mount -t tmpfs -o size=256k kvsmall \"$0\" && exec \"$@\"",
+                                                   mountPoint}
+                                           + command);
+                child.waitForFinished(kWaitMs);
+                return std::make_pair(child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1,
+                                      child.readAll());
+            };
+            if (inPrivateTmpfs({"true"}).first != 0)
+                QSKIP("no private mount namespace with a tmpfs here");
+            const QString row = QString::fromLatin1(QTest::currentDataTag());
+            const auto [code, output] =
+                inPrivateTmpfs({QCoreApplication::applicationFilePath(), QStringLiteral("fullDiskIsToldAsSuch:") + row});
+            QVERIFY2(code == 0, output.constData());
+            return;
+        }
+        const QString path = QDir(disk).filePath("big.bin");
+        if (replacing)
+            QVERIFY(writeFile(path, "the old content"));
+        const QString token = newToken();
+        m_relay.preload(token, randomBytes(1000000));
+        FileTransferRequest request = downloadTo(path, token);
+        request.conflictResolution = replacing ? 1 : 0;
+        request.overwrite = replacing;
+        Transfer transfer = download(request);
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        const base::Error error = transfer.last().second;
+        const QString told = QStringLiteral("%1 \"%2\"").arg(int(error.errorCode())).arg(error.text());
+        QVERIFY2(error.errorCode() == base::NO_SPACE, qPrintable(told));
+        QVERIFY2(error.text().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(told));
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(disk).entryList(QDir::Files | QDir::Hidden),
+                                  replacing ? QStringList{"big.bin"} : QStringList(), kWaitMs);
+        if (replacing)
+            QCOMPARE(readFile(path), QByteArray("the old content"));
     }
 
     void relayFailures_data()

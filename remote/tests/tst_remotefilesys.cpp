@@ -137,6 +137,59 @@ private slots:
         QCOMPARE(m_sent.size(), 1);
     }
 
+    // A listing that fits in one page is cached here; the request that asks
+    // the device to drop it goes to the device all the same, and the entry
+    // here goes too.
+    void clearingRequestReachesThePeer()
+    {
+        auto asked = ResultRecorder<FileListResult>::make();
+        FileListRequest request = listing("/srv/tree");
+        request.token = QStringLiteral("walk-1");
+        request.recursive = true;
+        m_provider->fetchFilesEx(request, asked->callback());
+        answer(msg::writeListReply(peerListing("/srv/tree", 3)));
+        request.clearAfterFetching = true;
+        m_provider->fetchFilesEx(request, asked->callback());
+        QCOMPARE(m_sent.size(), 1);
+        const QJsonObject query = m_sent.first()->json.value("query").toObject();
+        QCOMPARE(query.value("clear-after-fetching").toBool(), true);
+        QCOMPARE(query.value("token").toString(), QStringLiteral("walk-1"));
+        answer(msg::writeListReply(peerListing("/srv/tree", 3)));
+        QCOMPARE(asked->count(), 2);
+        // Nothing of it is left here.
+        request.clearAfterFetching = false;
+        m_provider->fetchFilesEx(request, asked->callback());
+        QCOMPARE(m_sent.size(), 1);
+    }
+
+    // A transfer the device refuses to start keeps no progress callback.
+    void refusedTransferDropsItsProgressCallback()
+    {
+        auto result = ResultRecorder<FileTransferResponseResult>::make();
+        auto progress = ResultRecorder<FileTransferResponseResult>::make();
+        FileTransferRequest request;
+        request.token = "t-refused";
+        m_provider->upload(request, result->callback(), progress->callback());
+        QCOMPARE(m_provider->pendingTransferCallbacks(), 1);
+        answer(msg::writeTransferReply(FileTransferResponse(), msg::TransferForm::Upload),
+               base::Error(base::FAIL, QStringLiteral("No more simultaneous transfer tasks can be run")));
+        QCOMPARE(result->count(), 1);
+        QCOMPARE(m_provider->pendingTransferCallbacks(), 0);
+
+        // A second start under a token in use is refused without touching
+        // the first one's callback.
+        request.token = "t-running";
+        m_provider->download(request, result->callback(), progress->callback());
+        answer(msg::writeTransferReply(FileTransferResponse(), msg::TransferForm::Download));
+        auto again = ResultRecorder<FileTransferResponseResult>::make();
+        m_provider->download(request, again->callback(), nullptr);
+        answer(QJsonObject(), base::Error(base::INVALID_ARG, QStringLiteral("Invalid token")));
+        QCOMPARE(again->count(), 1);
+        QCOMPARE(m_provider->pendingTransferCallbacks(), 1);
+        m_provider->transferProgress(progressOf("t-running", base::RunnableTask::Completed));
+        QCOMPARE(progress->count(), 1);
+    }
+
     void progressFindsItsCallbackByToken()
     {
         auto firstProgress = ResultRecorder<FileTransferResponseResult>::make();

@@ -24,8 +24,8 @@ constexpr int OFFERED_LANGUAGES = 13;
 // Languages whose translators have not finished yet: their gaps are listed
 // but expected. Take a language out once its rows pass.
 const QStringList BEING_TRANSLATED = {
-    QStringLiteral("da"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("nl"),
-    QStringLiteral("pt"), QStringLiteral("tr"), QStringLiteral("ru"), QStringLiteral("zh"), QStringLiteral("ko"),
+    QStringLiteral("da"), QStringLiteral("fr"), QStringLiteral("nl"), QStringLiteral("tr"),
+    QStringLiteral("ru"), QStringLiteral("zh"), QStringLiteral("ko"),
 };
 
 QString languageOf(const QString& tsFile)

@@ -1241,6 +1241,10 @@ Möchten Sie das Element überschreiben?</translation>
         <source>Requested operation has failed due to system error</source>
         <translation>Der angeforderte Vorgang ist wegen eines Systemfehlers fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>The device is no longer reachable</source>
+        <translation>Das Gerät ist nicht mehr erreichbar</translation>
+    </message>
 </context>
 <context>
     <name>QueuedTabModel</name>

@@ -31,11 +31,11 @@
     <name>AdvancedSettings</name>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate</translation>
     </message>
     <message>
         <source>Choose default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli stampante predefinita</translation>
     </message>
 </context>
 <context>
@@ -53,146 +53,146 @@
     <name>AssistantWindow</name>
     <message>
         <source>You are about to log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai per uscire dall&apos;account</translation>
     </message>
     <message>
         <source>You are about to log out, it will terminate all active sessions. Are you sure you want to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscendo dall&apos;account verranno terminate tutte le sessioni attive. Vuoi davvero uscire dall&apos;account?</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>New version available %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova versione %1 disponibile</translation>
     </message>
     <message>
         <source>is still runnning</source>
-        <translation type="unfinished"></translation>
+        <translation>è ancora in esecuzione</translation>
     </message>
 </context>
 <context>
     <name>ButtonMenu</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impostazioni</translation>
     </message>
     <message>
         <source>Sign &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dall&apos;&amp;account</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dall&apos;account</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
     <name>CmbController</name>
     <message>
         <source>Alias name cannot be empty, either cancel or choose a valid name</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alias non può essere vuoto. Annulla o scegli un nome valido.</translation>
     </message>
     <message>
         <source>Alias name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo alias esiste già</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento file</translation>
     </message>
     <message>
         <source>Favorites limit exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di preferiti superato</translation>
     </message>
     <message>
         <source>You are trying to save a new favorite directory. As only %1 directories can be kept, the directory &quot;%2&quot; will be removed from the favorites. Do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai salvando una nuova cartella preferita. Poiché si possono conservare solo %1 cartelle, la cartella «%2» verrà rimossa dai preferiti. Vuoi continuare?</translation>
     </message>
 </context>
 <context>
     <name>CommonSwitch</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>CompanyTree</name>
     <message>
         <source>Selected group became unavailable. All devices are displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gruppo selezionato non è più disponibile. Vengono visualizzati tutti i dispositivi</translation>
     </message>
     <message>
         <source>Selected customer became unavailable. All devices are displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cliente selezionato non è più disponibile. Vengono visualizzati tutti i dispositivi</translation>
     </message>
     <message>
         <source>Search by Customer or Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca per cliente o gruppo</translation>
     </message>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i dispositivi</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>Try Again load DATA</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica</translation>
     </message>
 </context>
 <context>
     <name>CompanyTreeDataProvider</name>
     <message>
         <source>Sorry, your password has expired. Please change it or contact your account administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password è scaduta. Modificala o contatta l&apos;amministratore del tuo account.</translation>
     </message>
     <message>
         <source>You are not authorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per eseguire questa operazione è necessario accedere.</translation>
     </message>
     <message>
         <source>Server return wrong bad data</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha restituito dati non validi</translation>
     </message>
     <message>
         <source>Server return empty data</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha restituito dati vuoti</translation>
     </message>
     <message>
         <source>No connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna connessione</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizzazione negata</translation>
     </message>
     <message>
         <source>Server returned error with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha restituito un errore con codice %1</translation>
     </message>
 </context>
 <context>
@@ -235,19 +235,19 @@
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni entrambi</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso:</translation>
     </message>
     <message>
         <source>Close after transfers completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi al termine dei trasferimenti</translation>
     </message>
 </context>
 <context>
@@ -261,411 +261,411 @@
     <name>ConnectionJob</name>
     <message>
         <source>The customer doesn&apos;t have the specified device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cliente non ha il dispositivo specificato.</translation>
     </message>
     <message>
         <source>The device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è offline.</translation>
     </message>
     <message>
         <source>The portal did not give the connection data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portale non ha fornito i dati di connessione.</translation>
     </message>
     <message>
         <source>File transfer is not allowed on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il trasferimento file non è consentito su questo dispositivo.</translation>
     </message>
     <message>
         <source>The session failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione non è riuscita (%1).</translation>
     </message>
     <message>
         <source>The connection was declined on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione è stata rifiutata sul dispositivo.</translation>
     </message>
     <message>
         <source>The connection was not approved in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione non è stata approvata in tempo.</translation>
     </message>
     <message>
         <source>The device is busy with another session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è occupato in un&apos;altra sessione.</translation>
     </message>
     <message>
         <source>The device does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non risponde.</translation>
     </message>
     <message>
         <source>The viewer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il visualizzatore.</translation>
     </message>
     <message>
         <source>The device does not support remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non supporta il controllo remoto.</translation>
     </message>
     <message>
         <source>The device is out of your scope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo non rientra nel tuo ambito di competenza.</translation>
     </message>
     <message>
         <source>Remote control is forbidden by the device&apos;s access settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni di accesso del dispositivo vietano il controllo remoto.</translation>
     </message>
     <message>
         <source>Remote control is disabled by the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo remoto è stato disattivato dal server.</translation>
     </message>
 </context>
 <context>
     <name>ConnectionState</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>DeviceCollection</name>
     <message>
         <source>Not all devices loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tutti i dispositivi sono stati caricati</translation>
     </message>
     <message>
         <source>Connection problems on load device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi di connessione durante il caricamento dell&apos;elenco dei dispositivi</translation>
     </message>
     <message>
         <source>Load device list error: wrong response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento dell&apos;elenco dei dispositivi: dati di risposta non validi</translation>
     </message>
     <message>
         <source>Load device list error: empty response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento dell&apos;elenco dei dispositivi: dati di risposta vuoti</translation>
     </message>
     <message>
         <source>You are not authorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sei autorizzato.</translation>
     </message>
     <message>
         <source>Load device list permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna autorizzazione per caricare l&apos;elenco dei dispositivi</translation>
     </message>
     <message>
         <source>Server returned error with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha restituito un errore con codice %1</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>No devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo</translation>
     </message>
     <message>
         <source>1 device</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dispositivo</translation>
     </message>
     <message numerus="yes">
         <source>%n devices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dispositivo</numerusform>
+            <numerusform>%n dispositivi</numerusform>
         </translation>
     </message>
     <message>
         <source>Connection problems on get Group devices list</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi di connessione durante il caricamento dei dispositivi del gruppo</translation>
     </message>
 </context>
 <context>
     <name>DeviceCollectionTest</name>
     <message>
         <source>Connection problems on load device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi di connessione durante il caricamento dell&apos;elenco dei dispositivi</translation>
     </message>
     <message>
         <source>Load device list error: empty response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento dell&apos;elenco dei dispositivi: dati di risposta vuoti</translation>
     </message>
     <message>
         <source>Load device list error: wrong response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento dell&apos;elenco dei dispositivi: dati di risposta non validi</translation>
     </message>
     <message>
         <source>You are not authorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sei autorizzato.</translation>
     </message>
     <message>
         <source>Load device list error: permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento dell&apos;elenco dei dispositivi: autorizzazione negata</translation>
     </message>
     <message>
         <source>Load device list error: code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento dell&apos;elenco dei dispositivi: codice %1</translation>
     </message>
     <message>
         <source>Not all devices loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tutti i dispositivi sono stati caricati</translation>
     </message>
 </context>
 <context>
     <name>DeviceInfoContext</name>
     <message>
         <source>No users</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun utente attivo</translation>
     </message>
 </context>
 <context>
     <name>DeviceInfoTabContent</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Last Update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo aggiornamento:</translation>
     </message>
     <message>
         <source>Performance Metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Metriche delle prestazioni</translation>
     </message>
     <message>
         <source>Device Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo del dispositivo</translation>
     </message>
     <message>
         <source>OS Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo del sistema operativo</translation>
     </message>
     <message>
         <source>Last %1 Connections History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia delle ultime %1 connessioni</translation>
     </message>
 </context>
 <context>
     <name>DevicePreview</name>
     <message>
         <source>Last Update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo aggiornamento:</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>Search by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca per dispositivo o utente</translation>
     </message>
 </context>
 <context>
     <name>DeviceSearchHidden</name>
     <message>
         <source>Device List</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dispositivi</translation>
     </message>
     <message>
         <source>Enter Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nome del dispositivo</translation>
     </message>
 </context>
 <context>
     <name>DeviceStatusFilter</name>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i dispositivi</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
 </context>
 <context>
     <name>DevicesListDelegator</name>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo remoto</translation>
     </message>
     <message>
         <source>Remote File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento file remoto</translation>
     </message>
     <message>
         <source>Device details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli dispositivo</translation>
     </message>
     <message>
         <source>Start File Transfer Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia trasferimento file</translation>
     </message>
     <message>
         <source>Start Takeover Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia controllo remoto</translation>
     </message>
     <message>
         <source>Takeover auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo remoto (automatico)</translation>
     </message>
     <message>
         <source>QAD takeover by Qad proto</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo remoto QAD tramite il protocollo QAD</translation>
     </message>
     <message>
         <source>VNC takeover by Lumov proto</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo remoto VNC tramite il protocollo Lumov</translation>
     </message>
     <message>
         <source>QAD takeover by Remote proto</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo remoto QAD tramite il protocollo Remote</translation>
     </message>
     <message>
         <source>Remote file</source>
-        <translation type="unfinished"></translation>
+        <translation>File remoto</translation>
     </message>
 </context>
 <context>
     <name>DevicesPage</name>
     <message>
         <source>No devices available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo disponibile</translation>
     </message>
     <message>
         <source>No search result</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato</translation>
     </message>
 </context>
 <context>
     <name>DisabledStyleItemDelegate</name>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non può contenere i seguenti caratteri:</translation>
     </message>
 </context>
 <context>
     <name>DiskUsageList</name>
     <message>
         <source>Disk Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizzo disco</translation>
     </message>
 </context>
 <context>
     <name>FavoriteDlg</name>
     <message>
         <source>Alias Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso</translation>
     </message>
     <message>
         <source>Delete Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina preferito</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Local Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso locale</translation>
     </message>
     <message>
         <source>Remote Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso remoto</translation>
     </message>
     <message>
         <source>Add To Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ai preferiti</translation>
     </message>
     <message>
         <source>Edit Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica preferito</translation>
     </message>
 </context>
 <context>
     <name>FileExplorerDataModel</name>
     <message>
         <source>File transfer cannot be performed because file size exceeds 50 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trasferire il file perché supera i 50 MB</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>ColumnHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Size</source>
         <comment>ColumnHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Type</source>
         <comment>ColumnHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
 </context>
 <context>
     <name>FileManagerConfirmDlgEditNameFrame</name>
     <message>
         <source>Enter new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nuovo nome:</translation>
     </message>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non può contenere i seguenti caratteri:</translation>
     </message>
 </context>
 <context>
     <name>FileManagerConfirmDlgPathFrame</name>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione:</translation>
     </message>
 </context>
 <context>
     <name>FileManagerController</name>
     <message>
         <source>Download not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Download non supportato</translation>
     </message>
     <message>
         <source>Upload not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento non supportato</translation>
     </message>
     <message>
         <source>Disconnected. Session has been interrupted due to the network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso. La sessione è stata interrotta a causa di un errore di rete.</translation>
     </message>
     <message>
         <source>Disconnected. Endpoint user has terminated the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso. L&apos;utente del dispositivo ha terminato la sessione.</translation>
     </message>
     <message>
         <source>Disconnected. Remote session expired due to inactivity timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso. La sessione remota è scaduta per inattività</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
 </context>
 <context>
@@ -673,300 +673,305 @@
     <message>
         <source>The requested drive is not ready or disconnected.
 Try refreshing the panel or choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;unità richiesta non è pronta o è disconnessa.
+Aggiorna il pannello o scegli un&apos;altra unità.</translation>
     </message>
     <message>
         <source>The path cannot be found or doesn&apos;t lead to a directory.
 Make sure the location is correct and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il percorso o il percorso non porta a una cartella.
+Verifica che la posizione sia corretta e riprova.</translation>
     </message>
     <message>
         <source>No data available to display.
 Try refreshing the panel or choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato da visualizzare.
+Aggiorna il pannello o scegli un&apos;altra unità.</translation>
     </message>
     <message numerus="yes">
         <source>%n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 | 1 Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | 1 selezionato</translation>
     </message>
     <message numerus="yes">
         <source>%1 | %n Selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 | %n selezionato</numerusform>
+            <numerusform>%1 | %n selezionati</numerusform>
         </translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento file</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina elemento</translation>
     </message>
     <message>
         <source>Requested operation can&apos;t be performed, as this item doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire l&apos;operazione richiesta perché questo elemento non esiste.</translation>
     </message>
     <message>
         <source>Operation failed. Item was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita. L&apos;elemento non è stato eliminato.</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina elemento</translation>
     </message>
     <message>
         <source>File or folder with this name already exists in destination path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella destinazione esiste già un file o una cartella con questo nome.</translation>
     </message>
     <message>
         <source>Operation failed. Item was not renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita. L&apos;elemento non è stato rinominato.</translation>
     </message>
     <message>
         <source>Create Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea cartella</translation>
     </message>
     <message>
         <source>Operation failed. Folder was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita. La cartella non è stata creata.</translation>
     </message>
     <message>
         <source>Please select a file or directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un file o una cartella.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare questo elemento?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elimina %n elemento</numerusform>
+            <numerusform>Elimina %n elementi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete %n Item(s) from:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vuoi davvero eliminare %n elemento dalla cartella seguente?</numerusform>
+            <numerusform>Vuoi davvero eliminare %n elementi dalla cartella seguente?</numerusform>
         </translation>
     </message>
     <message>
         <source>File or folder with this name already exists at destination path.
 You cannot overwrite file with a folder, and vice versa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella destinazione esiste già un file o una cartella con questo nome.
+Non è possibile sovrascrivere un file con una cartella e viceversa.</translation>
     </message>
     <message>
         <source>File or folder with this name already exists at destination path.
 Do you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella destinazione esiste già un file o una cartella con questo nome.
+Vuoi sovrascriverlo?</translation>
     </message>
 </context>
 <context>
     <name>FilesManagerPanel</name>
     <message>
         <source>Terminate Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina sessione</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella iniziale</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello superiore</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Refresh the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna l&apos;elenco</translation>
     </message>
     <message>
         <source>Create a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una cartella</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Resume Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi sessione</translation>
     </message>
     <message>
         <source>Suspend Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi sessione</translation>
     </message>
     <message>
         <source>Resume current session</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi la sessione corrente</translation>
     </message>
     <message>
         <source>Suspend current session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi la sessione corrente</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento file</translation>
     </message>
     <message>
         <source>Create Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea cartella</translation>
     </message>
     <message>
         <source>Enter Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nome della cartella</translation>
     </message>
     <message>
         <source>Please input new folder&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nome della nuova cartella.</translation>
     </message>
     <message>
         <source>Rename %1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina %1 in</translation>
     </message>
     <message>
         <source>Enter Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nome</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina elemento</translation>
     </message>
     <message>
         <source>Please input new item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nuovo nome dell&apos;elemento.</translation>
     </message>
 </context>
 <context>
     <name>HalfTransparentNotificationBox</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;Affinché la tastiera funzioni correttamente, attiva l&apos;opzione «Monitoraggio input» per l&apos;applicazione nel pannello &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;«Sicurezza e Privacy»&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; delle Preferenze di Sistema. L&apos;impostazione avrà effetto dopo il riavvio dell&apos;applicazione.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>HeaderLogo</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
 </context>
 <context>
     <name>HuxDlgCloseStateMachine</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento file</translation>
     </message>
     <message>
         <source>Close Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi sessione</translation>
     </message>
     <message>
         <source>Are you sure you want to close this File Transfer session? All file transfers will be aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero chiudere questa sessione di trasferimento file? Tutti i trasferimenti di file verranno annullati.</translation>
     </message>
     <message>
         <source>Window will be closed after on going transfers are completed</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra verrà chiusa al termine dei trasferimenti in corso</translation>
     </message>
     <message>
         <source>There are failed and paused transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono trasferimenti non riusciti e in pausa</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are paused and %2 of them is/are failed. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimenti in pausa: %1; non riusciti: %2. Vuoi davvero terminare la sessione di trasferimento file?</translation>
     </message>
     <message>
         <source>There are failed transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono trasferimenti non riusciti</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are failed. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimenti non riusciti: %1. Vuoi davvero terminare la sessione di trasferimento file?</translation>
     </message>
     <message>
         <source>There are paused transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono trasferimenti in pausa</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are paused. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimenti in pausa: %1. Vuoi davvero terminare la sessione di trasferimento file?</translation>
     </message>
     <message>
         <source>Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero terminare la sessione di trasferimento file?</translation>
     </message>
 </context>
 <context>
     <name>HuxFileManagerDlg</name>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevi</translation>
     </message>
     <message>
         <source>Local Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo locale</translation>
     </message>
     <message>
         <source>Remote Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo remoto</translation>
     </message>
 </context>
 <context>
     <name>LanguageSettings</name>
     <message>
         <source>Language Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni della lingua</translation>
     </message>
     <message>
         <source>The language will change after you restart the application</source>
-        <translation type="unfinished"></translation>
+        <translation>La lingua cambierà dopo il riavvio dell&apos;applicazione</translation>
     </message>
     <message>
         <source>Your language will be changed, restart of the application is required</source>
-        <translation type="unfinished"></translation>
+        <translation>La lingua verrà cambiata. È necessario riavviare l&apos;applicazione</translation>
     </message>
 </context>
 <context>
     <name>LocalizedStrings</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -980,260 +985,268 @@ Do you want to overwrite?</source>
     <name>LoginPage</name>
     <message>
         <source>Vesk portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portale Vesk</translation>
     </message>
     <message>
         <source>Q8 suite</source>
-        <translation type="unfinished"></translation>
+        <translation>Suite Q8</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione:</translation>
     </message>
     <message>
         <source>On-premise</source>
-        <translation type="unfinished"></translation>
+        <translation>Server locale</translation>
     </message>
     <message>
         <source>Portal domain, e.g. company.portal.example</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio del portale, ad es. company.portal.example</translation>
     </message>
     <message>
         <source>Portal domain, e.g. company.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio del portale, ad es. company.%1</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricordami</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Password dimenticata?</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
 </context>
 <context>
     <name>MainSettingsPage</name>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le impostazioni.</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dall&apos;account</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
     <name>MultipleEraseController</name>
     <message>
         <source>Session disconnected, deletion aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessione disconnessa, eliminazione annullata</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento file</translation>
     </message>
     <message>
         <source>Failed to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione non riuscita</translation>
     </message>
 </context>
 <context>
     <name>MultipleItemsDeletionDlg</name>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione in corso</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Da:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>ProxySettings</name>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni proxy</translation>
     </message>
     <message>
         <source>Important Note: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nota importante: </translation>
     </message>
     <message>
         <source>Some Remote Control functionalities may not be available if proxy is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se si usa un proxy, alcune funzioni del controllo remoto potrebbero non essere disponibili.</translation>
     </message>
     <message>
         <source>Do Not Use Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Non usare proxy</translation>
     </message>
     <message>
         <source>Use System Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa le impostazioni proxy di sistema</translation>
     </message>
     <message>
         <source>Use Local Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa impostazioni proxy personalizzate</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Wrong host address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo host non valido</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta:</translation>
     </message>
     <message>
         <source>Wrong port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta non valida</translation>
     </message>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticazione</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente:</translation>
     </message>
     <message>
         <source>User name is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente non valido</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Password non valida</translation>
     </message>
     <message>
         <source>Establish direct connection if proxy fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti direttamente se il proxy non è raggiungibile</translation>
     </message>
     <message>
         <source>All active sessions will be terminated when proxy configurations are changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificando le impostazioni proxy, tutte le sessioni attive verranno terminate</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete</translation>
     </message>
     <message>
         <source>Network protocol error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del protocollo di rete</translation>
     </message>
     <message>
         <source>Operation failed due to timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita: tempo scaduto</translation>
     </message>
     <message>
         <source>Requested operation has been canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;operazione richiesta è stata annullata</translation>
     </message>
     <message>
         <source>File with such name already exists at destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella destinazione esiste già un file con questo nome</translation>
     </message>
     <message>
         <source>Item doesn&apos;t exist</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elemento non esiste</translation>
     </message>
     <message>
         <source>Item is in use or permissions are limited</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elemento è in uso o le autorizzazioni sono insufficienti</translation>
     </message>
     <message>
         <source>File or folder is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file o la cartella è in uso</translation>
     </message>
     <message>
         <source>The path is too long. You can either shorten the names inside the path or try a different location</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso è troppo lungo. Accorcia i nomi nel percorso o prova un&apos;altra posizione</translation>
     </message>
     <message>
         <source>There is no free space on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio su disco esaurito</translation>
     </message>
     <message>
         <source>File could not be modified. Permissions are limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile modificare il file. Le autorizzazioni sono insufficienti</translation>
     </message>
     <message>
         <source>Disk operation failure or permissions are limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del disco o autorizzazioni insufficienti</translation>
     </message>
     <message>
         <source>File size exceeds 50 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file supera i 50 MB</translation>
     </message>
     <message>
         <source>Integrity error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di integrità</translation>
     </message>
     <message>
         <source>The requested drive is disconnected or not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;unità richiesta è disconnessa o non è pronta</translation>
     </message>
     <message>
         <source>Operation failed. Invalid object name or path</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita. Nome o percorso non valido</translation>
     </message>
     <message>
         <source>The path is invalid or doesn’t lead to a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso non è valido o non porta a una cartella</translation>
     </message>
     <message>
         <source>The directory is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella non è vuota</translation>
     </message>
     <message>
         <source>Requested operation has failed due to system error</source>
+        <translation>L&apos;operazione richiesta non è riuscita a causa di un errore di sistema</translation>
+    </message>
+    <message>
+        <source>The device is no longer reachable</source>
+        <translation>Il dispositivo non è più raggiungibile</translation>
+    </message>
+    <message>
+        <source>The device is no longer reachable</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1241,87 +1254,87 @@ Do you want to overwrite?</source>
     <name>QueuedTabModel</name>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>In preparazione</translation>
     </message>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>In corso</translation>
     </message>
     <message>
         <source>Pausing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa in corso</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Resuming</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripresa in corso</translation>
     </message>
     <message>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflitto</translation>
     </message>
     <message>
         <source>Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Completamento in corso</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Completato</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Requested operation has been canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;operazione richiesta è stata annullata</translation>
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo in corso...</translation>
     </message>
 </context>
 <context>
@@ -1363,715 +1376,715 @@ Do you want to overwrite?</source>
     <name>RenameRequestDlg</name>
     <message>
         <source>Input name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non può contenere i seguenti caratteri:</translation>
     </message>
 </context>
 <context>
     <name>SessionStatusPanel</name>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione...</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessa</translation>
     </message>
     <message>
         <source>Resuming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripresa in corso...</translation>
     </message>
     <message>
         <source>Suspending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospensione in corso...</translation>
     </message>
     <message>
         <source>Suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospesa</translation>
     </message>
     <message>
         <source>Approving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Approvazione in corso...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessa</translation>
     </message>
     <message>
         <source>Session Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della sessione:</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Your language will be changed, restart of the application is required</source>
-        <translation type="unfinished"></translation>
+        <translation>La lingua verrà cambiata. È necessario riavviare l&apos;applicazione</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanel</name>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva impostazioni</translation>
     </message>
 </context>
 <context>
     <name>SingleApplication</name>
     <message>
         <source>Current version of %1 doesn&apos;t support the format of TakeOver link provided. Please update %1 or contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione attuale di %1 non supporta il formato del link di controllo remoto fornito. Aggiorna %1 o contatta l&apos;amministratore.</translation>
     </message>
     <message>
         <source>You are about to exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai per uscire dall&apos;applicazione</translation>
     </message>
     <message>
         <source>You are about to exit the application, it will terminate all active sessions. Are you sure you want to exit Remote Control application</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscendo dall&apos;applicazione verranno terminate tutte le sessioni attive. Vuoi davvero uscire dall&apos;applicazione?</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>Initializing File Transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione del trasferimento file...</translation>
     </message>
     <message>
         <source>Waiting for approval...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di approvazione...</translation>
     </message>
     <message>
         <source>Suspending File Transfer session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospensione della sessione di trasferimento file...</translation>
     </message>
     <message>
         <source>File Transfer session is suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione di trasferimento file è sospesa</translation>
     </message>
     <message>
         <source>Resuming File Transfer session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripresa della sessione di trasferimento file...</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
 </context>
 <context>
     <name>TopMenu</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Sign &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dall&apos;&amp;account</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nformazioni</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;iuto</translation>
     </message>
     <message>
         <source>Show Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra log di debug</translation>
     </message>
 </context>
 <context>
     <name>TransferManagerController</name>
     <message>
         <source>Already exists on local device</source>
-        <translation type="unfinished"></translation>
+        <translation>Già presente sul dispositivo locale</translation>
     </message>
     <message>
         <source>Already exists on remote device</source>
-        <translation type="unfinished"></translation>
+        <translation>Già presente sul dispositivo remoto</translation>
     </message>
     <message>
         <source>Transfer failed on local device</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento non riuscito sul dispositivo locale</translation>
     </message>
     <message>
         <source>Transfer failed on remote device</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento non riuscito sul dispositivo remoto</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento file</translation>
     </message>
 </context>
 <context>
     <name>TransferManagerPanel</name>
     <message>
         <source>Clear completed, cancelled or failed entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi le voci completate, annullate o non riuscite</translation>
     </message>
     <message>
         <source>Clear logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota elenco</translation>
     </message>
     <message>
         <source>Stop Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi trasferimento</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Start Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia trasferimento</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Pause Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa il trasferimento</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>In coda</translation>
     </message>
     <message>
         <source>Queued entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci in coda</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Riusciti</translation>
     </message>
     <message>
         <source>Successful entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci riuscite</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riusciti</translation>
     </message>
     <message>
         <source>Failed entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci non riuscite</translation>
     </message>
     <message>
         <source>Collapse pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi riquadro</translation>
     </message>
     <message>
         <source>This action can&apos;t be performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire questa azione</translation>
     </message>
     <message>
         <source>No files in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file in coda</translation>
     </message>
     <message>
         <source>Expand pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi riquadro</translation>
     </message>
 </context>
 <context>
     <name>TransferSearchPanel</name>
     <message>
         <source>Filter Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Criteri di filtro</translation>
     </message>
 </context>
 <context>
     <name>TrayHandler</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
     <name>TreeSearch</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca...</translation>
     </message>
 </context>
 <context>
     <name>User</name>
     <message>
         <source>Can&apos;t load the account&apos;s configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la configurazione dell&apos;account: %1</translation>
     </message>
     <message>
         <source>Nobody is signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun utente ha eseguito l&apos;accesso</translation>
     </message>
     <message>
         <source>The sign-in was ended. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accesso è terminato. Accedi di nuovo.</translation>
     </message>
 </context>
 <context>
     <name>VerificationPage</name>
     <message>
         <source>Set up two-factor authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura l&apos;autenticazione a due fattori</translation>
     </message>
     <message>
         <source>Verification code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice di verifica</translation>
     </message>
     <message>
         <source>The account %1 signs in with a verification code, which is not set up yet. Set it up on the portal, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;account %1 accede con un codice di verifica non ancora configurato. Configuralo nel portale, quindi accedi di nuovo.</translation>
     </message>
     <message>
         <source>Enter the verification code of %1 from your authenticator app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il codice di verifica di %1 dalla tua app di autenticazione.</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>New version available %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova versione %1 disponibile</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Your permissions have been changed by the administrator or the session has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;amministratore ha modificato le tue autorizzazioni o la sessione è scaduta</translation>
     </message>
     <message>
         <source>Your account has been deleted by the administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;amministratore ha eliminato il tuo account</translation>
     </message>
     <message>
         <source>Error! Please enter the correct domain, login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore! Inserisci il dominio, il nome utente e la password corretti.</translation>
     </message>
     <message>
         <source>The server sent an empty answer. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha inviato una risposta vuota. Riprova più tardi.</translation>
     </message>
     <message>
         <source>No connection to the server. Please check the domain and your network or proxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna connessione al server. Controlla il dominio e le impostazioni di rete o del proxy.</translation>
     </message>
     <message>
         <source>The server failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore nel server. Riprova più tardi.</translation>
     </message>
     <message>
         <source>Not authorized. Please check your login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non autorizzato. Controlla il nome utente e la password.</translation>
     </message>
     <message>
         <source>Access denied for this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso negato per questo account.</translation>
     </message>
     <message>
         <source>The server returned an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha restituito un errore.</translation>
     </message>
     <message>
         <source>Please enter the verification code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il codice di verifica.</translation>
     </message>
     <message>
         <source>Your account needs two-factor authentication. Set it up on the portal, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo account richiede l&apos;autenticazione a due fattori. Configurala nel portale, quindi accedi di nuovo.</translation>
     </message>
     <message>
         <source>Too many attempts. Please wait a moment before you enter the code again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi tentativi. Attendi qualche istante prima di inserire di nuovo il codice.</translation>
     </message>
     <message>
         <source>Too many wrong codes. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi codici errati. Accedi di nuovo.</translation>
     </message>
     <message>
         <source>The verification code is wrong. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice di verifica è errato. Riprova.</translation>
     </message>
     <message>
         <source>The verification code could not be checked. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile controllare il codice di verifica. Riprova.</translation>
     </message>
     <message>
         <source>Domain is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio non valido</translation>
     </message>
     <message>
         <source>The server offers no sign-in at this address. Please check the domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server non offre l&apos;accesso a questo indirizzo. Controlla il dominio.</translation>
     </message>
     <message>
         <source>Your password has expired. Please change it on the portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password è scaduta. Modificala nel portale.</translation>
     </message>
     <message>
         <source>Login error: server returned error with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di accesso: il server ha restituito un errore con codice %1</translation>
     </message>
     <message>
         <source>Something wrong on login data</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati di accesso non sono corretti</translation>
     </message>
     <message>
         <source>Can&apos;t connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi a %1</translation>
     </message>
     <message>
         <source>Autologin error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Errore dell&apos;accesso automatico: </translation>
     </message>
 </context>
 <context>
     <name>app::strings</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 used of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilizzati su %2</translation>
     </message>
     <message>
         <source>pHz</source>
-        <translation type="unfinished"></translation>
+        <translation>pHz</translation>
     </message>
     <message>
         <source>nHz</source>
-        <translation type="unfinished"></translation>
+        <translation>nHz</translation>
     </message>
     <message>
         <source>uHz</source>
-        <translation type="unfinished"></translation>
+        <translation>µHz</translation>
     </message>
     <message>
         <source>mHz</source>
-        <translation type="unfinished"></translation>
+        <translation>mHz</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>GHz</source>
-        <translation type="unfinished"></translation>
+        <translation>GHz</translation>
     </message>
     <message>
         <source>THz</source>
-        <translation type="unfinished"></translation>
+        <translation>THz</translation>
     </message>
     <message>
         <source>PHz</source>
-        <translation type="unfinished"></translation>
+        <translation>PHz</translation>
     </message>
     <message>
         <source>Session has been terminated. The device either got unenrolled or its access settings were changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione è stata terminata. La registrazione del dispositivo è stata annullata oppure le sue impostazioni di accesso sono state modificate.</translation>
     </message>
     <message>
         <source>Takeover failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il controllo remoto.</translation>
     </message>
     <message>
         <source>File transfer failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il trasferimento file.</translation>
     </message>
     <message>
         <source>Device info failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire le informazioni sul dispositivo.</translation>
     </message>
     <message>
         <source>/s</source>
-        <translation type="unfinished"></translation>
+        <translation>/s</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>PB</translation>
     </message>
     <message>
         <source>EB</source>
-        <translation type="unfinished"></translation>
+        <translation>EB</translation>
     </message>
     <message>
         <source>bit</source>
-        <translation type="unfinished"></translation>
+        <translation>bit</translation>
     </message>
     <message>
         <source>kbit</source>
-        <translation type="unfinished"></translation>
+        <translation>kbit</translation>
     </message>
     <message>
         <source>Mbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbit</translation>
     </message>
     <message>
         <source>Gbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gbit</translation>
     </message>
     <message>
         <source>Tbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tbit</translation>
     </message>
     <message>
         <source>Pbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pbit</translation>
     </message>
     <message>
         <source>Ebit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebit</translation>
     </message>
 </context>
 <context>
     <name>qml::QmlFile</name>
     <message>
         <source>Empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome vuoto</translation>
     </message>
     <message>
         <source>Unsupported type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo «%1» non supportato</translation>
     </message>
     <message>
         <source>Cannot convert &apos;%1&apos; to JSON document</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile convertire «%1» in un documento JSON</translation>
     </message>
     <message>
         <source>Empty data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati vuoti</translation>
     </message>
     <message>
         <source>Cannot open file &apos;%1&apos; for writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file «%1» in scrittura: %2</translation>
     </message>
     <message>
         <source>Cannot open file &apos;%1&apos; for reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file «%1» in lettura: %2</translation>
     </message>
     <message>
         <source>Invalid JSON file &apos;%1&apos;: &apos;%2&apos; at line %3 and column %4 (&quot;%5&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>File JSON non valido «%1»: «%2» alla riga %3, colonna %4 («%5»)</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlConnectionsHistoryModel</name>
     <message>
         <source>Session Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio sessione</translation>
     </message>
     <message>
         <source>Session Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata sessione</translation>
     </message>
     <message>
         <source>Staff Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnico</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>In corso</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlDeviceInfoTabManager</name>
     <message>
         <source>Device Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli dispositivo</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlDeviceSummaryModel</name>
     <message>
         <source>Custom Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome personalizzato del dispositivo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Logged In User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente connesso</translation>
     </message>
     <message>
         <source>AD/LDAP</source>
-        <translation type="unfinished"></translation>
+        <translation>AD/LDAP</translation>
     </message>
     <message>
         <source>Domain/Workgroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio/gruppo di lavoro</translation>
     </message>
     <message>
         <source>Formfactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di forma</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <source>Communication Client Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione del client di comunicazione</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processore</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie</translation>
     </message>
     <message>
         <source>System Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello del sistema</translation>
     </message>
     <message>
         <source>System Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore del sistema</translation>
     </message>
     <message>
         <source>Ownership Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di proprietà</translation>
     </message>
     <message>
         <source>Last Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima connessione</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrato</translation>
     </message>
     <message>
         <source>Local Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso orario locale</translation>
     </message>
     <message>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP esterno</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlOsSummaryModel</name>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operativo</translation>
     </message>
     <message>
         <source>OS Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del sistema operativo</translation>
     </message>
     <message>
         <source>OS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione del sistema operativo</translation>
     </message>
     <message>
         <source>Service Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Service Pack</translation>
     </message>
     <message>
         <source>Build Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione build</translation>
     </message>
     <message>
         <source>Reboot Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora del riavvio</translation>
     </message>
     <message>
         <source>Reboot Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo del riavvio</translation>
     </message>
 </context>
 </TS>

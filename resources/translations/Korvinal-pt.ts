@@ -31,11 +31,11 @@
     <name>AdvancedSettings</name>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações avançadas</translation>
     </message>
     <message>
         <source>Choose default printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher impressora padrão</translation>
     </message>
 </context>
 <context>
@@ -53,146 +53,146 @@
     <name>AssistantWindow</name>
     <message>
         <source>You are about to log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está prestes a sair da conta</translation>
     </message>
     <message>
         <source>You are about to log out, it will terminate all active sessions. Are you sure you want to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao sair da conta, todas as sessões ativas serão encerradas. Deseja realmente sair da conta?</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>New version available %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova versão %1 disponível</translation>
     </message>
     <message>
         <source>is still runnning</source>
-        <translation type="unfinished"></translation>
+        <translation>ainda está em execução</translation>
     </message>
 </context>
 <context>
     <name>ButtonMenu</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurações</translation>
     </message>
     <message>
         <source>Sign &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da c&amp;onta</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da conta</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
     <name>CmbController</name>
     <message>
         <source>Alias name cannot be empty, either cancel or choose a valid name</source>
-        <translation type="unfinished"></translation>
+        <translation>O alias não pode ficar vazio. Cancele ou escolha um nome válido.</translation>
     </message>
     <message>
         <source>Alias name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Este alias já existe</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de arquivos</translation>
     </message>
     <message>
         <source>Favorites limit exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de favoritos excedido</translation>
     </message>
     <message>
         <source>You are trying to save a new favorite directory. As only %1 directories can be kept, the directory &quot;%2&quot; will be removed from the favorites. Do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está salvando uma nova pasta favorita. Como só é possível manter %1 pastas, a pasta “%2” será removida dos favoritos. Deseja continuar?</translation>
     </message>
 </context>
 <context>
     <name>CommonSwitch</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
     <name>CompanyTree</name>
     <message>
         <source>Selected group became unavailable. All devices are displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>O grupo selecionado deixou de estar disponível. Exibindo todos os dispositivos</translation>
     </message>
     <message>
         <source>Selected customer became unavailable. All devices are displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>O cliente selecionado deixou de estar disponível. Exibindo todos os dispositivos</translation>
     </message>
     <message>
         <source>Search by Customer or Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar por cliente ou grupo</translation>
     </message>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os dispositivos</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando...</translation>
     </message>
     <message>
         <source>Try Again load DATA</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar novamente</translation>
     </message>
 </context>
 <context>
     <name>CompanyTreeDataProvider</name>
     <message>
         <source>Sorry, your password has expired. Please change it or contact your account administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua senha expirou. Altere-a ou entre em contato com o administrador da sua conta.</translation>
     </message>
     <message>
         <source>You are not authorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessário fazer login para realizar esta operação.</translation>
     </message>
     <message>
         <source>Server return wrong bad data</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor retornou dados inválidos</translation>
     </message>
     <message>
         <source>Server return empty data</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor retornou dados vazios</translation>
     </message>
     <message>
         <source>No connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem conexão</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão negada</translation>
     </message>
     <message>
         <source>Server returned error with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor retornou um erro com o código %1</translation>
     </message>
 </context>
 <context>
@@ -235,19 +235,19 @@
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter ambos</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho:</translation>
     </message>
     <message>
         <source>Close after transfers completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar ao concluir as transferências</translation>
     </message>
 </context>
 <context>
@@ -261,411 +261,411 @@
     <name>ConnectionJob</name>
     <message>
         <source>The customer doesn&apos;t have the specified device.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cliente não tem o dispositivo especificado.</translation>
     </message>
     <message>
         <source>The device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo está offline.</translation>
     </message>
     <message>
         <source>The portal did not give the connection data.</source>
-        <translation type="unfinished"></translation>
+        <translation>O portal não forneceu os dados de conexão.</translation>
     </message>
     <message>
         <source>File transfer is not allowed on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferência de arquivos não é permitida neste dispositivo.</translation>
     </message>
     <message>
         <source>The session failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão falhou (%1).</translation>
     </message>
     <message>
         <source>The connection was declined on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão foi recusada no dispositivo.</translation>
     </message>
     <message>
         <source>The connection was not approved in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão não foi aprovada a tempo.</translation>
     </message>
     <message>
         <source>The device is busy with another session.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo está ocupado com outra sessão.</translation>
     </message>
     <message>
         <source>The device does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo não responde.</translation>
     </message>
     <message>
         <source>The viewer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o visualizador.</translation>
     </message>
     <message>
         <source>The device does not support remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo não é compatível com controle remoto.</translation>
     </message>
     <message>
         <source>The device is out of your scope.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo está fora do seu escopo.</translation>
     </message>
     <message>
         <source>Remote control is forbidden by the device&apos;s access settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>As configurações de acesso do dispositivo proíbem o controle remoto.</translation>
     </message>
     <message>
         <source>Remote control is disabled by the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>O controle remoto foi desativado pelo servidor.</translation>
     </message>
 </context>
 <context>
     <name>ConnectionState</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>DeviceCollection</name>
     <message>
         <source>Not all devices loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem todos os dispositivos foram carregados</translation>
     </message>
     <message>
         <source>Connection problems on load device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas de conexão ao carregar a lista de dispositivos</translation>
     </message>
     <message>
         <source>Load device list error: wrong response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar a lista de dispositivos: dados de resposta inválidos</translation>
     </message>
     <message>
         <source>Load device list error: empty response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar a lista de dispositivos: dados de resposta vazios</translation>
     </message>
     <message>
         <source>You are not authorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem autorização.</translation>
     </message>
     <message>
         <source>Load device list permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem permissão para carregar a lista de dispositivos</translation>
     </message>
     <message>
         <source>Server returned error with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor retornou um erro com o código %1</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando...</translation>
     </message>
     <message>
         <source>No devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo</translation>
     </message>
     <message>
         <source>1 device</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dispositivo</translation>
     </message>
     <message numerus="yes">
         <source>%n devices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dispositivo</numerusform>
+            <numerusform>%n dispositivos</numerusform>
         </translation>
     </message>
     <message>
         <source>Connection problems on get Group devices list</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas de conexão ao carregar os dispositivos do grupo</translation>
     </message>
 </context>
 <context>
     <name>DeviceCollectionTest</name>
     <message>
         <source>Connection problems on load device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas de conexão ao carregar a lista de dispositivos</translation>
     </message>
     <message>
         <source>Load device list error: empty response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar a lista de dispositivos: dados de resposta vazios</translation>
     </message>
     <message>
         <source>Load device list error: wrong response data</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar a lista de dispositivos: dados de resposta inválidos</translation>
     </message>
     <message>
         <source>You are not authorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem autorização.</translation>
     </message>
     <message>
         <source>Load device list error: permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar a lista de dispositivos: permissão negada</translation>
     </message>
     <message>
         <source>Load device list error: code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao carregar a lista de dispositivos: código %1</translation>
     </message>
     <message>
         <source>Not all devices loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem todos os dispositivos foram carregados</translation>
     </message>
 </context>
 <context>
     <name>DeviceInfoContext</name>
     <message>
         <source>No users</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum usuário ativo</translation>
     </message>
 </context>
 <context>
     <name>DeviceInfoTabContent</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Last Update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Última atualização:</translation>
     </message>
     <message>
         <source>Performance Metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Métricas de desempenho</translation>
     </message>
     <message>
         <source>Device Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo do dispositivo</translation>
     </message>
     <message>
         <source>OS Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo do sistema operacional</translation>
     </message>
     <message>
         <source>Last %1 Connections History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico das últimas %1 conexões</translation>
     </message>
 </context>
 <context>
     <name>DevicePreview</name>
     <message>
         <source>Last Update:</source>
-        <translation type="unfinished"></translation>
+        <translation>Última atualização:</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>
     <name>DeviceSearch</name>
     <message>
         <source>Search by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar dispositivo ou usuário</translation>
     </message>
 </context>
 <context>
     <name>DeviceSearchHidden</name>
     <message>
         <source>Device List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de dispositivos</translation>
     </message>
     <message>
         <source>Enter Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do dispositivo</translation>
     </message>
 </context>
 <context>
     <name>DeviceStatusFilter</name>
     <message>
         <source>All Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os dispositivos</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
 </context>
 <context>
     <name>DevicesListDelegator</name>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle remoto</translation>
     </message>
     <message>
         <source>Remote File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência remota de arquivos</translation>
     </message>
     <message>
         <source>Device details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes do dispositivo</translation>
     </message>
     <message>
         <source>Start File Transfer Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar transferência de arquivos</translation>
     </message>
     <message>
         <source>Start Takeover Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar controle remoto</translation>
     </message>
     <message>
         <source>Takeover auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle remoto (automático)</translation>
     </message>
     <message>
         <source>QAD takeover by Qad proto</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle remoto QAD pelo protocolo QAD</translation>
     </message>
     <message>
         <source>VNC takeover by Lumov proto</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle remoto VNC pelo protocolo Lumov</translation>
     </message>
     <message>
         <source>QAD takeover by Remote proto</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle remoto QAD pelo protocolo Remote</translation>
     </message>
     <message>
         <source>Remote file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo remoto</translation>
     </message>
 </context>
 <context>
     <name>DevicesPage</name>
     <message>
         <source>No devices available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo disponível</translation>
     </message>
     <message>
         <source>No search result</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum resultado encontrado</translation>
     </message>
 </context>
 <context>
     <name>DisabledStyleItemDelegate</name>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome não pode conter os seguintes caracteres:</translation>
     </message>
 </context>
 <context>
     <name>DiskUsageList</name>
     <message>
         <source>Disk Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de disco</translation>
     </message>
 </context>
 <context>
     <name>FavoriteDlg</name>
     <message>
         <source>Alias Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho</translation>
     </message>
     <message>
         <source>Delete Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir favorito</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Local Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho local</translation>
     </message>
     <message>
         <source>Remote Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho remoto</translation>
     </message>
     <message>
         <source>Add To Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aos favoritos</translation>
     </message>
     <message>
         <source>Edit Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar favorito</translation>
     </message>
 </context>
 <context>
     <name>FileExplorerDataModel</name>
     <message>
         <source>File transfer cannot be performed because file size exceeds 50 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível transferir o arquivo porque ele excede 50 MB</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>ColumnHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Size</source>
         <comment>ColumnHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Type</source>
         <comment>ColumnHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
 </context>
 <context>
     <name>FileManagerConfirmDlgEditNameFrame</name>
     <message>
         <source>Enter new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o novo nome:</translation>
     </message>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome não pode conter os seguintes caracteres:</translation>
     </message>
 </context>
 <context>
     <name>FileManagerConfirmDlgPathFrame</name>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino:</translation>
     </message>
 </context>
 <context>
     <name>FileManagerController</name>
     <message>
         <source>Download not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há suporte para download</translation>
     </message>
     <message>
         <source>Upload not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há suporte para envio</translation>
     </message>
     <message>
         <source>Disconnected. Session has been interrupted due to the network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado. A sessão foi interrompida por um erro de rede.</translation>
     </message>
     <message>
         <source>Disconnected. Endpoint user has terminated the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado. O usuário do dispositivo encerrou a sessão.</translation>
     </message>
     <message>
         <source>Disconnected. Remote session expired due to inactivity timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado. A sessão remota expirou por inatividade</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
 </context>
 <context>
@@ -673,300 +673,305 @@
     <message>
         <source>The requested drive is not ready or disconnected.
 Try refreshing the panel or choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>A unidade solicitada não está pronta ou está desconectada.
+Atualize o painel ou escolha outra unidade.</translation>
     </message>
     <message>
         <source>The path cannot be found or doesn&apos;t lead to a directory.
 Make sure the location is correct and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho não foi encontrado ou não leva a uma pasta.
+Verifique se o local está correto e tente novamente.</translation>
     </message>
     <message>
         <source>No data available to display.
 Try refreshing the panel or choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há dados para exibir.
+Atualize o painel ou escolha outra unidade.</translation>
     </message>
     <message numerus="yes">
         <source>%n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 | 1 Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 | 1 selecionado</translation>
     </message>
     <message numerus="yes">
         <source>%1 | %n Selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 | %n selecionado</numerusform>
+            <numerusform>%1 | %n selecionados</numerusform>
         </translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de arquivos</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir item</translation>
     </message>
     <message>
         <source>Requested operation can&apos;t be performed, as this item doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível realizar a operação solicitada porque este item não existe.</translation>
     </message>
     <message>
         <source>Operation failed. Item was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na operação. O item não foi excluído.</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear item</translation>
     </message>
     <message>
         <source>File or folder with this name already exists in destination path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um arquivo ou uma pasta com este nome no destino.</translation>
     </message>
     <message>
         <source>Operation failed. Item was not renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na operação. O item não foi renomeado.</translation>
     </message>
     <message>
         <source>Create Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar pasta</translation>
     </message>
     <message>
         <source>Operation failed. Folder was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na operação. A pasta não foi criada.</translation>
     </message>
     <message>
         <source>Please select a file or directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um arquivo ou uma pasta.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja realmente excluir este item?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n Item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Excluir %n item</numerusform>
+            <numerusform>Excluir %n itens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete %n Item(s) from:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Deseja realmente excluir %n item da pasta a seguir?</numerusform>
+            <numerusform>Deseja realmente excluir %n itens da pasta a seguir?</numerusform>
         </translation>
     </message>
     <message>
         <source>File or folder with this name already exists at destination path.
 You cannot overwrite file with a folder, and vice versa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um arquivo ou uma pasta com este nome no destino.
+Não é possível substituir um arquivo por uma pasta e vice-versa.</translation>
     </message>
     <message>
         <source>File or folder with this name already exists at destination path.
 Do you want to overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um arquivo ou uma pasta com este nome no destino.
+Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
     <name>FilesManagerPanel</name>
     <message>
         <source>Terminate Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar sessão</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta inicial</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir um nível</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Refresh the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar a lista</translation>
     </message>
     <message>
         <source>Create a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma pasta</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Resume Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar sessão</translation>
     </message>
     <message>
         <source>Suspend Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspender sessão</translation>
     </message>
     <message>
         <source>Resume current session</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar a sessão atual</translation>
     </message>
     <message>
         <source>Suspend current session</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspender a sessão atual</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de arquivos</translation>
     </message>
     <message>
         <source>Create Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar pasta</translation>
     </message>
     <message>
         <source>Enter Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome da pasta</translation>
     </message>
     <message>
         <source>Please input new folder&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome da nova pasta.</translation>
     </message>
     <message>
         <source>Rename %1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear %1 para</translation>
     </message>
     <message>
         <source>Enter Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear item</translation>
     </message>
     <message>
         <source>Please input new item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o novo nome do item.</translation>
     </message>
 </context>
 <context>
     <name>HalfTransparentNotificationBox</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;Para que o teclado funcione corretamente, ative a opção “Monitoramento de Entrada” para o aplicativo no painel &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;“Segurança e Privacidade”&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; das Preferências do Sistema. Essa configuração terá efeito depois que o aplicativo for reiniciado.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>HeaderLogo</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
 </context>
 <context>
     <name>HuxDlgCloseStateMachine</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de arquivos</translation>
     </message>
     <message>
         <source>Close Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar sessão</translation>
     </message>
     <message>
         <source>Are you sure you want to close this File Transfer session? All file transfers will be aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja realmente fechar esta sessão de transferência de arquivos? Todas as transferências de arquivos serão canceladas.</translation>
     </message>
     <message>
         <source>Window will be closed after on going transfers are completed</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela será fechada quando as transferências em andamento forem concluídas</translation>
     </message>
     <message>
         <source>There are failed and paused transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Há transferências com falha e pausadas</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are paused and %2 of them is/are failed. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferências pausadas: %1; com falha: %2. Deseja realmente encerrar a sessão de transferência de arquivos?</translation>
     </message>
     <message>
         <source>There are failed transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Há transferências com falha</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are failed. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferências com falha: %1. Deseja realmente encerrar a sessão de transferência de arquivos?</translation>
     </message>
     <message>
         <source>There are paused transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Há transferências pausadas</translation>
     </message>
     <message>
         <source>%1 of your transfer(s) is/are paused. Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferências pausadas: %1. Deseja realmente encerrar a sessão de transferência de arquivos?</translation>
     </message>
     <message>
         <source>Are you sure that you want to terminate the File Transfer Session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja realmente encerrar a sessão de transferência de arquivos?</translation>
     </message>
 </context>
 <context>
     <name>HuxFileManagerDlg</name>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Receber</translation>
     </message>
     <message>
         <source>Local Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo local</translation>
     </message>
     <message>
         <source>Remote Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo remoto</translation>
     </message>
 </context>
 <context>
     <name>LanguageSettings</name>
     <message>
         <source>Language Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de idioma</translation>
     </message>
     <message>
         <source>The language will change after you restart the application</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma será alterado depois que o aplicativo for reiniciado</translation>
     </message>
     <message>
         <source>Your language will be changed, restart of the application is required</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma será alterado. É necessário reiniciar o aplicativo</translation>
     </message>
 </context>
 <context>
     <name>LocalizedStrings</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -980,260 +985,268 @@ Do you want to overwrite?</source>
     <name>LoginPage</name>
     <message>
         <source>Vesk portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal Vesk</translation>
     </message>
     <message>
         <source>Q8 suite</source>
-        <translation type="unfinished"></translation>
+        <translation>Suíte Q8</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Localização:</translation>
     </message>
     <message>
         <source>On-premise</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor local</translation>
     </message>
     <message>
         <source>Portal domain, e.g. company.portal.example</source>
-        <translation type="unfinished"></translation>
+        <translation>Domínio do portal, ex.: company.portal.example</translation>
     </message>
     <message>
         <source>Portal domain, e.g. company.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Domínio do portal, ex.: company.%1</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar-me</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esqueceu a senha?</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
 </context>
 <context>
     <name>MainSettingsPage</name>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as configurações.</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da conta</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
 </context>
 <context>
     <name>MultipleEraseController</name>
     <message>
         <source>Session disconnected, deletion aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão desconectada, exclusão cancelada</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de arquivos</translation>
     </message>
     <message>
         <source>Failed to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao excluir</translation>
     </message>
 </context>
 <context>
     <name>MultipleItemsDeletionDlg</name>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluindo</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ProxySettings</name>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de proxy</translation>
     </message>
     <message>
         <source>Important Note: </source>
-        <translation type="unfinished"></translation>
+        <translation>Observação importante: </translation>
     </message>
     <message>
         <source>Some Remote Control functionalities may not be available if proxy is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao usar um proxy, algumas funções de controle remoto podem não estar disponíveis.</translation>
     </message>
     <message>
         <source>Do Not Use Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Não usar proxy</translation>
     </message>
     <message>
         <source>Use System Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar as configurações de proxy do sistema</translation>
     </message>
     <message>
         <source>Use Local Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar configurações de proxy próprias</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>Wrong host address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de host inválido</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta:</translation>
     </message>
     <message>
         <source>Wrong port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta inválida</translation>
     </message>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticação</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário:</translation>
     </message>
     <message>
         <source>User name is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário inválido</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>Password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha inválida</translation>
     </message>
     <message>
         <source>Establish direct connection if proxy fails</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar diretamente se o proxy falhar</translation>
     </message>
     <message>
         <source>All active sessions will be terminated when proxy configurations are changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao alterar as configurações de proxy, todas as sessões ativas serão encerradas</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Network error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de rede</translation>
     </message>
     <message>
         <source>Network protocol error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de protocolo de rede</translation>
     </message>
     <message>
         <source>Operation failed due to timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na operação: tempo limite esgotado</translation>
     </message>
     <message>
         <source>Requested operation has been canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação solicitada foi cancelada</translation>
     </message>
     <message>
         <source>File with such name already exists at destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um arquivo com este nome no destino</translation>
     </message>
     <message>
         <source>Item doesn&apos;t exist</source>
-        <translation type="unfinished"></translation>
+        <translation>O item não existe</translation>
     </message>
     <message>
         <source>Item is in use or permissions are limited</source>
-        <translation type="unfinished"></translation>
+        <translation>O item está em uso ou as permissões são insuficientes</translation>
     </message>
     <message>
         <source>File or folder is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo ou a pasta está em uso</translation>
     </message>
     <message>
         <source>The path is too long. You can either shorten the names inside the path or try a different location</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho é longo demais. Encurte os nomes no caminho ou tente outro local</translation>
     </message>
     <message>
         <source>There is no free space on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço livre no disco</translation>
     </message>
     <message>
         <source>File could not be modified. Permissions are limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível modificar o arquivo. As permissões são insuficientes</translation>
     </message>
     <message>
         <source>Disk operation failure or permissions are limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha de disco ou permissões insuficientes</translation>
     </message>
     <message>
         <source>File size exceeds 50 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo excede 50 MB</translation>
     </message>
     <message>
         <source>Integrity error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de integridade</translation>
     </message>
     <message>
         <source>The requested drive is disconnected or not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>A unidade solicitada está desconectada ou não está pronta</translation>
     </message>
     <message>
         <source>Operation failed. Invalid object name or path</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na operação. Nome ou caminho inválido</translation>
     </message>
     <message>
         <source>The path is invalid or doesn’t lead to a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho é inválido ou não leva a uma pasta</translation>
     </message>
     <message>
         <source>The directory is not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta não está vazia</translation>
     </message>
     <message>
         <source>Requested operation has failed due to system error</source>
+        <translation>A operação solicitada falhou devido a um erro do sistema</translation>
+    </message>
+    <message>
+        <source>The device is no longer reachable</source>
+        <translation>O dispositivo deixou de estar acessível</translation>
+    </message>
+    <message>
+        <source>The device is no longer reachable</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1241,87 +1254,87 @@ Do you want to overwrite?</source>
     <name>QueuedTabModel</name>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendente</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando</translation>
     </message>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Em andamento</translation>
     </message>
     <message>
         <source>Pausing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausando</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausada</translation>
     </message>
     <message>
         <source>Resuming</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomando</translation>
     </message>
     <message>
         <source>Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflito</translation>
     </message>
     <message>
         <source>Finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluída</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelada</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Requested operation has been canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação solicitada foi cancelada</translation>
     </message>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando...</translation>
     </message>
 </context>
 <context>
@@ -1363,715 +1376,715 @@ Do you want to overwrite?</source>
     <name>RenameRequestDlg</name>
     <message>
         <source>Input name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The name must not contain the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome não pode conter os seguintes caracteres:</translation>
     </message>
 </context>
 <context>
     <name>SessionStatusPanel</name>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando...</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectada</translation>
     </message>
     <message>
         <source>Resuming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomando...</translation>
     </message>
     <message>
         <source>Suspending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendendo...</translation>
     </message>
     <message>
         <source>Suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspensa</translation>
     </message>
     <message>
         <source>Approving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovando...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectada</translation>
     </message>
     <message>
         <source>Session Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status da sessão:</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Your language will be changed, restart of the application is required</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma será alterado. É necessário reiniciar o aplicativo</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanel</name>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar configurações</translation>
     </message>
 </context>
 <context>
     <name>SingleApplication</name>
     <message>
         <source>Current version of %1 doesn&apos;t support the format of TakeOver link provided. Please update %1 or contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão atual do %1 não é compatível com o formato do link de controle remoto fornecido. Atualize o %1 ou entre em contato com o administrador.</translation>
     </message>
     <message>
         <source>You are about to exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está prestes a sair do aplicativo</translation>
     </message>
     <message>
         <source>You are about to exit the application, it will terminate all active sessions. Are you sure you want to exit Remote Control application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao sair do aplicativo, todas as sessões ativas serão encerradas. Deseja realmente sair do aplicativo?</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>Initializing File Transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando a transferência de arquivos...</translation>
     </message>
     <message>
         <source>Waiting for approval...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando aprovação...</translation>
     </message>
     <message>
         <source>Suspending File Transfer session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendendo a sessão de transferência de arquivos...</translation>
     </message>
     <message>
         <source>File Transfer session is suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão de transferência de arquivos está suspensa</translation>
     </message>
     <message>
         <source>Resuming File Transfer session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomando a sessão de transferência de arquivos...</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
 </context>
 <context>
     <name>TopMenu</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Sign &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da c&amp;onta</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>So&amp;bre</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>Show Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar registro de depuração</translation>
     </message>
 </context>
 <context>
     <name>TransferManagerController</name>
     <message>
         <source>Already exists on local device</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe no dispositivo local</translation>
     </message>
     <message>
         <source>Already exists on remote device</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe no dispositivo remoto</translation>
     </message>
     <message>
         <source>Transfer failed on local device</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferência falhou no dispositivo local</translation>
     </message>
     <message>
         <source>Transfer failed on remote device</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferência falhou no dispositivo remoto</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de arquivos</translation>
     </message>
 </context>
 <context>
     <name>TransferManagerPanel</name>
     <message>
         <source>Clear completed, cancelled or failed entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar as entradas concluídas, canceladas ou com falha</translation>
     </message>
     <message>
         <source>Clear logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar lista</translation>
     </message>
     <message>
         <source>Stop Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar transferência</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Start Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar transferência</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Pause Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar transferência</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Na fila</translation>
     </message>
     <message>
         <source>Queued entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas na fila</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluídas</translation>
     </message>
     <message>
         <source>Successful entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas concluídas</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Com falha</translation>
     </message>
     <message>
         <source>Failed entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas com falha</translation>
     </message>
     <message>
         <source>Collapse pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher painel</translation>
     </message>
     <message>
         <source>This action can&apos;t be performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível realizar esta ação</translation>
     </message>
     <message>
         <source>No files in queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo na fila</translation>
     </message>
     <message>
         <source>Expand pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir painel</translation>
     </message>
 </context>
 <context>
     <name>TransferSearchPanel</name>
     <message>
         <source>Filter Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Critérios de filtro</translation>
     </message>
 </context>
 <context>
     <name>TrayHandler</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
 </context>
 <context>
     <name>TreeSearch</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar...</translation>
     </message>
 </context>
 <context>
     <name>User</name>
     <message>
         <source>Can&apos;t load the account&apos;s configuration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar a configuração da conta: %1</translation>
     </message>
     <message>
         <source>Nobody is signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum usuário fez login</translation>
     </message>
     <message>
         <source>The sign-in was ended. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O login foi encerrado. Faça login novamente.</translation>
     </message>
 </context>
 <context>
     <name>VerificationPage</name>
     <message>
         <source>Set up two-factor authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar a autenticação de dois fatores</translation>
     </message>
     <message>
         <source>Verification code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de verificação</translation>
     </message>
     <message>
         <source>The account %1 signs in with a verification code, which is not set up yet. Set it up on the portal, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conta %1 faz login com um código de verificação que ainda não foi configurado. Configure-o no portal e faça login novamente.</translation>
     </message>
     <message>
         <source>Enter the verification code of %1 from your authenticator app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o código de verificação de %1 do seu aplicativo autenticador.</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>New version available %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova versão %1 disponível</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Your permissions have been changed by the administrator or the session has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas permissões foram alteradas pelo administrador ou a sessão expirou</translation>
     </message>
     <message>
         <source>Your account has been deleted by the administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua conta foi excluída pelo administrador</translation>
     </message>
     <message>
         <source>Error! Please enter the correct domain, login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro! Digite o domínio, o nome de usuário e a senha corretos.</translation>
     </message>
     <message>
         <source>The server sent an empty answer. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor enviou uma resposta vazia. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>No connection to the server. Please check the domain and your network or proxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem conexão com o servidor. Verifique o domínio e as configurações de rede ou de proxy.</translation>
     </message>
     <message>
         <source>The server failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro no servidor. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Not authorized. Please check your login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não autorizado. Verifique o nome de usuário e a senha.</translation>
     </message>
     <message>
         <source>Access denied for this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso negado para esta conta.</translation>
     </message>
     <message>
         <source>The server returned an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor retornou um erro.</translation>
     </message>
     <message>
         <source>Please enter the verification code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o código de verificação.</translation>
     </message>
     <message>
         <source>Your account needs two-factor authentication. Set it up on the portal, then sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua conta exige autenticação de dois fatores. Configure-a no portal e faça login novamente.</translation>
     </message>
     <message>
         <source>Too many attempts. Please wait a moment before you enter the code again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muitas tentativas. Aguarde um momento antes de digitar o código novamente.</translation>
     </message>
     <message>
         <source>Too many wrong codes. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muitos códigos incorretos. Faça login novamente.</translation>
     </message>
     <message>
         <source>The verification code is wrong. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O código de verificação está incorreto. Tente novamente.</translation>
     </message>
     <message>
         <source>The verification code could not be checked. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conferir o código de verificação. Tente novamente.</translation>
     </message>
     <message>
         <source>Domain is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Domínio inválido</translation>
     </message>
     <message>
         <source>The server offers no sign-in at this address. Please check the domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não oferece login neste endereço. Verifique o domínio.</translation>
     </message>
     <message>
         <source>Your password has expired. Please change it on the portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua senha expirou. Altere-a no portal.</translation>
     </message>
     <message>
         <source>Login error: server returned error with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de login: o servidor retornou um erro com o código %1</translation>
     </message>
     <message>
         <source>Something wrong on login data</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados de login estão incorretos</translation>
     </message>
     <message>
         <source>Can&apos;t connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível conectar a %1</translation>
     </message>
     <message>
         <source>Autologin error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de login automático: </translation>
     </message>
 </context>
 <context>
     <name>app::strings</name>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 used of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 usados de %2</translation>
     </message>
     <message>
         <source>pHz</source>
-        <translation type="unfinished"></translation>
+        <translation>pHz</translation>
     </message>
     <message>
         <source>nHz</source>
-        <translation type="unfinished"></translation>
+        <translation>nHz</translation>
     </message>
     <message>
         <source>uHz</source>
-        <translation type="unfinished"></translation>
+        <translation>µHz</translation>
     </message>
     <message>
         <source>mHz</source>
-        <translation type="unfinished"></translation>
+        <translation>mHz</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>GHz</source>
-        <translation type="unfinished"></translation>
+        <translation>GHz</translation>
     </message>
     <message>
         <source>THz</source>
-        <translation type="unfinished"></translation>
+        <translation>THz</translation>
     </message>
     <message>
         <source>PHz</source>
-        <translation type="unfinished"></translation>
+        <translation>PHz</translation>
     </message>
     <message>
         <source>Session has been terminated. The device either got unenrolled or its access settings were changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão foi encerrada. O registro do dispositivo foi cancelado ou suas configurações de acesso foram alteradas.</translation>
     </message>
     <message>
         <source>Takeover failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o controle remoto.</translation>
     </message>
     <message>
         <source>File transfer failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a transferência de arquivos.</translation>
     </message>
     <message>
         <source>Device info failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir as informações do dispositivo.</translation>
     </message>
     <message>
         <source>/s</source>
-        <translation type="unfinished"></translation>
+        <translation>/s</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>PB</translation>
     </message>
     <message>
         <source>EB</source>
-        <translation type="unfinished"></translation>
+        <translation>EB</translation>
     </message>
     <message>
         <source>bit</source>
-        <translation type="unfinished"></translation>
+        <translation>bit</translation>
     </message>
     <message>
         <source>kbit</source>
-        <translation type="unfinished"></translation>
+        <translation>kbit</translation>
     </message>
     <message>
         <source>Mbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbit</translation>
     </message>
     <message>
         <source>Gbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gbit</translation>
     </message>
     <message>
         <source>Tbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tbit</translation>
     </message>
     <message>
         <source>Pbit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pbit</translation>
     </message>
     <message>
         <source>Ebit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebit</translation>
     </message>
 </context>
 <context>
     <name>qml::QmlFile</name>
     <message>
         <source>Empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome vazio</translation>
     </message>
     <message>
         <source>Unsupported type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo “%1” não suportado</translation>
     </message>
     <message>
         <source>Cannot convert &apos;%1&apos; to JSON document</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível converter “%1” em um documento JSON</translation>
     </message>
     <message>
         <source>Empty data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados vazios</translation>
     </message>
     <message>
         <source>Cannot open file &apos;%1&apos; for writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo “%1” para gravação: %2</translation>
     </message>
     <message>
         <source>Cannot open file &apos;%1&apos; for reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo “%1” para leitura: %2</translation>
     </message>
     <message>
         <source>Invalid JSON file &apos;%1&apos;: &apos;%2&apos; at line %3 and column %4 (&quot;%5&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo JSON inválido “%1”: “%2” na linha %3, coluna %4 (“%5”)</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlConnectionsHistoryModel</name>
     <message>
         <source>Session Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Início da sessão</translation>
     </message>
     <message>
         <source>Session Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração da sessão</translation>
     </message>
     <message>
         <source>Staff Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Técnico</translation>
     </message>
     <message>
         <source>In Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Em andamento</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlDeviceInfoTabManager</name>
     <message>
         <source>Device Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes do dispositivo</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlDeviceSummaryModel</name>
     <message>
         <source>Custom Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome personalizado do dispositivo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Logged In User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário conectado</translation>
     </message>
     <message>
         <source>AD/LDAP</source>
-        <translation type="unfinished"></translation>
+        <translation>AD/LDAP</translation>
     </message>
     <message>
         <source>Domain/Workgroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Domínio/grupo de trabalho</translation>
     </message>
     <message>
         <source>Formfactor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de forma</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Communication Client Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do cliente de comunicação</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processador</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <source>System Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo do sistema</translation>
     </message>
     <message>
         <source>System Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante do sistema</translation>
     </message>
     <message>
         <source>Ownership Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de propriedade</translation>
     </message>
     <message>
         <source>Last Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Última conexão</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado</translation>
     </message>
     <message>
         <source>Local Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário local</translation>
     </message>
     <message>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP externo</translation>
     </message>
 </context>
 <context>
     <name>qml::device_info::QmlOsSummaryModel</name>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operacional</translation>
     </message>
     <message>
         <source>OS Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do sistema operacional</translation>
     </message>
     <message>
         <source>OS Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do sistema operacional</translation>
     </message>
     <message>
         <source>Service Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Service Pack</translation>
     </message>
     <message>
         <source>Build Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão da compilação</translation>
     </message>
     <message>
         <source>Reboot Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora da reinicialização</translation>
     </message>
     <message>
         <source>Reboot Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo da reinicialização</translation>
     </message>
 </context>
 </TS>

@@ -1231,6 +1231,10 @@ Do you want to overwrite?</source>
         <source>Requested operation has failed due to system error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device is no longer reachable</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QueuedTabModel</name>

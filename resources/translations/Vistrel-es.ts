@@ -5,23 +5,23 @@
     <name>ActionsMenu</name>
     <message>
         <source>Send Ctrl+Alt+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar Ctrl+Alt+Supr</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear sesión</translation>
     </message>
     <message>
         <source>Send Ctrl+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar Ctrl+Esc</translation>
     </message>
     <message>
         <source>Send Clipboard As Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclear el portapapeles</translation>
     </message>
     <message>
         <source>Send Special Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar teclas especiales</translation>
     </message>
 </context>
 <context>
@@ -62,246 +62,247 @@
     <name>FenViewer::RfbHandler</name>
     <message>
         <source>lumov url is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace de Lumov no es válido</translation>
     </message>
     <message>
         <source>Not connected to XMPP server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión con el servidor XMPP</translation>
     </message>
     <message>
         <source>Target sent unexpected answer</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo envió una respuesta inesperada</translation>
     </message>
     <message>
         <source>Device is offline or inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo está sin conexión o no es accesible</translation>
     </message>
     <message>
         <source>Device rejected connection. Takeover again...</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo rechazó la conexión. Reiniciando el control remoto...</translation>
     </message>
     <message>
         <source>Another viewer is already connected to target device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay otro visor conectado al dispositivo</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado</translation>
     </message>
     <message>
         <source>Establishing connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estableciendo conexión...</translation>
     </message>
     <message>
         <source>Fen server connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión con el servidor FEN</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Starting FEN session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la sesión FEN...</translation>
     </message>
 </context>
 <context>
     <name>FenViewerWindow</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent&quot;&gt;&lt;span style=&quot;font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt;Para que el teclado funcione correctamente, active la opción «Monitorización de entrada» para la aplicación en el panel &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent&quot;&gt;&lt;span style=&quot;font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;«Seguridad y privacidad»&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt; de Preferencias del Sistema. Esta configuración surtirá efecto después de reiniciar la aplicación.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Current version of %1 doesn&apos;t support the format of TakeOver link provided.
 Please update %1 or contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión actual de %1 no admite el formato del enlace proporcionado.
+Actualice %1 o póngase en contacto con el administrador.</translation>
     </message>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión</translation>
     </message>
     <message>
         <source>Fen connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión FEN</translation>
     </message>
     <message>
         <source>Target busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo ocupado</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autenticación</translation>
     </message>
     <message>
         <source>Agent not connected to Xmpp</source>
-        <translation type="unfinished"></translation>
+        <translation>El agente no está conectado a XMPP</translation>
     </message>
     <message>
         <source>Unexpected server error message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de error inesperado del servidor</translation>
     </message>
     <message>
         <source>Connecting to device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con el dispositivo...</translation>
     </message>
     <message>
         <source>Connected in Peer-to-Peer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado en modo punto a punto</translation>
     </message>
     <message>
         <source>Connected in Relay mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado en modo relay</translation>
     </message>
     <message>
         <source>Access deny</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado</translation>
     </message>
     <message>
         <source>Waiting for approval...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando aprobación...</translation>
     </message>
     <message>
         <source>Checking device connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la conexión con el dispositivo...</translation>
     </message>
     <message>
         <source>A new version of %1 is available. In Vesk Manager go to Device List, select your&lt;br/&gt; computer and use the Takeover button to download and install the updated %2 version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una nueva versión de %1 disponible. En Vesk Manager, vaya a la lista de dispositivos, seleccione su&lt;br/&gt; equipo y use el botón «Control remoto» para descargar e instalar la versión actualizada de %2.</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay</translation>
     </message>
     <message>
         <source>Device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo: </translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: </translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Connection: </source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión: </translation>
     </message>
     <message>
         <source>Session Duration: </source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de la sesión: </translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Show Full Screen Window, Closed with F11 key</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en pantalla completa (salir con F11)</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Send Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar Ctrl</translation>
     </message>
     <message>
         <source>Send Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar Alt</translation>
     </message>
     <message>
         <source>Send Ctrl+Alt+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar Ctrl+Alt+Supr</translation>
     </message>
     <message>
         <source>Send Ctrl+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar Ctrl+Esc</translation>
     </message>
     <message>
         <source>Send Clipboard As Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar portapapeles como texto</translation>
     </message>
     <message>
         <source>Fit To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar al ancho</translation>
     </message>
     <message>
         <source>Fit image to Window Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la imagen al ancho de la ventana</translation>
     </message>
     <message>
         <source>Fit To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar al alto</translation>
     </message>
     <message>
         <source>Fit To Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño original</translation>
     </message>
     <message>
         <source>Keep Target Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener tamaño de la pantalla remota</translation>
     </message>
     <message>
         <source>Wait for Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar conexión</translation>
     </message>
 </context>
 <context>
     <name>HalfTransparentNotificationBox</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;Para que el teclado funcione correctamente, active la opción «Monitorización de entrada» para la aplicación en el panel &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;«Seguridad y privacidad»&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; de Preferencias del Sistema. Esta configuración surtirá efecto después de reiniciar la aplicación.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -315,100 +316,100 @@ Please update %1 or contact your administrator.</source>
     <name>MultiScreenMenu</name>
     <message>
         <source>Switch Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de pantalla</translation>
     </message>
     <message>
         <source>All monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los monitores</translation>
     </message>
     <message>
         <source>Monitor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor %1</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Use 256 Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar 256 colores</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Less traffic option (choose when screen colors are few)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Menos tráfico (para pantallas con pocos colores)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use CopyRect Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar decodificación CopyRect</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Less traffic option (usually allow)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Menos tráfico (recomendado normalmente)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de imagen</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Better quality videos are bigger in size. It takes more time and internet traffic to upload/download them.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Las imágenes de mayor calidad ocupan más. Su transferencia tarda más y genera más tráfico.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Compression Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de compresión</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;ul style=&quot;margin-left: -32px;&quot;&gt;&lt;li&gt;Low compression reduces client CPU load but &lt;br/&gt;increases upload/download time and internet traffic.&lt;/li&gt;&lt;li&gt;High compression increases client CPU load but&lt;br/&gt;reduces upload/download time and internet traffic.&lt;/li&gt;&lt;/ul&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;ul style=&quot;margin-left: -32px;&quot;&gt;&lt;li&gt;Una compresión baja reduce la carga de CPU del cliente, &lt;br/&gt;pero alarga la transferencia y aumenta el tráfico.&lt;/li&gt;&lt;li&gt;Una compresión alta aumenta la carga de CPU del cliente,&lt;br/&gt;pero acorta la transferencia y reduce el tráfico.&lt;/li&gt;&lt;/ul&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>OptionsMenu</name>
     <message>
         <source>Enable Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar audio</translation>
     </message>
 </context>
 <context>
     <name>ViewMenu</name>
     <message>
         <source>Scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalado</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño original</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Best Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor ajuste</translation>
     </message>
 </context>
 </TS>

@@ -5,23 +5,23 @@
     <name>ActionsMenu</name>
     <message>
         <source>Send Ctrl+Alt+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia Ctrl+Alt+Canc</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca sessione</translation>
     </message>
     <message>
         <source>Send Ctrl+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia Ctrl+Esc</translation>
     </message>
     <message>
         <source>Send Clipboard As Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita gli appunti</translation>
     </message>
     <message>
         <source>Send Special Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia tasti speciali</translation>
     </message>
 </context>
 <context>
@@ -62,246 +62,247 @@
     <name>FenViewer::RfbHandler</name>
     <message>
         <source>lumov url is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Il link Lumov non è valido</translation>
     </message>
     <message>
         <source>Not connected to XMPP server</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso al server XMPP</translation>
     </message>
     <message>
         <source>Target sent unexpected answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo ha inviato una risposta imprevista</translation>
     </message>
     <message>
         <source>Device is offline or inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo è offline o non raggiungibile</translation>
     </message>
     <message>
         <source>Device rejected connection. Takeover again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo ha rifiutato la connessione. Riavvio del controllo remoto...</translation>
     </message>
     <message>
         <source>Another viewer is already connected to target device</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro visualizzatore è già connesso al dispositivo</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso negato</translation>
     </message>
     <message>
         <source>Establishing connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione in corso...</translation>
     </message>
     <message>
         <source>Fen server connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di connessione al server FEN</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <source>Starting FEN session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio della sessione FEN...</translation>
     </message>
 </context>
 <context>
     <name>FenViewerWindow</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent&quot;&gt;&lt;span style=&quot;font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt;Affinché la tastiera funzioni correttamente, attiva l&apos;opzione «Monitoraggio input» per l&apos;applicazione nel pannello &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent&quot;&gt;&lt;span style=&quot;font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;«Sicurezza e Privacy»&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt; delle Preferenze di Sistema. L&apos;impostazione avrà effetto dopo il riavvio dell&apos;applicazione.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Current version of %1 doesn&apos;t support the format of TakeOver link provided.
 Please update %1 or contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione attuale di %1 non supporta il formato del link fornito.
+Aggiorna %1 o contatta l&apos;amministratore.</translation>
     </message>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di connessione</translation>
     </message>
     <message>
         <source>Fen connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di connessione FEN</translation>
     </message>
     <message>
         <source>Target busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo occupato</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticazione non riuscita</translation>
     </message>
     <message>
         <source>Agent not connected to Xmpp</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;agente non è connesso a XMPP</translation>
     </message>
     <message>
         <source>Unexpected server error message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio di errore imprevisto dal server</translation>
     </message>
     <message>
         <source>Connecting to device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al dispositivo...</translation>
     </message>
     <message>
         <source>Connected in Peer-to-Peer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso in modalità peer-to-peer</translation>
     </message>
     <message>
         <source>Connected in Relay mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso in modalità relay</translation>
     </message>
     <message>
         <source>Access deny</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso negato</translation>
     </message>
     <message>
         <source>Waiting for approval...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di approvazione...</translation>
     </message>
     <message>
         <source>Checking device connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica della connessione al dispositivo...</translation>
     </message>
     <message>
         <source>A new version of %1 is available. In Vesk Manager go to Device List, select your&lt;br/&gt; computer and use the Takeover button to download and install the updated %2 version.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione di %1. In Vesk Manager apri l&apos;elenco dei dispositivi, seleziona il tuo&lt;br/&gt; computer e usa il pulsante «Controllo remoto» per scaricare e installare la versione aggiornata di %2.</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay</translation>
     </message>
     <message>
         <source>Device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo: </translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stato: </translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <source>Connection: </source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione: </translation>
     </message>
     <message>
         <source>Session Duration: </source>
-        <translation type="unfinished"></translation>
+        <translation>Durata sessione: </translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione in corso</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Show Full Screen Window, Closed with F11 key</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a schermo intero (esci con F11)</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Send Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia Ctrl</translation>
     </message>
     <message>
         <source>Send Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia Alt</translation>
     </message>
     <message>
         <source>Send Ctrl+Alt+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia Ctrl+Alt+Canc</translation>
     </message>
     <message>
         <source>Send Ctrl+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia Ctrl+Esc</translation>
     </message>
     <message>
         <source>Send Clipboard As Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia appunti come testo</translation>
     </message>
     <message>
         <source>Fit To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta alla larghezza</translation>
     </message>
     <message>
         <source>Fit image to Window Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta l&apos;immagine alla larghezza della finestra</translation>
     </message>
     <message>
         <source>Fit To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta all&apos;altezza</translation>
     </message>
     <message>
         <source>Fit To Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni originali</translation>
     </message>
     <message>
         <source>Keep Target Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni dimensioni dello schermo remoto</translation>
     </message>
     <message>
         <source>Wait for Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi connessione</translation>
     </message>
 </context>
 <context>
     <name>HalfTransparentNotificationBox</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;Affinché la tastiera funzioni correttamente, attiva l&apos;opzione «Monitoraggio input» per l&apos;applicazione nel pannello &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;«Sicurezza e Privacy»&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; delle Preferenze di Sistema. L&apos;impostazione avrà effetto dopo il riavvio dell&apos;applicazione.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -315,100 +316,100 @@ Please update %1 or contact your administrator.</source>
     <name>MultiScreenMenu</name>
     <message>
         <source>Switch Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia schermo</translation>
     </message>
     <message>
         <source>All monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i monitor</translation>
     </message>
     <message>
         <source>Monitor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor %1</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Use 256 Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa 256 colori</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Less traffic option (choose when screen colors are few)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Meno traffico (per schermi con pochi colori)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use CopyRect Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa decodifica CopyRect</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Less traffic option (usually allow)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Meno traffico (di solito consigliato)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità dell&apos;immagine</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Better quality videos are bigger in size. It takes more time and internet traffic to upload/download them.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Le immagini di qualità migliore sono più grandi. Il loro trasferimento richiede più tempo e genera più traffico.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Compression Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di compressione</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;ul style=&quot;margin-left: -32px;&quot;&gt;&lt;li&gt;Low compression reduces client CPU load but &lt;br/&gt;increases upload/download time and internet traffic.&lt;/li&gt;&lt;li&gt;High compression increases client CPU load but&lt;br/&gt;reduces upload/download time and internet traffic.&lt;/li&gt;&lt;/ul&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;ul style=&quot;margin-left: -32px;&quot;&gt;&lt;li&gt;Una compressione bassa riduce il carico della CPU del client, &lt;br/&gt;ma allunga i tempi di trasferimento e aumenta il traffico.&lt;/li&gt;&lt;li&gt;Una compressione alta aumenta il carico della CPU del client,&lt;br/&gt;ma riduce i tempi di trasferimento e il traffico.&lt;/li&gt;&lt;/ul&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
     <name>OptionsMenu</name>
     <message>
         <source>Enable Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva audio</translation>
     </message>
 </context>
 <context>
     <name>ViewMenu</name>
     <message>
         <source>Scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridimensionato</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni originali</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Best Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattamento ottimale</translation>
     </message>
 </context>
 </TS>

@@ -5,23 +5,23 @@
     <name>ActionsMenu</name>
     <message>
         <source>Send Ctrl+Alt+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar Ctrl+Alt+Del</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear sessão</translation>
     </message>
     <message>
         <source>Send Ctrl+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar Ctrl+Esc</translation>
     </message>
     <message>
         <source>Send Clipboard As Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar como digitação</translation>
     </message>
     <message>
         <source>Send Special Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar teclas especiais</translation>
     </message>
 </context>
 <context>
@@ -62,246 +62,247 @@
     <name>FenViewer::RfbHandler</name>
     <message>
         <source>lumov url is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>O link do Lumov é inválido</translation>
     </message>
     <message>
         <source>Not connected to XMPP server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem conexão com o servidor XMPP</translation>
     </message>
     <message>
         <source>Target sent unexpected answer</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo enviou uma resposta inesperada</translation>
     </message>
     <message>
         <source>Device is offline or inaccessible</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo está offline ou inacessível</translation>
     </message>
     <message>
         <source>Device rejected connection. Takeover again...</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo recusou a conexão. Reiniciando o controle remoto...</translation>
     </message>
     <message>
         <source>Another viewer is already connected to target device</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro visualizador já está conectado ao dispositivo</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso negado</translation>
     </message>
     <message>
         <source>Establishing connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabelecendo conexão...</translation>
     </message>
     <message>
         <source>Fen server connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de conexão com o servidor FEN</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
     <message>
         <source>Starting FEN session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando a sessão FEN...</translation>
     </message>
 </context>
 <context>
     <name>FenViewerWindow</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent&quot;&gt;&lt;span style=&quot;font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt;Para que o teclado funcione corretamente, ative a opção “Monitoramento de Entrada” para o aplicativo no painel &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent&quot;&gt;&lt;span style=&quot;font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;“Segurança e Privacidade”&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot;font-size:12px; color:#ffffff;&quot;&gt; das Preferências do Sistema. Essa configuração terá efeito depois que o aplicativo for reiniciado.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Current version of %1 doesn&apos;t support the format of TakeOver link provided.
 Please update %1 or contact your administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão atual do %1 não é compatível com o formato do link fornecido.
+Atualize o %1 ou entre em contato com o administrador.</translation>
     </message>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de conexão</translation>
     </message>
     <message>
         <source>Fen connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de conexão FEN</translation>
     </message>
     <message>
         <source>Target busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo ocupado</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na autenticação</translation>
     </message>
     <message>
         <source>Agent not connected to Xmpp</source>
-        <translation type="unfinished"></translation>
+        <translation>O agente não está conectado ao XMPP</translation>
     </message>
     <message>
         <source>Unexpected server error message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem de erro inesperada do servidor</translation>
     </message>
     <message>
         <source>Connecting to device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando ao dispositivo...</translation>
     </message>
     <message>
         <source>Connected in Peer-to-Peer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado no modo ponto a ponto</translation>
     </message>
     <message>
         <source>Connected in Relay mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado no modo relay</translation>
     </message>
     <message>
         <source>Access deny</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso negado</translation>
     </message>
     <message>
         <source>Waiting for approval...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando aprovação...</translation>
     </message>
     <message>
         <source>Checking device connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando a conexão com o dispositivo...</translation>
     </message>
     <message>
         <source>A new version of %1 is available. In Vesk Manager go to Device List, select your&lt;br/&gt; computer and use the Takeover button to download and install the updated %2 version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nova versão do %1 está disponível. No Vesk Manager, acesse a lista de dispositivos, selecione o seu&lt;br/&gt; computador e use o botão “Controle remoto” para baixar e instalar a versão atualizada do %2.</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay</translation>
     </message>
     <message>
         <source>Device: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo: </translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Status: </translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Connection: </source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão: </translation>
     </message>
     <message>
         <source>Session Duration: </source>
-        <translation type="unfinished"></translation>
+        <translation>Duração da sessão: </translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <source>Show Full Screen Window, Closed with F11 key</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar em tela cheia (sair com F11)</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Send Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar Ctrl</translation>
     </message>
     <message>
         <source>Send Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar Alt</translation>
     </message>
     <message>
         <source>Send Ctrl+Alt+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar Ctrl+Alt+Del</translation>
     </message>
     <message>
         <source>Send Ctrl+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar Ctrl+Esc</translation>
     </message>
     <message>
         <source>Send Clipboard As Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar área de transferência como texto</translation>
     </message>
     <message>
         <source>Fit To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à largura</translation>
     </message>
     <message>
         <source>Fit image to Window Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a imagem à largura da janela</translation>
     </message>
     <message>
         <source>Fit To Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à altura</translation>
     </message>
     <message>
         <source>Fit To Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho original</translation>
     </message>
     <message>
         <source>Keep Target Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter tamanho da tela remota</translation>
     </message>
     <message>
         <source>Wait for Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardar conexão</translation>
     </message>
 </context>
 <context>
     <name>HalfTransparentNotificationBox</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;For the keyboard to work correctly, you should enable &amp;quot;Input Monitoring&amp;quot; option for the application at the &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;&amp;quot;Security &amp;amp; Privacy&amp;quot;&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; panel. This setting will take effect after you restart the application.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt;Para que o teclado funcione corretamente, ative a opção “Monitoramento de Entrada” para o aplicativo no painel &lt;/span&gt;&lt;a href=&quot;x-apple.systempreferences:com.apple.preference.security&quot;&gt;&lt;span style=&quot; font-size:12px; text-decoration: underline; color:#0068da;&quot;&gt;“Segurança e Privacidade”&lt;/span&gt;&lt;/a&gt;&lt;span style=&quot; font-size:12px; color:#ffffff;&quot;&gt; das Preferências do Sistema. Essa configuração terá efeito depois que o aplicativo for reiniciado.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -315,100 +316,100 @@ Please update %1 or contact your administrator.</source>
     <name>MultiScreenMenu</name>
     <message>
         <source>Switch Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar de tela</translation>
     </message>
     <message>
         <source>All monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os monitores</translation>
     </message>
     <message>
         <source>Monitor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor %1</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Use 256 Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar 256 cores</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Less traffic option (choose when screen colors are few)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Menos tráfego (para telas com poucas cores)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use CopyRect Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar decodificação CopyRect</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Less traffic option (usually allow)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Menos tráfego (geralmente recomendado)&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade da imagem</translation>
     </message>
     <message>
         <source>Poor</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixa</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Better quality videos are bigger in size. It takes more time and internet traffic to upload/download them.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table&gt;&lt;tr&gt;&lt;td&gt;Imagens de melhor qualidade são maiores. Sua transferência demora mais e gera mais tráfego.&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Compression Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de compressão</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;body&gt;&lt;ul style=&quot;margin-left: -32px;&quot;&gt;&lt;li&gt;Low compression reduces client CPU load but &lt;br/&gt;increases upload/download time and internet traffic.&lt;/li&gt;&lt;li&gt;High compression increases client CPU load but&lt;br/&gt;reduces upload/download time and internet traffic.&lt;/li&gt;&lt;/ul&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;ul style=&quot;margin-left: -32px;&quot;&gt;&lt;li&gt;Compressão baixa reduz a carga da CPU do cliente, &lt;br/&gt;mas aumenta o tempo de transferência e o tráfego.&lt;/li&gt;&lt;li&gt;Compressão alta aumenta a carga da CPU do cliente,&lt;br/&gt;mas reduz o tempo de transferência e o tráfego.&lt;/li&gt;&lt;/ul&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
     <name>OptionsMenu</name>
     <message>
         <source>Enable Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar áudio</translation>
     </message>
 </context>
 <context>
     <name>ViewMenu</name>
     <message>
         <source>Scaled</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionado</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho original</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <source>Best Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor ajuste</translation>
     </message>
 </context>
 </TS>

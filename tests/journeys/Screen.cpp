@@ -5,8 +5,6 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
-#include <X11/Xlib.h>
-
 namespace journeys {
 
 bool xdotool(const QStringList& arguments, QString* output)
@@ -115,25 +113,6 @@ bool isOnlineGreen(QRgb pixel)
 bool isOfflineGrey(QRgb pixel)
 {
     return qAbs(qRed(pixel) - 0xA0) < 10 && qAbs(qGreen(pixel) - 0xA4) < 10 && qAbs(qBlue(pixel) - 0xAA) < 10;
-}
-
-bool closeWindow(const QString& window)
-{
-    bool ok = false;
-    const ::Window id = window.toULong(&ok);
-    Display* display = ok ? XOpenDisplay(nullptr) : nullptr;
-    if (!display)
-        return false;
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = id;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const bool sent = XSendEvent(display, id, False, NoEventMask, &event) != 0;
-    XCloseDisplay(display);
-    return sent;
 }
 
 } // namespace journeys

@@ -4,6 +4,8 @@
 // and windows, xwd for pictures of the whole screen, and the colours the
 // console's windows are told apart by.
 
+#include "testsupport/XDesktop.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -42,8 +44,8 @@ bool isWhite(QRgb pixel);
 bool isOnlineGreen(QRgb pixel);
 bool isOfflineGrey(QRgb pixel);
 
-// Asks a window to close, as a window manager's close button does
-// (WM_DELETE_WINDOW): this X server runs no window manager.
-bool closeWindow(const QString& window);
+// Asks a window to close, as a window manager's close button does: this X
+// server runs no window manager.
+using testsupport::closeWindow;
 
 } // namespace journeys

@@ -202,31 +202,32 @@ private slots:
         QVERIFY(!log.contains(QStringLiteral("KEPT")) && !log.contains(QStringLiteral("LAST")));
     }
 
-    // The first start's own command line keeps only what a later start would
-    // hand over.
-    void firstStartKeepsOnlyViewerLinks_data()
+    // The first start keeps a session link of any of the schemes until the
+    // device list is there, as the running console keeps a later one; the
+    // strict reading comes then. Its log line hides the params.
+    void firstStartKeepsItsSessionLink_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("line");
         QTest::newRow("lumovc") << "lumovc://d.acme@h?params=FIRST1"
-                                << "Only lumov:// links go to the running instance, ignored: 'lumovc://";
-        QTest::newRow("huxc") << "huxc://d.acme@h?params=FIRST2"
-                              << "Only lumov:// links go to the running instance, ignored: 'huxc://";
-        QTest::newRow("upper case") << "LUMOV://d.acme@h?params=FIRST3"
-                                    << "Only lumov:// links go to the running instance, ignored: 'LUMOV://";
+                                << "Session link received: lumovc://d.acme@h?params=***";
+        QTest::newRow("hux") << "hux://d.acme@h?params=FIRST2" << "Session link received: hux://d.acme@h?params=***";
+        QTest::newRow("huxc") << "huxc://d.acme@h?params=FIRST3" << "Session link received: huxc://d.acme@h?params=***";
+        QTest::newRow("upper case") << "LUMOV://d.acme@h?params=FIRST4"
+                                    << "Session link received: LUMOV://d.acme@h?params=***";
     }
-    void firstStartKeepsOnlyViewerLinks()
+    void firstStartKeepsItsSessionLink()
     {
         QFETCH(QString, text);
         QFETCH(QString, line);
         ChildProcess first(testsupport::programPath(CONSOLE), {text});
         QVERIFY(first.start());
         QVERIFY(waitUntilRunning(CONSOLE_LOG));
+        QTRY_VERIFY_WITH_TIMEOUT(logText(CONSOLE_LOG).contains(line), 10000);
         first.process().terminate();
         QVERIFY(first.waitForFinished());
         const QString log = logText(CONSOLE_LOG);
-        QVERIFY2(log.contains(line), qPrintable(log.right(2000)));
-        QVERIFY(!log.contains(QStringLiteral("Session link received")));
+        QVERIFY(!log.contains(QStringLiteral("ignored")));
         QVERIFY(!log.contains(QStringLiteral("FIRST")));
     }
 
@@ -255,20 +256,49 @@ private slots:
         QVERIFY(first.waitForFinished());
     }
 
-    // A second start whose link the running instance does not take says so
-    // and ends with 1, instead of losing the link quietly.
+    // A second start without a link asks the running console for its
+    // window, and is answered.
+    void secondStartWithoutLinkIsAnswered()
+    {
+        ChildProcess first(testsupport::programPath(CONSOLE));
+        QVERIFY(first.start());
+        QVERIFY(waitUntilRunning(CONSOLE_LOG));
+        ChildProcess second(testsupport::programPath(CONSOLE));
+        QVERIFY(second.start());
+        QVERIFY(second.waitForFinished());
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(logText(CONSOLE_LOG).contains(QStringLiteral("Another instance of the application is running")));
+        QCOMPARE(first.process().state(), QProcess::Running);
+        first.process().terminate();
+        QVERIFY(first.waitForFinished());
+        QCOMPARE(first.exitCode(), 0);
+    }
+
+    // A second start whose link, or whose request for the window, the
+    // running instance does not take says so and ends with 1, instead of
+    // losing it quietly.
+    void failedHandOffIsReported_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("link") << QStringList{QStringLiteral("lumov://d/s?params=LOST")}
+                              << QByteArray("The running instance did not take the link");
+        QTest::newRow("no link") << QStringList()
+                                 << QByteArray("The running instance did not bring its window to the front");
+    }
     void failedHandOffIsReported()
     {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, message);
         // The lock held, nobody listening: an instance that takes nothing.
         SharedTools::QtLockedFile lock(consoleSocketPath() + QStringLiteral("-lockfile"));
         QVERIFY(lock.open(QIODevice::ReadWrite));
         QVERIFY(lock.lock(SharedTools::QtLockedFile::WriteLock, false));
-        ChildProcess second(testsupport::programPath(CONSOLE), {QStringLiteral("lumov://d/s?params=LOST")});
+        ChildProcess second(testsupport::programPath(CONSOLE), arguments);
         QVERIFY(second.start());
         QVERIFY(second.waitForFinished());
         QCOMPARE(second.exitCode(), 1);
-        QVERIFY2(second.readAllOutput().contains("The running instance did not take the link"),
-                 second.readAllOutput().constData());
+        QVERIFY2(second.readAllOutput().contains(message), second.readAllOutput().constData());
     }
 
     // Connections that send nothing neither hold up a real second start nor

@@ -428,6 +428,7 @@ bool DemoService::startDevice()
         QStringLiteral("--password-file"), path(QStringLiteral("secrets/host-device.password")),
         QStringLiteral("--token-file"), path(QStringLiteral("secrets/host-device.token")),
         QStringLiteral("--files-root"), path(QStringLiteral("shared")),
+        QStringLiteral("--relay"), m_relayLine.value(QLatin1String("url")).toString(),
         QStringLiteral("--screen"), QStringLiteral("127.0.0.1:%1").arg(m_screen.port()),
     };
     QByteArray line;

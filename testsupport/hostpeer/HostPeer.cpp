@@ -56,6 +56,7 @@ std::shared_ptr<host::HostProviders> providersFrom(const HostPeerOptions& option
 {
     auto providers = std::make_shared<host::HostProviders>();
     providers->sharedFolder = options.filesRoot;
+    providers->relayAddress = options.relay;
     providers->killPolicy = process::ProcessKillPolicy(options.killAllow);
     if (options.systemdServices)
         providers->serviceBackend = std::make_shared<service::SystemdServiceBackend>(

@@ -56,6 +56,7 @@ bool HostPeerOptions::parse(const QStringList& arguments, HostPeerOptions& optio
     const QCommandLineOption delay("approval-delay", "Milliseconds before each approval answer.", "ms", "0");
     const QCommandLineOption limits("limits", "Remote and takeover session limits.", "remote,takeover", "1,1");
     const QCommandLineOption filesRoot("files-root", "The shared folder; no file sessions without it.", "folder");
+    const QCommandLineOption relay("relay", "The relay service address file transfers go to.", "url");
     const QCommandLineOption killAllow("kill-allow", "Process names a console may end, comma-separated.", "names");
     const QCommandLineOption services("services", "Service backend: none or systemd.", "backend", "none");
     const QCommandLineOption serviceAllow("service-allow", "Units a console may control, comma-separated.", "units");
@@ -66,7 +67,7 @@ bool HostPeerOptions::parse(const QStringList& arguments, HostPeerOptions& optio
     const QCommandLineOption screenRelay("screen-relay-only",
                                          "The screen reaches viewers through the session's TURN servers alone.");
     parser.addOptions({jid, server, tls, resource, passwordFile, tokenFile, approval, approving, delay, limits,
-                       filesRoot, killAllow, services, serviceAllow, systemctl, pellor, printFolder, screen,
+                       filesRoot, relay, killAllow, services, serviceAllow, systemctl, pellor, printFolder, screen,
                        screenRelay});
     if (!parser.parse(QStringList{QStringLiteral("kv_hostpeer")} + arguments)) {
         error = parser.errorText();
@@ -113,6 +114,7 @@ bool HostPeerOptions::parse(const QStringList& arguments, HostPeerOptions& optio
         return false;
     }
     options.filesRoot = parser.value(filesRoot);
+    options.relay = parser.value(relay);
     options.killAllow = listOf(parser.value(killAllow));
     const QString backend = parser.value(services);
     if (backend != QLatin1String("none") && backend != QLatin1String("systemd")) {

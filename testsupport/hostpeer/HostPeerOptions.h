@@ -20,6 +20,7 @@ struct HostPeerOptions
     HostAuthorisationService::Settings authorisation;
     remote::host::SessionLimits limits;
     QString filesRoot;
+    QString relay; // the relay file transfers go to; without it a session's first transfer names it
     QStringList killAllow;
     bool systemdServices = false;
     QStringList serviceAllow;

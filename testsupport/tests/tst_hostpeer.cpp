@@ -8,6 +8,7 @@
 #include "remote/client/RemoteConnectionToHost.h"
 #include "remote/client/RemotingClient.h"
 #include "remote/filesys/FileSysProvider.h"
+#include "remote/filesys/transfer/RelayTexts.h"
 #include "remote/proto/RemoteSessionManager.h"
 #include "remote/services/process/ProcessInfoProvider.h"
 #include "remote/services/service/ServiceInfoProvider.h"
@@ -16,7 +17,9 @@
 #include "remote/tests/support/FakeSystemctl.h"
 #include "remote/tests/support/IdleChild.h"
 #include "remote/tests/support/ResultRecorder.h"
+#include "remote/tests/support/ZipEntries.h"
 #include "testsupport/tests/HostPeerRun.h"
+#include "testsupport/LoopbackRelay.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/ScriptedDevicePeer.h"
 #include "testsupport/TestMain.h"
@@ -32,7 +35,12 @@
 #include <QXmppUtils.h>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 using namespace remote;
@@ -60,6 +68,12 @@ quint64 memTotalBytes()
     return 0;
 }
 
+bool touch(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(path.toUtf8()) > 0;
+}
+
 } // namespace
 
 class TestHostPeer : public QObject
@@ -68,6 +82,7 @@ class TestHostPeer : public QObject
 
 private:
     testsupport::ProsodyServer m_server;
+    testsupport::LoopbackRelay m_relay;
     QTemporaryDir m_files;
     QTemporaryDir m_outside;
     QString m_root;
@@ -79,7 +94,26 @@ private:
 
     bool startPeer(const QStringList& extra)
     {
-        return m_peer.start(QStringList{"--files-root", m_root} + extra, kWaitMs);
+        return m_peer.start(QStringList{"--files-root", m_root, "--relay", m_relay.url().toString()} + extra, kWaitMs);
+    }
+
+    // The names of a listing of `path`, waited for.
+    static QStringList listed(filesys::FileSysProvider& files, const QString& path, bool recursive,
+                              base::Error& error)
+    {
+        filesys::FileListRequest request;
+        request.path = path;
+        request.recursive = recursive;
+        request.refresh = true;
+        auto answer = ResultRecorder<filesys::FileListResult>::make();
+        files.fetchFilesEx(request, answer->callback());
+        if (!QTest::qWaitFor([&] { return answer->count() == 1; }, kWaitMs))
+            return {QStringLiteral("<no answer>")};
+        error = answer->last().second;
+        QStringList names;
+        for (const filesys::File& file : answer->last().first.list)
+            names << file.name;
+        return names;
     }
 
     std::shared_ptr<RemoteConnectionToHost> open(ContentType content, const QString& token = kJobToken,
@@ -119,6 +153,7 @@ private slots:
     {
         QVERIFY(testsupport::ProsodyServer::isAvailable());
         QVERIFY2(m_server.start(), qPrintable(m_server.lastError()));
+        QVERIFY(m_relay.start());
         QVERIFY(m_server.addAccount("console", "pw-console"));
         QVERIFY(m_server.addAccount("device.acme", kPassword));
         QVERIFY(m_server.addAccount("checker", "pw-checker"));
@@ -276,6 +311,132 @@ private slots:
         QVERIFY(QFile::exists(m_outside.filePath("secret.txt")));
     }
 
+    // Links below the shared folder: sub/etc and sub/passwd lead out of it,
+    // sub/inner stays inside. A recursive listing and a packed folder hold
+    // nothing from outside.
+    void walksStayInTheSharedFolder()
+    {
+        const QString links = m_root + "/links";
+        QVERIFY(QDir().mkpath(links + "/sub") && QDir().mkpath(links + "/kept"));
+        QVERIFY(QDir().mkpath(m_outside.filePath("planted")));
+        QVERIFY(touch(m_outside.filePath("planted/x")));
+        QVERIFY(touch(links + "/sub/a.txt") && touch(links + "/kept/k.txt"));
+        QVERIFY(QFile::link(m_outside.path(), links + "/sub/etc"));
+        QVERIFY(QFile::link(m_outside.filePath("secret.txt"), links + "/sub/passwd"));
+        QVERIFY(QFile::link(links + "/kept", links + "/sub/inner"));
+        QVERIFY(startPeer({}));
+        const auto session = open(REMOTE_FILE);
+        QVERIFY(session);
+        const auto files = session->getProvider<filesys::FileSysProvider>();
+
+        base::Error error;
+        const QStringList tree = listed(*files, links, true, error);
+        QCOMPARE(error.errorCode(), base::OK);
+        for (const QString& name : tree) {
+            QVERIFY2(!name.startsWith(links + "/sub/etc/"), qPrintable(name));
+            QVERIFY2(!name.contains("secret") && !name.contains("planted"), qPrintable(name));
+        }
+        QVERIFY2(tree.contains(links + "/sub/etc") && tree.contains(links + "/sub/inner/k.txt"),
+                 qPrintable(tree.join(',')));
+        // The outside itself stays refused.
+        listed(*files, links + "/sub/etc", false, error);
+        QCOMPARE(error.errorCode(), base::ACCESS_DENIED);
+
+        const QString token = QStringLiteral("pack-sub");
+        filesys::FileTransferRequest request;
+        request.token = token;
+        request.path = links + "/sub";
+        request.url = filesys::relaytexts::relayAddress(m_relay.url().toString(), filesys::relaytexts::kUploadPath,
+                                                         token, QStringLiteral("sub.zip"));
+        request.progressStrategy = 1;
+        auto started = ResultRecorder<filesys::FileTransferResponseResult>::make();
+        auto progress = ResultRecorder<filesys::FileTransferResponseResult>::make();
+        files->upload(request, started->callback(), progress->callback());
+        QTRY_COMPARE_WITH_TIMEOUT(started->count(), 1, kWaitMs);
+        QVERIFY2(started->last().second.errorCode() == base::OK, qPrintable(started->last().second.text()));
+        QTRY_VERIFY_WITH_TIMEOUT(progress->count() > 0 && progress->last().first.progressStage
+                                     == base::RunnableTask::Completed, kWaitMs);
+        QFile archive(m_files.filePath("sub.zip"));
+        QVERIFY(archive.open(QIODevice::WriteOnly) && archive.write(m_relay.take(token)) > 0);
+        archive.close();
+        QStringList entries = testsupport::zipEntryNames(archive.fileName());
+        entries.sort();
+        QCOMPARE(entries, (QStringList{"sub/", "sub/a.txt", "sub/inner/", "sub/inner/k.txt"}));
+    }
+
+    // The folder a listing names turns into a link to the outside and back
+    // while it is listed: the answer is its own content or a refusal, never
+    // what lies outside.
+    void swappedFolderNeverShowsTheOutside()
+    {
+        QVERIFY(startPeer({}));
+        const auto session = open(REMOTE_FILE);
+        QVERIFY(session);
+        const auto files = session->getProvider<filesys::FileSysProvider>();
+        const QString swapped = m_root + "/swap";
+        const QString aside = m_root + "/swap.aside";
+        QVERIFY(QDir().mkpath(swapped));
+        QVERIFY(touch(swapped + "/inside.txt"));
+        QVERIFY(QFile::link(m_outside.path(), aside));
+        std::atomic_bool stop{false};
+        std::atomic_int swaps{0};
+        const QByteArray from = QFile::encodeName(swapped);
+        const QByteArray to = QFile::encodeName(aside);
+        std::thread swapper([&] {
+            while (!stop) {
+                if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0)
+                    ++swaps;
+            }
+        });
+        int shown = 0;
+        int refused = 0;
+        QStringList leaked;
+        for (int i = 0; i < 400 && leaked.isEmpty(); ++i) {
+            base::Error error;
+            const QStringList names = listed(*files, swapped, false, error);
+            if (error.errorCode() == base::OK && names == QStringList{"inside.txt"})
+                ++shown;
+            else if (error.errorCode() == base::ACCESS_DENIED)
+                ++refused;
+            else
+                leaked = names;
+        }
+        stop = true;
+        swapper.join();
+        for (const QString& path : {swapped, aside}) {
+            if (QFileInfo(path).isSymLink())
+                QFile::remove(path);
+            else
+                QDir(path).removeRecursively();
+        }
+        QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(',')));
+        QCOMPARE(shown + refused, 400);
+        QVERIFY(swaps > 0);
+        qInfo("%d listings showed the folder, %d were refused, %d swaps", shown, refused, int(swaps));
+    }
+
+    // A download that names a loopback service other than the relay is
+    // refused, and the service sees no request.
+    void transfersGoToTheRelayOnly()
+    {
+        QVERIFY(startPeer({}));
+        const auto session = open(REMOTE_FILE);
+        QVERIFY(session);
+        testsupport::LoopbackRelay service;
+        QVERIFY(service.start());
+        service.preload("t-service", "the service's answer");
+        filesys::FileTransferRequest request;
+        request.token = QStringLiteral("t-service");
+        request.path = m_root + "/fetched.txt";
+        request.url = service.url(QStringLiteral("/download?token=t-service")).toString();
+        request.size = -1;
+        auto started = ResultRecorder<filesys::FileTransferResponseResult>::make();
+        session->getProvider<filesys::FileSysProvider>()->download(request, started->callback(), nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(started->count(), 1, kWaitMs);
+        QCOMPARE(started->last().second.errorCode(), base::NETWORK_NOT_PERMITTED);
+        QVERIFY(service.log().isEmpty());
+        QVERIFY(!QFile::exists(request.path));
+    }
     void allowedServiceStarts()
     {
         QFile units(QStringLiteral(KV_SOURCE_DIR "/remote/tests/data/services/units.json"));

@@ -24,6 +24,7 @@ std::unique_ptr<TransferProviderTask> TransferManagerProviderRelay::transfer(con
                                                             providerForSide(sourceSide(params.type)));
     task->setGoingToPauseOnRecoverableError(m_pauseOnRecoverableError);
     task->setProgressRefreshTimeout(m_progressRefreshTimeout);
+    task->setDeviceAnswerWait(m_deviceAnswerWaitMs);
     task->start();
     return task;
 }

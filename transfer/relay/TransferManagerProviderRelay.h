@@ -2,6 +2,7 @@
 
 #include "remote/filesys/FileSysProvider.h"
 #include "transfer/relay/ServiceUrlGetter.h"
+#include "transfer/relay/TransferProviderTaskRelay.h"
 #include "transfer/tasks/TransferManagerProvider.h"
 
 #include <QObject>
@@ -26,6 +27,9 @@ public:
     void setServiceUrl(const QString& url) { m_serviceUrl = url; }
     void setServiceUrlGetter(std::unique_ptr<ServiceUrlGetter> getter) { m_getter = std::move(getter); }
     void setProgressRefreshTimeout(int ms) { m_progressRefreshTimeout = ms; }
+    // How long a task waits for the device before it names the device as
+    // the cause of a failure (TransferProviderTaskRelay).
+    void setDeviceAnswerWait(int ms) { m_deviceAnswerWaitMs = ms; }
 
     // The local provider for Local, the remote one for any other side.
     std::shared_ptr<remote::filesys::FileSysProvider> providerForSide(TransferSide side) const;
@@ -42,5 +46,6 @@ private:
     QString m_serviceUrl;
     std::unique_ptr<ServiceUrlGetter> m_getter;
     int m_progressRefreshTimeout = 1000;
+    int m_deviceAnswerWaitMs = TransferProviderTaskRelay::kDeviceAnswerWaitMs;
     bool m_pauseOnRecoverableError;
 };

@@ -214,7 +214,7 @@ void TransferProviderTaskRelay::onUploadProgress(const Report& report)
         m_uploadState = UploadFailed;
         if (m_downloadState != DownloadFailed) {
             abortDownload();
-            emit sigError(error, transferSide(false));
+            tellFailure(error, false);
         }
         return;
     }
@@ -280,7 +280,7 @@ void TransferProviderTaskRelay::onDownloadProgress(const Report& report)
                 m_downloadState = DownloadFailed;
                 if (m_uploadState != UploadFailed)
                     abortUpload();
-                emit sigError(error, transferSide(true));
+                tellFailure(error, true);
             }
         }
     }
@@ -460,6 +460,42 @@ void TransferProviderTaskRelay::retryStatus()
     }
     m_resumePending = true;
     QTimer::singleShot(m_statusRetryDelayMs, Qt::CoarseTimer, this, [this] { resumeAfterSuspension(); });
+}
+
+// ---- failures -------------------------------------------------------------------------
+
+void TransferProviderTaskRelay::tellFailure(const Error& error, bool downloadStep)
+{
+    const int code = int(error.errorCode());
+    const bool network = code == remote::base::EXPIRED
+                         || (code >= remote::base::CONNECTION_REFUSED && code <= remote::base::NETWORK_NOT_PERMITTED);
+    if (!network) {
+        emit sigError(error, transferSide(downloadStep));
+        return;
+    }
+    // A broken relay connection or session may mean that the device went
+    // away: its answer tells. The device's answer names the token (also when
+    // its step failed or it lost the token); a session that could not carry
+    // the question answers without a record.
+    const bool deviceDownloads = uploadRunsHere();
+    const auto& device = deviceDownloads ? m_downloadProvider : m_uploadProvider;
+    const QString token = deviceDownloads ? m_downloadToken : m_uploadToken;
+    const quint64 check = ++m_deviceCheck;
+    const QPointer<TransferProviderTaskRelay> guard(this);
+    const auto conclude = [guard, check, error, downloadStep](bool deviceAnswered) {
+        if (!guard || guard->m_deviceCheck != check || guard->m_aborted)
+            return;
+        ++guard->m_deviceCheck;
+        if (deviceAnswered)
+            emit guard->sigError(error, guard->transferSide(downloadStep));
+        else
+            emit guard->sigError(Error(remote::base::EXPIRED, QStringLiteral("The device is no longer reachable")),
+                                 TransferSide::Remote);
+    };
+    device->transferStatus(token, common::makeCallback<Report>([conclude, token](const Report& report) {
+                               conclude(!token.isEmpty() && report.first.token == token);
+                           }));
+    QTimer::singleShot(m_deviceAnswerWaitMs, this, [conclude] { conclude(false); });
 }
 
 // ---- stopping -------------------------------------------------------------------------

@@ -20,7 +20,11 @@ class ServiceUrlGetter;
 // suspension (no report awaited) the receiver is asked where it stands, at
 // most ten times, each answer awaited for the status wait.
 // Replies of an earlier attempt or download token are dropped, so nothing
-// that crosses a pause, suspension or restart moves the task. GUI thread only.
+// that crosses a pause, suspension or restart moves the task. A network
+// failure of either step is told only once the device has been asked for
+// its step's status: a device that does not answer within the device wait,
+// or whose session cannot carry the question, is told as no longer
+// reachable (EXPIRED, the device's side). GUI thread only.
 class TransferProviderTaskRelay : public TransferProviderTask
 {
     Q_OBJECT
@@ -51,6 +55,9 @@ public:
     static constexpr int kStatusRetries = 10;
     static constexpr int kStatusRetryDelayMs = 3000;
     static constexpr int kStatusAnswerWaitMs = 30000;
+    // A device that is there answers a status question within a few round
+    // trips.
+    static constexpr int kDeviceAnswerWaitMs = 10000;
 
     // `getter` may be null and is not owned.
     TransferProviderTaskRelay(const TransferManagerProvider::TransferParams& params, ServiceUrlGetter* getter,
@@ -72,6 +79,7 @@ public:
     // How long a status answer is awaited before it counts as a retry, and
     // the pause before the next query.
     void setStatusTimings(int answerWaitMs, int retryDelayMs);
+    void setDeviceAnswerWait(int ms) { m_deviceAnswerWaitMs = ms; }
     TransferSide transferSide(bool downloadStep) const;
     void updateSize(qint64 size);
 
@@ -97,6 +105,8 @@ private:
     void resumeAfterSuspension();
     void onStatus(const Report& report);
     void retryStatus();
+    // Tells a step's failure, naming the device when it is the cause.
+    void tellFailure(const remote::base::Error& error, bool downloadStep);
     void abortDownload();
     void abortUpload();
     qint64 progressValue() const;
@@ -129,4 +139,7 @@ private:
     QTimer m_statusWait;
     quint64 m_statusQuery = 0;
     int m_statusRetryDelayMs = kStatusRetryDelayMs;
+    // The question to the device before a failure is told.
+    quint64 m_deviceCheck = 0;
+    int m_deviceAnswerWaitMs = kDeviceAnswerWaitMs;
 };

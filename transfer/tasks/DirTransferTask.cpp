@@ -342,6 +342,8 @@ void DirTransferTask::clearListing()
     params.token = m_entriesToken;
     params.side = listingSide();
     params.path = source();
+    // Only the request matters: one entry keeps the answer small.
+    params.count = 1;
     params.clearAfterFetching = true;
     m_entriesToken.clear();
     m_provider->getEntryList(params, common::makeCallback<FileListResult>([](const FileListResult&) {}));

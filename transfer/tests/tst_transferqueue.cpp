@@ -111,8 +111,8 @@ FileListResponse pageOf(const QString& path, const QString& separator, const rem
 }
 
 // Answers every listing request not answered yet with its page of `all`,
-// and the next pages as the task asks for them; the clearing requests get
-// an empty answer. Returns the requests as "offset,count,clear" items.
+// and the next pages as the task asks for them; a request for no entries
+// gets an empty answer. Returns the requests as "offset,count,clear" items.
 QStringList serveListing(ScriptedTransferProvider& provider, const QString& path, const QString& separator,
                          const remote::filesys::FileList& all, int from = 0)
 {
@@ -520,8 +520,8 @@ private slots:
         QTest::addColumn<int>("entries");
         QTest::addColumn<QStringList>("asked");
         QTest::newRow("1200") << 1200 << QStringList{"0,500,0", "500,500,0", "1000,200,1"};
-        QTest::newRow("300") << 300 << QStringList{"0,500,0", "0,0,1"};
-        QTest::newRow("500") << 500 << QStringList{"0,500,0", "0,0,1"};
+        QTest::newRow("300") << 300 << QStringList{"0,500,0", "0,1,1"};
+        QTest::newRow("500") << 500 << QStringList{"0,500,0", "0,1,1"};
     }
 
     void folderListsInPages()
@@ -599,7 +599,7 @@ private slots:
         auto task = folderTask(&provider);
         StateTrail trail(task.get());
         task->start();
-        QCOMPARE(serveListing(provider, "/a/b", "/", {}), (QStringList{"0,500,0", "0,0,1"}));
+        QCOMPARE(serveListing(provider, "/a/b", "/", {}), (QStringList{"0,500,0", "0,1,1"}));
         QCOMPARE(provider.dirs.size(), 1);
         provider.dirs[0].answer(Error(remote::base::ErrorCode(reply)));
         if (decision >= 0) {

@@ -1,6 +1,7 @@
 #include "remote/filesys/transfer/FileTransfer.h"
 
 #include "foundation/tasks/ImpersonationWrapper.h"
+#include "remote/filesys/FolderWalk.h"
 #include "remote/filesys/PathRules.h"
 #include "remote/filesys/transfer/FolderArchive.h"
 #include "remote/filesys/transfer/RelayTexts.h"
@@ -50,13 +51,14 @@ FileTransfer::~FileTransfer() = default;
 
 std::pair<base::Error, QStringList> FileTransfer::zipFolder(const QString& folderPath, QFile* archive)
 {
-    return filesys::zipFolder(folderPath, archive, limits_.maxUploadBytes, [this] { return isAborted(); });
+    return filesys::zipFolder(folderPath, archive, limits_.maxUploadBytes, [this] { return isAborted(); },
+                              limits_.walkBound);
 }
 
 base::Error FileTransfer::zipFolderContent(const QString& folderPath, QuaZip& zip, QStringList& skipped)
 {
     return filesys::zipFolderContent(folderPath, zip, skipped, limits_.maxUploadBytes,
-                                     [this] { return isAborted(); });
+                                     [this] { return isAborted(); }, limits_.walkBound);
 }
 
 base::Error FileTransfer::unzipFiles(const QString& destination, QFile* archive)
@@ -124,6 +126,13 @@ bool FileTransfer::isRelayAddress(const QString& url)
 {
     const QString scheme = QUrl(url).scheme();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+bool FileTransfer::liesOutsideBound(const QFileDevice& file) const
+{
+    if (limits_.walkBound.isEmpty())
+        return false;
+    return !descriptorLiesIn(file.handle(), QFileInfo(limits_.walkBound).canonicalFilePath());
 }
 
 void FileTransfer::finish(const base::Error& error)

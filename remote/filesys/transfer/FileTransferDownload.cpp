@@ -31,6 +31,28 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Writes all of `data`. A short write is tried again, so that the failure
+// comes with the system's reason: a disk that fills up first writes short.
+bool writeWhole(QFileDevice& device, const QByteArray& data)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 written = device.write(data.constData() + done, data.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// Qt tells a full disk (ENOSPC) as a resource error.
+base::Error writeError(const QFileDevice& device)
+{
+    const int value = int(device.error());
+    const base::ErrorCode code = device.error() == QFileDevice::ResourceError ? base::NO_SPACE : base::IO_FAILURE;
+    return base::Error(code, QStringLiteral("Error writing file: %1 (%2)").arg(device.errorString()).arg(value), value);
+}
+
 bool pathIsThere(const QString& path)
 {
     struct stat info = {};
@@ -128,6 +150,12 @@ void FileTransferDownload::startDownload()
         finish(base::Error(base::IO_FAILURE, relaytexts::tempFileFailed(temporary->errorString(), value), value));
         return;
     }
+    // Made next to the target: the target's folder must still lie where it
+    // was checked.
+    if (liesOutsideBound(*temporary)) {
+        finish(outsideSharedFolder());
+        return;
+    }
     initNetwork();
     createNetworkManager();
     sendDownloadRequest();
@@ -192,11 +220,8 @@ void FileTransferDownload::onDownloadReadyRead(QNetworkReply* reply)
         return;
     }
     FileHashTempFile* temporary = this->temporary();
-    if (temporary->write(data) < data.size()) {
-        const int value = int(temporary->error());
-        failNow(reply, base::Error(base::IO_FAILURE,
-                                   QStringLiteral("Error writing file: %1 (%2)").arg(temporary->errorString()).arg(value),
-                                   value));
+    if (!writeWhole(*temporary, data)) {
+        failNow(reply, writeError(*temporary));
         return;
     }
     bytesTransfered_ += data.size();

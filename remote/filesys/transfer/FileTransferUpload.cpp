@@ -1,6 +1,7 @@
 #include "remote/filesys/transfer/FileTransferUpload.h"
 
 #include "remote/base/QtErrorCode.h"
+#include "remote/filesys/PathRules.h"
 #include "remote/filesys/transfer/MultipartPost.h"
 #include "remote/filesys/transfer/PrerollHelper.h"
 #include "remote/filesys/transfer/RelayTexts.h"
@@ -105,6 +106,10 @@ base::Error FileTransferUpload::startUploadFile()
                                .arg(value),
                            value);
     }
+    // The packed folder's archive is this side's own; a file must still lie
+    // where it was checked.
+    if (!isDir_ && liesOutsideBound(*file))
+        return outsideSharedFolder();
     fileSize_ = file->size();
     if (fileSize_ < offset_)
         return base::Error(base::INTEGRITY_ERROR,

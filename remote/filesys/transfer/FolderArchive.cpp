@@ -1,8 +1,10 @@
 #include "remote/filesys/transfer/FolderArchive.h"
 
+#include "remote/filesys/FolderWalk.h"
+#include "remote/filesys/PathRules.h"
+
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -36,31 +38,26 @@ constexpr int kFileLevel = 1;
 const base::ErrorCode kEmptyArchive = base::ErrorCode(1010);
 const base::ErrorCode kBadArchive = base::ErrorCode(1013);
 
-bool openEntry(QuaZipFile& entry, const QString& name, const QString& path, int level)
+bool openEntry(QuaZipFile& entry, const QuaZipNewInfo& info, int level)
 {
-    return entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name, path), nullptr, 0, Z_DEFLATED, level, false,
-                      -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    return entry.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, level, false, -MAX_WBITS, 8,
+                      Z_DEFAULT_STRATEGY);
+}
+
+// An entry's time and mode as the walk read them: nothing is read by path
+// again, where a link might have taken the entry's place.
+QuaZipNewInfo entryInfo(const QString& name, const WalkEntry& item)
+{
+    QuaZipNewInfo info(name);
+    info.dateTime = QDateTime::fromMSecsSinceEpoch(item.modified);
+    info.setPermissions(QFileDevice::Permissions(item.permissionBits(0)));
+    return info;
 }
 
 base::Error tooLarge(qint64 limit)
 {
     return base::Error(base::FILE_TOO_LARGE, QStringLiteral("The archive exceeds size limit (%1M)")
                                                  .arg(QString::number(double(limit) / 1e6, 'f', 1)));
-}
-
-// A source file opened without waiting: a FIFO or device inside the folder
-// must not block the walk, and only regular files are packed.
-int openSource(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 // Copies one file into the open entry; false when the walk must stop.
@@ -344,61 +341,33 @@ bool extractEntry(QuaZip& zip, ExtractionTarget& target, base::Error& last)
 
 } // namespace
 
-std::pair<base::Error, QStringList> zipFolder(const QString& folderPath, QFile* archive, qint64 sizeLimit,
-                                              const AbortCheck& isAborted)
-{
-    QStringList skipped;
-    QuaZip zip(archive);
-    zip.setUtf8Enabled(true);
-    if (!zip.open(QuaZip::mdCreate))
-        return {base::Error(base::IO_FAILURE,
-                            QStringLiteral("Unable to create ZIP archive (error %1)").arg(zip.getZipError()),
-                            archive->error()),
-                skipped};
-    const QString name = QDir(folderPath).dirName() + QLatin1Char('/');
-    {
-        QuaZipFile entry(&zip);
-        if (!openEntry(entry, name, folderPath, kFolderLevel))
-            return {base::Error(base::FAIL,
-                                QStringLiteral("Error creating folder in ZIP archive (%1)").arg(entry.getZipError())),
-                    skipped};
-    }
-    base::Error error = zipFolderContent(folderPath, zip, skipped, sizeLimit, isAborted);
-    zip.close();
-    if (error.errorCode() == base::OK && zip.getZipError() != ZIP_OK)
-        error = base::Error(base::IO_FAILURE,
-                            QStringLiteral("Unable to create ZIP archive (error %1)").arg(zip.getZipError()),
-                            archive->error());
-    return {error, skipped};
-}
+namespace {
 
-base::Error zipFolderContent(const QString& folderPath, QuaZip& zip, QStringList& skipped, qint64 sizeLimit,
-                             const AbortCheck& isAborted)
+// Packs what the walk finds below the folder; entry names start with the
+// folder's own name.
+base::Error packWalk(FolderWalk& walk, const QString& folderPath, QuaZip& zip, QStringList& skipped, qint64 sizeLimit,
+                     const AbortCheck& isAborted)
 {
-    const QString cleanPath = QDir::cleanPath(folderPath);
-    const QString parent = QFileInfo(cleanPath).path();
+    const QString parent = QFileInfo(folderPath).path();
     const int prefix = parent == QLatin1String("/") ? 0 : parent.size();
     QIODevice* archive = zip.getIoDevice();
-    QDirIterator it(cleanPath,
-                    QDir::Dirs | QDir::Files | QDir::Drives | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
-    while (it.hasNext()) {
+    while (const WalkEntry* item = walk.next()) {
         if (isAborted())
             return base::Error(base::CANCELED);
-        const QString path = it.next();
-        QString name = path.mid(prefix);
+        QString name = item->path.mid(prefix);
         if (name.startsWith(QLatin1Char('/')))
             name.remove(0, 1);
-        const QFileInfo info = it.fileInfo();
         QuaZipFile entry(&zip);
-        if (info.isDir()) {
-            if (!openEntry(entry, name + QLatin1Char('/'), path, kFolderLevel))
+        if (item->isDir()) {
+            if (!openEntry(entry, entryInfo(name + QLatin1Char('/'), *item), kFolderLevel))
                 return base::Error(base::FAIL,
                                    QStringLiteral("Error creating folder in archive (error %1)").arg(entry.getZipError()),
                                    entry.getZipError());
             continue;
         }
-        const int fd = openSource(path);
+        // Only regular files are packed; a FIFO or device must not block the
+        // walk, and a link that leads nowhere the walk may go is left out.
+        const int fd = walk.openFile();
         QFile source;
         if (fd < 0 || !source.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
             if (fd >= 0)
@@ -406,7 +375,7 @@ base::Error zipFolderContent(const QString& folderPath, QuaZip& zip, QStringList
             skipped.append(name);
             continue;
         }
-        if (!openEntry(entry, name, path, kFileLevel))
+        if (!openEntry(entry, entryInfo(name, *item), kFileLevel))
             return base::Error(base::FAIL,
                                QStringLiteral("Error adding file to ZIP archive (error %1)").arg(entry.getZipError()),
                                entry.getZipError());
@@ -418,6 +387,50 @@ base::Error zipFolderContent(const QString& folderPath, QuaZip& zip, QStringList
             return tooLarge(sizeLimit);
     }
     return base::Error();
+}
+
+} // namespace
+
+std::pair<base::Error, QStringList> zipFolder(const QString& folderPath, QFile* archive, qint64 sizeLimit,
+                                              const AbortCheck& isAborted, const QString& bound)
+{
+    QStringList skipped;
+    const QString cleanPath = QDir::cleanPath(folderPath);
+    FolderWalk walk(cleanPath, true, bound);
+    if (walk.startsOutsideBound())
+        return {outsideSharedFolder(), skipped};
+    QuaZip zip(archive);
+    zip.setUtf8Enabled(true);
+    if (!zip.open(QuaZip::mdCreate))
+        return {base::Error(base::IO_FAILURE,
+                            QStringLiteral("Unable to create ZIP archive (error %1)").arg(zip.getZipError()),
+                            archive->error()),
+                skipped};
+    const QString name = QDir(cleanPath).dirName() + QLatin1Char('/');
+    {
+        QuaZipFile entry(&zip);
+        if (!openEntry(entry, QuaZipNewInfo(name, cleanPath), kFolderLevel))
+            return {base::Error(base::FAIL,
+                                QStringLiteral("Error creating folder in ZIP archive (%1)").arg(entry.getZipError())),
+                    skipped};
+    }
+    base::Error error = packWalk(walk, cleanPath, zip, skipped, sizeLimit, isAborted);
+    zip.close();
+    if (error.errorCode() == base::OK && zip.getZipError() != ZIP_OK)
+        error = base::Error(base::IO_FAILURE,
+                            QStringLiteral("Unable to create ZIP archive (error %1)").arg(zip.getZipError()),
+                            archive->error());
+    return {error, skipped};
+}
+
+base::Error zipFolderContent(const QString& folderPath, QuaZip& zip, QStringList& skipped, qint64 sizeLimit,
+                             const AbortCheck& isAborted, const QString& bound)
+{
+    const QString cleanPath = QDir::cleanPath(folderPath);
+    FolderWalk walk(cleanPath, true, bound);
+    if (walk.startsOutsideBound())
+        return outsideSharedFolder();
+    return packWalk(walk, cleanPath, zip, skipped, sizeLimit, isAborted);
 }
 
 base::Error extractArchive(const QString& folder, QFile* archive, const AbortCheck& isAborted)

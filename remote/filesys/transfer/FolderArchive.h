@@ -29,12 +29,15 @@ constexpr int kMaxEntryNameBytes = 4096;
 
 // Writes the folder as "<name>/" and its content below it into `archive`,
 // which is open for writing or openable. Returns the error and the entries
-// left out because they could not be read. An archive that grows past
-// `sizeLimit` ends the walk with FILE_TOO_LARGE.
+// left out: files that could not be read, and whatever is not a regular
+// file or a folder. An archive that grows past `sizeLimit` ends the walk
+// with FILE_TOO_LARGE. With a bound folder nothing from outside it is
+// packed: a link that leads out is left out, and a folder that lies
+// outside when it is opened is refused (FolderWalk.h).
 std::pair<base::Error, QStringList> zipFolder(const QString& folderPath, QFile* archive, qint64 sizeLimit,
-                                              const AbortCheck& isAborted);
+                                              const AbortCheck& isAborted, const QString& bound = QString());
 base::Error zipFolderContent(const QString& folderPath, QuaZip& zip, QStringList& skipped, qint64 sizeLimit,
-                             const AbortCheck& isAborted);
+                             const AbortCheck& isAborted, const QString& bound = QString());
 
 // Unpacks the archive into `folder`. Every entry is checked first: a name
 // that is absolute, holds "..", a backslash or NUL, or is longer than 4096

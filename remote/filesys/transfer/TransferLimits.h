@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 namespace remote::filesys {
 
@@ -14,6 +14,9 @@ struct TransferLimits
     int stallTimeoutMs = 60000;
     // How long a complete download waits for the uploader's digest.
     int digestWaitMs = 30000;
+    // The folder a packed folder stays in: links that lead out of it are
+    // left out (FolderWalk.h). Empty for none.
+    QString walkBound;
 };
 
 } // namespace remote::filesys
