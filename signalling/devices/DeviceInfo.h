@@ -4,8 +4,9 @@
 // plus the run-time state the console adds (presence, remote-tool sessions and
 // the status derived from both). A plain value type, copied freely.
 
+#include "signalling/devices/PortalJson.h"
+
 #include <QDateTime>
-#include <QByteArray>
 #include <QHash>
 #include <QMap>
 #include <QString>
@@ -129,8 +130,7 @@ public:
     QMap<RemoteToolType, ToolInfoPtr> toolInfos;
     DeviceInfoStatus status = DeviceInfoStatus::Offline;
     XmppStatus xmppStatus = XmppStatusNone;
-    // The portal's object as compact UTF-8 JSON, made where the page is
-    // read: half the memory of the text, which is made only when read.
-    QByteArray portalJson;
+    // The portal's object, kept packed with the rest of its page.
+    PortalJson portalJson;
     bool hidden = false;
 };

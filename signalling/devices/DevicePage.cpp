@@ -2,31 +2,47 @@
 
 #include "signalling/devices/DeviceJsonKeys.h"
 #include "signalling/devices/DeviceJsonParser.h"
+#include "signalling/devices/SharedStrings.h"
 
+#include <QJsonDocument>
 #include <QPointer>
 #include <QThreadPool>
 
 #include <utility>
 
-DevicePage::Reading DevicePage::Reading::of(const QString& text)
+DevicePage::Scan DevicePage::scan(const QJsonObject& answer)
 {
-    Reading reading;
-    const QJsonObject answer = DeviceJsonParser::strToQJsonObject(text);
+    Scan scan;
     const QJsonValue data = answer.value(devicejson::Data);
     if (!data.isArray())
-        return reading;
-    reading.isPage = true;
-    reading.pagination = answer.value(devicejson::Pagination);
-    reading.info = answer.value(devicejson::Info).toArray();
-    const QJsonArray devices = data.toArray();
-    reading.devices.reserve(size_t(devices.size()));
-    for (const QJsonValue& device : devices) {
-        const QJsonObject object = device.toObject();
-        const QJsonValue token = object.value(devicejson::MdmToken);
-        reading.tokens.append(token.isString() ? token : QJsonValue(QJsonValue::Null));
-        reading.devices.push_back(DeviceJsonParser::parseDeviceInfo(object));
+        return scan;
+    scan.isPage = true;
+    scan.pagination = answer.value(devicejson::Pagination);
+    scan.info = answer.value(devicejson::Info).toArray();
+    for (const QJsonValue& device : data.toArray()) {
+        const QJsonValue token = device.toObject().value(devicejson::MdmToken);
+        scan.tokens.append(token.isString() ? token : QJsonValue(QJsonValue::Null));
     }
-    return reading;
+    return scan;
+}
+
+std::vector<DeviceInfo> DevicePage::devicesOf(const QJsonObject& answer)
+{
+    const QJsonArray data = answer.value(devicejson::Data).toArray();
+    std::vector<DeviceInfo> devices;
+    std::vector<QByteArray> objects;
+    devices.reserve(size_t(data.size()));
+    objects.reserve(size_t(data.size()));
+    SharedStrings strings;
+    for (const QJsonValue& value : data) {
+        const QJsonObject device = value.toObject();
+        devices.push_back(DeviceJsonParser::parseDeviceFields(device, strings));
+        objects.push_back(QJsonDocument(device).toJson(QJsonDocument::Compact));
+    }
+    const auto packed = PortalObjects::pack(objects);
+    for (size_t i = 0; i < devices.size(); ++i)
+        devices[i].portalJson = PortalJson(packed, int(i));
+    return devices;
 }
 
 DevicePage* DevicePage::readLater(const QString& text, QThreadPool& pool, QObject& context)
@@ -35,30 +51,46 @@ DevicePage* DevicePage::readLater(const QString& text, QThreadPool& pool, QObjec
     QPointer<DevicePage> waiting(page);
     QObject* target = &context; // outlives the pool's tasks
     pool.start([text, waiting, target]() {
-        auto reading = std::make_shared<Reading>(Reading::of(text));
-        // The records were made here; from now on only the GUI thread has them.
-        QMetaObject::invokeMethod(target, [waiting, reading]() {
+        const QJsonObject answer = DeviceJsonParser::strToQJsonObject(text);
+        auto scanned = std::make_shared<Scan>(scan(answer));
+        const bool isPage = scanned->isPage;
+        QMetaObject::invokeMethod(target, [waiting, scanned]() {
             if (waiting)
-                waiting->finish(std::move(*reading));
+                waiting->finishScan(std::move(*scanned));
+        }, Qt::QueuedConnection);
+        auto devices = std::make_shared<std::vector<DeviceInfo>>();
+        if (isPage)
+            *devices = devicesOf(answer);
+        // The records were made here; from now on only the GUI thread has them.
+        QMetaObject::invokeMethod(target, [waiting, devices]() {
+            if (waiting)
+                waiting->finish(std::move(*devices));
         }, Qt::QueuedConnection);
     });
     return page;
 }
 
-void DevicePage::finish(Reading reading)
+void DevicePage::finishScan(Scan scan)
 {
-    m_reading = std::move(reading);
+    m_scan = std::move(scan);
+    m_isScanned = true;
+    emit scanned();
+}
+
+void DevicePage::finish(std::vector<DeviceInfo> devices)
+{
+    m_devices = std::move(devices);
     m_isRead = true;
     emit read();
 }
 
 bool DevicePage::take(std::vector<DeviceInfo>& devices, QJsonArray& info)
 {
-    if (!m_isRead || !m_reading.isPage || m_taken)
+    if (!m_isRead || !m_scan.isPage || m_taken)
         return false;
     m_taken = true;
-    devices = std::move(m_reading.devices);
-    info = std::move(m_reading.info);
-    m_reading.devices.clear();
+    devices = std::move(m_devices);
+    info = m_scan.info;
+    m_devices.clear();
     return true;
 }

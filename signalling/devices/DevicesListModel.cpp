@@ -292,17 +292,17 @@ void DevicesListModel::signalChanged(const Entry& entry, ChangeScope scope)
 
 void DevicesListModel::insertDevice(int row, const DeviceInfo& device)
 {
-    std::list<DeviceInfo> devices{device};
+    std::vector<DeviceInfo> devices{device};
     insertRecords(row, devices);
 }
 
 void DevicesListModel::insertDevice(int row, const std::list<DeviceInfo>& devices)
 {
-    std::list<DeviceInfo> copies = devices;
+    std::vector<DeviceInfo> copies(devices.begin(), devices.end());
     insertRecords(row, copies);
 }
 
-void DevicesListModel::insertRecords(int row, std::list<DeviceInfo>& devices)
+void DevicesListModel::insertRecords(int row, std::vector<DeviceInfo>& devices)
 {
     if (devices.empty())
         return;
@@ -478,7 +478,7 @@ void DevicesListModel::updateImmediately(ScopeOfDevciesInfo& devices, ChangeScop
 
     // Rows that have a place change in place too (the proxy re-filters and
     // re-sorts them from the change); unknown or hidden devices get a row.
-    std::list<DeviceInfo> toInsert;
+    std::vector<DeviceInfo> toInsert;
     for (const DeviceInfo& device : devices) {
         Entry* entry = device.mdmToken.isEmpty() ? nullptr : findEntry(device.mdmToken);
         if (!entry || entry->row < 0) {
@@ -563,22 +563,9 @@ void DevicesListModel::onRefresh()
 
 // ---- portal feeds ------------------------------------------------------------
 
-namespace {
-
-std::vector<DeviceInfo> parseDevices(const QJsonArray& data)
-{
-    std::vector<DeviceInfo> devices;
-    devices.reserve(size_t(data.size()));
-    for (const QJsonValue& value : data)
-        devices.push_back(DeviceJsonParser::parseDeviceInfo(value.toObject()));
-    return devices;
-}
-
-} // namespace
-
 void DevicesListModel::setListData(QString unit, int statusCode)
 {
-    setList(parseDevices(DeviceJsonParser::strToQJsonObject(unit).value(devicejson::Data).toArray()), statusCode);
+    setList(DevicePage::devicesOf(DeviceJsonParser::strToQJsonObject(unit)), statusCode);
 }
 
 void DevicesListModel::setList(std::vector<DeviceInfo> data, int statusCode)
@@ -592,7 +579,6 @@ void DevicesListModel::setList(std::vector<DeviceInfo> data, int statusCode)
     m_pending.clear();
 
     m_deviceMap.reserve(size_t(data.size()));
-    std::list<DeviceInfo> devices;
     for (DeviceInfo& device : data) {
         const auto old = oldMap.find(device.mdmToken);
         if (old != oldMap.end() && old->second.info) {
@@ -601,10 +587,9 @@ void DevicesListModel::setList(std::vector<DeviceInfo> data, int statusCode)
                     + QString::number(int(device.status));
             oldMap.erase(old);
         }
-        devices.push_back(std::move(device));
     }
 
-    insertRecords(0, devices);
+    insertRecords(0, data);
 
     for (const auto& item : oldMap) {
         if (item.second.info && item.second.info->hasSessionInProgress()) {
@@ -626,7 +611,7 @@ void DevicesListModel::updateListData(QString responseJsonStr)
     // Not the body itself: a page of thousands of devices is megabytes.
     qDebug() << "updateListData called with" << responseJsonStr.size() << "characters";
     const QJsonObject response = DeviceJsonParser::strToQJsonObject(responseJsonStr);
-    updateList(parseDevices(response.value(devicejson::Data).toArray()), response.value(devicejson::Info).toArray());
+    updateList(DevicePage::devicesOf(response), response.value(devicejson::Info).toArray());
 }
 
 QObject* DevicesListModel::readPage(const QString& text)
@@ -656,7 +641,8 @@ void DevicesListModel::loadPage(QObject* page, bool replace)
 void DevicesListModel::updateList(std::vector<DeviceInfo> devices, const QJsonArray& info)
 {
     auto report = std::make_shared<ChangedDeviceInfoList>();
-    std::list<DeviceInfo> newDevices;
+    report->reserve(int(devices.size()));
+    std::vector<DeviceInfo> newDevices;
     ScopeOfDevciesInfo updatedDevices;
     QStringList removedTokens;
     QSet<QString> seen;

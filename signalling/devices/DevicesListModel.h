@@ -178,7 +178,7 @@ private:
     // Follows a change of the record's status in the online count.
     void recount(Entry& entry);
     // insertDevice() that may take the records over from the list.
-    void insertRecords(int row, std::list<DeviceInfo>& devices);
+    void insertRecords(int row, std::vector<DeviceInfo>& devices);
     void releaseRecords(DeviceMap&& records, std::vector<DeviceRowKey>&& keys);
     void renumberRowsFrom(int row);
     void refreshSortWord(const Entry& entry);

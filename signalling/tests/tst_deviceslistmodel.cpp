@@ -374,9 +374,13 @@ private slots:
         const std::unique_ptr<QObject> page(model.readPage(text));
         QVERIFY(page);
         QVERIFY(!page->property("isRead").toBool());
+        QSignalSpy scanned(page.get(), SIGNAL(scanned()));
         QSignalSpy read(page.get(), SIGNAL(read()));
         QVERIFY(read.wait());
         QVERIFY(page->property("isRead").toBool());
+        // What the paging needs is told first.
+        QCOMPARE(scanned.count(), 1);
+        QVERIFY(page->property("isScanned").toBool());
         QCOMPARE(page->property("isPage").toBool(), isPage);
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(updated.count(), 0);
@@ -393,6 +397,33 @@ private slots:
         if (!page->property("isRead").toBool())
             read.wait();
         return page;
+    }
+
+    // Each row gives back its device's whole portal object, whichever way
+    // its page came: read on the worker or handed over as text.
+    void everyRowGivesBackItsWholeObject()
+    {
+        QJsonArray devices;
+        for (int i = 0; i < 60; ++i) {
+            devices.append(device(QString("t%1").arg(i), QString("n\u00e9 %1 \"q\" {x}").arg(i), i + 1,
+                                  {{"extra", QJsonArray{i, QString("v%1").arg(i), QJsonObject{{"k", i % 2 == 0}}}},
+                                   {"xmpp_online", i % 3}}));
+        }
+        const QString text = list(devices);
+        for (const bool onWorker : {true, false}) {
+            DevicesListModel model;
+            if (onWorker)
+                model.loadPage(readPage(model, text).get(), true);
+            else
+                model.setListData(text);
+            QCOMPARE(model.rowCount(), 60);
+            for (int row = 0; row < model.rowCount(); ++row) {
+                const QJsonObject given = devices.at(59 - row).toObject();
+                const QString json = model.data(model.index(row), DevicesListModel::DeviceInfoJsonRole).toString();
+                QCOMPARE(QJsonDocument::fromJson(json.toUtf8()).object(), given);
+                QCOMPARE(json, fixtures::text(given));
+            }
+        }
     }
 
     void loadPageReplacesOrMerges()

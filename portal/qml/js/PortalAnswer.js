@@ -67,20 +67,15 @@ function post(url, body, done, readBody) {
     });
 }
 
-// post() whose reader answers later: readBody(text, answered) calls
-// answered(data) once, data as read()'s reader returns it; the outcome
-// follows then.
-function postReadLater(url, body, done, readBody) {
-    send(url, body, done, function (xhr) {
+// post() that hands the body to read(text) as it arrives; a failure, an
+// empty body included, goes to failed(result).
+function postReadLater(url, body, failed, read) {
+    send(url, body, failed, function (xhr) {
         var text = xhr.responseText;
-        if (!text) {
-            done(emptyAnswer().result);
-            return;
-        }
-        readBody(text, function (data) {
-            var answer = answerOf(data, text);
-            done(answer.result, answer.data, answer.text);
-        });
+        if (!text)
+            failed(emptyAnswer().result);
+        else
+            read(text);
     });
 }
 

@@ -122,6 +122,38 @@ TestCase {
         compare(askedPages(), [0, 1, 2]);
     }
 
+    // A reader that tells what the paging needs before it has read a page:
+    // once page 0 has told the count, every later page is asked for while
+    // the earlier ones are still being read, and the pages reach the caller
+    // in order however their reading ends.
+    function test_pagesOverlapTheirReading() {
+        session.start(6998);
+        var out = { "chunks": [], "errors": null, "pages": -1 };
+        var reading = [];
+        api.getDevicesInfoChunks(function (result, data) {
+            out.chunks.push(data.number);
+        }, function (errors, pages) {
+            out.chunks.push("end");
+            out.errors = errors;
+            out.pages = pages;
+        }, function (text, answered, known) {
+            var page = JSON.parse(text);
+            var facts = { "pagination": page.pagination, "data": page.data, "number": reading.length };
+            known(facts);
+            reading.push(function () { answered(facts); });
+        });
+        tryVerify(function () { return reading.length === 3; }, 60000);
+        compare(askedPages(), [0, 1, 2]);
+        compare(out.chunks, []);
+        reading[2]();
+        reading[1]();
+        compare(out.chunks, []);
+        reading[0]();
+        compare(out.chunks, [0, 1, 2, "end"]);
+        compare(out.errors, {});
+        compare(out.pages, 3);
+    }
+
     function test_pageRequestIsTheDeviceSearch() {
         session.start();
         loadAll();

@@ -76,16 +76,21 @@ Item {
     }
 
     // A page's body read once, by the native list on a worker thread: what
-    // the paging reads of it, and the page for the list to load.
-    function _readPage(text, answered) {
+    // the paging reads of it as soon as it is parsed, and once its records
+    // are built, the page for the list to load.
+    function _readPage(text, answered, known) {
         var page = qmodel.readPage(text);
-        var tell = function () {
-            answered(page.isPage ? { "pagination": page.pagination, "data": page.tokens, "page": page } : null);
+        var facts = function () {
+            return page.isPage ? { "pagination": page.pagination, "data": page.tokens, "page": page } : null;
         };
-        if (page.isRead)
-            tell();
+        if (page.isScanned)
+            known(facts());
         else
-            page.read.connect(tell);
+            page.scanned.connect(function () { known(facts()); });
+        if (page.isRead)
+            answered(facts());
+        else
+            page.read.connect(function () { answered(facts()); });
     }
 
     // The device tokens of a page that _readPage read.
