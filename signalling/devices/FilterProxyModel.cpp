@@ -305,10 +305,12 @@ void FilterProxyModel::assignSlots(std::vector<int> fresh)
     m_generation = m_source.orderGeneration();
 }
 
-void FilterProxyModel::syncSlots(bool force)
+void FilterProxyModel::syncSlots(bool force, int keepFirst, int keepLast)
 {
     m_source.settleOrder();
-    if (!force && (!sorted() || m_generation == m_source.orderGeneration()))
+    if (!force && !sorted())
+        return;
+    if (!force && m_generation == m_source.orderGeneration() && takeNewRanks(keepFirst, keepLast))
         return;
     std::vector<int> fresh = freshSlots();
     // New ranks keep the order of the rows that stay: then nothing moves.
@@ -331,6 +333,48 @@ void FilterProxyModel::syncSlots(bool force)
     assignSlots(std::move(fresh));
     restorePersistent(before, sources);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+// Devices ranked anew in the same rank space keep their order (unless one
+// was placed anew, which its change or a layout change tells): their rows
+// move to their new slots without a word to the views. Rows keepFirst to
+// keepLast are left to the caller. False when the order of the rows shown
+// would change.
+bool FilterProxyModel::takeNewRanks(int keepFirst, int keepLast)
+{
+    struct Move {
+        int row;
+        int from;
+        int position;
+    };
+    std::vector<Move> moves;
+    for (size_t row = 0; row < m_slotOfRow.size(); ++row) {
+        if (int(row) >= keepFirst && int(row) <= keepLast)
+            continue;
+        const int fresh = slotOf(int(row));
+        if (fresh == m_slotOfRow[row])
+            continue;
+        if (m_shown[row] == 1)
+            moves.push_back({int(row), m_slotOfRow[row], m_slots.positionOf(m_slotOfRow[row])});
+        m_slotOfRow[row] = fresh;
+    }
+    for (const Move& move : moves)
+        m_slots.hide(move.from);
+    for (const Move& move : moves)
+        m_slots.show(m_slotOfRow[size_t(move.row)], move.row);
+    const bool kept = std::all_of(moves.begin(), moves.end(), [this](const Move& move) {
+        return m_slots.positionOf(m_slotOfRow[size_t(move.row)]) == move.position;
+    });
+    if (kept)
+        return true;
+    // Back to the slots the views know, for the caller's layout change.
+    for (const Move& move : moves)
+        m_slots.hide(m_slotOfRow[size_t(move.row)]);
+    for (const Move& move : moves) {
+        m_slots.show(move.from, move.row);
+        m_slotOfRow[size_t(move.row)] = move.from;
+    }
+    return false;
 }
 
 void FilterProxyModel::refresh(bool freshOrder)
@@ -475,7 +519,7 @@ void FilterProxyModel::onSourceDataChanged(const QModelIndex& topLeft, const QMo
 {
     if (topLeft.parent().isValid())
         return;
-    syncSlots(false);
+    syncSlots(false, topLeft.row(), bottomRight.row());
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
         changeRow(row);
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
@@ -549,10 +593,16 @@ void FilterProxyModel::onSourceRowsInserted(const QModelIndex& parent, int first
     if (parent.isValid())
         return;
     const int count = last - first + 1;
-    m_slotOfRow.insert(m_slotOfRow.begin() + first, size_t(count), 0);
+    const bool appended = size_t(first) == m_shown.size();
+    m_slotOfRow.insert(m_slotOfRow.begin() + first, size_t(count), -1);
     m_shown.insert(m_shown.begin() + first, size_t(count), 0);
-    m_slots.shiftRows(first, count);
-    syncSlots(true);
+    if (!appended)
+        m_slots.shiftRows(first, count);
+    // Sorted, the new rows take free ranks: only they and a crowded stretch
+    // around them are ranked anew. Unsorted, the slots are the rows.
+    syncSlots(!sorted(), first, last);
+    for (int row = first; row <= last; ++row)
+        m_slotOfRow[size_t(row)] = slotOf(row);
     std::vector<int> rows;
     for (int row = first; row <= last; ++row) {
         if (filterAcceptsRow(row, QModelIndex()))

@@ -95,7 +95,8 @@ private:
     int proxyRowOf(int sourceRow) const;
     // Takes the list model's current ranks; the rows shown stay. Told as a
     // layout change when the order of the rows shown changed.
-    void syncSlots(bool force);
+    void syncSlots(bool force, int keepFirst = -1, int keepLast = -2);
+    bool takeNewRanks(int keepFirst, int keepLast);
     // Filters every row anew, with the current ranks when freshOrder.
     void refresh(bool freshOrder);
     void assignSlots(std::vector<int> fresh);

@@ -1,3 +1,4 @@
+#include "signalling/devices/DeviceJsonParser.h"
 #include "signalling/devices/FilterProxyModel.h"
 #include "signalling/tests/DeviceFixtures.h"
 #include "testsupport/TestMain.h"
@@ -366,6 +367,70 @@ private slots:
         QCOMPARE(inserted.at(1).at(1).toInt(), 601);
         QCOMPARE(shown(proxy).first(), QString("x1"));
         QCOMPARE(shown(proxy).last(), QString("x2"));
+        QVERIFY(!QTest::currentTestFailed());
+    }
+
+    // A later page takes free ranks between the devices already listed:
+    // the rows that were there keep their sort words, so that a page costs
+    // the same whatever the list holds.
+    void laterPagesKeepTheRanksOfTheListedRows()
+    {
+        DevicesListModel model;
+        FilterProxyModel proxy(model);
+        proxy.setListData(scatteredPage(0, 1000));
+        proxy.sort();
+        std::vector<quint32> words;
+        for (int row = 0; row < model.rowCount(); ++row)
+            words.push_back(model.sortWord(row));
+        const quint64 generation = model.orderGeneration();
+        proxy.updateListData(scatteredPage(1000, 300));
+        QCOMPARE(model.rowCount(), 1300);
+        QCOMPARE(model.orderGeneration(), generation);
+        int kept = 0;
+        for (int row = 0; row < 1000; ++row)
+            kept += model.sortWord(row) == words[size_t(row)] ? 1 : 0;
+        QVERIFY2(kept >= 900, qPrintable(QString::number(kept)));
+    }
+
+    // Names that crowd into one place (each new one sorting right before the
+    // last), pages of them in turns with scattered ones, devices renamed and
+    // removed: the view always shows the accepted rows in order, and the
+    // model tester sees every change told correctly.
+    void crowdedNamesStayInOrder()
+    {
+        DevicesListModel model;
+        FilterProxyModel proxy(model);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        proxy.setListData(scatteredPage(0, 200));
+        proxy.sort();
+        QString crowded = "m";
+        int next = 10000;
+        for (int round = 0; round < 12; ++round) {
+            QJsonArray data;
+            for (int i = 0; i < 40; ++i) {
+                crowded += QChar('a' + (round % 3));
+                data.append(device(QString("c%1").arg(next), crowded, next));
+                ++next;
+            }
+            proxy.updateListData(list(data));
+            proxy.updateListData(scatteredPage(200 + round * 50, 50));
+            model.updateDeviceInfo(QString(), DeviceJsonParser::parseDeviceInfo(
+                device(QString("t%1").arg(round * 7), QString("renamed %1").arg(round), round * 7 + 1)));
+            model.removeDevice(QString("c%1").arg(next - 3), true);
+            model.setDeviceXmppStatus(QString("t%1").arg(round * 11), XmppStatusAvailable);
+            model.flushPendingChanges();
+
+            QStringList keys;
+            for (int row = 0; row < proxy.rowCount(); ++row) {
+                const QModelIndex at = proxy.index(row, 0);
+                const bool offline = proxy.data(at, DevicesListModel::DeviceStatusRole).toInt() == 0;
+                keys << QString::number(offline ? 1 : 0) + proxy.data(at).toString().toCaseFolded();
+            }
+            QStringList sortedKeys = keys;
+            sortedKeys.sort();
+            QCOMPARE(keys, sortedKeys);
+            QCOMPARE(proxy.rowCount(), model.rowCount());
+        }
         QVERIFY(!QTest::currentTestFailed());
     }
 
