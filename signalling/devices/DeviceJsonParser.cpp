@@ -40,8 +40,13 @@ bool isPositiveNumber(const QJsonValue& value)
 
 QJsonObject DeviceJsonParser::strToQJsonObject(const QString& text)
 {
+    return utf8ToQJsonObject(text.toUtf8());
+}
+
+QJsonObject DeviceJsonParser::utf8ToQJsonObject(const QByteArray& text)
+{
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
         qDebug().noquote() << "Invalid JSON...\n";
         return {};

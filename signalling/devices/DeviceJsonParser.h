@@ -28,6 +28,8 @@ public:
     };
 
     static QJsonObject strToQJsonObject(const QString& text);
+    // strToQJsonObject() of text already in UTF-8.
+    static QJsonObject utf8ToQJsonObject(const QByteArray& text);
     static DeviceInfo parseDeviceInfo(const QJsonObject& device);
     // parseDeviceInfo() without the portal object, which the caller keeps
     // (a page keeps its objects together); repeated texts come from strings.

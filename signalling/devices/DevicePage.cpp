@@ -2,6 +2,7 @@
 
 #include "signalling/devices/DeviceJsonKeys.h"
 #include "signalling/devices/DeviceJsonParser.h"
+#include "signalling/devices/PageSlices.h"
 #include "signalling/devices/SharedStrings.h"
 
 #include <QJsonDocument>
@@ -26,18 +27,25 @@ DevicePage::Scan DevicePage::scan(const QJsonObject& answer)
     return scan;
 }
 
-std::vector<DeviceInfo> DevicePage::devicesOf(const QJsonObject& answer)
+std::vector<DeviceInfo> DevicePage::devicesOf(const QByteArray& body, const QJsonObject& answer)
 {
     const QJsonArray data = answer.value(devicejson::Data).toArray();
     std::vector<DeviceInfo> devices;
-    std::vector<QByteArray> objects;
     devices.reserve(size_t(data.size()));
-    objects.reserve(size_t(data.size()));
     SharedStrings strings;
-    for (const QJsonValue& value : data) {
-        const QJsonObject device = value.toObject();
-        devices.push_back(DeviceJsonParser::parseDeviceFields(device, strings));
-        objects.push_back(QJsonDocument(device).toJson(QJsonDocument::Compact));
+    for (const QJsonValue& value : data)
+        devices.push_back(DeviceJsonParser::parseDeviceFields(value.toObject(), strings));
+    // The objects as the body has them; written out again only when the
+    // body can't be cut into them.
+    std::vector<QByteArray> objects;
+    objects.reserve(devices.size());
+    const auto slices = dataElementSlices(body);
+    if (slices && slices->size() == devices.size()) {
+        for (const auto& [begin, end] : *slices)
+            objects.push_back(QByteArray::fromRawData(body.constData() + begin, end - begin));
+    } else {
+        for (const QJsonValue& value : data)
+            objects.push_back(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
     }
     const auto packed = PortalObjects::pack(objects);
     for (size_t i = 0; i < devices.size(); ++i)
@@ -51,7 +59,8 @@ DevicePage* DevicePage::readLater(const QString& text, QThreadPool& pool, QObjec
     QPointer<DevicePage> waiting(page);
     QObject* target = &context; // outlives the pool's tasks
     pool.start([text, waiting, target]() {
-        const QJsonObject answer = DeviceJsonParser::strToQJsonObject(text);
+        const QByteArray body = text.toUtf8();
+        const QJsonObject answer = DeviceJsonParser::utf8ToQJsonObject(body);
         auto scanned = std::make_shared<Scan>(scan(answer));
         const bool isPage = scanned->isPage;
         QMetaObject::invokeMethod(target, [waiting, scanned]() {
@@ -60,7 +69,7 @@ DevicePage* DevicePage::readLater(const QString& text, QThreadPool& pool, QObjec
         }, Qt::QueuedConnection);
         auto devices = std::make_shared<std::vector<DeviceInfo>>();
         if (isPage)
-            *devices = devicesOf(answer);
+            *devices = devicesOf(body, answer);
         // The records were made here; from now on only the GUI thread has them.
         QMetaObject::invokeMethod(target, [waiting, devices]() {
             if (waiting)

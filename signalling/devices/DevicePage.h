@@ -53,9 +53,9 @@ public:
     // page is not read, is no page, or was taken before.
     bool take(std::vector<DeviceInfo>& devices, QJsonArray& info);
 
-    // Reads a body here and now, both steps.
+    // Reads a body here and now, both steps: answer is the parsed body.
     static Scan scan(const QJsonObject& answer);
-    static std::vector<DeviceInfo> devicesOf(const QJsonObject& answer);
+    static std::vector<DeviceInfo> devicesOf(const QByteArray& body, const QJsonObject& answer);
 
 signals:
     void scanned();

@@ -565,7 +565,8 @@ void DevicesListModel::onRefresh()
 
 void DevicesListModel::setListData(QString unit, int statusCode)
 {
-    setList(DevicePage::devicesOf(DeviceJsonParser::strToQJsonObject(unit)), statusCode);
+    const QByteArray body = unit.toUtf8();
+    setList(DevicePage::devicesOf(body, DeviceJsonParser::utf8ToQJsonObject(body)), statusCode);
 }
 
 void DevicesListModel::setList(std::vector<DeviceInfo> data, int statusCode)
@@ -610,8 +611,9 @@ void DevicesListModel::updateListData(QString responseJsonStr)
 {
     // Not the body itself: a page of thousands of devices is megabytes.
     qDebug() << "updateListData called with" << responseJsonStr.size() << "characters";
-    const QJsonObject response = DeviceJsonParser::strToQJsonObject(responseJsonStr);
-    updateList(DevicePage::devicesOf(response), response.value(devicejson::Info).toArray());
+    const QByteArray body = responseJsonStr.toUtf8();
+    const QJsonObject response = DeviceJsonParser::utf8ToQJsonObject(body);
+    updateList(DevicePage::devicesOf(body, response), response.value(devicejson::Info).toArray());
 }
 
 QObject* DevicesListModel::readPage(const QString& text)

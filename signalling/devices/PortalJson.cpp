@@ -1,5 +1,8 @@
 #include "signalling/devices/PortalJson.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 
 // Fast rather than small: pages are packed on the reading worker, and even
@@ -31,7 +34,9 @@ QByteArray PortalObjects::text(int index) const
         return {};
     const QByteArray joined = qUncompress(m_packed);
     const quint32 begin = index == 0 ? 0 : m_ends[size_t(index) - 1];
-    return joined.mid(int(begin), int(m_ends[size_t(index)] - begin));
+    // Kept as the portal wrote it: told in the compact form, keys in order.
+    const QJsonDocument object = QJsonDocument::fromJson(joined.mid(int(begin), int(m_ends[size_t(index)] - begin)));
+    return QJsonDocument(object.object()).toJson(QJsonDocument::Compact);
 }
 
 PortalJson::PortalJson(std::shared_ptr<const PortalObjects> objects, int index)

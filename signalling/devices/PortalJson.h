@@ -1,6 +1,6 @@
 #pragma once
 
-// The portal's own object of a device, as compact JSON text. Nothing on
+// The portal's own object of a device, told as compact JSON text. Nothing on
 // screen reads it, so the objects of one page are kept together deflated
 // (a page of similar objects packs to a small part of its text) and a record
 // only names its object; the text is inflated when it is asked for.
@@ -12,8 +12,9 @@
 
 class PortalObjects {
 public:
-    // Packs the compact texts, in order. Immutable from then on: records on
-    // any thread may share it.
+    // Packs the objects' texts, in order (as the portal wrote them; they are
+    // told in the compact form). Immutable from then on: records on any
+    // thread may share it.
     static std::shared_ptr<const PortalObjects> pack(const std::vector<QByteArray>& texts);
 
     int count() const { return int(m_ends.size()); }

@@ -409,7 +409,12 @@ private slots:
                                   {{"extra", QJsonArray{i, QString("v%1").arg(i), QJsonObject{{"k", i % 2 == 0}}}},
                                    {"xmpp_online", i % 3}}));
         }
-        const QString text = list(devices);
+        // Compact, and as a portal may write it: spaced out, keys unsorted,
+        // a second list member before "data".
+        QString spaced = QString::fromUtf8(QJsonDocument(QJsonObject{{"data", devices}}).toJson(QJsonDocument::Indented));
+        spaced.replace("\"mdm_token\": ", "\"zz\": [1, {\"a\": \"]\"}], \"mdm_token\": ");
+        spaced.insert(1, "\"info\": [\"x\"], ");
+        for (const QString& text : {list(devices), spaced})
         for (const bool onWorker : {true, false}) {
             DevicesListModel model;
             if (onWorker)
@@ -418,7 +423,9 @@ private slots:
                 model.setListData(text);
             QCOMPARE(model.rowCount(), 60);
             for (int row = 0; row < model.rowCount(); ++row) {
-                const QJsonObject given = devices.at(59 - row).toObject();
+                QJsonObject given = devices.at(59 - row).toObject();
+                if (text != list(devices))
+                    given.insert("zz", QJsonArray{1, QJsonObject{{"a", "]"}}});
                 const QString json = model.data(model.index(row), DevicesListModel::DeviceInfoJsonRole).toString();
                 QCOMPARE(QJsonDocument::fromJson(json.toUtf8()).object(), given);
                 QCOMPARE(json, fixtures::text(given));
