@@ -137,7 +137,10 @@ void DevicesListModel::refreshSortWord(const Entry& entry)
 
 void DevicesListModel::settleNameOrder()
 {
-    m_nameOrder.settle([this](NameRankedDevice* device) { refreshSortWord(*static_cast<Entry*>(device)); });
+    m_nameOrder.settle([this](NameRankedDevice* device) {
+        refreshSortWord(*static_cast<Entry*>(device));
+        ++m_rankChanges;
+    });
 }
 
 std::shared_ptr<DeviceInfo> DevicesListModel::getDeviceInfo(const QString& token) const

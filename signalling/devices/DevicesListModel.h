@@ -127,6 +127,8 @@ public:
     quint64 orderGeneration() const { return m_nameOrder.generation(); }
     // Ranks devices whose name order changed, without announcing anything.
     void settleOrder() { settleNameOrder(); }
+    // Counts the devices ranked anew: while it stays, no rank moved.
+    quint64 rankChanges() const { return m_rankChanges; }
 
     // Records that are not Offline, hidden ones included; all records.
     int onlineRecordCount() const { return m_onlineRecords; }
@@ -201,6 +203,7 @@ private:
     QVector<int> m_allRoles;
     QString m_selectedDevice;
     int m_onlineRecords = 0;
+    quint64 m_rankChanges = 0;
     std::vector<Entry*> m_pending;
     QTimer m_gatheringTimer;
     std::shared_ptr<DeviceInfo> m_notFound;

@@ -303,6 +303,7 @@ void FilterProxyModel::assignSlots(std::vector<int> fresh)
     }
     m_slots.assign(std::move(rowOfSlot));
     m_generation = m_source.orderGeneration();
+    m_rankChanges = m_source.rankChanges();
 }
 
 void FilterProxyModel::syncSlots(bool force, int keepFirst, int keepLast)
@@ -342,6 +343,8 @@ void FilterProxyModel::syncSlots(bool force, int keepFirst, int keepLast)
 // would change.
 bool FilterProxyModel::takeNewRanks(int keepFirst, int keepLast)
 {
+    if (m_rankChanges == m_source.rankChanges())
+        return true;
     struct Move {
         int row;
         int from;
@@ -365,8 +368,10 @@ bool FilterProxyModel::takeNewRanks(int keepFirst, int keepLast)
     const bool kept = std::all_of(moves.begin(), moves.end(), [this](const Move& move) {
         return m_slots.positionOf(m_slotOfRow[size_t(move.row)]) == move.position;
     });
-    if (kept)
+    if (kept) {
+        m_rankChanges = m_source.rankChanges();
         return true;
+    }
     // Back to the slots the views know, for the caller's layout change.
     for (const Move& move : moves)
         m_slots.hide(m_slotOfRow[size_t(move.row)]);

@@ -138,6 +138,7 @@ private:
     int m_sortColumn = -1; // -1: the list model's order
     Qt::SortOrder m_shownOrder = Qt::AscendingOrder;
     quint64 m_generation = 0; // of the ranks the slots were taken from
+    quint64 m_rankChanges = 0; // of the list model, when the slots took its ranks
     // Rows just inserted at the end of the view, before they are moved to
     // their places in one layout change.
     std::vector<int> m_tail;
