@@ -12,9 +12,10 @@
 //
 //   bench_devicepages [rounds=5] [devices...=20000 100000]
 //
-// Per load: the total, the longest event-loop turn and the ratio (a)/(b);
-// per page: the wait for the answer and the handling up to the next request.
-// Medians over the rounds; the sides take turns going first.
+// Per load: the total, the handling and the longest event-loop turn of each
+// side and their ratio; per page: the wait for the answer and the handling
+// up to the next request. Median and range over the rounds; the sides take
+// turns going first.
 
 #include "bench/support/Figures.h"
 #include "bench/support/LoopTurns.h"
@@ -361,12 +362,12 @@ struct Series
     std::vector<Load> b;
 };
 
-double medianOf(const std::vector<Load>& loads, const std::function<double(const Load&)>& figure)
+std::vector<double> figuresOf(const std::vector<Load>& loads, const std::function<double(const Load&)>& figure)
 {
     std::vector<double> values;
     for (const Load& load : loads)
         values.push_back(figure(load));
-    return bench::median(values);
+    return values;
 }
 
 double handlingOf(const Load& load)
@@ -377,36 +378,37 @@ double handlingOf(const Load& load)
     return sum;
 }
 
+void printRow(const char* name, const Series& series, const std::function<double(const Load&)>& figure)
+{
+    const std::vector<double> a = figuresOf(series.a, figure);
+    const std::vector<double> b = figuresOf(series.b, figure);
+    printf("  %-16s  %-26s  %-26s  %s\n", name, bench::shown(bench::spreadOf(a)).c_str(),
+           bench::shown(bench::spreadOf(b)).c_str(), bench::shown(bench::spreadOf(bench::ratios(a, b)), 2).c_str());
+}
+
 void printTotals(int devices, const char* name, const Series& series)
 {
-    const double a = medianOf(series.a, [](const Load& l) { return l.totalMs; });
-    const double b = medianOf(series.b, [](const Load& l) { return l.totalMs; });
-    const double aHandling = medianOf(series.a, handlingOf);
-    const double bHandling = medianOf(series.b, handlingOf);
-    std::vector<double> ratios;
-    for (size_t i = 0; i < series.a.size() && i < series.b.size(); ++i)
-        ratios.push_back(bench::ratio(series.a[i].totalMs, series.b[i].totalMs));
-    printf("%8d  %-7s %6zu  %10.1f  %10.1f  %6.2f  %10.1f  %10.1f  %6.2f  %9.1f  %9.1f\n", devices, name,
-           series.a.empty() ? size_t(0) : series.a.front().pageMs.size(), a, b, bench::median(ratios), aHandling,
-           bHandling, bench::ratio(aHandling, bHandling),
-           medianOf(series.a, [](const Load& l) { return l.longestTurnMs; }),
-           medianOf(series.b, [](const Load& l) { return l.longestTurnMs; }));
+    printf("%d devices, %s, %zu pages\n", devices, name, series.a.empty() ? size_t(0) : series.a.front().pageMs.size());
+    printRow("total", series, [](const Load& l) { return l.totalMs; });
+    printRow("handling", series, handlingOf);
+    printRow("longest turn", series, [](const Load& l) { return l.longestTurnMs; });
 }
 
 void printPages(int devices, const char* name, const Series& series)
 {
-    printf("\n%d devices, %s, per page (median ms; handling = answer arrived to next request or end)\n", devices,
-           name);
-    printf("%5s  %9s  %9s  %6s  %12s  %12s\n", "page", "(a) page", "(b) page", "a/b", "(a) handling",
+    printf("\n%d devices, %s, per page (ms; handling = answer arrived to next request or end)\n", devices, name);
+    printf("%5s  %-24s  %-24s  %-18s  %-24s  %-24s\n", "page", "(a) page", "(b) page", "a/b", "(a) handling",
            "(b) handling");
     const size_t pages = series.a.empty() ? 0 : series.a.front().pageMs.size();
     for (size_t p = 0; p < pages; ++p) {
         auto page = [p](const Load& l) { return p < l.pageMs.size() ? l.pageMs[p] : 0.0; };
         auto handle = [p](const Load& l) { return p < l.handleMs.size() ? l.handleMs[p] : 0.0; };
-        const double a = medianOf(series.a, page);
-        const double b = medianOf(series.b, page);
-        printf("%5zu  %9.1f  %9.1f  %6.2f  %12.1f  %12.1f\n", p, a, b, bench::ratio(a, b), medianOf(series.a, handle),
-               medianOf(series.b, handle));
+        const std::vector<double> a = figuresOf(series.a, page);
+        const std::vector<double> b = figuresOf(series.b, page);
+        printf("%5zu  %-24s  %-24s  %-18s  %-24s  %-24s\n", p, bench::shown(bench::spreadOf(a)).c_str(),
+               bench::shown(bench::spreadOf(b)).c_str(), bench::shown(bench::spreadOf(bench::ratios(a, b)), 2).c_str(),
+               bench::shown(bench::spreadOf(figuresOf(series.a, handle))).c_str(),
+               bench::shown(bench::spreadOf(figuresOf(series.b, handle))).c_str());
     }
 }
 
@@ -498,12 +500,11 @@ int main(int argc, char** argv)
 
     printf("Device list load: (a) the collection through the QML engine, (b) QNetworkAccessManager "
            "to DevicesListModel\n");
-    printf("median of %d rounds, ms\n\n", rounds);
-    printf("totals; handling: the pages' handling summed, the client's own work without the waits for answers\n\n");
-    printf("%8s  %-7s %6s  %10s  %10s  %6s  %10s  %10s  %6s  %9s  %9s\n", "devices", "load", "pages", "(a) total",
-           "(b) total", "a/b", "(a) handl.", "(b) handl.", "a/b", "(a) turn", "(b) turn");
+    printf("median [min-max] of %d rounds, ms; a/b of each round\n", rounds);
+    printf("handling: the pages' handling summed, the client's own work without the waits for answers\n\n");
+    printf("  %-16s  %-26s  %-26s  %s\n", "", "(a)", "(b)", "a/b");
     for (const auto& [devices, series] : results) {
-        printTotals(devices, "first", series.first);
+        printTotals(devices, "first load", series.first);
         printTotals(devices, "reload", series.second);
     }
     for (const auto& [devices, series] : results) {

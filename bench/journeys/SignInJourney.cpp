@@ -19,7 +19,7 @@ namespace {
 constexpr int ROUND_LIMIT_MS = 180000;
 
 // The round's "BENCH {json}" line; empty when the round failed.
-QJsonObject runRound(const QString& descriptionFile, const QString& consoleProgram, bool baselineFirst)
+QJsonObject runRound(const QString& descriptionFile, const QString& consoleProgram, bool baselineFirst, int devices)
 {
     QProcess round;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -34,6 +34,7 @@ QJsonObject runRound(const QString& descriptionFile, const QString& consoleProgr
                                                                          .value("ca")
                                                                          .toString());
     environment.insert(QStringLiteral("KV_BENCH_BASELINE_FIRST"), baselineFirst ? "1" : "0");
+    environment.insert(QStringLiteral("KV_BENCH_DEVICES"), QString::number(devices));
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     round.setProcessEnvironment(environment);
@@ -53,13 +54,13 @@ QJsonObject runRound(const QString& descriptionFile, const QString& consoleProgr
 
 } // namespace
 
-bool runSignIn(const QString& descriptionFile, const QString& consoleProgram, int rounds)
+bool runSignIn(const QString& descriptionFile, const QString& consoleProgram, int rounds, int listed)
 {
-    std::vector<double> aPassword, aSignedIn, aList, aTotal, aTurn, bPassword, bList, bTotal, bTurn, ratios;
+    std::vector<double> aPassword, aSignedIn, aList, aTotal, aTurn, bPassword, bList, bTotal, bTurn;
     int devices = 0;
     bool madeHere = false;
     for (int r = 0; r < rounds; ++r) {
-        const QJsonObject line = runRound(descriptionFile, consoleProgram, r % 2 == 1);
+        const QJsonObject line = runRound(descriptionFile, consoleProgram, r % 2 == 1, listed);
         if (line.isEmpty())
             return false;
         const QJsonObject a = line.value("console").toObject();
@@ -73,24 +74,23 @@ bool runSignIn(const QString& descriptionFile, const QString& consoleProgram, in
         bList.push_back(b.value("list").toDouble());
         bTotal.push_back(bPassword.back() + bList.back());
         bTurn.push_back(b.value("turn").toDouble());
-        ratios.push_back(ratio(aTotal.back(), bTotal.back()));
         devices = a.value("devices").toInt();
         madeHere = a.value("madeHere").toBool();
         fprintf(stderr, "sign-in: round %d of %d done\n", r + 1, rounds);
     }
     printf("Sign-in to a list of %d devices: (a) the console's window, (b) the same requests with the HTTP "
-           "client base alone\nmedian of %d rounds, ms\n\n",
+           "client base alone\nmedian [min-max] of %d rounds, ms; a/b of each round\n\n",
            devices, rounds);
-    printf("%-34s  %10s  %10s  %6s\n", "stage", "(a)", "(b)", "a/b");
+    printf("%-34s  %-22s  %-22s  %s\n", "stage", "(a)", "(b)", "a/b");
     auto row = [](const char* name, const std::vector<double>& a, const std::vector<double>& b) {
-        printf("%-34s  %10.1f  %10.1f  %6.2f\n", name, median(a), median(b), ratio(median(a), median(b)));
+        printf("%-34s  %-22s  %-22s  %s\n", name, shown(spreadOf(a)).c_str(), shown(spreadOf(b)).c_str(),
+               shown(spreadOf(bench::ratios(a, b)), 2).c_str());
     };
     row("password to verification step", aPassword, bPassword);
-    printf("%-34s  %10.1f\n", "  of which code to signed in", median(aSignedIn));
+    printf("%-34s  %-22s\n", "  of which code to signed in", shown(spreadOf(aSignedIn)).c_str());
     row("code to the full device list", aList, bList);
     row("longest event-loop turn (list)", aTurn, bTurn);
-    printf("%-34s  %10.1f  %10.1f  %6.2f  (median of the rounds' ratios)\n", "sign-in in total", median(aTotal),
-           median(bTotal), median(ratios));
+    row("sign-in in total", aTotal, bTotal);
     if (madeHere)
         printf("\nThe signed-in window's device page holds no device list yet: the device page's collection was "
                "made in the console's engine when the page turned active.\n");

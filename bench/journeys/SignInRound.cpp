@@ -9,7 +9,8 @@
 //       after another, each body read whole;
 // in the order KV_BENCH_BASELINE_FIRST says, and prints one line
 // "BENCH {json}" with both. The demo's description (service.json) is named
-// by KV_BENCH_DEMO.
+// by KV_BENCH_DEMO; KV_BENCH_DEVICES is how many devices make the list whole
+// when the window goes first.
 //
 // The device page of the signed-in window holds the device collection once
 // it is built; while it holds none, the round makes the device page's
@@ -234,7 +235,8 @@ private slots:
                  qPrintable(consoletest::errorsOf(QStringLiteral("LoginPage_Errors")).join(' ')));
         const double passwordMs = clock.nsecsElapsed() / 1e6;
         typeInto(QStringLiteral("VerificationPage_Code"), m_demo.code);
-        const int devices = baselineFirst ? baseline.value("devices").toInt() : 10000;
+        const int devices = baselineFirst ? baseline.value("devices").toInt()
+                                          : qEnvironmentVariableIntValue("KV_BENCH_DEVICES");
         turns.reset();
         clock.restart();
         clickItem(QStringLiteral("VerificationPage_Submit"));

@@ -11,7 +11,10 @@
 //             webrtcbin data channel opening on loopback, the RFB handshake
 //             and the first full update decoded from the same VNC server.
 //
-//   bench_journeys [signin|takeover|all=all] [rounds=5]
+// With a fleet size, the demo's generated company has that many devices
+// (10,000 by default).
+//
+//   bench_journeys [signin|takeover|all=all] [rounds=5] [fleet=10000]
 
 #include "bench/journeys/SignInJourney.h"
 #include "bench/journeys/TakeoverJourney.h"
@@ -19,7 +22,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -31,6 +38,35 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
     if (type >= QtWarningMsg)
         fprintf(stderr, "%s\n", qPrintable(text.left(400)));
+}
+
+// The demo fixture, with `fleet` generated devices when it is above 0 (the
+// fixture's own count otherwise); devices: how many the account then lists
+// at the least (the generated ones).
+QString fixtureWithFleet(const QTemporaryDir& dir, int fleet, int& devices)
+{
+    const QString builtIn = QStringLiteral(KV_SOURCE_DIR "/testsupport/demo/demo-fixture.json");
+    QFile file(builtIn);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QJsonObject fixture = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonArray companies = fixture.value("companies").toArray();
+    for (int i = 0; i < companies.size(); ++i) {
+        QJsonObject company = companies.at(i).toObject();
+        QJsonObject generate = company.value("generate").toObject();
+        if (generate.isEmpty())
+            continue;
+        if (fleet > 0)
+            generate.insert("count", fleet);
+        devices = generate.value("count").toInt();
+        company.insert("generate", generate);
+        companies[i] = company;
+    }
+    fixture.insert("companies", companies);
+    QFile out(dir.filePath(QStringLiteral("demo-fixture.json")));
+    if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(fixture).toJson()) <= 0)
+        return {};
+    return out.fileName();
 }
 
 } // namespace
@@ -50,13 +86,18 @@ int main(int argc, char** argv)
     const QString which = args.value(0, QStringLiteral("all"));
     const int rounds = std::max(1, args.value(1, QStringLiteral("5")).toInt());
     if (which != "all" && which != "signin" && which != "takeover") {
-        fprintf(stderr, "usage: bench_journeys [signin|takeover|all] [rounds]\n");
+        fprintf(stderr, "usage: bench_journeys [signin|takeover|all] [rounds] [fleet]\n");
         return 2;
     }
     QTemporaryDir dir;
     testsupport::demo::DemoService::Options options;
     options.folder = dir.filePath(QStringLiteral("demo"));
-    options.fixturePath = QStringLiteral(KV_SOURCE_DIR "/testsupport/demo/demo-fixture.json");
+    int devices = 0;
+    options.fixturePath = fixtureWithFleet(dir, args.value(2).toInt(), devices);
+    if (options.fixturePath.isEmpty()) {
+        fprintf(stderr, "the demo fixture could not be written\n");
+        return 1;
+    }
     options.programDir = QFileInfo(QStringLiteral(KV_FAKEPORTAL)).absolutePath();
     testsupport::demo::DemoService service(options);
     if (!service.start()) {
@@ -66,7 +107,7 @@ int main(int argc, char** argv)
     bool ok = true;
     if (which != "takeover")
         ok = bench::journeys::runSignIn(QDir(options.folder).filePath(QStringLiteral("service.json")),
-                                        QStringLiteral(KV_BENCH_CONSOLE), rounds)
+                                        QStringLiteral(KV_BENCH_CONSOLE), rounds, devices)
              && ok;
     if (which != "signin") {
         printf("\n");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -17,6 +19,39 @@ inline double median(std::vector<double> values)
 inline double ratio(double a, double b)
 {
     return b > 0 ? a / b : 0;
+}
+
+// The median of rounds with the lowest and the highest.
+struct Spread {
+    double median = 0;
+    double min = 0;
+    double max = 0;
+};
+
+inline Spread spreadOf(const std::vector<double>& values)
+{
+    if (values.empty())
+        return {};
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return {bench::median(values), *low, *high};
+}
+
+// Each round's a/b.
+inline std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b)
+{
+    std::vector<double> out;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        out.push_back(ratio(a[i], b[i]));
+    return out;
+}
+
+// "median [min-max]", each with the given decimals.
+inline std::string shown(const Spread& spread, int decimals = 1)
+{
+    char text[96];
+    snprintf(text, sizeof text, "%.*f [%.*f-%.*f]", decimals, spread.median, decimals, spread.min, decimals,
+             spread.max);
+    return text;
 }
 
 } // namespace bench

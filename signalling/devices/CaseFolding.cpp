@@ -1,7 +1,23 @@
 #include "signalling/devices/CaseFolding.h"
 
+namespace {
+
+bool isFolded(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.isSurrogate() || QChar::toCaseFolded(c.unicode()) != c.unicode())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString caseFolded(const QString& text)
 {
+    // Most names are folded already: they then share the text.
+    if (isFolded(text))
+        return text;
     QString folded;
     folded.reserve(text.size());
     const QChar* it = text.constData();

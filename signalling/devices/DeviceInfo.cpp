@@ -2,7 +2,6 @@
 
 #include "signalling/devices/DeviceInfoContext.h"
 
-
 namespace {
 
 const RemoteToolType kAllTools[] = {
@@ -60,13 +59,38 @@ QVariantMap DeviceInfo::TakeoverToolInfo::toVariant() const
     return map;
 }
 
-DeviceInfo::DeviceInfo()
+namespace {
+
+// Every tool Ready: one table that records share until one of them changes
+// a state (the hash is implicitly shared).
+const QHash<RemoteToolType, RemoteToolStatus>& readyToolStatuses()
 {
-    for (RemoteToolType tool : kAllTools)
-        toolStatuses.insert(tool, RemoteToolStatus::Ready);
-    toolInfos.insert(RemoteToolType::Takeover, std::make_shared<TakeoverToolInfo>());
-    toolInfos.insert(RemoteToolType::RemoteFile, std::make_shared<RemoteFileToolInfo>());
-    toolInfos.insert(RemoteToolType::RemoteDeviceInfo, std::make_shared<RemoteDeviceInfoToolInfo>());
+    static const QHash<RemoteToolType, RemoteToolStatus> ready = [] {
+        QHash<RemoteToolType, RemoteToolStatus> statuses;
+        for (RemoteToolType tool : kAllTools)
+            statuses.insert(tool, RemoteToolStatus::Ready);
+        return statuses;
+    }();
+    return ready;
+}
+
+// A record's three tool infos in one allocation; each pointer keeps the
+// block alive.
+struct ToolInfoBlock {
+    DeviceInfo::TakeoverToolInfo takeover;
+    DeviceInfo::RemoteFileToolInfo remoteFile;
+    DeviceInfo::RemoteDeviceInfoToolInfo remoteDeviceInfo;
+};
+
+} // namespace
+
+DeviceInfo::DeviceInfo()
+    : toolStatuses(readyToolStatuses())
+{
+    const auto block = std::make_shared<ToolInfoBlock>();
+    toolInfos.insert(RemoteToolType::Takeover, ToolInfoPtr(block, &block->takeover));
+    toolInfos.insert(RemoteToolType::RemoteFile, ToolInfoPtr(block, &block->remoteFile));
+    toolInfos.insert(RemoteToolType::RemoteDeviceInfo, ToolInfoPtr(block, &block->remoteDeviceInfo));
 }
 
 void DeviceInfo::recalculateStatuses()
@@ -189,4 +213,9 @@ bool DeviceInfo::hasSessionInProgress() const
         if (it.value() != RemoteToolStatus::Ready)
             return true;
     return false;
+}
+
+QString DeviceInfo::deviceJson() const
+{
+    return QString::fromUtf8(portalJson.text());
 }

@@ -4,6 +4,8 @@
 // plus the run-time state the console adds (presence, remote-tool sessions and
 // the status derived from both). A plain value type, copied freely.
 
+#include "signalling/devices/PortalJson.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QMap>
@@ -99,6 +101,8 @@ public:
 
     // friendlyName, else name, else "{name}".
     QString displayName() const;
+    // The portal's object as compact JSON text.
+    QString deviceJson() const;
     bool hasSessionInProgress() const;
 
     qint32 id = -1;
@@ -126,6 +130,7 @@ public:
     QMap<RemoteToolType, ToolInfoPtr> toolInfos;
     DeviceInfoStatus status = DeviceInfoStatus::Offline;
     XmppStatus xmppStatus = XmppStatusNone;
-    QString deviceJson;
+    // The portal's object, kept packed with the rest of its page.
+    PortalJson portalJson;
     bool hidden = false;
 };

@@ -1,6 +1,7 @@
 #include "signalling/devices/DeviceJsonParser.h"
 
 #include "signalling/devices/DeviceJsonKeys.h"
+#include "signalling/devices/SharedStrings.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -39,8 +40,13 @@ bool isPositiveNumber(const QJsonValue& value)
 
 QJsonObject DeviceJsonParser::strToQJsonObject(const QString& text)
 {
+    return utf8ToQJsonObject(text.toUtf8());
+}
+
+QJsonObject DeviceJsonParser::utf8ToQJsonObject(const QByteArray& text)
+{
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
         qDebug().noquote() << "Invalid JSON...\n";
         return {};
@@ -53,6 +59,14 @@ QJsonObject DeviceJsonParser::strToQJsonObject(const QString& text)
 }
 
 DeviceInfo DeviceJsonParser::parseDeviceInfo(const QJsonObject& device)
+{
+    SharedStrings strings;
+    DeviceInfo info = parseDeviceFields(device, strings);
+    info.portalJson = PortalJson::of(QJsonDocument(device).toJson(QJsonDocument::Compact));
+    return info;
+}
+
+DeviceInfo DeviceJsonParser::parseDeviceFields(const QJsonObject& device, SharedStrings& strings)
 {
     using namespace devicejson;
     DeviceInfo info;
@@ -77,34 +91,33 @@ DeviceInfo DeviceJsonParser::parseDeviceInfo(const QJsonObject& device)
     info.toolInfos.value(RemoteToolType::RemoteFile)->enabled = (tools & ToolTakeoverBit) != 0;
 
     info.friendlyName = device.value(FriendlyName).toString();
-    info.agentVersion = device.value(AgentVersion).toString();
+    info.agentVersion = strings.shared(device.value(AgentVersion).toString());
     info.jid = device.value(LoginOnXmpp).toString();
 
     const OwnerInfo owner = parseOwnerInfo(device.value(Owner).toObject());
     info.ownerId = owner.id;
-    info.ownerUsername = owner.username;
-    info.ownerEmail = owner.email;
+    info.ownerUsername = strings.shared(owner.username);
+    info.ownerEmail = strings.shared(owner.email);
 
     const CompanyInfo company = parseCompanyInfo(device.value(Company).toObject());
     info.companyId = company.id;
-    info.companyName = company.name;
-    info.companySubdomain = company.subdomain;
-    info.companyEmail = company.email;
+    info.companyName = strings.shared(company.name);
+    info.companySubdomain = strings.shared(company.subdomain);
+    info.companyEmail = strings.shared(company.email);
 
     const QJsonArray sessions = device.value(Sessions).toArray();
     const QString loggedInUser = device.value(LoggedInUser).toString();
     const bool engaged = device.value(CurrentEngagedUser).toBool();
     if (!sessions.isEmpty())
-        parseSessionsInfo(sessions, info.sessions, info.loggedInUser);
+        parseSessionsInfo(sessions, info.sessions, info.loggedInUser, strings);
     else if (!loggedInUser.isEmpty() && engaged)
-        info.loggedInUser = loggedInUser;
+        info.loggedInUser = strings.shared(loggedInUser);
 
     info.httpOnline = isPositiveNumber(device.value(HttpOnline));
     info.xmppOnline = isPositiveNumber(device.value(XmppOnline));
 
     // The parser never derives run-time state.
     info.xmppStatus = XmppStatusNone;
-    info.deviceJson = QString::fromUtf8(QJsonDocument(device).toJson(QJsonDocument::Compact));
     return info;
 }
 
@@ -130,6 +143,13 @@ DeviceJsonParser::CompanyInfo DeviceJsonParser::parseCompanyInfo(const QJsonObje
 void DeviceJsonParser::parseSessionsInfo(const QJsonArray& sessions, std::vector<SessionInfo>& out,
                                          QString& loggedInUser)
 {
+    SharedStrings strings;
+    parseSessionsInfo(sessions, out, loggedInUser, strings);
+}
+
+void DeviceJsonParser::parseSessionsInfo(const QJsonArray& sessions, std::vector<SessionInfo>& out,
+                                         QString& loggedInUser, SharedStrings& strings)
+{
     out.clear();
     out.reserve(size_t(sessions.size()));
 
@@ -138,7 +158,7 @@ void DeviceJsonParser::parseSessionsInfo(const QJsonArray& sessions, std::vector
     for (const QJsonValue& value : sessions) {
         const QJsonObject object = value.toObject();
         SessionInfo session;
-        session.userName = object.value(devicejson::UserName).toString();
+        session.userName = strings.shared(object.value(devicejson::UserName).toString());
         session.isActive = object.value(devicejson::IsActive).toBool();
         session.isConsole = object.value(devicejson::IsConsole).toBool();
         session.logonTime = QDateTime::fromSecsSinceEpoch(logonSeconds(object.value(devicejson::LogonTime)),

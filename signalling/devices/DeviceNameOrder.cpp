@@ -15,6 +15,15 @@ bool DeviceNameOrder::less(const NameRankedDevice* a, const NameRankedDevice* b)
     return x.mdmToken.compare(y.mdmToken) < 0;
 }
 
+DeviceNameOrder::NameKey DeviceNameOrder::NameKey::of(const QString& foldedName)
+{
+    NameKey key;
+    const int size = std::min(foldedName.size(), 4 * kWords);
+    for (int i = 0; i < size; ++i)
+        key.words[i / 4] |= quint64(foldedName.at(i).unicode()) << (16 * (3 - i % 4));
+    return key;
+}
+
 void DeviceNameOrder::place(NameRankedDevice* device)
 {
     if (device->awaitingPlace)
@@ -31,13 +40,20 @@ void DeviceNameOrder::remove(NameRankedDevice* device)
     }
     if (!device->inNameOrder)
         return;
-    // Ranks rise along the order, so a settled device is found by its rank.
-    auto at = std::lower_bound(m_order.begin(), m_order.end(), device->nameRank,
-                               [](const NameRankedDevice* d, quint32 rank) { return d->nameRank < rank; });
-    if (at == m_order.end() || *at != device)
-        at = std::find(m_order.begin(), m_order.end(), device);
-    m_order.erase(at);
+    const size_t at = find(device);
+    m_order.erase(m_order.begin() + std::ptrdiff_t(at));
+    m_keys.erase(m_keys.begin() + std::ptrdiff_t(at));
     device->inNameOrder = false;
+}
+
+size_t DeviceNameOrder::find(const NameRankedDevice* device) const
+{
+    // Ranks rise along the order, so a settled device is found by its rank.
+    const auto at = std::lower_bound(m_order.begin(), m_order.end(), device->nameRank,
+                                     [](const NameRankedDevice* d, quint32 rank) { return d->nameRank < rank; });
+    if (at != m_order.end() && *at == device)
+        return size_t(at - m_order.begin());
+    return size_t(std::find(m_order.begin(), m_order.end(), device) - m_order.begin());
 }
 
 void DeviceNameOrder::clear()
@@ -47,39 +63,169 @@ void DeviceNameOrder::clear()
     for (NameRankedDevice* device : m_waiting)
         device->awaitingPlace = false;
     m_order.clear();
+    m_keys.clear();
     m_waiting.clear();
+    m_rankLimit = 0;
+    ++m_generation;
 }
 
-bool DeviceNameOrder::settle(const std::function<void(NameRankedDevice*)>& ranked)
+namespace {
+
+// The rank space is this many times the devices when they are ranked anew,
+// and is ranked anew when they fill half of it.
+constexpr qint64 kSpacePerDevice = 4;
+constexpr qint64 kSmallestSpace = 64;
+
+} // namespace
+
+void DeviceNameOrder::takeOutMoved()
+{
+    std::vector<NameRankedDevice*> moved;
+    for (NameRankedDevice* device : m_waiting) {
+        if (device->inNameOrder)
+            moved.push_back(device);
+    }
+    if (moved.empty())
+        return;
+    if (moved.size() > 64) {
+        size_t kept = 0;
+        for (size_t i = 0; i < m_order.size(); ++i) {
+            if (m_order[i]->awaitingPlace)
+                continue;
+            m_order[kept] = m_order[i];
+            m_keys[kept] = m_keys[i];
+            ++kept;
+        }
+        m_order.resize(kept);
+        m_keys.resize(kept);
+    } else {
+        for (NameRankedDevice* device : moved) {
+            device->awaitingPlace = false;
+            remove(device);
+            device->awaitingPlace = true;
+        }
+    }
+    for (NameRankedDevice* device : moved)
+        device->inNameOrder = false;
+}
+
+bool DeviceNameOrder::settle(const Ranked& ranked)
 {
     if (m_waiting.empty())
         return false;
 
-    // Devices that moved leave their old place first.
-    m_order.erase(std::remove_if(m_order.begin(), m_order.end(),
-                                 [](const NameRankedDevice* d) { return d->awaitingPlace; }),
-                  m_order.end());
-    std::sort(m_waiting.begin(), m_waiting.end(), less);
+    takeOutMoved();
+    std::vector<std::pair<NameKey, NameRankedDevice*>> waiting;
+    waiting.reserve(m_waiting.size());
+    for (NameRankedDevice* device : m_waiting)
+        waiting.emplace_back(NameKey::of(device->foldedDisplayName), device);
+    std::sort(waiting.begin(), waiting.end(), [](const auto& a, const auto& b) {
+        return keyedLess(a.first, a.second, b.first, b.second);
+    });
 
     std::vector<NameRankedDevice*> merged;
-    merged.reserve(m_order.size() + m_waiting.size());
-    auto from = m_order.begin();
-    for (NameRankedDevice* device : m_waiting) {
-        const auto to = std::upper_bound(from, m_order.end(), device, less);
-        merged.insert(merged.end(), from, to);
+    std::vector<NameKey> mergedKeys;
+    merged.reserve(m_order.size() + waiting.size());
+    mergedKeys.reserve(merged.capacity());
+    size_t from = 0;
+    for (const auto& [key, device] : waiting) {
+        // The first listed device after this one, from where the last one went.
+        size_t low = from;
+        size_t high = m_order.size();
+        while (low < high) {
+            const size_t mid = low + (high - low) / 2;
+            if (keyedLess(key, device, m_keys[mid], m_order[mid]))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        merged.insert(merged.end(), m_order.begin() + std::ptrdiff_t(from), m_order.begin() + std::ptrdiff_t(low));
+        mergedKeys.insert(mergedKeys.end(), m_keys.begin() + std::ptrdiff_t(from), m_keys.begin() + std::ptrdiff_t(low));
         merged.push_back(device);
-        from = to;
+        mergedKeys.push_back(key);
+        from = low;
     }
-    merged.insert(merged.end(), from, m_order.end());
+    merged.insert(merged.end(), m_order.begin() + std::ptrdiff_t(from), m_order.end());
+    mergedKeys.insert(mergedKeys.end(), m_keys.begin() + std::ptrdiff_t(from), m_keys.end());
     m_order.swap(merged);
-    m_waiting.clear();
+    m_keys.swap(mergedKeys);
 
-    for (size_t i = 0; i < m_order.size(); ++i) {
-        NameRankedDevice* device = m_order[i];
-        device->nameRank = quint32(i);
+    if (qint64(m_order.size()) * 2 > qint64(m_rankLimit)) {
+        rankAll(ranked);
+    } else {
+        for (size_t i = 0; i < m_order.size();) {
+            if (!m_order[i]->awaitingPlace) {
+                ++i;
+                continue;
+            }
+            size_t last = i;
+            while (last < m_order.size() && m_order[last]->awaitingPlace)
+                ++last;
+            // A stretch ranked anew with the run is no longer waiting.
+            rankRun(i, last, ranked);
+            i = last;
+        }
+    }
+    for (NameRankedDevice* device : m_waiting) {
         device->inNameOrder = true;
         device->awaitingPlace = false;
+    }
+    m_waiting.clear();
+    return true;
+}
+
+void DeviceNameOrder::rankRun(size_t first, size_t last, const Ranked& ranked)
+{
+    const size_t count = m_order.size();
+    auto rankBelow = [this](size_t at) { return at == 0 ? qint64(-1) : qint64(m_order[at - 1]->nameRank); };
+    auto rankAbove = [this, count](size_t at) { return at >= count ? qint64(m_rankLimit) : qint64(m_order[at]->nameRank); };
+    if (rankAbove(last) - rankBelow(first) - 1 >= qint64(last - first)) {
+        rankEvenly(first, last, rankBelow(first), rankAbove(last), ranked);
+        return;
+    }
+    // Crowded: widen the stretch until it has room for twice its devices.
+    // Devices to the right that still wait are taken in: they have no rank.
+    size_t width = last - first;
+    while (true) {
+        first = first > width ? first - width : 0;
+        last = std::min(count, last + width);
+        while (last < count && m_order[last]->awaitingPlace)
+            ++last;
+        const qint64 room = rankAbove(last) - rankBelow(first) - 1;
+        const bool whole = first == 0 && last == count;
+        if (room >= 2 * qint64(last - first) || (whole && room >= qint64(last - first))) {
+            rankEvenly(first, last, rankBelow(first), rankAbove(last), ranked);
+            for (size_t i = first; i < last; ++i)
+                m_order[i]->awaitingPlace = false;
+            return;
+        }
+        if (whole) {
+            rankAll(ranked);
+            return;
+        }
+        width *= 2;
+    }
+}
+
+void DeviceNameOrder::rankEvenly(size_t first, size_t last, qint64 below, qint64 above, const Ranked& ranked)
+{
+    const qint64 devices = qint64(last - first);
+    const qint64 span = above - below;
+    for (size_t i = first; i < last; ++i) {
+        const quint32 rank = quint32(below + (qint64(i - first) + 1) * span / (devices + 1));
+        NameRankedDevice* device = m_order[i];
+        if (device->nameRank == rank && !device->awaitingPlace)
+            continue;
+        device->nameRank = rank;
         ranked(device);
     }
-    return true;
+}
+
+void DeviceNameOrder::rankAll(const Ranked& ranked)
+{
+    m_rankLimit = quint32(std::max(kSmallestSpace, kSpacePerDevice * qint64(m_order.size())));
+    ++m_generation;
+    rankEvenly(0, m_order.size(), -1, qint64(m_rankLimit), ranked);
+    for (NameRankedDevice* device : m_order)
+        device->awaitingPlace = false;
 }

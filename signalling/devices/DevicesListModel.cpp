@@ -43,6 +43,8 @@ DevicesListModel::DevicesListModel(QObject* parent)
     m_gatheringTimer.setSingleShot(true);
     m_gatheringTimer.setInterval(kChangeGatheringMs);
     connect(&m_gatheringTimer, &QTimer::timeout, this, &DevicesListModel::flushPendingChanges);
+    // Pages come one after another: one reader keeps them in order.
+    m_readers.setMaxThreadCount(1);
     m_deviceMap.max_load_factor(1.0f);
     m_roles = {
         {DisplayNameRole, "display_name"},
@@ -103,12 +105,22 @@ void DevicesListModel::store(Entry& entry, const DeviceInfo& device)
     else if (entry.info.get() != &device)
         *entry.info = device;
     entry.foldedDisplayName = foldedName;
+    recount(entry);
     if (entry.row < 0)
         return;
     if (moves)
         m_nameOrder.place(&entry);
     m_rowKeys[size_t(entry.row)] = DeviceRowKey::fromDevice(*entry.info, foldedName);
     refreshSortWord(entry);
+}
+
+void DevicesListModel::recount(Entry& entry)
+{
+    const bool online = entry.info->status != DeviceInfoStatus::Offline;
+    if (online == entry.countedOnline)
+        return;
+    entry.countedOnline = online;
+    m_onlineRecords += online ? 1 : -1;
 }
 
 void DevicesListModel::renumberRowsFrom(int row)
@@ -125,7 +137,10 @@ void DevicesListModel::refreshSortWord(const Entry& entry)
 
 void DevicesListModel::settleNameOrder()
 {
-    m_nameOrder.settle([this](NameRankedDevice* device) { refreshSortWord(*static_cast<Entry*>(device)); });
+    m_nameOrder.settle([this](NameRankedDevice* device) {
+        refreshSortWord(*static_cast<Entry*>(device));
+        ++m_rankChanges;
+    });
 }
 
 std::shared_ptr<DeviceInfo> DevicesListModel::getDeviceInfo(const QString& token) const
@@ -280,17 +295,17 @@ void DevicesListModel::signalChanged(const Entry& entry, ChangeScope scope)
 
 void DevicesListModel::insertDevice(int row, const DeviceInfo& device)
 {
-    std::list<DeviceInfo> devices{device};
+    std::vector<DeviceInfo> devices{device};
     insertRecords(row, devices);
 }
 
 void DevicesListModel::insertDevice(int row, const std::list<DeviceInfo>& devices)
 {
-    std::list<DeviceInfo> copies = devices;
+    std::vector<DeviceInfo> copies(devices.begin(), devices.end());
     insertRecords(row, copies);
 }
 
-void DevicesListModel::insertRecords(int row, std::list<DeviceInfo>& devices)
+void DevicesListModel::insertRecords(int row, std::vector<DeviceInfo>& devices)
 {
     if (devices.empty())
         return;
@@ -335,24 +350,14 @@ void DevicesListModel::insertRecords(int row, std::list<DeviceInfo>& devices)
         m_nameOrder.place(entry);
     }
 
-    // A large block among existing rows would have a sorting proxy place
-    // every row on its own, each a pass over all of its rows; views re-read
-    // the whole list once instead.
-    const bool asReset = count > 0 && block.size() > size_t(kRowByRowChangeLimit);
-    if (asReset)
-        beginResetModel();
-    else
-        beginInsertRows(QModelIndex(), row, row + int(block.size()) - 1);
+    beginInsertRows(QModelIndex(), row, row + int(block.size()) - 1);
     m_rows.insert(m_rows.begin() + row, block.begin(), block.end());
     m_rowKeys.insert(m_rowKeys.begin() + row, std::make_move_iterator(keys.begin()),
                      std::make_move_iterator(keys.end()));
     m_sortWords.insert(m_sortWords.begin() + row, block.size(), 0u);
     renumberRowsFrom(row);
     settleNameOrder();
-    if (asReset)
-        endResetModel();
-    else
-        endInsertRows();
+    endInsertRows();
 }
 
 void DevicesListModel::removeDevice(const QString& token, bool erase)
@@ -370,6 +375,8 @@ void DevicesListModel::removeDevice(const QString& token, bool erase)
     m_nameOrder.remove(entry);
     renumberRowsFrom(row);
     if (erase) {
+        if (entry->countedOnline)
+            --m_onlineRecords;
         m_deviceMap.erase(token);
     } else {
         entry->row = kNoRow;
@@ -407,6 +414,7 @@ void DevicesListModel::clearDevices()
     m_gatheringTimer.stop();
     if (m_rows.empty())
         return;
+    m_onlineRecords = 0;
     beginRemoveRows(QModelIndex(), 0, int(m_rows.size()) - 1);
     m_rows.clear();
     m_sortWords.clear();
@@ -473,7 +481,7 @@ void DevicesListModel::updateImmediately(ScopeOfDevciesInfo& devices, ChangeScop
 
     // Rows that have a place change in place too (the proxy re-filters and
     // re-sorts them from the change); unknown or hidden devices get a row.
-    std::list<DeviceInfo> toInsert;
+    std::vector<DeviceInfo> toInsert;
     for (const DeviceInfo& device : devices) {
         Entry* entry = device.mdmToken.isEmpty() ? nullptr : findEntry(device.mdmToken);
         if (!entry || entry->row < 0) {
@@ -510,6 +518,7 @@ bool DevicesListModel::setDeviceXmppStatus(const QString& token, XmppStatus stat
     if (changed) {
         device.xmppStatus = status;
         device.recalculateStatuses();
+        recount(*entry);
     }
 
     if (entry->row < 0) {
@@ -559,22 +568,22 @@ void DevicesListModel::onRefresh()
 
 void DevicesListModel::setListData(QString unit, int statusCode)
 {
-    setList(DeviceJsonParser::strToQJsonObject(unit).value(devicejson::Data).toArray(), statusCode);
+    const QByteArray body = unit.toUtf8();
+    setList(DevicePage::devicesOf(body, DeviceJsonParser::utf8ToQJsonObject(body)), statusCode);
 }
 
-void DevicesListModel::setList(const QJsonArray& data, int statusCode)
+void DevicesListModel::setList(std::vector<DeviceInfo> data, int statusCode)
 {
     DeviceMap oldMap;
     oldMap.swap(m_deviceMap);
     m_deviceMap.max_load_factor(1.0f);
+    m_onlineRecords = 0;
     if (!m_rows.empty())
         clearDevices();
     m_pending.clear();
 
     m_deviceMap.reserve(size_t(data.size()));
-    std::list<DeviceInfo> devices;
-    for (const QJsonValue& value : data) {
-        DeviceInfo device = DeviceJsonParser::parseDeviceInfo(value.toObject());
+    for (DeviceInfo& device : data) {
         const auto old = oldMap.find(device.mdmToken);
         if (old != oldMap.end() && old->second.info) {
             device.applyStatesFromDevice(*old->second.info);
@@ -582,10 +591,9 @@ void DevicesListModel::setList(const QJsonArray& data, int statusCode)
                     + QString::number(int(device.status));
             oldMap.erase(old);
         }
-        devices.push_back(std::move(device));
     }
 
-    insertRecords(0, devices);
+    insertRecords(0, data);
 
     for (const auto& item : oldMap) {
         if (item.second.info && item.second.info->hasSessionInProgress()) {
@@ -606,12 +614,14 @@ void DevicesListModel::updateListData(QString responseJsonStr)
 {
     // Not the body itself: a page of thousands of devices is megabytes.
     qDebug() << "updateListData called with" << responseJsonStr.size() << "characters";
-    updateList(DeviceJsonParser::strToQJsonObject(responseJsonStr));
+    const QByteArray body = responseJsonStr.toUtf8();
+    const QJsonObject response = DeviceJsonParser::utf8ToQJsonObject(body);
+    updateList(DevicePage::devicesOf(body, response), response.value(devicejson::Info).toArray());
 }
 
-QObject* DevicesListModel::readPage(const QString& text) const
+QObject* DevicesListModel::readPage(const QString& text)
 {
-    return DevicePage::read(text);
+    return DevicePage::readLater(text, m_readers, *this);
 }
 
 void DevicesListModel::loadPage(QObject* page, bool replace)
@@ -621,27 +631,28 @@ void DevicesListModel::loadPage(QObject* page, bool replace)
         qWarning() << "loadPage: not a device page";
         return;
     }
-    const QJsonObject answer = read->takeAnswer();
-    if (answer.isEmpty()) {
-        qWarning() << "loadPage: the page was loaded before";
+    std::vector<DeviceInfo> devices;
+    QJsonArray info;
+    if (!read->take(devices, info)) {
+        qWarning() << "loadPage: the page is not read, no page, or was loaded before";
         return;
     }
     if (replace)
-        setList(answer.value(devicejson::Data).toArray(), 0);
+        setList(std::move(devices), 0);
     else
-        updateList(answer);
+        updateList(std::move(devices), info);
 }
 
-void DevicesListModel::updateList(const QJsonObject& response)
+void DevicesListModel::updateList(std::vector<DeviceInfo> devices, const QJsonArray& info)
 {
     auto report = std::make_shared<ChangedDeviceInfoList>();
-    std::list<DeviceInfo> newDevices;
+    report->reserve(int(devices.size()));
+    std::vector<DeviceInfo> newDevices;
     ScopeOfDevciesInfo updatedDevices;
     QStringList removedTokens;
     QSet<QString> seen;
 
-    for (const QJsonValue& value : response.value(devicejson::Data).toArray()) {
-        DeviceInfo device = DeviceJsonParser::parseDeviceInfo(value.toObject());
+    for (DeviceInfo& device : devices) {
         if (device.mdmToken.isEmpty()) {
             qWarning() << "Device without token ignored, id:" << device.id;
             continue;
@@ -667,7 +678,7 @@ void DevicesListModel::updateList(const QJsonObject& response)
         }
     }
 
-    for (const QJsonValue& value : response.value(devicejson::Info).toArray()) {
+    for (const QJsonValue& value : info) {
         const QString token = value.toString();
         if (!seen.contains(token))
             removedTokens.append(token);
@@ -744,7 +755,7 @@ QVariant DevicesListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case DisplayNameRole: return device.displayName();
     case NameRole: return device.name;
-    case DeviceInfoJsonRole: return device.deviceJson;
+    case DeviceInfoJsonRole: return device.deviceJson();
     case IdRole: return device.id;
     case MdmTokenRole: return device.mdmToken;
     case FriendlyNameRole: return device.friendlyName;

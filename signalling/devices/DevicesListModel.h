@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
@@ -56,9 +57,8 @@ public:
         UsersSummaryRole,
     };
 
-    // Up to this many rows changed in one burst, or added to a list that has
-    // rows, are announced row by row or as one block; more are announced as
-    // one layout change (changes) or one reset (additions).
+    // Up to this many rows changed in one burst are announced row by row;
+    // more are announced as one layout change.
     static constexpr int kRowByRowChangeLimit = 100;
     // From this many dropped records on, they are released on a pool thread.
     static constexpr int kBackgroundReleaseMinimum = 5000;
@@ -70,10 +70,11 @@ public:
 
     Q_INVOKABLE void setListData(QString unit, int statusCode = 0);
     Q_INVOKABLE void updateListData(QString responseJsonStr);
-    // A device page of the portal, its body as received, read for
-    // loadPage: null when it is no page (no JSON object with a "data" list).
-    Q_INVOKABLE QObject* readPage(const QString& text) const;
-    // Loads the devices of a page from readPage, replacing the list as
+    // A device page of the portal, its body as received, read on a worker
+    // for loadPage: the page says `read` when it is (isPage false when it is
+    // no JSON object with a "data" list).
+    Q_INVOKABLE QObject* readPage(const QString& text);
+    // Loads the devices of a page that readPage read, replacing the list as
     // setListData does or merged into it as updateListData does; a page
     // loads once.
     Q_INVOKABLE void loadPage(QObject* page, bool replace);
@@ -119,6 +120,19 @@ public:
     // kOfflineSortBit set for an Offline device. Valid rows only.
     static constexpr quint32 kOfflineSortBit = 0x80000000u;
     quint32 sortWord(int row) const { return m_sortWords[size_t(row)]; }
+    // Every rank in the sort words is below this bound.
+    quint32 rankLimit() const { return m_nameOrder.rankLimit(); }
+    // Changes whenever the ranks are renumbered: sort words of different
+    // generations don't compare.
+    quint64 orderGeneration() const { return m_nameOrder.generation(); }
+    // Ranks devices whose name order changed, without announcing anything.
+    void settleOrder() { settleNameOrder(); }
+    // Counts the devices ranked anew: while it stays, no rank moved.
+    quint64 rankChanges() const { return m_rankChanges; }
+
+    // Records that are not Offline, hidden ones included; all records.
+    int onlineRecordCount() const { return m_onlineRecords; }
+    int recordCount() const { return int(m_deviceMap.size()); }
 
     QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -143,6 +157,7 @@ private:
 
     struct Entry : NameRankedDevice {
         int row = kNoRow;
+        bool countedOnline = false; // counted in m_onlineRecords
         bool changePending = false;
         bool wholeRecordPending = false;
     };
@@ -156,14 +171,16 @@ private:
     };
     using DeviceMap = std::unordered_map<QString, Entry, TokenHash>;
 
-    void setList(const QJsonArray& devices, int statusCode);
-    void updateList(const QJsonObject& response);
+    void setList(std::vector<DeviceInfo> devices, int statusCode);
+    void updateList(std::vector<DeviceInfo> devices, const QJsonArray& info);
 
     Entry* findEntry(const QString& token);
     const Entry* findEntry(const QString& token) const;
     void store(Entry& entry, const DeviceInfo& device);
+    // Follows a change of the record's status in the online count.
+    void recount(Entry& entry);
     // insertDevice() that may take the records over from the list.
-    void insertRecords(int row, std::list<DeviceInfo>& devices);
+    void insertRecords(int row, std::vector<DeviceInfo>& devices);
     void releaseRecords(DeviceMap&& records, std::vector<DeviceRowKey>&& keys);
     void renumberRowsFrom(int row);
     void refreshSortWord(const Entry& entry);
@@ -185,8 +202,12 @@ private:
     QHash<int, QByteArray> m_roles;
     QVector<int> m_allRoles;
     QString m_selectedDevice;
+    int m_onlineRecords = 0;
+    quint64 m_rankChanges = 0;
     std::vector<Entry*> m_pending;
     QTimer m_gatheringTimer;
     std::shared_ptr<DeviceInfo> m_notFound;
     std::shared_ptr<DeviceInfo> m_notFoundRow;
+    // Reads pages; last, so that its tasks end before anything else goes.
+    QThreadPool m_readers;
 };

@@ -122,7 +122,7 @@ private slots:
         QVERIFY(a.isEqualData(b));
 
         b.xmppOnline = true;
-        b.deviceJson = "{}";
+        b.portalJson = PortalJson::of("{}");
         b.toolStatuses[RemoteToolType::Takeover] = TS::Connected;
         b.hidden = true;
         QVERIFY(a.isEqualData(b));

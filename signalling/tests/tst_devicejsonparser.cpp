@@ -43,9 +43,9 @@ private slots:
         QVERIFY(d.xmppOnline);
         QCOMPARE(d.xmppStatus, XmppStatusNone);
         QCOMPARE(d.status, DeviceInfoStatus::Offline);
-        const QJsonObject json = QJsonDocument::fromJson(d.deviceJson.toUtf8()).object();
+        const QJsonObject json = QJsonDocument::fromJson(d.deviceJson().toUtf8()).object();
         QCOMPARE(json.value("extra").toArray().size(), 2); // the whole object, compact
-        QVERIFY(!d.deviceJson.contains('\n'));
+        QVERIFY(!d.deviceJson().contains('\n'));
     }
 
     void toolsBits_data()
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(d.id, 0);
         QCOMPARE(d.ownerId, 0);
         QCOMPARE(d.companyId, 0);
-        QCOMPARE(d.deviceJson, QString("{}"));
+        QCOMPARE(d.deviceJson(), QString("{}"));
 
         QTest::ignoreMessage(QtDebugMsg, "Invalid JSON...\n");
         QVERIFY(DeviceJsonParser::strToQJsonObject("{\"id\": ").isEmpty());

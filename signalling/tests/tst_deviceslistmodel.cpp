@@ -341,9 +341,9 @@ private slots:
         model.updateDeviceItem(ghost);
     }
 
-    // A page is read once, for the paging and then for the list: reading
-    // tells its tokens and pagination and loads nothing; a body that is no
-    // page reads as none.
+    // A page is read once, on a worker, for the paging and then for the
+    // list: reading tells its tokens and pagination and loads nothing; a
+    // body that is no page reads as none.
     void readPage_data()
     {
         QTest::addColumn<QString>("text");
@@ -372,13 +372,65 @@ private slots:
         model.setListData(abcList());
         QSignalSpy updated(&model, &DevicesListModel::sigDataUpdated);
         const std::unique_ptr<QObject> page(model.readPage(text));
-        QCOMPARE(page != nullptr, isPage);
+        QVERIFY(page);
+        QVERIFY(!page->property("isRead").toBool());
+        QSignalSpy scanned(page.get(), SIGNAL(scanned()));
+        QSignalSpy read(page.get(), SIGNAL(read()));
+        QVERIFY(read.wait());
+        QVERIFY(page->property("isRead").toBool());
+        // What the paging needs is told first.
+        QCOMPARE(scanned.count(), 1);
+        QVERIFY(page->property("isScanned").toBool());
+        QCOMPARE(page->property("isPage").toBool(), isPage);
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(updated.count(), 0);
-        if (!page)
+        if (!isPage)
             return;
         QTEST(page->property("tokens").toJsonArray(), "tokens");
         QTEST(page->property("pagination").toJsonValue(), "pagination");
+    }
+
+    static std::unique_ptr<QObject> readPage(DevicesListModel& model, const QString& text)
+    {
+        std::unique_ptr<QObject> page(model.readPage(text));
+        QSignalSpy read(page.get(), SIGNAL(read()));
+        if (!page->property("isRead").toBool())
+            read.wait();
+        return page;
+    }
+
+    // Each row gives back its device's whole portal object, whichever way
+    // its page came: read on the worker or handed over as text.
+    void everyRowGivesBackItsWholeObject()
+    {
+        QJsonArray devices;
+        for (int i = 0; i < 60; ++i) {
+            devices.append(device(QString("t%1").arg(i), QString("n\u00e9 %1 \"q\" {x}").arg(i), i + 1,
+                                  {{"extra", QJsonArray{i, QString("v%1").arg(i), QJsonObject{{"k", i % 2 == 0}}}},
+                                   {"xmpp_online", i % 3}}));
+        }
+        // Compact, and as a portal may write it: spaced out, keys unsorted,
+        // a second list member before "data".
+        QString spaced = QString::fromUtf8(QJsonDocument(QJsonObject{{"data", devices}}).toJson(QJsonDocument::Indented));
+        spaced.replace("\"mdm_token\": ", "\"zz\": [1, {\"a\": \"]\"}], \"mdm_token\": ");
+        spaced.insert(1, "\"info\": [\"x\"], ");
+        for (const QString& text : {list(devices), spaced})
+        for (const bool onWorker : {true, false}) {
+            DevicesListModel model;
+            if (onWorker)
+                model.loadPage(readPage(model, text).get(), true);
+            else
+                model.setListData(text);
+            QCOMPARE(model.rowCount(), 60);
+            for (int row = 0; row < model.rowCount(); ++row) {
+                QJsonObject given = devices.at(59 - row).toObject();
+                if (text != list(devices))
+                    given.insert("zz", QJsonArray{1, QJsonObject{{"a", "]"}}});
+                const QString json = model.data(model.index(row), DevicesListModel::DeviceInfoJsonRole).toString();
+                QCOMPARE(QJsonDocument::fromJson(json.toUtf8()).object(), given);
+                QCOMPARE(json, fixtures::text(given));
+            }
+        }
     }
 
     void loadPageReplacesOrMerges()
@@ -390,16 +442,23 @@ private slots:
         QSignalSpy present(&model, &DevicesListModel::sigDataPresent);
         QSignalSpy closing(&model, &DevicesListModel::sigClosingSession);
 
-        const std::unique_ptr<QObject> merged(model.readPage(list({device("B", "bravo 2", 2), device("D", "delta", 4)})));
+        const auto merged = readPage(model, list({device("B", "bravo 2", 2), device("D", "delta", 4)}, {"A"}));
         model.loadPage(merged.get(), false);
         QCOMPARE(updated.count(), 1);
-        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.getDeviceInfo("B")->name, QString("bravo 2"));
         QCOMPARE(model.getTokensList().last(), QString("D"));
+        QVERIFY(!model.contains("A"));
 
-        // A page loads once; what is not a page loads nothing.
-        QTest::ignoreMessage(QtWarningMsg, "loadPage: the page was loaded before");
+        // A page loads once; what is not a page, or not read yet, loads nothing.
+        const char* refused = "loadPage: the page is not read, no page, or was loaded before";
+        QTest::ignoreMessage(QtWarningMsg, refused);
         model.loadPage(merged.get(), false);
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        model.loadPage(readPage(model, "[]").get(), false);
+        const std::unique_ptr<QObject> unread(model.readPage(list({device("Z", "zulu", 26)})));
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        model.loadPage(unread.get(), false);
         QTest::ignoreMessage(QtWarningMsg, "loadPage: not a device page");
         QObject other;
         model.loadPage(&other, true);
@@ -407,14 +466,26 @@ private slots:
         model.loadPage(nullptr, true);
         QCOMPARE(updated.count(), 1);
         QCOMPARE(present.count(), 0);
-        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.rowCount(), 3);
 
-        const std::unique_ptr<QObject> replacing(model.readPage(list({device("E", "echo", 5)})));
+        const auto replacing = readPage(model, list({device("E", "echo", 5)}));
         model.loadPage(replacing.get(), true);
         QCOMPARE(present.count(), 1);
         QCOMPARE(model.getTokensList(), QStringList{"E"});
         QCOMPARE(closing.count(), 1);
         QCOMPARE(closing.at(0).at(0).toString(), QString("C"));
+    }
+
+    // A page still being read when its list goes away is dropped quietly.
+    void aPageOutlivesNoModel()
+    {
+        std::unique_ptr<QObject> page;
+        {
+            DevicesListModel model;
+            page.reset(model.readPage(list({device("A", "alpha", 1)})));
+        }
+        QTest::qWait(20);
+        QVERIFY(!page->property("isRead").toBool());
     }
 
     void passesTheModelTester()
@@ -435,14 +506,19 @@ private slots:
         model.flushPendingChanges();
         model.setDeviceSessionStatus("B", RemoteToolType::Takeover, RemoteToolStatus::Connected);
 
-        // A large page among existing rows is one reset; the rows still come in reverse.
+        // A large page among existing rows is one insertion at the end; the
+        // rows still come in reverse.
         QJsonArray page;
         for (int i = 0; i < 2 * DevicesListModel::kRowByRowChangeLimit; ++i)
             page.append(device(QString("p%1").arg(i), QString("p%1").arg(i), 1000 + i));
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         const int before = model.rowCount();
         model.updateListData(list(page));
-        QCOMPARE(reset.count(), 1);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.at(0).at(1).toInt(), before);
+        QCOMPARE(inserted.at(0).at(2).toInt(), before + page.size() - 1);
         QCOMPARE(model.rowCount(), before + page.size());
         QCOMPARE(model.getTokensList().last(), QString("p0"));
 

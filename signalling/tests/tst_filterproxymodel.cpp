@@ -1,3 +1,4 @@
+#include "signalling/devices/DeviceJsonParser.h"
 #include "signalling/devices/FilterProxyModel.h"
 #include "signalling/tests/DeviceFixtures.h"
 #include "testsupport/TestMain.h"
@@ -46,6 +47,15 @@ class TestFilterProxyModel : public QObject {
         model.setDeviceXmppStatus("d", XmppStatusAvailable);
         model.setDeviceSessionStatus("c", RemoteToolType::Takeover, RemoteToolStatus::Connected);
         model.flushPendingChanges();
+    }
+
+    // Devices t<first> on, their names scattered against tokens and ids.
+    static QString scatteredPage(int first, int count)
+    {
+        QJsonArray data;
+        for (int i = first; i < first + count; ++i)
+            data.append(device(QString("t%1").arg(i), QString("n%1").arg((i * 7919) % 10007, 5, 10, QChar('0')), i + 1));
+        return list(data);
     }
 
 private slots:
@@ -207,15 +217,9 @@ private slots:
         DevicesListModel model;
         FilterProxyModel proxy(model);
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        auto page = [](int first, int count) {
-            QJsonArray data;
-            for (int i = first; i < first + count; ++i)
-                data.append(device(QString("t%1").arg(i), QString("n%1").arg((i * 7919) % 10007), i + 1));
-            return list(data);
-        };
         proxy.sort();
-        proxy.setListData(page(0, 3000));
-        proxy.updateListData(page(3000, 3000)); // a large page among existing rows
+        proxy.setListData(scatteredPage(0, 3000));
+        proxy.updateListData(scatteredPage(3000, 3000)); // a large page among existing rows
         QCOMPARE(proxy.rowCount(), 6000);
         for (int i = 0; i < 6000; i += 3)
             model.setDeviceXmppStatus(QString("t%1").arg(i), XmppStatusAvailable);
@@ -225,12 +229,12 @@ private slots:
 
         // Records shared with others outlive the list; the rest go in the background.
         const auto kept = model.getDeviceInfo("t3");
-        proxy.setListData(page(5000, 100));
+        proxy.setListData(scatteredPage(5000, 100));
         QCOMPARE(proxy.rowCount(), 100);
         QCOMPARE(kept->status, DeviceInfoStatus::Ready);
         QCOMPARE(model.getDeviceInfo("t5002")->xmppStatus, XmppStatusNone);
         QCOMPARE(model.getDeviceInfo("t5004")->xmppStatus, XmppStatusAvailable);
-        model.updateListData(page(0, 6000));
+        model.updateListData(scatteredPage(0, 6000));
         model.clearDevices();
         QCOMPARE(proxy.rowCount(), 0);
         QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
@@ -329,6 +333,185 @@ private slots:
         QCOMPARE(proxy.rowCount(), 500);
         QCOMPARE(shown(proxy).first(), QString("t000"));
         QCOMPARE(shown(proxy).at(1), QString("t001"));
+    }
+
+    // A later page goes to its places in the sorted view: scattered rows as
+    // one block and one re-sort of the rows shown, a few as insertions at
+    // their places; never a reset, which would rebuild every row's delegate.
+    void laterPagesAreInsertedAtTheirPlaces()
+    {
+        DevicesListModel model;
+        FilterProxyModel proxy(model);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        proxy.setListData(scatteredPage(0, 300));
+        proxy.sort();
+        QSignalSpy reset(&proxy, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&proxy, &QAbstractItemModel::rowsInserted);
+        proxy.updateListData(scatteredPage(300, 300));
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(proxy.rowCount(), 600);
+        QStringList names;
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            names << proxy.data(proxy.index(row, 0), DevicesListModel::NameRole).toString();
+        QStringList sortedNames = names;
+        sortedNames.sort();
+        QCOMPARE(names, sortedNames);
+
+        // Two new devices, each told at its own place.
+        inserted.clear();
+        proxy.updateListData(list({device("x1", "a-first", 9001), device("x2", "z-last", 9002)}));
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(inserted.count(), 2);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 0);
+        QCOMPARE(inserted.at(1).at(1).toInt(), 601);
+        QCOMPARE(shown(proxy).first(), QString("x1"));
+        QCOMPARE(shown(proxy).last(), QString("x2"));
+        QVERIFY(!QTest::currentTestFailed());
+    }
+
+    // A later page takes free ranks between the devices already listed:
+    // the rows that were there keep their sort words, so that a page costs
+    // the same whatever the list holds.
+    void laterPagesKeepTheRanksOfTheListedRows()
+    {
+        DevicesListModel model;
+        FilterProxyModel proxy(model);
+        proxy.setListData(scatteredPage(0, 1000));
+        proxy.sort();
+        std::vector<quint32> words;
+        for (int row = 0; row < model.rowCount(); ++row)
+            words.push_back(model.sortWord(row));
+        const quint64 generation = model.orderGeneration();
+        proxy.updateListData(scatteredPage(1000, 300));
+        QCOMPARE(model.rowCount(), 1300);
+        QCOMPARE(model.orderGeneration(), generation);
+        int kept = 0;
+        for (int row = 0; row < 1000; ++row)
+            kept += model.sortWord(row) == words[size_t(row)] ? 1 : 0;
+        QVERIFY2(kept >= 900, qPrintable(QString::number(kept)));
+    }
+
+    // Names that crowd into one place (each new one sorting right before the
+    // last), pages of them in turns with scattered ones, devices renamed and
+    // removed: the view always shows the accepted rows in order, and the
+    // model tester sees every change told correctly.
+    void crowdedNamesStayInOrder()
+    {
+        DevicesListModel model;
+        FilterProxyModel proxy(model);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        proxy.setListData(scatteredPage(0, 200));
+        proxy.sort();
+        QString crowded = "m";
+        int next = 10000;
+        for (int round = 0; round < 12; ++round) {
+            QJsonArray data;
+            for (int i = 0; i < 40; ++i) {
+                crowded += QChar('a' + (round % 3));
+                data.append(device(QString("c%1").arg(next), crowded, next));
+                ++next;
+            }
+            proxy.updateListData(list(data));
+            proxy.updateListData(scatteredPage(200 + round * 50, 50));
+            model.updateDeviceInfo(QString(), DeviceJsonParser::parseDeviceInfo(
+                device(QString("t%1").arg(round * 7), QString("renamed %1").arg(round), round * 7 + 1)));
+            model.removeDevice(QString("c%1").arg(next - 3), true);
+            model.setDeviceXmppStatus(QString("t%1").arg(round * 11), XmppStatusAvailable);
+            model.flushPendingChanges();
+
+            QStringList keys;
+            for (int row = 0; row < proxy.rowCount(); ++row) {
+                const QModelIndex at = proxy.index(row, 0);
+                const bool offline = proxy.data(at, DevicesListModel::DeviceStatusRole).toInt() == 0;
+                keys << QString::number(offline ? 1 : 0) + proxy.data(at).toString().toCaseFolded();
+            }
+            QStringList sortedKeys = keys;
+            sortedKeys.sort();
+            QCOMPARE(keys, sortedKeys);
+            QCOMPARE(proxy.rowCount(), model.rowCount());
+        }
+        QVERIFY(!QTest::currentTestFailed());
+    }
+
+    // A device coming online moves to its place among the online devices:
+    // one move of one row, the others stay where they are.
+    void aPresenceChangeMovesOneRow()
+    {
+        DevicesListModel model;
+        FilterProxyModel proxy(model);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QJsonArray devices;
+        for (int i = 0; i < 50; ++i)
+            devices.append(device(QString("t%1").arg(i, 2, 10, QChar('0')), QString("n%1").arg(i, 2, 10, QChar('0')),
+                                  i + 1));
+        model.setListData(list(devices));
+        model.setDeviceXmppStatus("t10", XmppStatusAvailable);
+        model.setDeviceXmppStatus("t30", XmppStatusAvailable);
+        model.flushPendingChanges();
+        proxy.sort();
+        QSignalSpy moved(&proxy, &QAbstractItemModel::rowsMoved);
+        QSignalSpy layout(&proxy, &QAbstractItemModel::layoutChanged);
+        QSignalSpy reset(&proxy, &QAbstractItemModel::modelReset);
+
+        model.setDeviceXmppStatus("t20", XmppStatusAvailable);
+        model.flushPendingChanges();
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(moved.at(0).at(1).toInt(), 21); // after t10, t30 and the 19 offline ones before it
+        QCOMPARE(moved.at(0).at(4).toInt(), 1);  // between t10 and t30
+        QCOMPARE(layout.count(), 0);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(shown(proxy).mid(0, 4), (QStringList{"t10", "t20", "t30", "t00"}));
+
+        // Back offline: back to its place among the offline devices.
+        model.setDeviceXmppStatus("t20", XmppStatusNone);
+        model.flushPendingChanges();
+        QCOMPARE(moved.count(), 2);
+        QCOMPARE(shown(proxy).mid(19, 4), (QStringList{"t18", "t19", "t20", "t21"}));
+        QCOMPARE(layout.count(), 0);
+        QVERIFY(!QTest::currentTestFailed());
+    }
+
+    // The per-mode counts are those of every record, hidden ones included,
+    // through every way a status or the list changes.
+    void countsFollowEveryChange()
+    {
+        DevicesListModel model;
+        FilterProxyModel proxy(model);
+        auto check = [&] {
+            int online = 0;
+            int all = 0;
+            qAsConst(model).forEach([&](const DeviceInfo& d) {
+                ++all;
+                online += d.status != DeviceInfoStatus::Offline;
+            });
+            QCOMPARE(proxy.getFilterModeCount(1), online);
+            QCOMPARE(proxy.getFilterModeCount(3), online);
+            QCOMPARE(proxy.getFilterModeCount(2), all - online);
+            QCOMPARE(proxy.getFilterModeCount(0), model.rowCount());
+        };
+        load(model); // b, d online, c in a session
+        check();
+        model.removeDevice("b", false); // hidden records count
+        check();
+        model.setDeviceXmppStatus("b", XmppStatusNone);
+        check();
+        model.forEach([](DeviceInfo& d) {
+            if (d.mdmToken == "a") {
+                d.xmppStatus = XmppStatusAvailable;
+                d.recalculateStatuses();
+            }
+        });
+        check();
+        model.updateListData(list({device("d", "delta", 4), device("f", "fox", 6)}, {"a", "c"}));
+        check();
+        model.setDeviceSessionStatus("f", RemoteToolType::Takeover, RemoteToolStatus::Connecting);
+        check();
+        model.setListData(list({device("d", "delta", 4), device("g", "golf", 7)}));
+        check();
+        model.clearDevices();
+        check();
+        QVERIFY(!QTest::currentTestFailed());
     }
 
     void passesTheModelTester()

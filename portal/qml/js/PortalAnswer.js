@@ -26,16 +26,25 @@ function failure(status) {
 // readBody(text), when given, reads the body in place of JSON.parse: the
 // answer as an object, or null for a body that is no answer.
 function read(xhr, readBody) {
-    var R = App.RESULT, E = App.ERROR_RESPONSE;
     var body = xhr.responseText;
     if (!body)
-        return { "result": { "status": R.ERROR, "code": E.EMPTY } };
+        return emptyAnswer();
     var data = null;
     try {
         data = typeof readBody === "function" ? readBody(body) : JSON.parse(body);
     } catch (e) {
         data = null;
     }
+    return answerOf(data, body);
+}
+
+function emptyAnswer() {
+    return { "result": { "status": App.RESULT.ERROR, "code": App.ERROR_RESPONSE.EMPTY } };
+}
+
+// read() of a body already read into data.
+function answerOf(data, body) {
+    var R = App.RESULT, E = App.ERROR_RESPONSE;
     if (data === null || typeof data !== "object" || Array.isArray(data))
         return { "result": { "status": R.ERROR, "code": E.BAD_DATA } };
     return { "result": { "status": R.SUCCESS, "code": E.DEFAULT }, "data": data, "text": body };
@@ -52,14 +61,30 @@ function accountOptions() {
 // done(result, data, text); an address that is empty sends nothing.
 // readBody as read() takes it.
 function post(url, body, done, readBody) {
+    send(url, body, done, function (xhr) {
+        var answer = read(xhr, readBody);
+        done(answer.result, answer.data, answer.text);
+    });
+}
+
+// post() that hands the body to read(text) as it arrives; a failure, an
+// empty body included, goes to failed(result).
+function postReadLater(url, body, failed, read) {
+    send(url, body, failed, function (xhr) {
+        var text = xhr.responseText;
+        if (!text)
+            failed(emptyAnswer().result);
+        else
+            read(text);
+    });
+}
+
+function send(url, body, done, onSuccess) {
     if (!url) {
         done({ "status": App.RESULT.ERROR, "code": App.ERROR_RESPONSE.INVALID_ARGS });
         return;
     }
-    App.Http.vesk("POST", url, body, accountOptions(), function (xhr) {
-        var answer = read(xhr, readBody);
-        done(answer.result, answer.data, answer.text);
-    }, function (xhr) {
+    App.Http.vesk("POST", url, body, accountOptions(), onSuccess, function (xhr) {
         done(failure(xhr.status));
     });
 }

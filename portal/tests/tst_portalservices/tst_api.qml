@@ -89,6 +89,71 @@ TestCase {
         compare(askedPages(), [0, 1, 2]);
     }
 
+    // A reader that answers later: each page reaches the caller once read,
+    // in order, a body it refuses as a page with bad data, and the end comes
+    // after the last page.
+    function test_pageReaderAnsweringLater() {
+        session.start(6998);
+        var out = { "chunks": [], "errors": null, "pages": -1 };
+        var pending = [];
+        api.getDevicesInfoChunks(function (result, data) {
+            out.chunks.push(result.status === App.RESULT.SUCCESS ? data.data.length : result.code);
+        }, function (errors, pages) {
+            out.chunks.push("end");
+            out.errors = errors;
+            out.pages = pages;
+        }, function (text, answered) {
+            var page = JSON.parse(text);
+            pending.push(function () {
+                answered(pending.refuse ? null : page);
+            });
+        });
+        for (var read = 0; read < 3; ++read) {
+            tryVerify(function () { return pending.length > 0; }, 60000);
+            compare(out.chunks.length, read);
+            pending.refuse = read === 1;
+            pending.shift()();
+        }
+        tryVerify(function () { return out.errors !== null; }, 60000);
+        var badData = App.ERROR_RESPONSE.BAD_DATA;
+        compare(out.chunks, [3000, badData, 1000, "end"]);
+        compare(out.errors, { "1": badData });
+        compare(out.pages, 3);
+        compare(askedPages(), [0, 1, 2]);
+    }
+
+    // A reader that tells what the paging needs before it has read a page:
+    // once page 0 has told the count, every later page is asked for while
+    // the earlier ones are still being read, and the pages reach the caller
+    // in order however their reading ends.
+    function test_pagesOverlapTheirReading() {
+        session.start(6998);
+        var out = { "chunks": [], "errors": null, "pages": -1 };
+        var reading = [];
+        api.getDevicesInfoChunks(function (result, data) {
+            out.chunks.push(data.number);
+        }, function (errors, pages) {
+            out.chunks.push("end");
+            out.errors = errors;
+            out.pages = pages;
+        }, function (text, answered, known) {
+            var page = JSON.parse(text);
+            var facts = { "pagination": page.pagination, "data": page.data, "number": reading.length };
+            known(facts);
+            reading.push(function () { answered(facts); });
+        });
+        tryVerify(function () { return reading.length === 3; }, 60000);
+        compare(askedPages(), [0, 1, 2]);
+        compare(out.chunks, []);
+        reading[2]();
+        reading[1]();
+        compare(out.chunks, []);
+        reading[0]();
+        compare(out.chunks, [0, 1, 2, "end"]);
+        compare(out.errors, {});
+        compare(out.pages, 3);
+    }
+
     function test_pageRequestIsTheDeviceSearch() {
         session.start();
         loadAll();

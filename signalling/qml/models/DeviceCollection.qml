@@ -71,11 +71,22 @@ Item {
         loadNew();
     }
 
-    // A page's body read once, by the native list: what the paging reads
-    // of it, and the page for the list to load.
-    function _readPage(text) {
+    // A page's body read once, by the native list on a worker thread: what
+    // the paging reads of it as soon as it is parsed, and once its records
+    // are built, the page for the list to load.
+    function _readPage(text, answered, known) {
         var page = qmodel.readPage(text);
-        return page ? { "pagination": page.pagination, "data": page.tokens, "page": page } : null;
+        var facts = function () {
+            return page.isPage ? { "pagination": page.pagination, "data": page.tokens, "page": page } : null;
+        };
+        if (page.isScanned)
+            known(facts());
+        else
+            page.scanned.connect(function () { known(facts()); });
+        if (page.isRead)
+            answered(facts());
+        else
+            page.read.connect(function () { answered(facts()); });
     }
 
     // The device tokens of a page that _readPage read.
