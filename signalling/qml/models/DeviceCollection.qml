@@ -260,15 +260,16 @@ Item {
                 fail(-2, qsTr("Load device list error: empty response data"), "EMPTY_RESPONSE", "Empty response");
                 return;
             }
-            var data = _readPage(xhr.responseText);
-            if (!data) {
-                fail(-1, qsTr("Load device list error: wrong response data"), "BAD_RESPONSE_DATA",
-                     "Not valid response data");
-                return;
-            }
-            if (data.pagination && data.pagination.itemCount !== undefined)
-                _report("eventApi", "Loaded", stats, { "co_1label": "count", "co_1": data.pagination.itemCount });
-            cb(null, data);
+            _readPage(xhr.responseText, function (data) {
+                if (!data) {
+                    fail(-1, qsTr("Load device list error: wrong response data"), "BAD_RESPONSE_DATA",
+                         "Not valid response data");
+                    return;
+                }
+                if (data.pagination && data.pagination.itemCount !== undefined)
+                    _report("eventApi", "Loaded", stats, { "co_1label": "count", "co_1": data.pagination.itemCount });
+                cb(null, data);
+            }, function () {});
         }, function (xhr) {
             var status = xhr.status;
             if (status === 0)
