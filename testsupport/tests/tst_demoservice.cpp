@@ -811,23 +811,35 @@ private slots:
 
     void theProgramsHoldNoDemoOrTestSymbol()
     {
-        if (QStandardPaths::findExecutable("nm").isEmpty())
-            QSKIP("nm is not installed");
+        if (QStandardPaths::findExecutable("nm").isEmpty() || QStandardPaths::findExecutable("ldd").isEmpty())
+            QSKIP("nm or ldd is not installed");
         const QRegularExpression test(QStringLiteral(
             "testsupport|demo::|Demo[A-Z]|kv_demo|FakePortal|LoopbackRelay|ProsodyServer|TurnServer|IsolatedEnvironment|"
             "QTest::"));
         for (const QString name : {"korvinal", "vistrel"}) {
-            QProcess nm;
-            nm.start("nm", {"-C", programPath(name)});
-            QVERIFY(nm.waitForFinished(WAIT_MS));
-            const QStringList symbols = QString::fromLatin1(nm.readAllStandardOutput()).split('\n');
+            // The program and, in a build with shared libraries, the tree's
+            // libraries it loads.
+            QStringList files{programPath(name)};
+            QProcess ldd;
+            ldd.start("ldd", {programPath(name)});
+            QVERIFY(ldd.waitForFinished(WAIT_MS));
+            static const QRegularExpression ours(QStringLiteral("=> (\\S*/libkv_\\w+\\.so)"));
+            for (auto match = ours.globalMatch(QString::fromLocal8Bit(ldd.readAllStandardOutput())); match.hasNext();)
+                files.append(match.next().captured(1));
+            QStringList symbols;
+            for (const QString& file : files) {
+                QProcess nm;
+                nm.start("nm", {"-C", file});
+                QVERIFY(nm.waitForFinished(WAIT_MS));
+                symbols += QString::fromLatin1(nm.readAllStandardOutput()).split('\n');
+                QProcess needed;
+                needed.start("nm", {"-D", "--undefined-only", file});
+                QVERIFY(needed.waitForFinished(WAIT_MS));
+                QVERIFY2(!needed.readAllStandardOutput().contains("QTest"), qPrintable(file));
+            }
             QVERIFY2(symbols.size() > 1000, qPrintable(name));
             const QStringList found = symbols.filter(test);
             QVERIFY2(found.isEmpty(), qPrintable(name + ": " + found.mid(0, 5).join('\n')));
-            QProcess needed;
-            needed.start("nm", {"-D", "--undefined-only", programPath(name)});
-            QVERIFY(needed.waitForFinished(WAIT_MS));
-            QVERIFY2(!needed.readAllStandardOutput().contains("QTest"), qPrintable(name));
         }
     }
 
