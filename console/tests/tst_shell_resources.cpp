@@ -90,7 +90,9 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral(":/pages/settings/qmldir")));
         QVERIFY(QFile::exists(QStringLiteral(":/components/debug/qmldir")));
         // The portal's helper comes with the portal's tree, not with the shell.
-        QVERIFY(!QFile::exists(QStringLiteral(":/js/Http.js")));
+        const QStringList shell = resourcePaths(kSource + QStringLiteral("/console/qml/console_qml.qrc"));
+        QVERIFY(!shell.isEmpty());
+        QVERIFY(!shell.contains(QStringLiteral("/js/Http.js")));
         // Other trees add files to these folders: no folder list of ours.
         QVERIFY(!QFile::exists(QStringLiteral(":/components/qmldir")));
         QVERIFY(!QFile::exists(QStringLiteral(":/models/qmldir")));

@@ -54,12 +54,12 @@ private slots:
         QCOMPARE(file.name(), QString("/tmp/a.json"));
         file.setName("/tmp/a.json");
         QCOMPARE(changed.count(), 1);
-        file.setName("qrc:/Styles/style.json");
-        QCOMPARE(file.name(), QString("qrc:/Styles/style.json"));
+        file.setName("qrc:/Styles/absent.json");
+        QCOMPARE(file.name(), QString("qrc:/Styles/absent.json"));
         QVERIFY(!file.read().isValid());
-        QCOMPARE(file.name(), QString(":/Styles/style.json"));
+        QCOMPARE(file.name(), QString(":/Styles/absent.json"));
         QCOMPARE(changed.count(), 3);
-        QCOMPARE(file.error(), QString("Cannot open file ':/Styles/style.json' for reading: No such file or directory"));
+        QCOMPARE(file.error(), QString("Cannot open file ':/Styles/absent.json' for reading: No such file or directory"));
     }
 
     void writeAndReadJson()
