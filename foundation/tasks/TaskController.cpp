@@ -48,12 +48,13 @@ void TaskController::onTaskGone()
     m_impersonation.reset();
     TaskThreads::Worker* worker = m_worker;
     const std::shared_ptr<Lease> lease = m_lease; // outlives this controller
-    {
-        QMutexLocker lock(&lease->mutex);
-        lease->taskGone = true;
-    }
-    // From here on this controller is not touched: it may be gone already.
+    // The worker goes back before the end is told (onStopped waits for it),
+    // so that a next task of the class started on that news takes this
+    // thread. From here on this controller is not touched: it may be gone.
+    QMutexLocker lock(&lease->mutex);
     TaskThreads::giveBack(worker);
+    lease->taskGone = true;
+    lease->gone.wakeAll();
 }
 
 TaskController::~TaskController()
@@ -157,6 +158,13 @@ void TaskController::onReported(RunnableTask::Stage stage, QVariant progress)
 
 void TaskController::onStopped()
 {
+    // Posted by the task's destruction on its thread, just before that
+    // thread gives its worker back: a wait of moments.
+    {
+        QMutexLocker lock(&m_lease->mutex);
+        while (m_worker && !m_lease->taskGone)
+            m_lease->gone.wait(&m_lease->mutex);
+    }
     emit sig_onStopped(m_token);
 }
 

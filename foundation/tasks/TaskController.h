@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QMutex>
+#include <QWaitCondition>
 #include <QVariant>
 
 #include <memory>
@@ -83,6 +84,7 @@ private:
     struct Lease
     {
         QMutex mutex;
+        QWaitCondition gone; // taskGone became true
         bool taskGone = false;
     };
 

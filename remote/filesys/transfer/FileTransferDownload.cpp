@@ -301,8 +301,10 @@ void FileTransferDownload::adjust(QVariant value)
     const FileTransferResponseResult result = value.value<FileTransferResponseResult>();
     if (!isOk(result.second))
         return;
-    const QByteArray hash = result.first.hash;
-    QTimer::singleShot(0, this, [this, hash] { onSetHashToValidate(hash); });
+    // Already on this transfer's thread: the digest is kept before the
+    // bytes still to come are read, so a digest that came early is never
+    // waited for.
+    onSetHashToValidate(result.first.hash);
 }
 
 void FileTransferDownload::onSetHashToValidate(QByteArray hash)
