@@ -323,14 +323,10 @@ void DevicesListModel::insertRecords(int row, std::vector<DeviceInfo>& devices)
             qWarning() << "Device without token ignored, id:" << device.id;
             continue;
         }
-        auto it = m_deviceMap.find(device.mdmToken);
-        const bool created = it == m_deviceMap.end();
-        if (created) {
-            // A new record takes the device over rather than copying it.
-            const QString token = device.mdmToken;
-            it = m_deviceMap.emplace(token, Entry{}).first;
+        const auto [it, created] = m_deviceMap.try_emplace(device.mdmToken);
+        // A new record takes the device over rather than copying it.
+        if (created)
             it->second.info = std::make_shared<DeviceInfo>(std::move(device));
-        }
         Entry& entry = it->second;
         store(entry, created ? *entry.info : device);
         if (entry.row != kNoRow)
