@@ -646,6 +646,9 @@ void DevicesListModel::updateList(std::vector<DeviceInfo> devices, const QJsonAr
     std::vector<DeviceInfo> newDevices;
     ScopeOfDevciesInfo updatedDevices;
     QStringList removedTokens;
+    // The tokens in info go unless the page lists them: without info the
+    // page's tokens need no set.
+    const bool mayRemove = !info.isEmpty();
     QSet<QString> seen;
 
     for (DeviceInfo& device : devices) {
@@ -653,7 +656,8 @@ void DevicesListModel::updateList(std::vector<DeviceInfo> devices, const QJsonAr
             qWarning() << "Device without token ignored, id:" << device.id;
             continue;
         }
-        seen.insert(device.mdmToken);
+        if (mayRemove)
+            seen.insert(device.mdmToken);
         const std::shared_ptr<DeviceInfo> stored = getDeviceInfo(device.mdmToken);
         if (stored->id == -1) {
             device.xmppStatus = XmppStatusNone;
