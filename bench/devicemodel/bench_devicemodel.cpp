@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSortFilterProxyModel>
+#include <QThreadPool>
 
 #include <malloc.h>
 
@@ -132,6 +133,13 @@ struct Account {
     }
 };
 
+// Lets the records an earlier round or case dropped finish going on their
+// pool thread, so that a round doesn't pay for freeing another's.
+void awaitReleases()
+{
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 void perItem(benchmark::State& state, double items, const char* name)
 {
     state.counters[name] = benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate
@@ -145,6 +153,9 @@ void BM_LoadAccountInPages(benchmark::State& state)
     const int devices = int(state.range(0));
     pages(devices);
     for (auto _ : state) {
+        state.PauseTiming();
+        awaitReleases();
+        state.ResumeTiming();
         DevicesListModel model;
         FilterProxyModel proxy(model);
         proxy.sort();
@@ -167,6 +178,7 @@ void BM_ParsePagesAlone(benchmark::State& state)
 {
     const int devices = int(state.range(0));
     const auto& texts = pages(devices);
+    awaitReleases();
     for (auto _ : state) {
         timed(caseName("parse", state), [&] {
             for (const QString& text : texts)

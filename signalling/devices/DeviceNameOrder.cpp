@@ -123,47 +123,64 @@ bool DeviceNameOrder::settle(const Ranked& ranked)
         return keyedLess(a.first, a.second, b.first, b.second);
     });
 
-    std::vector<NameRankedDevice*> merged;
-    std::vector<NameKey> mergedKeys;
-    merged.reserve(m_order.size() + waiting.size());
-    mergedKeys.reserve(merged.capacity());
+    // Where each waiting device goes among the listed ones: a gallop from
+    // where the one before went, so that a page's searches stay near each
+    // other instead of each crossing the whole order.
+    std::vector<size_t> before(waiting.size());
     size_t from = 0;
-    for (const auto& [key, device] : waiting) {
-        // The first listed device after this one, from where the last one went.
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        const auto& [key, device] = waiting[i];
+        auto after = [&](size_t at) { return keyedLess(key, device, m_keys[at], m_order[at]); };
         size_t low = from;
-        size_t high = m_order.size();
+        size_t step = 1;
+        while (low + step <= m_order.size() && !after(low + step - 1)) {
+            low += step;
+            step *= 2;
+        }
+        size_t high = std::min(m_order.size(), low + step - 1);
         while (low < high) {
             const size_t mid = low + (high - low) / 2;
-            if (keyedLess(key, device, m_keys[mid], m_order[mid]))
+            if (after(mid))
                 high = mid;
             else
                 low = mid + 1;
         }
-        merged.insert(merged.end(), m_order.begin() + std::ptrdiff_t(from), m_order.begin() + std::ptrdiff_t(low));
-        mergedKeys.insert(mergedKeys.end(), m_keys.begin() + std::ptrdiff_t(from), m_keys.begin() + std::ptrdiff_t(low));
-        merged.push_back(device);
-        mergedKeys.push_back(key);
+        before[i] = low;
         from = low;
     }
-    merged.insert(merged.end(), m_order.begin() + std::ptrdiff_t(from), m_order.end());
-    mergedKeys.insert(mergedKeys.end(), m_keys.begin() + std::ptrdiff_t(from), m_keys.end());
-    m_order.swap(merged);
-    m_keys.swap(mergedKeys);
+    // Merged in place from the end: the listed devices move up once, in
+    // stretches, without a second copy of the order.
+    const size_t listed = m_order.size();
+    m_order.resize(listed + waiting.size());
+    m_keys.resize(m_order.size());
+    size_t end = listed;
+    for (size_t i = waiting.size(); i-- > 0;) {
+        std::move_backward(m_order.begin() + std::ptrdiff_t(before[i]), m_order.begin() + std::ptrdiff_t(end),
+                           m_order.begin() + std::ptrdiff_t(end + i + 1));
+        std::move_backward(m_keys.begin() + std::ptrdiff_t(before[i]), m_keys.begin() + std::ptrdiff_t(end),
+                           m_keys.begin() + std::ptrdiff_t(end + i + 1));
+        m_order[before[i] + i] = waiting[i].second;
+        m_keys[before[i] + i] = waiting[i].first;
+        end = before[i];
+    }
 
     if (qint64(m_order.size()) * 2 > qint64(m_rankLimit)) {
         rankAll(ranked);
     } else {
-        for (size_t i = 0; i < m_order.size();) {
-            if (!m_order[i]->awaitingPlace) {
-                ++i;
+        // Only the runs of waiting devices, found from where they went: a
+        // pass over the whole order would visit every listed device.
+        size_t done = 0;
+        for (size_t i = 0; i < waiting.size(); ++i) {
+            const size_t first = before[i] + i;
+            // Ranked with the run or a stretch before it.
+            if (first < done || !m_order[first]->awaitingPlace)
                 continue;
-            }
-            size_t last = i;
+            size_t last = first;
             while (last < m_order.size() && m_order[last]->awaitingPlace)
                 ++last;
             // A stretch ranked anew with the run is no longer waiting.
-            rankRun(i, last, ranked);
-            i = last;
+            rankRun(first, last, ranked);
+            done = last;
         }
     }
     for (NameRankedDevice* device : m_waiting) {

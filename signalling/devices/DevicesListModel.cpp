@@ -323,14 +323,10 @@ void DevicesListModel::insertRecords(int row, std::vector<DeviceInfo>& devices)
             qWarning() << "Device without token ignored, id:" << device.id;
             continue;
         }
-        auto it = m_deviceMap.find(device.mdmToken);
-        const bool created = it == m_deviceMap.end();
-        if (created) {
-            // A new record takes the device over rather than copying it.
-            const QString token = device.mdmToken;
-            it = m_deviceMap.emplace(token, Entry{}).first;
+        const auto [it, created] = m_deviceMap.try_emplace(device.mdmToken);
+        // A new record takes the device over rather than copying it.
+        if (created)
             it->second.info = std::make_shared<DeviceInfo>(std::move(device));
-        }
         Entry& entry = it->second;
         store(entry, created ? *entry.info : device);
         if (entry.row != kNoRow)
@@ -650,6 +646,9 @@ void DevicesListModel::updateList(std::vector<DeviceInfo> devices, const QJsonAr
     std::vector<DeviceInfo> newDevices;
     ScopeOfDevciesInfo updatedDevices;
     QStringList removedTokens;
+    // The tokens in info go unless the page lists them: without info the
+    // page's tokens need no set.
+    const bool mayRemove = !info.isEmpty();
     QSet<QString> seen;
 
     for (DeviceInfo& device : devices) {
@@ -657,7 +656,8 @@ void DevicesListModel::updateList(std::vector<DeviceInfo> devices, const QJsonAr
             qWarning() << "Device without token ignored, id:" << device.id;
             continue;
         }
-        seen.insert(device.mdmToken);
+        if (mayRemove)
+            seen.insert(device.mdmToken);
         const std::shared_ptr<DeviceInfo> stored = getDeviceInfo(device.mdmToken);
         if (stored->id == -1) {
             device.xmppStatus = XmppStatusNone;

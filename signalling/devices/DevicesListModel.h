@@ -166,8 +166,11 @@ private:
     // (presence and session changes), or the whole record (portal data).
     enum ChangeScope { StatusOnly, WholeRecord };
 
+    // Not noexcept on purpose: the standard library then keeps each token's
+    // hash in its node, so that a lookup among 100,000 devices compares
+    // hashes instead of hashing and reading every token it passes.
     struct TokenHash {
-        size_t operator()(const QString& token) const noexcept { return qHash(token); }
+        size_t operator()(const QString& token) const { return qHash(token); }
     };
     using DeviceMap = std::unordered_map<QString, Entry, TokenHash>;
 
