@@ -8,8 +8,8 @@ namespace common {
 // a zlib stream), readable by qUncompress and inflateQtBlock. The window
 // and hash are sized to the input: a message of a few hundred bytes does
 // not set up and clear zlib's full 256 KiB of state, and its stream header
-// asks the reader for a small window too. Inputs of 32 KiB and more come
-// out as qCompress makes them.
+// asks the reader for a small window too. A body too short to shrink is
+// stored. Inputs of 32 KiB and more come out as qCompress makes them.
 QByteArray deflateQtBlock(const QByteArray& plain);
 
 } // namespace common

@@ -273,20 +273,23 @@ private slots:
     {
         QTest::addColumn<QByteArray>("plain");
         QTest::addColumn<int>("maxWindow");
+        QTest::addColumn<bool>("stored");
         const QByteArray json = QByteArrayLiteral("{\"command\":\"upload\",\"path\":\"/tmp/folder/file0001.bin\",\"size\":4096}");
         QByteArray noise(200 * 1024, Qt::Uninitialized);
         QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
-        QTest::newRow("one byte") << QByteArray("x") << 512;
-        QTest::newRow("a message") << json << 512;
-        QTest::newRow("a larger message") << json.repeated(40) << 4096;
-        QTest::newRow("window edge") << QByteArray(32 * 1024 - 262, 'a') << 32 * 1024;
-        QTest::newRow("past the window") << json.repeated(2000) << 32 * 1024;
-        QTest::newRow("incompressible") << noise << 32 * 1024;
+        QTest::newRow("one byte") << QByteArray("x") << 512 << true;
+        QTest::newRow("a short answer") << QByteArray("{\"error\":0,\"token\":\"a1b2c3\"}") << 512 << true;
+        QTest::newRow("a message") << json << 512 << false;
+        QTest::newRow("a larger message") << json.repeated(40) << 4096 << false;
+        QTest::newRow("window edge") << QByteArray(32 * 1024 - 262, 'a') << 32 * 1024 << false;
+        QTest::newRow("past the window") << json.repeated(2000) << 32 * 1024 << false;
+        QTest::newRow("incompressible") << noise << 32 * 1024 << false;
     }
     void deflatedBlocks()
     {
         QFETCH(QByteArray, plain);
         QFETCH(int, maxWindow);
+        QFETCH(bool, stored);
         const QByteArray block = common::deflateQtBlock(plain);
         QCOMPARE(qUncompress(block), plain);
         QByteArray inflated;
@@ -296,6 +299,8 @@ private slots:
         // The zlib header's window: what the reader sets up for it.
         const int window = 1 << ((uchar(block.at(4)) >> 4) + 8);
         QVERIFY2(window <= maxWindow, qPrintable(QString::number(window)));
+        // Too short to shrink: the body as it is, in a few bytes of framing.
+        QCOMPARE(block.contains(plain), stored);
         if (plain.size() >= 32 * 1024)
             QCOMPARE(block, qCompress(plain));
     }
