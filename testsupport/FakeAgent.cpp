@@ -1,5 +1,6 @@
 #include "testsupport/FakeAgent.h"
 
+#include "foundation/common/Deflate.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/RawStanza.h"
 
@@ -220,7 +221,7 @@ QByteArray FakeAgent::bodyXml(const QString& tag, const QJsonObject& json, const
         writer.writeAttribute(QStringLiteral("name"), name);
     writer.writeAttribute(QStringLiteral("format"), format);
     writer.writeAttribute(QStringLiteral("encoding"), deflate ? QStringLiteral("base64") : QStringLiteral("plain"));
-    writer.writeCharacters(deflate ? QString::fromLatin1(qCompress(text).toBase64()) : QString::fromUtf8(text));
+    writer.writeCharacters(deflate ? QString::fromLatin1(common::deflateQtBlock(text).toBase64()) : QString::fromUtf8(text));
     writer.writeEndElement();
     return xml;
 }

@@ -8,6 +8,17 @@
 
 namespace telemetry::mirvak {
 
+namespace {
+
+// Read from the system's release file: once, not for every event.
+QString osName()
+{
+    static const QString name = QSysInfo::prettyProductName();
+    return name;
+}
+
+} // namespace
+
 MirvakLogger& MirvakLogger::instance()
 {
     static MirvakLogger logger;
@@ -69,7 +80,7 @@ void MirvakLogger::applyEventFields(QJsonObject& event)
         {keys::ExternalId, m_data.externalId},
         {keys::Priority, qint64(++m_priority)},
         {keys::OsLabelKey, keys::OsLabel},
-        {keys::Os, QSysInfo::prettyProductName()},
+        {keys::Os, osName()},
     };
     for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
         built.insert(it.key(), it.value());

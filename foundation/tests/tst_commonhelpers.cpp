@@ -1,9 +1,12 @@
 #include "foundation/common/AsyncRunner.h"
 #include "foundation/common/BareJid.h"
+#include "foundation/common/Deflate.h"
 #include "foundation/common/Helpers.h"
+#include "foundation/common/Inflate.h"
 #include "testsupport/TestMain.h"
 
 #include <QJsonArray>
+#include <QRandomGenerator>
 #include <QNetworkProxy>
 #include <QRegularExpression>
 
@@ -264,6 +267,48 @@ private slots:
         QFETCH(QString, jid);
         QFETCH(QString, key);
         QCOMPARE(common::bareJidKey(jid), key);
+    }
+
+    void deflatedBlocks_data()
+    {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<int>("maxWindow");
+        QTest::addColumn<bool>("stored");
+        const QByteArray json = QByteArrayLiteral("{\"command\":\"upload\",\"path\":\"/tmp/folder/file0001.bin\",\"size\":4096}");
+        QByteArray noise(200 * 1024, Qt::Uninitialized);
+        QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+        QTest::newRow("one byte") << QByteArray("x") << 512 << true;
+        QTest::newRow("a short answer") << QByteArray("{\"error\":0,\"token\":\"a1b2c3\"}") << 512 << true;
+        QTest::newRow("a message") << json << 512 << false;
+        QTest::newRow("a larger message") << json.repeated(40) << 4096 << false;
+        QTest::newRow("window edge") << QByteArray(32 * 1024 - 262, 'a') << 32 * 1024 << false;
+        QTest::newRow("past the window") << json.repeated(2000) << 32 * 1024 << false;
+        QTest::newRow("incompressible") << noise << 32 * 1024 << false;
+    }
+    void deflatedBlocks()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(int, maxWindow);
+        QFETCH(bool, stored);
+        const QByteArray block = common::deflateQtBlock(plain);
+        QCOMPARE(qUncompress(block), plain);
+        QByteArray inflated;
+        QCOMPARE(common::inflateQtBlock(block, quint32(plain.size()), inflated), common::InflateResult::Ok);
+        QCOMPARE(inflated, plain);
+        QCOMPARE(common::declaredInflatedSize(block), quint32(plain.size()));
+        // The zlib header's window: what the reader sets up for it.
+        const int window = 1 << ((uchar(block.at(4)) >> 4) + 8);
+        QVERIFY2(window <= maxWindow, qPrintable(QString::number(window)));
+        // Too short to shrink: the body as it is, in a few bytes of framing.
+        QCOMPARE(block.contains(plain), stored);
+        if (plain.size() >= 32 * 1024)
+            QCOMPARE(block, qCompress(plain));
+    }
+
+    void deflatedNothingIsQtsForm()
+    {
+        QCOMPARE(common::deflateQtBlock(QByteArray()), qCompress(QByteArray()));
+        QVERIFY(qUncompress(common::deflateQtBlock(QByteArray())).isEmpty());
     }
 
     void asyncResultOnGuiThread()

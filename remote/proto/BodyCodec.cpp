@@ -1,5 +1,6 @@
 #include "remote/proto/BodyCodec.h"
 
+#include "foundation/common/Deflate.h"
 #include "foundation/common/Inflate.h"
 #include "foundation/common/JsonText.h"
 #include "remote/handler/HandlerNames.h"
@@ -118,10 +119,10 @@ std::pair<QString, Error> encodeBody(const QJsonObject& json, const QString& for
     case Form::Json:
         return {common::jsonToString(json), Error()};
     case Form::JsonDeflate:
-        return {QString::fromLatin1(qCompress(QJsonDocument(json).toJson(QJsonDocument::Compact)).toBase64()),
+        return {QString::fromLatin1(common::deflateQtBlock(QJsonDocument(json).toJson(QJsonDocument::Compact)).toBase64()),
                 Error()};
     case Form::BinaryDeflate:
-        return {QString::fromLatin1(qCompress(toBinaryJson(json)).toBase64()), Error()};
+        return {QString::fromLatin1(common::deflateQtBlock(toBinaryJson(json)).toBase64()), Error()};
     case Form::Invalid:
         break;
     }

@@ -196,6 +196,34 @@ private:
         m_relay.setDownloadKnobs(token, knobs);
         return download(downloadTo(path, token));
     }
+    // Three files up and down, one after the other; the uploads go over one
+    // relay connection, and so do the downloads.
+    void moveARow(const QString& prefix)
+    {
+        const int before = m_relay.log().size();
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray data = randomBytes(4096);
+            const QString source = at(QStringLiteral("%1-up-%2.bin").arg(prefix).arg(i));
+            QVERIFY(writeFile(source, data));
+            const QString relayToken = newToken();
+            Transfer up = upload(uploadOf(source, relayToken));
+            QTRY_VERIFY_WITH_TIMEOUT(up.ended(), kWaitMs);
+            QCOMPARE(up.last().second.errorCode(), base::OK);
+            const QString target = at(QStringLiteral("%1-down-%2.bin").arg(prefix).arg(i));
+            FileTransferRequest request = downloadTo(target, newToken());
+            request.url = relayAddress(m_relay, QStringLiteral("/download"), relayToken, QFileInfo(source).fileName());
+            Transfer down = download(request);
+            QTRY_VERIFY_WITH_TIMEOUT(down.ended(), kWaitMs);
+            QCOMPARE(down.last().second.errorCode(), base::OK);
+            QCOMPARE(readFile(target), data);
+        }
+        QSet<int> posts, gets;
+        for (const LoopbackRelay::LogEntry& entry : m_relay.log().mid(before))
+            (entry.method == "POST" ? posts : gets).insert(entry.connection);
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(gets.size(), 1);
+    }
+
     QStringList leftovers() const
     {
         return QDir(m_dir.path()).entryList(QStringList{QStringLiteral("*.??????")}, QDir::Files | QDir::Hidden);
@@ -995,32 +1023,36 @@ private slots:
         QCOMPARE(readFile(path), data);
     }
 
-    // Files moved one after the other, as a folder's are: the uploads go
-    // over one relay connection, and so do the downloads.
+    // Files moved one after the other, as a folder's are.
     void transfersInARowKeepTheirConnection()
     {
-        const int before = m_relay.log().size();
-        for (int i = 0; i < 3; ++i) {
-            const QByteArray data = randomBytes(4096);
-            const QString source = at(QStringLiteral("row-up-%1.bin").arg(i));
-            QVERIFY(writeFile(source, data));
-            const QString relayToken = newToken();
-            Transfer up = upload(uploadOf(source, relayToken));
-            QTRY_VERIFY_WITH_TIMEOUT(up.ended(), kWaitMs);
-            QCOMPARE(up.last().second.errorCode(), base::OK);
-            const QString target = at(QStringLiteral("row-down-%1.bin").arg(i));
-            FileTransferRequest request = downloadTo(target, newToken());
-            request.url = relayAddress(m_relay, QStringLiteral("/download"), relayToken, QFileInfo(source).fileName());
-            Transfer down = download(request);
-            QTRY_VERIFY_WITH_TIMEOUT(down.ended(), kWaitMs);
-            QCOMPARE(down.last().second.errorCode(), base::OK);
-            QCOMPARE(readFile(target), data);
-        }
-        QSet<int> posts, gets;
-        for (const LoopbackRelay::LogEntry& entry : m_relay.log().mid(before))
-            (entry.method == "POST" ? posts : gets).insert(entry.connection);
-        QCOMPARE(posts.size(), 1);
-        QCOMPARE(gets.size(), 1);
+        moveARow(QStringLiteral("row"));
+    }
+
+    // A request the relay refused or cut off leaves its thread ready: the
+    // next transfers in the row still move, over one connection each way.
+    void transfersAfterAFailedOneStillMove_data()
+    {
+        QTest::addColumn<bool>("uploading");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<qint64>("closeAfter");
+        QTest::newRow("upload refused") << true << 503 << qint64(-1);
+        QTest::newRow("upload cut off") << true << 0 << qint64(1000);
+        QTest::newRow("download refused") << false << 503 << qint64(-1);
+        QTest::newRow("download cut off") << false << 0 << qint64(2);
+    }
+    void transfersAfterAFailedOneStillMove()
+    {
+        QFETCH(bool, uploading);
+        QFETCH(int, status);
+        QFETCH(qint64, closeAfter);
+        LoopbackRelay::Knobs knobs;
+        knobs.status = status;
+        knobs.closeAfter = closeAfter;
+        Transfer failed = answeredWith(uploading, at(QStringLiteral("failed-%1.bin").arg(QTest::currentDataTag())), knobs);
+        QTRY_VERIFY_WITH_TIMEOUT(failed.ended(), kWaitMs);
+        QVERIFY(failed.last().second.errorCode() != base::OK);
+        moveARow(QStringLiteral("after-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
     }
 
     void stalledRelayTimesOut_data()

@@ -7,6 +7,8 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
+#include <vector>
+
 namespace remote::filesys {
 
 namespace {
@@ -52,6 +54,48 @@ CURLSH* threadConnections()
     return connections.share;
 }
 
+// Multi handles of this thread's finished requests, for the next ones: a
+// new multi handle opens and closes a socket pair of its own. Each is used
+// by one request at a time, and holds no transfer while it waits here.
+class IdleMultis
+{
+public:
+    ~IdleMultis()
+    {
+        for (CURLM* multi : m_multis)
+            curl_multi_cleanup(multi);
+    }
+    CURLM* take()
+    {
+        if (m_multis.empty())
+            return curl_multi_init();
+        CURLM* multi = m_multis.back();
+        m_multis.pop_back();
+        return multi;
+    }
+    void giveBack(CURLM* multi)
+    {
+        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, nullptr);
+        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, nullptr);
+        curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, nullptr);
+        curl_multi_setopt(multi, CURLMOPT_TIMERDATA, nullptr);
+        if (m_multis.size() < kKeptMultis)
+            m_multis.push_back(multi);
+        else
+            curl_multi_cleanup(multi);
+    }
+
+private:
+    static constexpr size_t kKeptMultis = 4;
+    std::vector<CURLM*> m_multis;
+};
+
+IdleMultis& idleMultis()
+{
+    static thread_local IdleMultis multis;
+    return multis;
+}
+
 QByteArray proxyUrl(const QNetworkProxy& proxy, long& type)
 {
     const QByteArray hostPort = proxy.hostName().toUtf8() + ':' + QByteArray::number(proxy.port());
@@ -83,6 +127,7 @@ CurlRequest::~CurlRequest()
     }
     if (m_easy)
         curl_easy_cleanup(m_easy);
+    // Still set up only when the request never finished on its thread.
     if (m_multi)
         curl_multi_cleanup(m_multi);
     curl_slist_free_all(m_headerList);
@@ -90,7 +135,7 @@ CurlRequest::~CurlRequest()
 
 bool CurlRequest::configure()
 {
-    m_multi = curl_multi_init();
+    m_multi = idleMultis().take();
     m_easy = curl_easy_init();
     if (!m_multi || !m_easy)
         return false;
@@ -330,8 +375,12 @@ void CurlRequest::finishWith(QNetworkReply::NetworkError error, const QString& t
     for (auto& entry : m_watches)
         drop(entry.second);
     m_watches.clear();
-    if (m_multi && m_easy)
-        curl_multi_remove_handle(m_multi, m_easy);
+    if (m_multi) {
+        if (m_easy)
+            curl_multi_remove_handle(m_multi, m_easy);
+        idleMultis().giveBack(m_multi);
+        m_multi = nullptr;
+    }
     m_error = error;
     m_errorString = text;
     emit finished();

@@ -6,6 +6,18 @@
 
 namespace remote::filesys {
 
+namespace {
+
+// Fetched once: a digest set up from EVP_sha256() looks the algorithm up
+// again in the provider tables every time.
+const EVP_MD* sha256Algorithm()
+{
+    static const EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    return algorithm ? algorithm : EVP_sha256();
+}
+
+} // namespace
+
 void Sha256::ContextDeleter::operator()(evp_md_ctx_st* context) const
 {
     EVP_MD_CTX_free(context);
@@ -21,7 +33,7 @@ Sha256::~Sha256() = default;
 
 void Sha256::reset()
 {
-    EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr);
+    EVP_DigestInit_ex(m_context.get(), sha256Algorithm(), nullptr);
 }
 
 void Sha256::addData(const char* data, qint64 size)
