@@ -487,13 +487,7 @@ int main(int argc, char** argv)
         firsts = {};
         reloads = {};
         for (int round = 0; round < rounds; ++round) {
-            if (round % 2 == 0) {
-                runCollection();
-                runBaseline();
-            } else {
-                runBaseline();
-                runCollection();
-            }
+            bench::inTurn(round, runCollection, runBaseline);
             fprintf(stderr, "%d devices: round %d of %d done\n", devices, round + 1, rounds);
         }
     }

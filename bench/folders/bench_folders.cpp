@@ -449,13 +449,7 @@ int main(int argc, char** argv)
                 round.curlCpu = (cpuMs(RUSAGE_CHILDREN) - cpuBefore) / row.files;
                 round.ok = sameFiles(curlCopyPath, digests) && round.ok;
             };
-            if (r % 2 == 0) {
-                runOurs();
-                runCurl();
-            } else {
-                runCurl();
-                runOurs();
-            }
+            bench::inTurn(r, runOurs, runCurl);
             QDir(ourCopy).removeRecursively();
             QDir(curlCopyPath).removeRecursively();
             rounds.push_back(round);

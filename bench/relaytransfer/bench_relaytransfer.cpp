@@ -266,13 +266,7 @@ Timing timeOurs(const std::function<bool()>& transfer)
 Round runRound(int round, const std::function<Timing()>& ours, const std::function<Timing()>& curl)
 {
     Round result;
-    if (round % 2 == 0) {
-        result.ours = ours();
-        result.curl = curl();
-    } else {
-        result.curl = curl();
-        result.ours = ours();
-    }
+    bench::inTurn(round, [&] { result.ours = ours(); }, [&] { result.curl = curl(); });
     return result;
 }
 

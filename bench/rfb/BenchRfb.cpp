@@ -15,6 +15,7 @@
 // run; RECORDING times only those whose title holds it ("video", "1277x719").
 
 #include "LibVncClientRun.h"
+#include "bench/support/Figures.h"
 #include "testsupport/RfbRecording.h"
 #include "viewer/rfb/RfbHandler.h"
 #include "viewer/rfb/RfbPixelBuffer.h"
@@ -394,19 +395,6 @@ bool loadOrRecord(const QString& folder, const Source& source, const QString& ti
     return true;
 }
 
-// The median of a few values, with the smallest and largest.
-struct Spread {
-    double median = 0, low = 0, high = 0;
-};
-
-Spread spread(std::vector<double> values)
-{
-    if (values.empty())
-        return {};
-    std::sort(values.begin(), values.end());
-    return {values[values.size() / 2], values.front(), values.back()};
-}
-
 // One pass's seconds per class of screen, summed over its updates.
 using SceneTimes = QMap<QString, double>;
 
@@ -422,7 +410,7 @@ SceneTimes perScene(const Recording& rec, const QVector<double>& perUpdate)
 // passes with their range, for our client with its threads (b) and on one
 // thread (b1), libvncclient (c), and the ratios c/b and c/b1 per pass.
 // False when a client failed or a picture differs.
-bool bench(const Recording& rec, int passes, std::map<std::string, double>* worstRatio)
+bool measureRecording(const Recording& rec, int passes, std::map<std::string, double>* worstRatio)
 {
     std::printf("\n== %s: %d updates, %d rectangles, %.1f MB, %d passes (median [min-max])\n", qPrintable(rec.title),
                 rec.updates.size(), rec.rects.size(), rec.stream.size() / 1e6, passes);
@@ -478,13 +466,13 @@ bool bench(const Recording& rec, int passes, std::map<std::string, double>* wors
         std::vector<double> values;
         for (const SceneTimes& run : runs)
             values.push_back(run.value(scene) * scale);
-        return spread(values);
+        return bench::spreadOf(values);
     };
     const auto ratios = [&](const QVector<SceneTimes>& ourRuns, const QString& scene) {
         std::vector<double> values;
         for (int pass = 0; pass < ourRuns.size(); ++pass)
             values.push_back(c[pass].value(scene) / std::max(1e-12, ourRuns[pass].value(scene)));
-        return spread(values);
+        return bench::spreadOf(values);
     };
     std::printf("%-14s %3s %7s | %-30s | %-30s | %-24s | %-20s | %-20s | %s\n", "class", "upd", "MPix",
                 "(b) ours: ms/upd, CPU ms/upd", "(b1) one thread: ms, CPU ms", "(c) libvncclient: ms/upd",
@@ -492,15 +480,15 @@ bool bench(const Recording& rec, int passes, std::map<std::string, double>* wors
     for (const QString& scene : qAsConst(order)) {
         const Row& r = rows[scene];
         const double perUpdate = 1000.0 / r.updates;
-        const Spread tb = across(b, scene, perUpdate), tb1 = across(b1, scene, perUpdate);
-        const Spread tc = across(c, scene, perUpdate);
-        const Spread cb = across(cpuB, scene, perUpdate), cb1 = across(cpuB1, scene, perUpdate);
-        const Spread rb = ratios(b, scene), rb1 = ratios(b1, scene);
+        const bench::Spread tb = across(b, scene, perUpdate), tb1 = across(b1, scene, perUpdate);
+        const bench::Spread tc = across(c, scene, perUpdate);
+        const bench::Spread cb = across(cpuB, scene, perUpdate), cb1 = across(cpuB1, scene, perUpdate);
+        const bench::Spread rb = ratios(b, scene), rb1 = ratios(b1, scene);
         std::printf("%-14s %3d %7.2f | %8.3f [%.3f-%.3f] %7.3f | %8.3f [%.3f-%.3f] %7.3f | %8.3f [%.3f-%.3f] | "
                     "%5.2fx [%.2f-%.2f] | %5.2fx [%.2f-%.2f] | %6.0f\n",
-                    qPrintable(scene), r.updates, r.pixels / 1e6, tb.median, tb.low, tb.high, cb.median, tb1.median,
-                    tb1.low, tb1.high, cb1.median, tc.median, tc.low, tc.high, rb.median, rb.low, rb.high,
-                    rb1.median, rb1.low, rb1.high, tb.median > 0 ? r.pixels / 1e6 / (tb.median * r.updates / 1000) : 0);
+                    qPrintable(scene), r.updates, r.pixels / 1e6, tb.median, tb.min, tb.max, cb.median, tb1.median,
+                    tb1.min, tb1.max, cb1.median, tc.median, tc.min, tc.max, rb.median, rb.min, rb.max,
+                    rb1.median, rb1.min, rb1.max, tb.median > 0 ? r.pixels / 1e6 / (tb.median * r.updates / 1000) : 0);
         const std::string key = scene.toStdString();
         const auto it = worstRatio->find(key);
         if (it == worstRatio->end() || it->second > rb.median)
@@ -546,7 +534,7 @@ int main(int argc, char** argv)
             QStringLiteral("%1/%2-%3x%4").arg(data, QString::fromLatin1(source.suite)).arg(source.width).arg(source.height);
         if (!loadOrRecord(folder, source, title, rec))
             return 1;
-        ok = bench(rec, passes, &worstRatio) && ok;
+        ok = measureRecording(rec, passes, &worstRatio) && ok;
         benchInflate(rec, passes);
     }
     std::printf("\nworst median ratio libvncclient / ours (16 KiB pieces) per class over all recordings:\n");

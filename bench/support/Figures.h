@@ -45,6 +45,20 @@ inline std::vector<double> ratios(const std::vector<double>& a, const std::vecto
     return out;
 }
 
+// Runs the two sides of a round, in turn first, so that neither always
+// meets the machine the other left warm.
+template <typename First, typename Second>
+void inTurn(int round, First&& first, Second&& second)
+{
+    if (round % 2 == 0) {
+        first();
+        second();
+    } else {
+        second();
+        first();
+    }
+}
+
 // "median [min-max]", each with the given decimals.
 inline std::string shown(const Spread& spread, int decimals = 1)
 {

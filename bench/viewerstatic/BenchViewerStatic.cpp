@@ -10,6 +10,7 @@
 #include "LibVncViewer.h"
 #include "PaintStamps.h"
 #include "StillServer.h"
+#include "bench/support/Figures.h"
 #include "jobs/link/LumovLink.h"
 #include "testsupport/IsolatedEnvironment.h"
 #include "testsupport/ViewerTraffic.h"
@@ -139,18 +140,6 @@ std::vector<double> delays(const std::vector<int64_t>& changes, const Round& rou
     return found;
 }
 
-struct Summary {
-    double median = 0, low = 0, high = 0;
-};
-
-Summary summarise(std::vector<double> values)
-{
-    if (values.empty())
-        return {};
-    std::sort(values.begin(), values.end());
-    return {values[values.size() / 2], values.front(), values.back()};
-}
-
 double percentile(std::vector<double> values, double share)
 {
     if (values.empty())
@@ -165,10 +154,10 @@ void printRow(const char* title, const char* unit, const std::vector<double>& ou
     std::vector<double> ratio;
     for (size_t i = 0; i < ours.size() && i < peer.size(); ++i)
         ratio.push_back(ours[i] / std::max(peer[i], floor)); // a peer at 0 counts as the floor
-    const Summary o = summarise(ours), p = summarise(peer), r = summarise(ratio);
+    const bench::Spread o = bench::spreadOf(ours), p = bench::spreadOf(peer), r = bench::spreadOf(ratio);
     std::printf("%-38s ours %7.2f %s [%.2f-%.2f] | libvncclient viewer %7.2f %s [%.2f-%.2f] | ours/peer %7.2fx "
                 "[%.2f-%.2f]\n",
-                title, o.median, unit, o.low, o.high, p.median, unit, p.low, p.high, r.median, r.low, r.high);
+                title, o.median, unit, o.min, o.max, p.median, unit, p.min, p.max, r.median, r.min, r.max);
     std::fflush(stdout);
 }
 
@@ -185,8 +174,8 @@ void compare(const char* title, bool moving, int seconds, int rounds)
             continue;
         const std::vector<int64_t> changes = server.changes();
         const std::vector<double> od = delays(changes, o), pd = delays(changes, p);
-        oursDelay.push_back(summarise(od).median);
-        peerDelay.push_back(summarise(pd).median);
+        oursDelay.push_back(bench::median(od));
+        peerDelay.push_back(bench::median(pd));
         oursLate.push_back(percentile(od, 0.95));
         peerLate.push_back(percentile(pd, 0.95));
     }
