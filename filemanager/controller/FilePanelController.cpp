@@ -149,7 +149,10 @@ void FilePanelController::setProviders(const std::shared_ptr<remote::filesys::Fi
     m_fetchBlocked = false;
     m_refreshPending = false;
     m_pendingRefreshCount = 0;
-    m_eraseController.reset();
+    // A deletion of the old connection ends on its own (its end message may
+    // still be open) and its records are written then; it sends nothing more.
+    if (m_eraseController)
+        m_eraseController->disconnect();
     m_disconnected = false;
 }
 

@@ -233,6 +233,9 @@ private:
     qint64 m_fetchStartedMs = 0;
     bool m_multipleItemsDeletion = false;
     std::shared_ptr<MultipleEraseController> m_eraseController;
+    // The provider the running deletion talks to, kept until its end was
+    // handled: a move to a new connection must not leave it dangling.
+    std::shared_ptr<remote::filesys::FileSysProvider> m_eraseProvider;
     ConnectionJob::ConnectionJobInfo m_jobInfo;
     std::unique_ptr<SessionBtnController> m_sessionBtnController;
     Clock m_clock;

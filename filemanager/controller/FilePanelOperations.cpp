@@ -111,7 +111,8 @@ void FilePanelController::onDelete()
         QStringList paths;
         for (const QString& name : names)
             paths << joined(m_currentPath, name);
-        m_eraseController = std::make_shared<MultipleEraseController>(paths, m_fileSysProvider.get());
+        m_eraseProvider = m_fileSysProvider;
+        m_eraseController = std::make_shared<MultipleEraseController>(paths, m_eraseProvider.get());
         connect(m_eraseController.get(), &MultipleEraseController::sigFinished, this,
                 &FilePanelController::onMultipleItemsErasingResult);
         // Keep it alive through the run even if its result comes back inside.
@@ -221,12 +222,15 @@ void FilePanelController::onMultipleItemsErasingResult()
 {
     m_fetchBlocked = false;
     const std::shared_ptr<MultipleEraseController> finished = std::move(m_eraseController);
+    const auto provider = std::move(m_eraseProvider);
     if (!finished)
         return;
     const auto results = finished->topLevelItemDeletionResults();
     for (const auto& result : results)
         logFileDelete(result.path, result.error, result.isDir);
-    if (m_disconnected)
+    // A run whose session was lost leaves the list alone, also when the panel
+    // has meanwhile moved to a new connection that lists it afresh.
+    if (m_disconnected || finished->sessionLost())
         return;
     if (m_lastFetchFailed) {
         stopWaiting();

@@ -9,6 +9,12 @@ SessionClosing sessionClosing(SessionError error)
     SessionClosing closing;
     switch (error) {
     case PEER_IS_OFFLINE:
+        // The device went away: its transfers say so rather than naming a
+        // system error.
+        closing.text = QCoreApplication::translate(
+            "FileManagerController", "Disconnected. Session has been interrupted due to the network error.");
+        closing.transferCode = remote::base::EXPIRED;
+        break;
     case CHANNEL_CONNECTION_ERROR:
     case SIGNALING_ERROR:
     case SIGNALING_TIMEOUT:

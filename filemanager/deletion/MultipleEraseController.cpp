@@ -83,6 +83,8 @@ void MultipleEraseController::run()
 
 void MultipleEraseController::disconnect()
 {
+    if (m_disconnected)
+        return;
     m_disconnected = true;
     if (m_question)
         m_question->done(SessionLost);

@@ -46,6 +46,8 @@ public:
     void disconnect();
     // The top-level results of every batch that ended.
     QList<remote::filesys::ItemEraseResult> topLevelItemDeletionResults() const { return m_results; }
+    // The run ended because its session went down.
+    bool sessionLost() const { return m_disconnected; }
 
     void setCancelGraceMs(int ms) { m_cancelGraceMs = ms; }
 

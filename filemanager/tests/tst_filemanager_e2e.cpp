@@ -30,6 +30,7 @@
 #include "testsupport/LoopbackRelay.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
+#include "transfer/TransferErrorText.h"
 #include "transfer/controller/TransferManagerController.h"
 #include "widgets/host/Gui.h"
 
@@ -475,6 +476,67 @@ private slots:
         const QString path = QStringLiteral(KV_WINDOW_SCREENSHOT);
         QDir().mkpath(QFileInfo(path).absolutePath());
         QVERIFY(m_window->grab().save(path));
+    }
+
+    // The device goes while a file and a folder come from it: the job ends
+    // the session on the device's presence, and both rows name the device.
+    void deviceGoneMidTransferIsNamedInThePane()
+    {
+        QVERIFY(m_window);
+        QByteArray noise(2 * 1024 * 1024, Qt::Uninitialized);
+        for (int i = 0; i < noise.size(); ++i)
+            noise[i] = char((qint64(i) * 2654435761u) >> 13);
+        QVERIFY(m_device->writeFile("gone/file.bin", noise));
+        QVERIFY(m_device->writeFile("gone/folder/inner.bin", noise));
+        const QString here = QDir(m_localDir.path()).filePath("gone-here");
+        QVERIFY(QDir().mkpath(here));
+        FilePanelController* local = controller()->localPanel();
+        FilePanelController* remote = controller()->remotePanel();
+        visit(m_window->localFilesPanel(), local, here);
+        visit(m_window->remoteFilesPanel(), remote, m_device->path("gone"));
+        QTRY_VERIFY_WITH_TIMEOUT(listed(remote, "file.bin") && listed(remote, "folder"), kWaitMs);
+
+        // Every download stands still after its first 256 KiB.
+        LoopbackRelay::Knobs held;
+        held.stallAfter = 256 * 1024;
+        held.always = true;
+        m_relay.setDownloadKnobs(QString(), held);
+        FileExplorerFilterModel* sorted = remote->getFilterModel();
+        QList<QModelIndex> rows;
+        for (int row = 0; row < sorted->rowCount(); ++row)
+            if (sorted->index(row, 0).data().toString() != QLatin1String(".."))
+                rows << sorted->index(row, 0);
+        m_window->remoteFilesPanel()->setSelection(rows);
+        QTRY_COMPARE_WITH_TIMEOUT(int(remote->selectedItems().size()), 2, kWaitMs);
+        TransferManagerController* transfers = controller()->transferManager();
+        const auto runningRows = [&] {
+            QList<const TransferInfo*> found;
+            for (const auto& row : transfers->rows())
+                if (row.second->destinationPath.startsWith(here))
+                    found << row.second.get();
+            return found;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(button("downloadButton")->isEnabled(), kWaitMs);
+        button("downloadButton")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(int(runningRows().size()), 2, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(transfers->hasOngoingTransfers(), kWaitMs);
+
+        m_deviceInfo.reset();
+        m_device.reset();
+        m_fakeHost.reset();
+        m_agent->disconnectFromServer();
+        QTRY_COMPARE_WITH_TIMEOUT(controller()->currentState(), int(FileManagerController::Failed), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!transfers->hasOngoingTransfers(), kWaitMs);
+        m_relay.setDownloadKnobs(QString(), LoopbackRelay::Knobs());
+        QStringList shown;
+        for (const TransferInfo* row : runningRows())
+            shown << QStringLiteral("%1: %2").arg(int(row->state)).arg(fileTransferErrorDescription(row->error.errorCode()));
+
+        // Back for the steps after this one.
+        QVERIFY(startDevice());
+        QTRY_COMPARE_WITH_TIMEOUT(controller()->currentState(), int(FileManagerController::Connected), kWaitMs);
+        const QString gone = QStringLiteral("%1: The device is no longer reachable").arg(int(TransferState::Error));
+        QCOMPARE(shown, (QStringList{gone, gone}));
     }
 
     // The device's agent signs off: the window stops saying Connected at

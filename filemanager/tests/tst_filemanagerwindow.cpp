@@ -286,7 +286,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<remote::base::ErrorCode>("code");
         const QString network("Disconnected. Session has been interrupted due to the network error.");
-        QTest::newRow("peer offline") << 1 << 7 << network << remote::base::FAIL;
+        QTest::newRow("peer offline") << 1 << 7 << network << remote::base::EXPIRED;
         QTest::newRow("channel") << 6 << 7 << network << remote::base::FAIL;
         QTest::newRow("signalling") << 7 << 7 << network << remote::base::FAIL;
         QTest::newRow("signalling timeout") << 8 << 7 << network << remote::base::FAIL;

@@ -412,6 +412,50 @@ private slots:
         names.sort();
         QCOMPARE(names, (QStringList{"delete file", "delete file", "delete folder"}));
     }
+
+    // The device comes back while the disconnected message of a deletion is
+    // still open: the panel moves to the new connection, and what the device
+    // did before still reaches the audit log and the collector.
+    void multipleDeletionRecordsSurviveTheMoveToANewConnection()
+    {
+        auto f = panelIn("s-audit-moved");
+        f->controller->enableMultipleItemsDeletion(true);
+        DialogAnswerer answerer;
+        answerer.answer("Ok");
+        const auto newFiles = std::make_shared<ScriptedFileSysProvider>();
+        bool moved = false;
+        answerer.answerWhen("Ok", [&](const DialogAnswerer::Seen& seen) {
+            if (seen.description != QLatin1String("Session disconnected, deletion aborted"))
+                return false;
+            if (!moved) {
+                moved = true;
+                f->controller->setProviders(newFiles, f->info);
+                f->controller->setConnected(true);
+            }
+            return true;
+        });
+        select(*f, {"a.txt", "b.txt", "dir"});
+        finishDeletionWhenSent(*f,
+                               {{"/work/a.txt", false, Error()},
+                                {"/work/b.txt", false, Error(remote::base::BUSY)},
+                                {"/work/dir", true, Error()}},
+                               [&] { f->controller->setConnected(false); });
+        emit f->panel->sigDelete();
+        QTRY_VERIFY_WITH_TIMEOUT(moved, 15000);
+        QTRY_COMPARE(answerer.pendingAnswers(), 0);
+        const auto records = auditRecords("s-audit-moved", 3);
+        QCOMPARE(records.size(), 3);
+        QStringList names;
+        for (const QJsonObject& record : records)
+            names << extraValue(record, "ftSourceName") + ' ' + extraValue(record, "ftStatus");
+        names.sort();
+        QCOMPARE(names, (QStringList{"a.txt Completed", "b.txt Failed", "dir Completed"}));
+        QCOMPARE(events("s-audit-moved", 3).size(), 3);
+        // The list is the new connection's to fill: the old run leaves it alone.
+        File found;
+        QVERIFY(f->model()->findFileByName("a.txt", found));
+        QVERIFY(newFiles->callsOf("eraseMultiple").isEmpty());
+    }
 };
 
 KV_TEST_MAIN(TestPanelFileOperations)

@@ -21,7 +21,7 @@ void TestSessionClosing::closing_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("asClosed");
-    QTest::newRow("peer offline") << int(PEER_IS_OFFLINE) << 7 << network << int(remote::base::FAIL) << false;
+    QTest::newRow("peer offline") << int(PEER_IS_OFFLINE) << 7 << network << int(remote::base::EXPIRED) << false;
     QTest::newRow("channel") << int(CHANNEL_CONNECTION_ERROR) << 7 << network << int(remote::base::FAIL) << false;
     QTest::newRow("signaling") << int(SIGNALING_ERROR) << 7 << network << int(remote::base::FAIL) << false;
     QTest::newRow("signaling timeout") << int(SIGNALING_TIMEOUT) << 7 << network << int(remote::base::FAIL) << false;
