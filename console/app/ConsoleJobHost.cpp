@@ -102,6 +102,12 @@ jobs::JobWindow* ConsoleJobHost::getDeviceInfo(quint64 id)
     return host ? jobWindowOf(host->getDeviceInfo(id)) : nullptr;
 }
 
+void ConsoleJobHost::closeJobWindows()
+{
+    if (Gui* host = app::gui())
+        host->closeJobWindows();
+}
+
 void ConsoleJobHost::printFile(PrintFormat format, const QString& printerId, const QString& jobName,
                                const QString& filePath, bool deleteFile)
 {

@@ -26,6 +26,7 @@ public:
     bool closeFileManager(quint64 id) override;
     jobs::JobWindow* createDeviceInfo(const std::shared_ptr<RemoteDeviceInfoJob>& job, quint64 id) override;
     jobs::JobWindow* getDeviceInfo(quint64 id) override;
+    void closeJobWindows() override;
 
     void printFile(PrintFormat format, const QString& printerId, const QString& jobName, const QString& filePath,
                    bool deleteFile) override;

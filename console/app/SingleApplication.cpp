@@ -211,12 +211,11 @@ bool SingleApplication::init(const QString& link)
     connect(m_window, &AssistantWindow::closingSession, m_assistant, &AssistantVesk::abortRemoteControl);
 
     // The start-up link waits for the device list as a later link does and
-    // is read strictly then; text of no link scheme is not taken.
-    if (isSessionLink(link)) {
+    // is read strictly then: text the reading refuses, of any scheme, is
+    // shown and reported as a URL-open event of it would be.
+    if (!link.isEmpty()) {
         openLink(link);
         m_window->setOpenLumovUrl(link);
-    } else if (!link.isEmpty()) {
-        reportRefusedText(link);
     }
 
     m_updater = new CUpdater(this);

@@ -53,8 +53,8 @@ public:
     SingleApplication(const QString& id, int& argc, char** argv);
     ~SingleApplication() override;
 
-    // Whether the text begins with one of the link schemes, in any case: the
-    // first start's own command line keeps nothing else.
+    // Whether the text begins with one of the link schemes, in any case: a
+    // later start that keeps such a text says why it was not handed over.
     static bool isSessionLink(const QString& text);
     // Whether a second start hands the text to the running instance: only a
     // viewer link exactly as typed ("lumov://" in this case, nothing before

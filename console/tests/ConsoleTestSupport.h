@@ -107,6 +107,23 @@ inline QStringList queuedMessages()
     return messages;
 }
 
+// The messages pushed to the window's queue from its making on, also those
+// the window has taken out of the queue to show meanwhile.
+class PushedMessages : public QObject
+{
+public:
+    PushedMessages()
+    {
+        ui::NotificationQueue* queue = ui::notificationQueue.get();
+        connect(queue, &ui::NotificationQueue::onNotificationAdded, this, [this, queue](ui::NotificationId id) {
+            const auto entry = queue->getNotification(id);
+            if (entry.second)
+                messages.append(entry.second->message());
+        });
+    }
+    QStringList messages;
+};
+
 inline void clearNotifications()
 {
     ui::NotificationQueue* queue = ui::notificationQueue.get();

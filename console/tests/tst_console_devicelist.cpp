@@ -9,12 +9,17 @@
 #include "DeviceListTestSupport.h"
 
 #include "deviceinfo/network/QmlProxyNetworkAccessManagerFactory.h"
+#include "deviceinfo/tabs/QmlDeviceInfoTabManager.h"
 #include "foundation/environment/CEnvironment.h"
 #include "foundation/settings/SettingsKeys.h"
 #include "foundation/settings/groups/ProxySettings.h"
+#include "jobs/core/JobError.h"
+#include "jobs/data/RemoteDeviceInfoJob.h"
 #include "portal/bridge/JsTransport.h"
 #include "signalling/manager/XmppClientManager.h"
 #include "testsupport/LogCapture.h"
+#include "widgets/base/IBaseDialog.h"
+#include "widgets/host/Gui.h"
 
 #include <QQmlApplicationEngine>
 #include <QScopeGuard>
@@ -348,6 +353,39 @@ private slots:
         QTest::qWait(1500);
         QCOMPARE(xmppStatusOf("d1"), XmppStatusNone);
         controller().devicesModel().clearDevices();
+    }
+
+    // A sign-out nobody was asked about (the portal ended the session and
+    // the QML side reports it): the account's running job ends, and the
+    // device-information tab of a job that had ended before closes with
+    // its window.
+    void signOutEndsTheJobsAndTheirWindows()
+    {
+        observe("acme", {device("d1", 1, "acme"), device("d2", 2, "acme")});
+        const auto running = consoletest::startProbeJob("d1");
+        // Without a portal the job ends at once, and its tab stays as it
+        // does when a job ends by itself.
+        auto ended = std::make_shared<RemoteDeviceInfoJob>();
+        ended->init("d2", QString(), nullptr, nullptr);
+        app::assistant()->executor()->execute(ended);
+        QVERIFY(ended->hasEnded());
+        IBaseDialog* view = app::gui()->createDeviceInfo(ended, ended->id());
+        QVERIFY(view);
+        view->show();
+        const auto tabs = qml::device_info::QmlDeviceInfoTabManager::m_manager;
+        QVERIFY(tabs);
+        QTRY_VERIFY_WITH_TIMEOUT(tabs->window() && tabs->window()->isVisible(), WAIT_MS);
+        QCOMPARE(tabs->tabIds(), QStringList{QString::number(ended->id())});
+        QVERIFY(!running->hasEnded());
+
+        controller().onJsEvent("UserLoggedOut", QString());
+        QVERIFY(!app::account()->isLoggedIn());
+        QVERIFY(running->hasEnded());
+        QCOMPARE(int(running->error()), int(jobs::JobError::ABORTED));
+        QVERIFY(!app::assistant()->hasActiveClients());
+        QCOMPARE(tabs->tabIds(), QStringList());
+        QVERIFY(!tabs->window()->isVisible());
+        QVERIFY(!app::gui()->getDeviceInfo(ended->id()));
     }
 
     void anotherCompanyStopsTheOldObservers()

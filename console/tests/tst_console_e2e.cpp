@@ -5,17 +5,20 @@
 // events sent over prosody from the service address, and one of the 7000
 // devices a fake agent that plays the host side of sessions. The file
 // manager window is a stand-in of that class, registered with the window
-// host. The cases run in order, each on what the one before left.
+// host. The cases run in order, each on what the one before left, and end
+// with the sign-out.
 
 #include "ConsoleTestSupport.h"
 #include "SignInSupport.h"
 
 #include "console/window/AssistantWindow.h"
+#include "deviceinfo/tabs/QmlDeviceInfoTabManager.h"
 #include "foundation/environment/ServiceDomains.h"
 #include "foundation/settings/SettingsKeys.h"
 #include "foundation/settings/Store.h"
 #include "jobs/coordinator/AssistantVesk.h"
 #include "jobs/core/ConnectionJob.h"
+#include "jobs/data/RemoteDeviceInfoJob.h"
 #include "jobs/data/RemoteFileJob.h"
 #include "jobs/executor/JobExecutor.h"
 #include "jobs/host/JobWindow.h"
@@ -243,6 +246,15 @@ class TestConsoleE2e : public QObject
 
     static DevicesListModel& devices() { return app::window()->devicesModel(); }
 
+    std::shared_ptr<RemoteDeviceInfoJob> infoJob() const
+    {
+        for (const auto& job : app::assistant()->executor()->jobsOf(HOST_TOKEN)) {
+            if (auto found = std::dynamic_pointer_cast<RemoteDeviceInfoJob>(job))
+                return found;
+        }
+        return nullptr;
+    }
+
     std::shared_ptr<RemoteFileJob> fileJob() const
     {
         for (const auto& job : app::assistant()->executor()->jobsOf(HOST_TOKEN)) {
@@ -395,6 +407,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(int(devices().getDeviceInfo(HOST_TOKEN)->status), int(DeviceInfoStatus::Connected),
                                   WAIT_MS);
         QTRY_COMPARE_WITH_TIMEOUT(rowStatus(rowOf(HOST_TOKEN)), int(DeviceInfoStatus::Connected), WAIT_MS);
+    }
+
+    // The device's information beside its file manager, then the sign-out
+    // from the menu with its question answered: the sessions end, and every
+    // window of the signed-out account with them.
+    void signOutEndsEveryJobWindow()
+    {
+        const auto files = fileJob();
+        QVERIFY(files);
+        QPointer<BaseDialog> fileManager = app::gui()->getFileManager(files->id());
+        QVERIFY(fileManager && fileManager->isVisible());
+        app::window()->onRemoteAction(HOST_TOKEN, QmlTransportTypes::RemoteDeviceInfo);
+        QTRY_VERIFY_WITH_TIMEOUT(infoJob() && app::gui()->getDeviceInfo(infoJob()->id()), WAIT_MS);
+        const quint64 info = infoJob()->id();
+        const auto tabs = qml::device_info::QmlDeviceInfoTabManager::m_manager;
+        QVERIFY(tabs);
+        QTRY_VERIFY_WITH_TIMEOUT(tabs->window() && tabs->window()->isVisible(), WAIT_MS);
+        QCOMPARE(tabs->tabIds(), QStringList{QString::number(info)});
+
+        consoletest::QuestionAnswerer answerer(consoletest::QuestionAnswerer::Ok);
+        consoletest::clickItem(QStringLiteral("MainPopupMenuButton_Button"));
+        QTRY_VERIFY_WITH_TIMEOUT(isShown(QStringLiteral("MainPopupMenu_Logout")), WAIT_MS);
+        consoletest::clickItem(QStringLiteral("MainPopupMenu_Logout"));
+        QTRY_VERIFY_WITH_TIMEOUT(!app::account()->isLoggedIn(), WAIT_MS);
+        QCOMPARE(answerer.asked, 1);
+        QCOMPARE(answerer.header, QStringLiteral("You are about to log out"));
+        QVERIFY(!app::assistant()->hasActiveClients());
+        QVERIFY(fileManager.isNull() || !fileManager->isVisible());
+        QCOMPARE(tabs->tabIds(), QStringList());
+        QVERIFY(!tabs->window()->isVisible());
+        QVERIFY(!app::gui()->getDeviceInfo(info));
+        QTRY_VERIFY_WITH_TIMEOUT(isShown(QStringLiteral("LoginPage")), WAIT_MS);
     }
 };
 

@@ -1,8 +1,8 @@
 // The first start's own session link, handed to init as the launcher hands
 // it: it waits for the sign-in, the device list and the observers' results
 // as a later link does, then a link of any of the schemes takes its device
-// over and one that does not read as a link is reported. One start per
-// process.
+// over and one that does not read as a link, of whatever scheme, is
+// reported. One start per process.
 
 #include "ConsoleTestSupport.h"
 #include "DeviceListTestSupport.h"
@@ -50,6 +50,35 @@ class TestConsoleStartLink : public QObject
         return consoletest::collectorEventsNamed(m_collector, QStringLiteral("invalid link")).size();
     }
 
+    // A start-up link that the strict reading refuses: once the list is
+    // there, the message with the window raised and one warning event with
+    // the link as given, masked; no job.
+    void reportedOnceTheListIsReady(const QString& link)
+    {
+        std::unique_ptr<StartedJobs> started;
+        startSignedIn(link, started);
+        if (QTest::currentTestFailed())
+            return;
+        controller().getMainWindow()->hide();
+
+        // The raised window may show the message, out of the queue, at once.
+        consoletest::PushedMessages pushed;
+        loadDevices({device("dev-3", 13, "acme")});
+        const QString product = common::ver::PRODUCT_NAME;
+        const QStringList message{"Current version of " + product + " doesn't support the format of TakeOver link "
+                                  "provided. Please update " + product + " or contact your administrator."};
+        QTRY_COMPARE_WITH_TIMEOUT(pushed.messages, message, WAIT_MS);
+        QVERIFY(controller().getMainWindow()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(invalidLinkEvents(), 1, WAIT_MS);
+        const QJsonObject event = consoletest::collectorEventsNamed(m_collector, QStringLiteral("invalid link")).first();
+        QCOMPARE(event.value("type").toString(), QStringLiteral("warning"));
+        QCOMPARE(event.value("message").toString(), LumovLink::maskedText(link));
+        QTest::qWait(200);
+        QCOMPARE(invalidLinkEvents(), 1);
+        QCOMPARE(started->jobs.size(), 0);
+        QVERIFY(!m_log->contains("SECRET"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -67,7 +96,10 @@ private slots:
         loadDevices({device("dev-2", 12, "acme"), device("dev-3", 13, "acme")});
         QTRY_COMPARE_WITH_TIMEOUT(started->tokens(), QStringList{"dev-3"}, WAIT_MS);
         QCOMPARE(QString::fromLatin1(started->jobs.first()->metaObject()->className()), QStringLiteral("QadTakeoverJob"));
-        QVERIFY(consoletest::queuedMessages().isEmpty());
+        // The link was taken; the job's own failure to reach a portal,
+        // which this test has none of, may be told meanwhile.
+        for (const QString& message : consoletest::queuedMessages())
+            QVERIFY2(!message.contains("doesn't support the format"), qPrintable(message));
         QVERIFY(m_log->contains("Session link received: hux://dev-3.acme@relay.example.net?params=***"));
         QVERIFY(!m_log->contains("SECRET"));
         QTest::qWait(200);
@@ -75,29 +107,20 @@ private slots:
         app::assistant()->abortRemoteControl(QString());
     }
 
-    // A link of the session schemes that the strict reading refuses: the
-    // message and the warning event, with the link as given and masked.
+    // A link of the session schemes that the strict reading refuses.
     void unreadableLinkIsReportedOnceTheListIsReady()
     {
-        const QString link = "LUMOV://dev-3.acme@relay.example.net?params=" + params("token=SECRET-4");
-        std::unique_ptr<StartedJobs> started;
-        startSignedIn(link, started);
-        if (QTest::currentTestFailed())
-            return;
-        controller().getMainWindow()->hide();
+        reportedOnceTheListIsReady("LUMOV://dev-3.acme@relay.example.net?params=" + params("token=SECRET-4"));
+    }
 
-        loadDevices({device("dev-3", 13, "acme")});
-        const QString product = common::ver::PRODUCT_NAME;
-        const QStringList message{"Current version of " + product + " doesn't support the format of TakeOver link "
-                                  "provided. Please update " + product + " or contact your administrator."};
-        QTRY_COMPARE_WITH_TIMEOUT(consoletest::queuedMessages(), message, WAIT_MS);
-        QVERIFY(controller().getMainWindow()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(invalidLinkEvents(), 1, WAIT_MS);
-        const QJsonObject event = consoletest::collectorEventsNamed(m_collector, QStringLiteral("invalid link")).first();
-        QCOMPARE(event.value("type").toString(), QStringLiteral("warning"));
-        QCOMPARE(event.value("message").toString(), LumovLink::maskedText(link));
-        QCOMPARE(started->jobs.size(), 0);
-        QVERIFY(!m_log->contains("SECRET"));
+    // A link of another scheme, the file transfer's: it waits as a session
+    // link does and is refused the same way, not dropped at the start.
+    void otherSchemeIsReportedOnceTheListIsReady()
+    {
+        const QString link = "jorv://dev-3.acme@relay.example.net?params=" + params("token=SECRET-5");
+        reportedOnceTheListIsReady(link);
+        QVERIFY(m_log->contains("Session link received: jorv://dev-3.acme@relay.example.net?params=***"));
+        QVERIFY(!m_log->contains("ignored"));
     }
 };
 

@@ -104,6 +104,7 @@ public:
         return dynamic_cast<jobs::JobWindow*>(gui.createDeviceInfo(job, id));
     }
     jobs::JobWindow* getDeviceInfo(quint64 id) override { return dynamic_cast<jobs::JobWindow*>(gui.getDeviceInfo(id)); }
+    void closeJobWindows() override { gui.closeJobWindows(); }
     void printFile(PrintFormat, const QString&, const QString&, const QString&, bool) override {}
 
     Gui gui;

@@ -33,6 +33,10 @@ void AssistantVesk::init()
     if (isInitialized())
         return;
     m_viewers = new jobs::ViewerManager(m_host, this);
+    // Before the logger's: the jobs' end records go out ahead of the
+    // sign-out's, all under the ending session.
+    if (app::UserAccount* account = m_host ? m_host->account() : nullptr)
+        m_signOut = connect(account, &app::UserAccount::sig_onUserLoggingOut, this, &AssistantVesk::endSignedOutWork);
     m_logger = new jobs::JobLogger(this);
     m_logger->init(m_executor, m_host ? m_host->account() : nullptr);
     m_monitor = new jobs::JobMonitor(m_host, this);
@@ -49,6 +53,7 @@ void AssistantVesk::shutdown()
         return;
     common::Initializer::shutdown();
     disconnect(m_proxyChanges);
+    disconnect(m_signOut);
     m_monitor->shutdown();
     m_executor->shutdown();
     m_clients.shutdown();
@@ -165,6 +170,15 @@ void AssistantVesk::abortRemoteControl(const QString& token)
         m_host->showError(QCoreApplication::translate(
             "app::strings",
             "Session has been terminated. The device either got unenrolled or its access settings were changed."));
+}
+
+// What the question at sign-out promises: the account's sessions end with
+// it, and so does every window a job opened.
+void AssistantVesk::endSignedOutWork()
+{
+    abortRemoteControl(QString());
+    if (m_host)
+        m_host->closeJobWindows();
 }
 
 bool AssistantVesk::hasActiveClients() const

@@ -31,8 +31,9 @@ public:
 
     // Before init; the host outlives the coordinator.
     void setHost(jobs::JobHost* host) { m_host = host; }
-    // Makes the viewer manager, starts job logging and monitoring and keeps
-    // the session-side network settings in step with the proxy settings.
+    // Makes the viewer manager, starts job logging and monitoring, keeps
+    // the session-side network settings in step with the proxy settings and
+    // ends the account's work when it signs out.
     void init();
     // In this order: monitoring stops, every job ends (and its end records
     // are written), the remote clients close, the viewer manager goes, job
@@ -62,6 +63,7 @@ private:
     void execute(const ConnectionJob::_ptr& job);
     void showStartFailure(RemoteToolType tool, const QString& reason) const;
     void applyProxySettings();
+    void endSignedOutWork();
 
     jobs::JobHost* m_host = nullptr;
     jobs::JobExecutor* m_executor;
@@ -70,4 +72,5 @@ private:
     jobs::ViewerManager* m_viewers = nullptr;
     jobs::RemoteClients m_clients;
     QMetaObject::Connection m_proxyChanges;
+    QMetaObject::Connection m_signOut;
 };

@@ -59,6 +59,9 @@ public:
     virtual bool closeFileManager(quint64 id) = 0;
     virtual JobWindow* createDeviceInfo(const std::shared_ptr<RemoteDeviceInfoJob>& job, quint64 id) = 0;
     virtual JobWindow* getDeviceInfo(quint64 id) = 0;
+    // Closes every job window the host keeps, those of jobs that ended
+    // before included (a device-information tab outlives its job).
+    virtual void closeJobWindows() = 0;
 
     // Hands a file the device sent to the print spooler (off the GUI thread).
     virtual void printFile(PrintFormat format, const QString& printerId, const QString& jobName,

@@ -80,6 +80,14 @@ public:
         return windowOf(deviceViews, id, deviceViewsMade);
     }
     jobs::JobWindow* getDeviceInfo(quint64 id) override { return find(deviceViews, id); }
+    void closeJobWindows() override
+    {
+        for (Windows* windows : {&fileManagers, &deviceViews}) {
+            for (auto& window : *windows)
+                closed.push_back(std::move(window.second));
+            windows->clear();
+        }
+    }
     void printFile(PrintFormat format, const QString& printer, const QString& jobName, const QString& filePath,
                    bool deleteFile) override
     {

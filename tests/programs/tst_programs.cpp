@@ -390,7 +390,9 @@ private slots:
     }
 
     // A command line is outside input: line breaks in it cannot forge log
-    // lines, and text that is no session link is not taken for one.
+    // lines, a later start hands over no text that is no viewer link, and
+    // the first start keeps its text for the strict reading that comes with
+    // the device list, which refuses what is no session link.
     void hostileCommandLine()
     {
         const QString forged = QStringLiteral("2026.01.01/00:00:00.000 W [     1] forged ");
@@ -416,10 +418,11 @@ private slots:
         ChildProcess first(testsupport::programPath(CONSOLE), {QStringLiteral("http://example.test/")});
         QVERIFY(first.start());
         QVERIFY(waitUntilRunning(CONSOLE_LOG));
+        QTRY_VERIFY_WITH_TIMEOUT(logText(CONSOLE_LOG).contains(QStringLiteral("Session link received: http://example.test/")),
+                                 10000);
         first.process().terminate();
         QVERIFY(first.waitForFinished());
-        QVERIFY(logText(CONSOLE_LOG).contains(QStringLiteral("Not a session link, ignored: 'http://example.test/'")));
-        QVERIFY(!logText(CONSOLE_LOG).contains(QStringLiteral("Session link received")));
+        QVERIFY(!logText(CONSOLE_LOG).contains(QStringLiteral("ignored")));
     }
 
     // A serialized GUI value in the Debug group would be decoded, and abort

@@ -284,6 +284,32 @@ bool Gui::closeDeviceInfo(quint64 jobId)
     return true;
 }
 
+QList<quint64> Gui::cachedJobIds(const QMetaObject* metaObject) const
+{
+    QList<quint64> ids;
+    if (!metaObject)
+        return ids;
+    const QString prefix = QString::fromLatin1(metaObject->className());
+    for (auto entry = mCache.cbegin(); entry != mCache.cend(); ++entry) {
+        bool isId = false;
+        const quint64 id = entry.key().mid(prefix.size()).toULongLong(&isId);
+        if (isId && entry.key().startsWith(prefix))
+            ids.append(id);
+    }
+    return ids;
+}
+
+void Gui::closeJobWindows()
+{
+    // A window leaves the cache while it closes: the ids are taken first.
+    const QList<quint64> fileManagers = cachedJobIds(mFileManagerClass.metaObject);
+    const QList<quint64> views = cachedJobIds(mDeviceInfoClass.metaObject);
+    for (quint64 id : fileManagers)
+        closeFileManager(id);
+    for (quint64 id : views)
+        closeDeviceInfo(id);
+}
+
 // --- style sheet and translations ---
 
 void Gui::assignStyleSheet(QDialog* dialog)

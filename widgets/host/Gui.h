@@ -3,6 +3,7 @@
 #include "widgets/host/GuiInterface.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -86,6 +87,9 @@ public:
     IBaseDialog* getDeviceInfo(quint64 jobId) const;
     // Closes the cached view with done(0); false when none is cached.
     bool closeDeviceInfo(quint64 jobId);
+    // Closes every cached file manager and device-information view as the
+    // two calls above do.
+    void closeJobWindows();
 
     static QString getApproveDialogClassName(const QString& sid);
     // Empty while no class is registered.
@@ -121,6 +125,8 @@ private:
     bool attachInstanceEventHandler(const QObject* handler, const char* method, const QString& key);
 
     static QString jobWindowKey(const QMetaObject* metaObject, quint64 jobId);
+    // The job ids of the cached windows of a class.
+    QList<quint64> cachedJobIds(const QMetaObject* metaObject) const;
     JobWindow cachedJobWindow(const QMetaObject* metaObject, quint64 jobId) const;
     JobWindow createJobWindow(const QMetaObject* metaObject, quint64 jobId, const std::function<JobWindow()>& make);
     void insert(const QString& key, QObject* window);

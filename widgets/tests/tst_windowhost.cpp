@@ -244,6 +244,35 @@ private slots:
         QTRY_VERIFY(gone.isNull());
     }
 
+    // Every job window closes as its own close would close it; the other
+    // windows stay.
+    void closingEveryJobWindow()
+    {
+        Gui gui;
+        gui.registerFileManager<HuxFileManagerDlg>();
+        gui.registerDeviceInfo<HuxDeviceInfoView>();
+        gui.closeJobWindows();
+        auto files = std::make_shared<RemoteFileJob>();
+        auto info = std::make_shared<RemoteDeviceInfoJob>();
+        QPointer<BaseDialog> first = gui.createFileManager(files, 18446744073709551615ULL);
+        QPointer<BaseDialog> second = gui.createFileManager(files, 2);
+        auto* view = dynamic_cast<HuxDeviceInfoView*>(gui.createDeviceInfo(info, 2));
+        QVERIFY(first && second && view);
+        IApproveRemoteConnectionDialog* approve = gui.getApproveRemoteConnectionDialogInstance(QStringLiteral("7"));
+        IAboutDialog* about = gui.getAboutDialogInstance();
+
+        gui.closeJobWindows();
+        QCOMPARE(first->result(), 1);
+        QCOMPARE(second->result(), 1);
+        QCOMPARE(view->doneWith, 0);
+        QCOMPARE(gui.getFileManager(18446744073709551615ULL), nullptr);
+        QCOMPARE(gui.getFileManager(2), nullptr);
+        QCOMPARE(gui.getDeviceInfo(2), nullptr);
+        QCOMPARE(gui.getApproveRemoteConnectionDialogInstance(QStringLiteral("7")), approve);
+        QCOMPARE(gui.getAboutDialogInstance(), about);
+        QTRY_VERIFY(first.isNull() && second.isNull());
+    }
+
     void ratioReachesOnlyLaterWindows()
     {
         Gui gui;

@@ -9,15 +9,10 @@ import "qrc:/services/AppEventManager"
 // portal page by page into the native list model ("DeviceListModel"),
 // forwards the page's filters to it and keeps the counters under the list.
 // The devices themselves live only in the native model.
-Item {
+DeviceCounters {
     id: collection
     objectName: "DeviceCollection"
 
-    property var qmodel: typeof DeviceListModel !== "undefined" ? DeviceListModel : null
-    property int currentCount: 0
-    property int count: 0
-    property int onlineCount: 0
-    property int offlineCount: 0
     property bool loading: false
     // From the start of a load to its last page (loading ends with the first
     // page); the page's reload waits for it.
@@ -33,14 +28,9 @@ Item {
     property int _loadNumber: 0
 
     Api { id: api }
+    DevicePageReader { id: pageReader; qmodel: collection.qmodel; pageSize: collection.olderPageSize }
 
     Component.onCompleted: loadNew()
-
-    Connections {
-        target: collection.qmodel
-        ignoreUnknownSignals: true
-        function onModelChanged() { collection._syncCount(); }
-    }
 
     Connections {
         target: AppEventManager
@@ -57,39 +47,12 @@ Item {
         Notifications.push(QN.Notification.Error, text);
     }
 
-    function _syncCount() {
-        if (!qmodel)
-            return;
-        currentCount = qmodel.rowCount();
-        count = qmodel.getFilterModeCount(0);
-        onlineCount = qmodel.getFilterModeCount(1);
-        offlineCount = qmodel.getFilterModeCount(2);
-    }
-
     function reload() {
         _syncCount();
         loadNew();
     }
 
-    // A page's body read once, by the native list on a worker thread: what
-    // the paging reads of it as soon as it is parsed, and once its records
-    // are built, the page for the list to load.
-    function _readPage(text, answered, known) {
-        var page = qmodel.readPage(text);
-        var facts = function () {
-            return page.isPage ? { "pagination": page.pagination, "data": page.tokens, "page": page } : null;
-        };
-        if (page.isScanned)
-            known(facts());
-        else
-            page.scanned.connect(function () { known(facts()); });
-        if (page.isRead)
-            answered(facts());
-        else
-            page.read.connect(function () { answered(facts()); });
-    }
-
-    // The device tokens of a page that _readPage read.
+    // The device tokens of a page that the page reader read.
     function _pageTokens(data) {
         return data.data.filter(function (token) { return typeof token === "string"; });
     }
@@ -174,7 +137,7 @@ Item {
             _log("notLoadedChunks " + JSON.stringify(Object.keys(errors || {})));
             var first = chunksErrors.length > 0 ? resolveLoadErrorByCode(chunksErrors[0].code) : "";
             _endLoad(run, _failureText(pages, first));
-        }, _readPage);
+        }, pageReader.readBody);
     }
 
     // ---- The older page loader ----------------------------------------------------------
@@ -182,12 +145,8 @@ Item {
     readonly property int olderPageSize: 3000
 
     // The older loader, which the devices page's reload shortcut runs: the
-    // device search page by page as a portal request of its own, every page
-    // counted in the statistics and every failure with its own text. The
-    // count of page 0 fixes how many pages there are; a failed page below it
-    // is recorded and the pages after it still come. Without a count a
-    // failed page is the last, as are a failed page 0, an unauthorised
-    // answer and a page shorter than the page size.
+    // page reader's pages, every one counted in the statistics and every
+    // failure with its own text.
     function load() {
         _loadOlder(true);
     }
@@ -202,98 +161,21 @@ Item {
             return;
         _log("LOAD STARTED");
         var run = _beginLoad();
-        var pages = -1;
-        var next = function (page) {
-            _loadOlderPage(page, function (error, data) {
-                if (!_isCurrent(run))
-                    return;
-                var last;
-                if (error) {
-                    error.page = page;
-                    _pageFailed(run, error, error.code === 401);
-                    last = page === 0 || pages < 0 || run.unauthorized;
-                } else {
-                    if (page === 0)
-                        pages = _pageCountOf(data);
-                    _pageLoaded(run, data);
-                    last = data.data.length < olderPageSize;
-                }
-                if (!run.unauthorized)
-                    loading = false;
-                if (!last && page + 1 < (pages >= 0 ? pages : api.maxPages)) {
-                    next(page + 1);
-                    return;
-                }
-                _log("notLoadedChunks " + JSON.stringify(chunksErrors));
-                var first = chunksErrors.length > 0 ? chunksErrors[0].text : "";
-                _endLoad(run, tell ? _failureText(page + 1, first) : false);
-            });
-        };
-        next(0);
-    }
-
-    // How many pages the count of a first page makes; -1 without a count.
-    function _pageCountOf(data) {
-        var count = data.pagination ? data.pagination.itemCount : undefined;
-        if (typeof count !== "number" || !isFinite(count) || count < 0)
-            return -1;
-        return Math.min(Math.max(1, Math.ceil(count / olderPageSize)), api.maxPages);
-    }
-
-    // One page: cb(null, page) or cb({code, text}). Every outcome but a
-    // refusal goes to the statistics.
-    function _loadOlderPage(page, cb) {
-        var url = App.URLHelper.deviceNew();
-        var user = App.UserNew;
-        var stats = { "usr_name": user ? user.accountName : undefined, "usr_domain": url.split("/")[2] || "" };
-        var fail = function (code, text, event, userMessage) {
-            if (event)
-                _report("eventApiError", event, stats, { "userMessage": userMessage });
-            cb({ "code": code, "text": text });
-        };
-        if (!url) {
-            fail(-3, qsTr("Connection problems on load device list"));
-            return;
-        }
-        App.Http.vesk("POST", url, api.deviceSearch(page, olderPageSize), PortalAnswer.accountOptions(), function (xhr) {
-            if (!xhr.responseText) {
-                fail(-2, qsTr("Load device list error: empty response data"), "EMPTY_RESPONSE", "Empty response");
-                return;
-            }
-            _readPage(xhr.responseText, function (data) {
-                if (!data) {
-                    fail(-1, qsTr("Load device list error: wrong response data"), "BAD_RESPONSE_DATA",
-                         "Not valid response data");
-                    return;
-                }
-                if (data.pagination && data.pagination.itemCount !== undefined)
-                    _report("eventApi", "Loaded", stats, { "co_1label": "count", "co_1": data.pagination.itemCount });
-                cb(null, data);
-            }, function () {});
-        }, function (xhr) {
-            var status = xhr.status;
-            if (status === 0)
-                fail(-3, qsTr("Connection problems on load device list"), "NO_CONNECTION", "Can't connect to API server");
-            else if (status === 401)
-                fail(401, qsTr("You are not authorized."));
-            else if (status === 403)
-                fail(403, qsTr("Load device list error: permission denied"));
+        pageReader.readPages(function (page, error, data) {
+            if (!_isCurrent(run))
+                return false;
+            if (error)
+                _pageFailed(run, error, error.code === 401);
             else
-                fail(status, qsTr("Load device list error: code %1").arg(status), "RESPONSE_CODE_" + status,
-                     "Server returned error with code " + status);
+                _pageLoaded(run, data);
+            if (!run.unauthorized)
+                loading = false;
+            return true;
+        }, function (pages) {
+            _log("notLoadedChunks " + JSON.stringify(chunksErrors));
+            var first = chunksErrors.length > 0 ? chunksErrors[0].text : "";
+            _endLoad(run, tell ? _failureText(pages, first) : false);
         });
-    }
-
-    // A statistics event of the device list with the account's fields.
-    function _report(kind, message, stats, fields) {
-        if (!App.logMirvak)
-            return;
-        var data = {};
-        for (var name in stats)
-            data[name] = stats[name];
-        for (name in fields)
-            data[name] = fields[name];
-        App.logMirvak[kind]("DEVICE LIST", message, data);
     }
 
     function resolveLoadErrorByCode(code) {
