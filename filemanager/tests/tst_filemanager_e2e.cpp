@@ -532,9 +532,12 @@ private slots:
         for (const TransferInfo* row : runningRows())
             shown << QStringLiteral("%1: %2").arg(int(row->state)).arg(fileTransferErrorDescription(row->error.errorCode()));
 
-        // Back for the steps after this one.
+        // Back for the steps after this one, once the panel has asked the
+        // new connection for its folder.
+        const quint64 before = remote->lastRequestId();
         QVERIFY(startDevice());
         QTRY_COMPARE_WITH_TIMEOUT(controller()->currentState(), int(FileManagerController::Connected), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(remote->lastRequestId() != before && !remote->isWaiting(), kWaitMs);
         const QString gone = QStringLiteral("%1: The device is no longer reachable").arg(int(TransferState::Error));
         QCOMPARE(shown, (QStringList{gone, gone}));
     }
