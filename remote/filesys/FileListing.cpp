@@ -176,8 +176,7 @@ std::pair<FileListResponse, base::Error> getFiles(const QString& path, SortFlags
     FolderWalk walk(recursive ? cleaned : canonical, recursive, bound);
     if (walk.startsOutsideBound())
         return {FileListResponse(), outsideSharedFolder()};
-    // Gone or replaced since the checks above; a folder that cannot be read
-    // lists as empty.
+    // Gone or replaced since the checks above.
     if (walk.openError() == ENOENT)
         return {FileListResponse(), base::Error(base::NOT_FOUND, QString(), -1)};
     if (walk.openError() == ENOTDIR)
@@ -190,6 +189,9 @@ std::pair<FileListResponse, base::Error> getFiles(const QString& path, SortFlags
             response.filesSize += entry->size;
         response.list.push_back(entryOf(*entry, recursive ? entry->path : entry->name, owners, access));
     }
+    // A listing without what could not be read would pass for the whole.
+    if (walk.hasFailed())
+        return {FileListResponse(), walk.failure()};
     sort(response.list, sortFlags);
 
     response.path = recursive ? QDir::toNativeSeparators(cleaned) : canonical;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "remote/base/Error.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -56,9 +59,15 @@ struct WalkEntry
 // read as one that leads nowhere and never entered. Either way a recursive
 // walk enters each folder once, so link cycles end.
 //
-// Entries come in pre-order: a folder's entries follow it at once. One
-// descriptor stays open per level of depth. Not thread-safe; use one walk
-// on one thread.
+// Entries come in pre-order: a folder's entries follow it at once. A
+// folder's names are read whole when it is entered, so however deep the
+// tree, only the folders nearest the walk's place (and the start) stay
+// open: one further up is closed, and opened again when the walk is back
+// in it, through the parents of a folder below or down from the start, and
+// taken only when it is the very folder that was left (device and inode).
+// A folder that cannot be opened, or is no longer there to go back to,
+// ends the walk with `failure`. Not thread-safe; use one walk on one
+// thread.
 class FolderWalk
 {
 public:
@@ -81,34 +90,74 @@ public:
     // Valid until the next call of `next`; the caller closes it.
     int openFile() const;
 
+    // Why the walk could not read all it had to, OK when it could: the
+    // start or a folder below could not be opened or read (ACCESS_DENIED
+    // where permission was refused, FAIL otherwise, with the folder's path
+    // and the system's reason as text and errno), or a folder the walk had
+    // closed was moved or replaced before it was back in it (FAIL, ENOENT).
+    // A folder gone, or swapped for a link or a file, between reading its
+    // name and entering it is passed over, as one never entered. The start
+    // outside the bound is `startsOutsideBound`, not a failure.
+    base::Error failure() const;
+    bool hasFailed() const { return m_failedError != 0 || (!m_opened && m_openError != 0); }
+
 private:
+    // What a folder is, to know it again when it is opened anew.
+    struct Identity
+    {
+        dev_t device = 0;
+        ino_t inode = 0;
+    };
+    // A folder of the walk, from the start down to the walk's place.
     struct Level
     {
-        DIR* dir;
+        int fd = -1; // -1 while it is closed
         QString prefix; // the folder's path ending in "/"
+        QByteArray name; // its name in the folder above
+        bool throughLink = false; // entered through a link of that name
+        Identity identity;
+        std::string names; // its entries' names, each ended by NUL
+        size_t nextName = 0;
     };
 
     // Whether an open descriptor lies in the bound (always without one).
     bool isWithinBound(int fd) const;
     void readEntry(int folderFd, const char* name, WalkEntry& entry);
     // Enters the folder open at `fd` next, unless the walk was there already.
-    void enterLater(int fd, const QString& path);
-    void push(int fd, const QString& path);
-
+    void enterLater(int fd, const QString& path, const char* name, bool throughLink);
+    void enter(Level level);
+    // Closes the folder the walk is done with, and those above it that are
+    // done too; opens the one it goes back to again when it was closed.
+    void leave();
+    // The closed folder at `index` opened again, from the open one at
+    // `below` up through its parents or else down from the start by the
+    // names the walk took; -1 and `error` when it is not there as it was.
+    int reopen(size_t index, int belowFd, size_t below, int& error) const;
+    int climbTo(size_t index, int belowFd, size_t steps, int& error) const;
+    int descendTo(size_t index, int& error) const;
+    static bool identify(int fd, Identity& identity);
+    // Whether the open folder is that level's (and in the bound).
+    bool isLevel(int fd, const Level& level) const;
+    void fail(int error, const QString& path);
 
     bool m_recursive;
+    QString m_start;
     QString m_bound;
     bool m_bounded;
     std::vector<Level> m_levels;
+    // The open levels below the start are [m_heldFrom, top].
+    size_t m_heldFrom = 1;
+    std::vector<char> m_buffer;
     std::set<std::pair<dev_t, ino_t>> m_entered;
-    int m_pendingFd = -1;
-    QString m_pendingPath;
+    Level m_pending;
     // The folder opened through the current entry when it is a link within
     // the bound (an O_PATH descriptor), to enter or read from.
     int m_linkFd = -1;
-    QByteArray m_currentName;
+    const char* m_currentName = nullptr;
     WalkEntry m_current;
     int m_openError = 0;
+    int m_failedError = 0;
+    QString m_failedPath;
     bool m_outsideBound = false;
     bool m_opened = false;
 };

@@ -2,16 +2,22 @@
 #include "remote/filesys/FileOperations.h"
 #include "remote/filesys/PathRules.h"
 #include "remote/filesys/Volumes.h"
+#include "remote/tests/support/FileSystemConditions.h"
 #include "testsupport/TestMain.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
+#include <cerrno>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -163,6 +169,93 @@ private slots:
         QVERIFY(listing == FileListResponse());
         if (error == 1000)
             QCOMPARE(result.platformErrorCode(), -1);
+    }
+
+    // A tree deeper than the process has descriptors lists whole. One row
+    // goes on below a link at the bottom, where the way back up cannot be
+    // through the folders' parents.
+    void deepTreesListWhole_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("belowALink");
+        QTest::newRow("3000 deep, 1024 descriptors") << 3000 << false;
+        QTest::newRow("deep on both sides of a link") << 100 << true;
+    }
+
+    void deepTreesListWhole()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, belowALink);
+        const testsupport::MemoryFolder memory;
+        QVERIFY(!memory.path().isEmpty());
+        const QString root = memory.at("deep");
+        testsupport::DeepTree tree = testsupport::makeDeepTree(root, depth);
+        QCOMPARE(tree.entries.size(), 2 * depth);
+        if (belowALink) {
+            const QString other = memory.at("other");
+            const testsupport::DeepTree beyond = testsupport::makeDeepTree(other, depth);
+            const QString link = root + QString(QStringLiteral("/d")).repeated(depth) + QStringLiteral("/l");
+            QVERIFY(QFile::link(other, link));
+            tree.entries << link;
+            for (const QString& entry : beyond.entries)
+                tree.entries << link + entry.mid(other.size());
+            tree.filesSize += beyond.filesSize;
+        }
+        std::pair<FileListResponse, base::Error> result;
+        {
+            const testsupport::DescriptorLimit limit(1024);
+            QVERIFY(limit.isSet());
+            result = getFiles(root, SORT_NONE, true);
+        }
+        QCOMPARE(code(result.second), 0);
+        QStringList listed = names(result.first.list);
+        QCOMPARE(listed.size(), tree.entries.size());
+        listed.sort();
+        tree.entries.sort();
+        QVERIFY(listed == tree.entries);
+        QCOMPARE(result.first.filesSize, tree.filesSize);
+    }
+
+    // A listing that cannot open a folder it has to read fails and names
+    // it, rather than passing for a whole one.
+    void foldersThatCannotBeOpenedFailTheListing_data()
+    {
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<bool>("recursive");
+        QTest::addColumn<bool>("noDescriptorLeft");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a locked folder below") << "box" << true << false << 1001 << EACCES << "box/locked";
+        QTest::newRow("the locked folder itself") << "box/locked" << false << false << 1001 << EACCES << "box/locked";
+        QTest::newRow("no descriptor left") << "box" << false << true << 1 << EMFILE << "box";
+    }
+
+    void foldersThatCannotBeOpenedFailTheListing()
+    {
+        QFETCH(QString, listed);
+        QFETCH(bool, recursive);
+        QFETCH(bool, noDescriptorLeft);
+        QFETCH(int, error);
+        QFETCH(int, reason);
+        QFETCH(QString, named);
+        QVERIFY(write(at("box/plain.txt"), "p"));
+        QVERIFY(write(at("box/locked/inside.txt"), "i"));
+        QCOMPARE(::chmod(QFile::encodeName(at("box/locked")).constData(), 0), 0);
+        auto unlock = qScopeGuard([this] { ::chmod(QFile::encodeName(at("box/locked")).constData(), 0700); });
+        std::pair<FileListResponse, base::Error> result;
+        {
+            const testsupport::ModesBindThisThread modesBind;
+            QVERIFY(modesBind.holds());
+            std::optional<testsupport::DescriptorLimit> limit;
+            if (noDescriptorLeft)
+                limit.emplace(-1);
+            result = getFiles(at(listed), SORT_NONE, recursive);
+        }
+        QCOMPARE(code(result.second), error);
+        QCOMPARE(result.second.platformErrorCode(), reason);
+        QVERIFY2(result.second.text().contains(QStringLiteral("'%1'").arg(at(named))), qPrintable(result.second.text()));
+        QVERIFY(result.first == FileListResponse());
     }
 
     void malformedPathsTouchNothing_data()
