@@ -20,7 +20,8 @@ namespace remote::filesys {
 // folder that lies outside when it is opened is refused with the shared
 // folder's ACCESS_DENIED (FolderWalk.h). A listing that cannot open or read
 // a folder it has to fails with the walk's error naming it (ACCESS_DENIED or
-// FAIL), rather than leaving its entries out. Errors: INVALID_ARG (empty), the path rules' codes, NOT_FOUND
+// FAIL), rather than leaving its entries out. Rights are what access(2)
+// answers. Errors: INVALID_ARG (empty), the path rules' codes, NOT_FOUND
 // (missing), 1014 (not a folder), the walk's. Safe on any thread.
 std::pair<FileListResponse, base::Error> getFiles(const QString& path, SortFlags sortFlags, bool recursive,
                                                  const QString& bound = QString());

@@ -12,6 +12,9 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -20,7 +23,7 @@ namespace remote::filesys {
 namespace {
 
 constexpr unsigned kAttributes = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_SIZE | STATX_INO
-                                 | STATX_ATIME | STATX_MTIME | STATX_BTIME;
+                                 | STATX_ATIME | STATX_MTIME | STATX_BTIME | STATX_MNT_ID;
 
 // Folders kept open below the start, those nearest the walk's place.
 constexpr size_t kHeldLevels = 32;
@@ -79,6 +82,27 @@ int readNames(int fd, std::string& names, std::vector<char>& buffer)
             if (!isDotOrDotDot(entry->d_name))
                 names.append(entry->d_name, std::strlen(entry->d_name) + 1);
         }
+    }
+}
+
+// File systems on which the server decides what a user may do, whatever
+// the mode says.
+bool serverDecides(__fsword_t type)
+{
+    switch (std::uint32_t(type)) {
+    case NFS_SUPER_MAGIC:
+    case SMB_SUPER_MAGIC:
+    case CIFS_SUPER_MAGIC:
+    case SMB2_SUPER_MAGIC:
+    case FUSE_SUPER_MAGIC:
+    case V9FS_MAGIC:
+    case CEPH_SUPER_MAGIC:
+    case AFS_SUPER_MAGIC:
+    case AFS_FS_MAGIC:
+    case CODA_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -153,10 +177,11 @@ bool FolderWalk::isWithinBound(int fd) const
 bool FolderWalk::identify(int fd, Identity& identity)
 {
     struct statx info;
-    if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO, &info) != 0)
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_MNT_ID, &info) != 0)
         return false;
     identity.device = makedev(info.stx_dev_major, info.stx_dev_minor);
     identity.inode = info.stx_ino;
+    identity.mount = (info.stx_mask & STATX_MNT_ID) ? info.stx_mnt_id : 0;
     return true;
 }
 
@@ -191,6 +216,11 @@ base::Error FolderWalk::failure() const
 
 void FolderWalk::enter(Level level)
 {
+    struct statfs system;
+    if (::fstatfs(level.fd, &system) == 0) {
+        level.readOnly = system.f_flags & ST_RDONLY;
+        level.serverDecides = serverDecides(system.f_type);
+    }
     const int error = readNames(level.fd, level.names, m_buffer);
     if (error != 0) {
         ::close(level.fd);
@@ -324,6 +354,13 @@ int FolderWalk::descendTo(size_t index, int& error) const
     return current;
 }
 
+void FolderWalk::noteTarget(const struct statx& target)
+{
+    m_currentMount = (target.stx_mask & STATX_MNT_ID) ? target.stx_mnt_id : 0;
+    m_currentImmutable = (target.stx_attributes_mask & STATX_ATTR_IMMUTABLE)
+                         && (target.stx_attributes & STATX_ATTR_IMMUTABLE);
+}
+
 void FolderWalk::readEntry(int folderFd, const char* name, WalkEntry& entry)
 {
     struct statx own;
@@ -332,14 +369,17 @@ void FolderWalk::readEntry(int folderFd, const char* name, WalkEntry& entry)
         return;
     if (!S_ISLNK(own.stx_mode)) {
         takeTarget(own, entry);
+        noteTarget(own);
         return;
     }
     entry.isLink = true;
     takeTimes(own, entry); // kept when the link leads nowhere
     struct statx target;
     if (!m_bounded) {
-        if (::statx(folderFd, name, 0, kAttributes, &target) == 0)
+        if (::statx(folderFd, name, 0, kAttributes, &target) == 0) {
             takeTarget(target, entry);
+            noteTarget(target);
+        }
         return;
     }
     // Opened once and checked where it landed: the same object is read and,
@@ -352,6 +392,7 @@ void FolderWalk::readEntry(int folderFd, const char* name, WalkEntry& entry)
         return;
     }
     takeTarget(target, entry);
+    noteTarget(target);
     m_linkFd = fd;
 }
 
@@ -377,6 +418,8 @@ const WalkEntry* FolderWalk::next()
         level.nextName += std::strlen(name) + 1;
         m_currentName = name;
         m_current = WalkEntry();
+        m_currentMount = 0;
+        m_currentImmutable = false;
         m_current.name = QFile::decodeName(name);
         m_current.path = level.prefix + m_current.name;
         readEntry(level.fd, name, m_current);
@@ -415,6 +458,43 @@ int FolderWalk::openFile() const
     return fd;
 }
 
+int FolderWalk::rights() const
+{
+    if (!m_current.reachable || !m_currentName || m_levels.empty())
+        return 0;
+    const Level& folder = m_levels.back();
+    const mode_t mode = m_current.mode;
+    const bool onFolderMount = folder.identity.mount != 0 && m_currentMount == folder.identity.mount;
+    if (onFolderMount && !folder.serverDecides && !m_currentImmutable && m_access.modeTellsFor(m_current.owner)) {
+        int bits = m_access.of(mode, m_current.owner, m_current.group);
+        // A read-only mount refuses to write files and folders, not pipes,
+        // sockets or devices.
+        if (folder.readOnly && (S_ISREG(mode) || S_ISDIR(mode)))
+            bits &= ~2;
+        return bits;
+    }
+    return askedRights(folder, m_access.mostOf(mode, m_current.owner));
+}
+
+int FolderWalk::askedRights(const Level& folder, int candidates) const
+{
+    static_assert(R_OK == 4 && W_OK == 2 && X_OK == 1, "access(2) bits are the rights' bits");
+    const auto granted = [this, &folder](int bits) {
+        if (m_linkFd >= 0)
+            return ::faccessat(m_linkFd, "", bits, AT_EMPTY_PATH) == 0;
+        return ::faccessat(folder.fd, m_currentName, bits, m_current.isLink ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
+    };
+    // Mostly everything that may be granted is: one question then.
+    if (candidates == 0 || granted(candidates))
+        return candidates;
+    int rights = 0;
+    for (const int bit : {R_OK, W_OK, X_OK}) {
+        if ((candidates & bit) && candidates != bit && granted(bit))
+            rights |= bit;
+    }
+    return rights;
+}
+
 // ---- access ---------------------------------------------------------------------
 
 AccessRights::AccessRights()
@@ -428,6 +508,15 @@ AccessRights::AccessRights()
         if (got > 0)
             m_groups.insert(m_groups.end(), more.begin(), more.begin() + got);
     }
+}
+
+int AccessRights::mostOf(mode_t mode, uid_t owner) const
+{
+    if (m_user == 0)
+        return 4 | 2 | 1;
+    if (owner == m_user)
+        return int(mode >> 6) & 7;
+    return int(mode >> 3 | mode) & 7;
 }
 
 int AccessRights::of(mode_t mode, uid_t owner, gid_t group) const

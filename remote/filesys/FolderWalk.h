@@ -46,6 +46,27 @@ struct WalkEntry
     }
 };
 
+// What this process may do with a file of the given mode, owner and group,
+// as access(2) answers it for the real user, from the mode alone: bits 4
+// read, 2 write, 1 execute (search, for a folder). The mode tells it for
+// the superuser and the file's owner, whose rights no access list changes,
+// on a writable local file system; for anyone else an access list may
+// (FolderWalk::rights asks the system then).
+class AccessRights
+{
+public:
+    AccessRights();
+    int of(mode_t mode, uid_t owner, gid_t group) const;
+    bool modeTellsFor(uid_t owner) const { return m_user == 0 || owner == m_user; }
+    // The most an access list may give: the superuser everything, the owner
+    // the owner's bits, anyone else the group's (the list's mask) or others'.
+    int mostOf(mode_t mode, uid_t owner) const;
+
+private:
+    uid_t m_user;
+    std::vector<gid_t> m_groups;
+};
+
 // Walks a folder of this computer from descriptors: every folder is opened
 // relative to the one holding it and every entry read relative to its
 // folder, with one statx per entry (two for a link). A name that is swapped
@@ -89,6 +110,12 @@ public:
     // blocking, when it is a regular file the walk may read; else -1.
     // Valid until the next call of `next`; the caller closes it.
     int openFile() const;
+    // What this process may do with the entry that `next` returned last, as
+    // access(2) answers it for the real user: bits 4 read, 2 write, 1
+    // execute (search, for a folder); 0 for one that leads nowhere. From the
+    // mode where it tells (this user's own or the superuser's, on a local
+    // file system), else asked of the system relative to the folder.
+    int rights() const;
 
     // Why the walk could not read all it had to, OK when it could: the
     // start or a folder below could not be opened or read (ACCESS_DENIED
@@ -107,6 +134,7 @@ private:
     {
         dev_t device = 0;
         ino_t inode = 0;
+        quint64 mount = 0; // 0 where the system does not tell
     };
     // A folder of the walk, from the start down to the walk's place.
     struct Level
@@ -116,6 +144,8 @@ private:
         QByteArray name; // its name in the folder above
         bool throughLink = false; // entered through a link of that name
         Identity identity;
+        bool readOnly = false;
+        bool serverDecides = true; // its rights are the file server's
         std::string names; // its entries' names, each ended by NUL
         size_t nextName = 0;
     };
@@ -123,6 +153,7 @@ private:
     // Whether an open descriptor lies in the bound (always without one).
     bool isWithinBound(int fd) const;
     void readEntry(int folderFd, const char* name, WalkEntry& entry);
+    void noteTarget(const struct statx& target);
     // Enters the folder open at `fd` next, unless the walk was there already.
     void enterLater(int fd, const QString& path, const char* name, bool throughLink);
     void enter(Level level);
@@ -139,6 +170,7 @@ private:
     // Whether the open folder is that level's (and in the bound).
     bool isLevel(int fd, const Level& level) const;
     void fail(int error, const QString& path);
+    int askedRights(const Level& folder, int candidates) const;
 
     bool m_recursive;
     QString m_start;
@@ -154,7 +186,10 @@ private:
     // the bound (an O_PATH descriptor), to enter or read from.
     int m_linkFd = -1;
     const char* m_currentName = nullptr;
+    quint64 m_currentMount = 0;
+    bool m_currentImmutable = false;
     WalkEntry m_current;
+    AccessRights m_access;
     int m_openError = 0;
     int m_failedError = 0;
     QString m_failedPath;
@@ -166,19 +201,5 @@ private:
 // the kernel tells where it is; false when that cannot be told. Checked on
 // what was opened, it holds however the path was swapped before.
 bool descriptorLiesIn(int fd, const QString& folder);
-
-// What this process may do with a file of the given mode, owner and group,
-// as access(2) answers it for the real user, from the mode alone: bits 4
-// read, 2 write, 1 execute (search, for a folder).
-class AccessRights
-{
-public:
-    AccessRights();
-    int of(mode_t mode, uid_t owner, gid_t group) const;
-
-private:
-    uid_t m_user;
-    std::vector<gid_t> m_groups;
-};
 
 } // namespace remote::filesys

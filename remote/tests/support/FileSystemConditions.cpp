@@ -6,14 +6,19 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -212,6 +217,107 @@ ModesBindThisThread::~ModesBindThisThread()
     data[0].effective = m_saved[0];
     data[1].effective = m_saved[1];
     ::syscall(SYS_capset, &header, data);
+}
+
+// ---- mounts -------------------------------------------------------------------------
+
+ThreadMounts::ThreadMounts()
+{
+    // A mount namespace belongs to a thread: only this one moves, and its
+    // mounts stay private so that none reaches the namespace it came from.
+    m_own = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0
+            && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+ThreadMounts::~ThreadMounts()
+{
+    for (auto it = m_mounted.rbegin(); it != m_mounted.rend(); ++it)
+        ::umount2(QFile::encodeName(*it).constData(), MNT_DETACH);
+}
+
+bool ThreadMounts::mountTmpfs(const QString& folder)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    if (!m_own || ::mount("tmpfs", native.constData(), "tmpfs", 0, "size=4m,mode=0755") != 0)
+        return false;
+    m_mounted.push_back(folder);
+    return true;
+}
+
+bool ThreadMounts::makeReadOnly(const QString& folder)
+{
+    return m_own
+           && ::mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+// ---- users --------------------------------------------------------------------------
+
+uid_t ThreadAsNobody::user()
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    return nobody ? nobody->pw_uid : uid_t(-1);
+}
+
+ThreadAsNobody::ThreadAsNobody()
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody)
+        return;
+    const int count = ::getgroups(0, nullptr);
+    m_groups.resize(size_t(count > 0 ? count : 0));
+    if (count > 0 && ::getgroups(count, m_groups.data()) != count)
+        return;
+    // The raw calls change the calling thread alone (the library's wrappers
+    // would change every thread); the saved ids stay root's, to come back.
+    if (::syscall(SYS_setgroups, 0, nullptr) != 0)
+        return;
+    if (::syscall(SYS_setresgid, nobody->pw_gid, nobody->pw_gid, 0) != 0
+        || ::syscall(SYS_setresuid, nobody->pw_uid, nobody->pw_uid, 0) != 0) {
+        ::syscall(SYS_setresgid, 0, 0, 0);
+        ::syscall(SYS_setgroups, m_groups.size(), m_groups.data());
+        return;
+    }
+    m_holds = true;
+}
+
+ThreadAsNobody::~ThreadAsNobody()
+{
+    if (!m_holds)
+        return;
+    ::syscall(SYS_setresuid, 0, 0, 0);
+    ::syscall(SYS_setresgid, 0, 0, 0);
+    ::syscall(SYS_setgroups, m_groups.size(), m_groups.data());
+}
+
+// ---- access lists -------------------------------------------------------------------
+
+bool setAccessListForNobody(const QString& path, mode_t mode, int nobodyRights)
+{
+    // The kernel's form of an access list (linux/posix_acl_xattr.h): a
+    // version, then the entries sorted by tag and id.
+    struct Entry
+    {
+        std::uint16_t tag;
+        std::uint16_t rights;
+        std::uint32_t id;
+    };
+    constexpr std::uint32_t kVersion = 2;
+    constexpr std::uint32_t kNoId = 0xffffffff;
+    const int owner = int(mode >> 6) & 7;
+    const int group = int(mode >> 3) & 7;
+    const int others = int(mode) & 7;
+    const Entry entries[] = {
+        {0x01, std::uint16_t(owner), kNoId},
+        {0x02, std::uint16_t(nobodyRights), std::uint32_t(ThreadAsNobody::user())},
+        {0x04, std::uint16_t(group), kNoId},
+        {0x10, std::uint16_t(group | nobodyRights), kNoId},
+        {0x20, std::uint16_t(others), kNoId},
+    };
+    QByteArray value(reinterpret_cast<const char*>(&kVersion), sizeof(kVersion));
+    value.append(reinterpret_cast<const char*>(entries), sizeof(entries));
+    return ::setxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", value.constData(),
+                      size_t(value.size()), 0)
+           == 0;
 }
 
 } // namespace testsupport

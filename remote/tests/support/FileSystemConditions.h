@@ -3,10 +3,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/types.h>
+
+#include <vector>
+
 // States a host's file system can be in that a plain temporary folder is
 // not: few descriptors left, a tree deeper than a path can name, folders a
-// superuser cannot open. Each is made for the calling thread or process
-// only while its object lives; what cannot be made here says so.
+// superuser cannot open, a read-only mount, access lists. Each is made for
+// the calling thread or process only while its object lives; what cannot
+// be made here (not root, no mount namespace, no access lists) says so, for
+// the test to skip.
 namespace testsupport {
 
 // The process's soft limit of open descriptors lowered to `limit` (or to
@@ -77,5 +83,52 @@ private:
     bool m_dropped = false;
     bool m_holds = false;
 };
+
+// The calling thread in a mount namespace of its own (other threads, and
+// other processes, keep theirs), in which tmpfs folders are mounted and
+// made read-only; all are unmounted when the object goes.
+class ThreadMounts
+{
+public:
+    ThreadMounts();
+    ~ThreadMounts();
+    ThreadMounts(const ThreadMounts&) = delete;
+    ThreadMounts& operator=(const ThreadMounts&) = delete;
+
+    // False where this thread cannot have a namespace of its own (not root).
+    bool isOwn() const { return m_own; }
+    bool mountTmpfs(const QString& folder);
+    bool makeReadOnly(const QString& folder);
+
+private:
+    std::vector<QString> m_mounted;
+    bool m_own = false;
+};
+
+// While it lives, the calling thread's real and effective user is "nobody"
+// with no groups, so access(2) answers for that user; the process keeps its
+// own. Only a superuser can switch.
+class ThreadAsNobody
+{
+public:
+    ThreadAsNobody();
+    ~ThreadAsNobody();
+    ThreadAsNobody(const ThreadAsNobody&) = delete;
+    ThreadAsNobody& operator=(const ThreadAsNobody&) = delete;
+
+    bool holds() const { return m_holds; }
+    static uid_t user();
+
+private:
+    std::vector<gid_t> m_groups;
+    bool m_holds = false;
+};
+
+// An access list on `path` that gives `nobody` the rights `nobodyRights`
+// (4 read, 2 write, 1 execute) beside the owner's, the owning group's and
+// others' bits of `mode`; the mask becomes the group bits of `mode` joined
+// with `nobodyRights`, as setfacl makes it. False where the file system
+// keeps no access lists.
+bool setAccessListForNobody(const QString& path, mode_t mode, int nobodyRights);
 
 } // namespace testsupport
