@@ -53,12 +53,12 @@ private:
     QHash<uint, QString> m_names;
 };
 
-File entryOf(const WalkEntry& entry, QString name, OwnerNames& owners, const AccessRights& access)
+// `user`: this user's rights on the entry (FolderWalk::rights).
+File entryOf(const WalkEntry& entry, QString name, OwnerNames& owners, int user)
 {
     File file;
     file.name = std::move(name);
     if (entry.reachable) {
-        const int user = access.of(entry.mode, entry.owner, entry.group);
         file.flags = File::FLAG_NONE;
         if (S_ISDIR(entry.mode))
             file.flags |= File::FLAG_DIRECTORY;
@@ -176,20 +176,21 @@ std::pair<FileListResponse, base::Error> getFiles(const QString& path, SortFlags
     FolderWalk walk(recursive ? cleaned : canonical, recursive, bound);
     if (walk.startsOutsideBound())
         return {FileListResponse(), outsideSharedFolder()};
-    // Gone or replaced since the checks above; a folder that cannot be read
-    // lists as empty.
+    // Gone or replaced since the checks above.
     if (walk.openError() == ENOENT)
         return {FileListResponse(), base::Error(base::NOT_FOUND, QString(), -1)};
     if (walk.openError() == ENOTDIR)
         return {FileListResponse(), base::Error(kNotAFolder)};
     FileListResponse response;
     OwnerNames owners;
-    const AccessRights access;
     while (const WalkEntry* entry = walk.next()) {
         if (entry->isFile())
             response.filesSize += entry->size;
-        response.list.push_back(entryOf(*entry, recursive ? entry->path : entry->name, owners, access));
+        response.list.push_back(entryOf(*entry, recursive ? entry->path : entry->name, owners, walk.rights()));
     }
+    // A listing without what could not be read would pass for the whole.
+    if (walk.hasFailed())
+        return {FileListResponse(), walk.failure()};
     sort(response.list, sortFlags);
 
     response.path = recursive ? QDir::toNativeSeparators(cleaned) : canonical;

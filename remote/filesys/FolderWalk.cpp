@@ -1,14 +1,21 @@
 #include "remote/filesys/FolderWalk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace remote::filesys {
@@ -16,7 +23,13 @@ namespace remote::filesys {
 namespace {
 
 constexpr unsigned kAttributes = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_SIZE | STATX_INO
-                                 | STATX_ATIME | STATX_MTIME | STATX_BTIME;
+                                 | STATX_ATIME | STATX_MTIME | STATX_BTIME | STATX_MNT_ID;
+
+// Folders kept open below the start, those nearest the walk's place.
+constexpr size_t kHeldLevels = 32;
+constexpr size_t kNamesBufferBytes = 32768;
+// Steps up in one openat: "../" is three bytes of a path.
+constexpr size_t kClimbSteps = 512;
 
 qint64 msecs(const struct statx_timestamp& time)
 {
@@ -43,6 +56,54 @@ void takeTarget(const struct statx& info, WalkEntry& entry)
 bool isDotOrDotDot(const char* name)
 {
     return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+}
+
+// A folder gone, or swapped for a link or a file, since its name was read:
+// passed over, as a folder the walk never found.
+bool isGoneOrSwapped(int error)
+{
+    return error == ENOENT || error == ELOOP || error == ENOTDIR;
+}
+
+// Every name of the open folder but "." and "..", each ended by NUL; the
+// errno when the folder cannot be read.
+int readNames(int fd, std::string& names, std::vector<char>& buffer)
+{
+    buffer.resize(kNamesBufferBytes);
+    for (;;) {
+        const ssize_t got = ::getdents64(fd, buffer.data(), buffer.size());
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return 0;
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const struct dirent64*>(buffer.data() + at);
+            at += entry->d_reclen;
+            if (!isDotOrDotDot(entry->d_name))
+                names.append(entry->d_name, std::strlen(entry->d_name) + 1);
+        }
+    }
+}
+
+// File systems on which the server decides what a user may do, whatever
+// the mode says.
+bool serverDecides(__fsword_t type)
+{
+    switch (std::uint32_t(type)) {
+    case NFS_SUPER_MAGIC:
+    case SMB_SUPER_MAGIC:
+    case CIFS_SUPER_MAGIC:
+    case SMB2_SUPER_MAGIC:
+    case FUSE_SUPER_MAGIC:
+    case V9FS_MAGIC:
+    case CEPH_SUPER_MAGIC:
+    case AFS_SUPER_MAGIC:
+    case AFS_FS_MAGIC:
+    case CODA_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Where an open descriptor is now, as the kernel tells it; empty when it
@@ -72,6 +133,7 @@ bool descriptorLiesIn(int fd, const QString& folder)
 
 FolderWalk::FolderWalk(const QString& start, bool recursive, const QString& bound)
     : m_recursive(recursive)
+    , m_start(start)
     , m_bounded(!bound.isEmpty())
 {
     // A bound that does not exist holds nothing.
@@ -82,25 +144,29 @@ FolderWalk::FolderWalk(const QString& start, bool recursive, const QString& boun
         m_openError = errno;
         return;
     }
-    struct stat info = {};
-    if (!isWithinBound(fd) || ::fstat(fd, &info) != 0) {
+    Level level;
+    level.fd = fd;
+    if (!isWithinBound(fd) || !identify(fd, level.identity)) {
         ::close(fd);
         m_outsideBound = true;
         return;
     }
     m_opened = true;
-    m_entered.insert({info.st_dev, info.st_ino});
-    push(fd, start);
+    m_entered.insert({level.identity.device, level.identity.inode});
+    level.prefix = start.endsWith(QLatin1Char('/')) ? start : start + QLatin1Char('/');
+    enter(std::move(level));
 }
 
 FolderWalk::~FolderWalk()
 {
-    if (m_pendingFd >= 0)
-        ::close(m_pendingFd);
+    if (m_pending.fd >= 0)
+        ::close(m_pending.fd);
     if (m_linkFd >= 0)
         ::close(m_linkFd);
-    for (const Level& level : m_levels)
-        ::closedir(level.dir);
+    for (const Level& level : m_levels) {
+        if (level.fd >= 0)
+            ::close(level.fd);
+    }
 }
 
 bool FolderWalk::isWithinBound(int fd) const
@@ -108,43 +174,212 @@ bool FolderWalk::isWithinBound(int fd) const
     return !m_bounded || descriptorLiesIn(fd, m_bound);
 }
 
-void FolderWalk::push(int fd, const QString& path)
+bool FolderWalk::identify(int fd, Identity& identity)
 {
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return;
-    }
-    m_levels.push_back({dir, path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/')});
+    struct statx info;
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_MNT_ID, &info) != 0)
+        return false;
+    identity.device = makedev(info.stx_dev_major, info.stx_dev_minor);
+    identity.inode = info.stx_ino;
+    identity.mount = (info.stx_mask & STATX_MNT_ID) ? info.stx_mnt_id : 0;
+    return true;
 }
 
-void FolderWalk::enterLater(int fd, const QString& path)
+bool FolderWalk::isLevel(int fd, const Level& level) const
 {
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !m_entered.insert({info.st_dev, info.st_ino}).second) {
+    Identity found;
+    return identify(fd, found) && found.device == level.identity.device && found.inode == level.identity.inode
+           && isWithinBound(fd);
+}
+
+void FolderWalk::fail(int error, const QString& path)
+{
+    if (m_failedError != 0)
+        return;
+    m_failedError = error;
+    m_failedPath = path;
+}
+
+base::Error FolderWalk::failure() const
+{
+    const int error = m_opened ? m_failedError : m_openError;
+    if (error == 0)
+        return base::Error();
+    const QString& path = m_opened ? m_failedPath : m_start;
+    const base::ErrorCode code = (error == EACCES || error == EPERM) ? base::ACCESS_DENIED : base::FAIL;
+    return base::Error(code,
+                       QStringLiteral("Unable to open folder '%1': %2 (%3)")
+                           .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error)))
+                           .arg(error),
+                       error);
+}
+
+void FolderWalk::enter(Level level)
+{
+    struct statfs system;
+    if (::fstatfs(level.fd, &system) == 0) {
+        level.readOnly = system.f_flags & ST_RDONLY;
+        level.serverDecides = serverDecides(system.f_type);
+    }
+    const int error = readNames(level.fd, level.names, m_buffer);
+    if (error != 0) {
+        ::close(level.fd);
+        fail(error, level.prefix.size() > 1 ? level.prefix.chopped(1) : level.prefix);
+        return;
+    }
+    m_levels.push_back(std::move(level));
+    // However deep the walk goes, only the folders nearest its place stay
+    // open; their names are all read.
+    if (m_levels.size() - m_heldFrom > kHeldLevels) {
+        ::close(m_levels[m_heldFrom].fd);
+        m_levels[m_heldFrom].fd = -1;
+        ++m_heldFrom;
+    }
+}
+
+void FolderWalk::enterLater(int fd, const QString& path, const char* name, bool throughLink)
+{
+    Level level;
+    level.fd = fd;
+    if (!identify(fd, level.identity) || !m_entered.insert({level.identity.device, level.identity.inode}).second) {
         ::close(fd);
         return;
     }
-    m_pendingFd = fd;
-    m_pendingPath = path;
+    level.prefix = path + QLatin1Char('/');
+    level.name = QByteArray(name);
+    level.throughLink = throughLink;
+    m_pending = std::move(level);
+}
+
+void FolderWalk::leave()
+{
+    const size_t done = m_levels.size() - 1;
+    // Back to the nearest folder above that is open or has names left; the
+    // closed ones between are done too.
+    size_t back = done;
+    while (back > 0) {
+        --back;
+        const Level& level = m_levels[back];
+        if (back == 0 || level.fd >= 0 || level.nextName < level.names.size())
+            break;
+    }
+    if (done > 0 && m_levels[back].fd < 0) {
+        int error = 0;
+        const int fd = reopen(back, m_levels[done].fd, done, error);
+        if (fd < 0) {
+            const QString& prefix = m_levels[back].prefix;
+            fail(error, prefix.chopped(1));
+            ::close(m_levels[done].fd);
+            m_levels[done].fd = -1;
+            return;
+        }
+        m_levels[back].fd = fd;
+        m_heldFrom = back;
+    }
+    for (size_t index = back + 1; index <= done; ++index) {
+        if (m_levels[index].fd >= 0)
+            ::close(m_levels[index].fd);
+    }
+    if (done == 0) {
+        ::close(m_levels[0].fd);
+        m_levels.clear();
+        return;
+    }
+    m_levels.resize(back + 1);
+    m_heldFrom = std::min(m_heldFrom, m_levels.size());
+}
+
+int FolderWalk::reopen(size_t index, int belowFd, size_t below, int& error) const
+{
+    // The parents of a folder below are the folders above it only where no
+    // link was taken on the way down.
+    bool throughLinks = false;
+    for (size_t level = index + 1; level <= below; ++level)
+        throughLinks = throughLinks || m_levels[level].throughLink;
+    if (!throughLinks) {
+        const int fd = climbTo(index, belowFd, below - index, error);
+        if (fd >= 0)
+            return fd;
+    }
+    return descendTo(index, error);
+}
+
+int FolderWalk::climbTo(size_t index, int belowFd, size_t steps, int& error) const
+{
+    // ".." is never a link: each step is to the parent the kernel knows.
+    int current = belowFd;
+    while (steps > 0) {
+        const size_t now = std::min(steps, kClimbSteps);
+        std::string path = "..";
+        for (size_t step = 1; step < now; ++step)
+            path += "/..";
+        const int up = ::openat(current, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        error = errno;
+        if (current != belowFd)
+            ::close(current);
+        if (up < 0)
+            return -1;
+        current = up;
+        steps -= now;
+    }
+    if (!isLevel(current, m_levels[index])) {
+        ::close(current);
+        error = ENOENT;
+        return -1;
+    }
+    return current;
+}
+
+int FolderWalk::descendTo(size_t index, int& error) const
+{
+    // By the names the walk took, each folder checked to be the one it was;
+    // all those above `index` but the start are closed.
+    int current = m_levels[0].fd;
+    for (size_t level = 1; level <= index; ++level) {
+        const Level& step = m_levels[level];
+        const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (step.throughLink ? 0 : O_NOFOLLOW);
+        const int fd = ::openat(current, step.name.constData(), flags);
+        error = errno;
+        if (current != m_levels[0].fd)
+            ::close(current);
+        if (fd < 0)
+            return -1;
+        if (!isLevel(fd, step)) {
+            ::close(fd);
+            error = ENOENT;
+            return -1;
+        }
+        current = fd;
+    }
+    return current;
+}
+
+void FolderWalk::noteTarget(const struct statx& target)
+{
+    m_currentMount = (target.stx_mask & STATX_MNT_ID) ? target.stx_mnt_id : 0;
+    m_currentImmutable = (target.stx_attributes_mask & STATX_ATTR_IMMUTABLE)
+                         && (target.stx_attributes & STATX_ATTR_IMMUTABLE);
 }
 
 void FolderWalk::readEntry(int folderFd, const char* name, WalkEntry& entry)
 {
     struct statx own;
-    // An entry gone since readdir is listed as leading nowhere.
+    // An entry gone since its name was read is listed as leading nowhere.
     if (::statx(folderFd, name, AT_SYMLINK_NOFOLLOW, kAttributes, &own) != 0)
         return;
     if (!S_ISLNK(own.stx_mode)) {
         takeTarget(own, entry);
+        noteTarget(own);
         return;
     }
     entry.isLink = true;
     takeTimes(own, entry); // kept when the link leads nowhere
     struct statx target;
     if (!m_bounded) {
-        if (::statx(folderFd, name, 0, kAttributes, &target) == 0)
+        if (::statx(folderFd, name, 0, kAttributes, &target) == 0) {
             takeTarget(target, entry);
+            noteTarget(target);
+        }
         return;
     }
     // Opened once and checked where it landed: the same object is read and,
@@ -157,6 +392,7 @@ void FolderWalk::readEntry(int folderFd, const char* name, WalkEntry& entry)
         return;
     }
     takeTarget(target, entry);
+    noteTarget(target);
     m_linkFd = fd;
 }
 
@@ -166,36 +402,39 @@ const WalkEntry* FolderWalk::next()
         ::close(m_linkFd);
         m_linkFd = -1;
     }
-    if (m_pendingFd >= 0) {
-        push(m_pendingFd, m_pendingPath);
-        m_pendingFd = -1;
+    m_currentName = nullptr;
+    if (m_pending.fd >= 0) {
+        Level pending = std::move(m_pending);
+        m_pending = Level();
+        enter(std::move(pending));
     }
-    while (!m_levels.empty()) {
-        const Level& level = m_levels.back();
-        const struct dirent* found = ::readdir(level.dir);
-        if (!found) {
-            ::closedir(level.dir);
-            m_levels.pop_back();
+    while (!hasFailed() && !m_levels.empty()) {
+        Level& level = m_levels.back();
+        if (level.nextName >= level.names.size()) {
+            leave();
             continue;
         }
-        if (isDotOrDotDot(found->d_name))
-            continue;
-        m_currentName = QByteArray(found->d_name);
+        const char* name = level.names.data() + level.nextName;
+        level.nextName += std::strlen(name) + 1;
+        m_currentName = name;
         m_current = WalkEntry();
-        m_current.name = QFile::decodeName(m_currentName);
+        m_currentMount = 0;
+        m_currentImmutable = false;
+        m_current.name = QFile::decodeName(name);
         m_current.path = level.prefix + m_current.name;
-        const int folderFd = ::dirfd(level.dir);
-        readEntry(folderFd, found->d_name, m_current);
+        readEntry(level.fd, name, m_current);
         if (m_recursive && m_current.isDir()) {
             int fd = -1;
             if (!m_current.isLink)
-                fd = ::openat(folderFd, found->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                fd = ::openat(level.fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             else if (m_bounded)
                 fd = ::openat(m_linkFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             else
-                fd = ::openat(folderFd, found->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                fd = ::openat(level.fd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (fd >= 0)
-                enterLater(fd, m_current.path);
+                enterLater(fd, m_current.path, name, m_current.isLink);
+            else if (!isGoneOrSwapped(errno))
+                fail(errno, m_current.path);
         }
         return &m_current;
     }
@@ -204,10 +443,10 @@ const WalkEntry* FolderWalk::next()
 
 int FolderWalk::openFile() const
 {
-    if (!m_current.isFile() || m_levels.empty())
+    if (!m_current.isFile() || !m_currentName || m_levels.empty())
         return -1;
-    const int folderFd = ::dirfd(m_levels.back().dir);
-    const int fd = ::openat(folderFd, m_currentName.constData(),
+    const int folderFd = m_levels.back().fd;
+    const int fd = ::openat(folderFd, m_currentName,
                             O_RDONLY | O_NONBLOCK | O_CLOEXEC | (m_current.isLink ? 0 : O_NOFOLLOW));
     if (fd < 0)
         return -1;
@@ -217,6 +456,43 @@ int FolderWalk::openFile() const
         return -1;
     }
     return fd;
+}
+
+int FolderWalk::rights() const
+{
+    if (!m_current.reachable || !m_currentName || m_levels.empty())
+        return 0;
+    const Level& folder = m_levels.back();
+    const mode_t mode = m_current.mode;
+    const bool onFolderMount = folder.identity.mount != 0 && m_currentMount == folder.identity.mount;
+    if (onFolderMount && !folder.serverDecides && !m_currentImmutable && m_access.modeTellsFor(m_current.owner)) {
+        int bits = m_access.of(mode, m_current.owner, m_current.group);
+        // A read-only mount refuses to write files and folders, not pipes,
+        // sockets or devices.
+        if (folder.readOnly && (S_ISREG(mode) || S_ISDIR(mode)))
+            bits &= ~2;
+        return bits;
+    }
+    return askedRights(folder, m_access.mostOf(mode, m_current.owner));
+}
+
+int FolderWalk::askedRights(const Level& folder, int candidates) const
+{
+    static_assert(R_OK == 4 && W_OK == 2 && X_OK == 1, "access(2) bits are the rights' bits");
+    const auto granted = [this, &folder](int bits) {
+        if (m_linkFd >= 0)
+            return ::faccessat(m_linkFd, "", bits, AT_EMPTY_PATH) == 0;
+        return ::faccessat(folder.fd, m_currentName, bits, m_current.isLink ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
+    };
+    // Mostly everything that may be granted is: one question then.
+    if (candidates == 0 || granted(candidates))
+        return candidates;
+    int rights = 0;
+    for (const int bit : {R_OK, W_OK, X_OK}) {
+        if ((candidates & bit) && candidates != bit && granted(bit))
+            rights |= bit;
+    }
+    return rights;
 }
 
 // ---- access ---------------------------------------------------------------------
@@ -232,6 +508,15 @@ AccessRights::AccessRights()
         if (got > 0)
             m_groups.insert(m_groups.end(), more.begin(), more.begin() + got);
     }
+}
+
+int AccessRights::mostOf(mode_t mode, uid_t owner) const
+{
+    if (m_user == 0)
+        return 4 | 2 | 1;
+    if (owner == m_user)
+        return int(mode >> 6) & 7;
+    return int(mode >> 3 | mode) & 7;
 }
 
 int AccessRights::of(mode_t mode, uid_t owner, gid_t group) const

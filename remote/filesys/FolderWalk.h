@@ -1,9 +1,12 @@
 #pragma once
 
+#include "remote/base/Error.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,6 +46,27 @@ struct WalkEntry
     }
 };
 
+// What this process may do with a file of the given mode, owner and group,
+// as access(2) answers it for the real user, from the mode alone: bits 4
+// read, 2 write, 1 execute (search, for a folder). The mode tells it for
+// the superuser and the file's owner, whose rights no access list changes,
+// on a writable local file system; for anyone else an access list may
+// (FolderWalk::rights asks the system then).
+class AccessRights
+{
+public:
+    AccessRights();
+    int of(mode_t mode, uid_t owner, gid_t group) const;
+    bool modeTellsFor(uid_t owner) const { return m_user == 0 || owner == m_user; }
+    // The most an access list may give: the superuser everything, the owner
+    // the owner's bits, anyone else the group's (the list's mask) or others'.
+    int mostOf(mode_t mode, uid_t owner) const;
+
+private:
+    uid_t m_user;
+    std::vector<gid_t> m_groups;
+};
+
 // Walks a folder of this computer from descriptors: every folder is opened
 // relative to the one holding it and every entry read relative to its
 // folder, with one statx per entry (two for a link). A name that is swapped
@@ -56,9 +80,15 @@ struct WalkEntry
 // read as one that leads nowhere and never entered. Either way a recursive
 // walk enters each folder once, so link cycles end.
 //
-// Entries come in pre-order: a folder's entries follow it at once. One
-// descriptor stays open per level of depth. Not thread-safe; use one walk
-// on one thread.
+// Entries come in pre-order: a folder's entries follow it at once. A
+// folder's names are read whole when it is entered, so however deep the
+// tree, only the folders nearest the walk's place (and the start) stay
+// open: one further up is closed, and opened again when the walk is back
+// in it, through the parents of a folder below or down from the start, and
+// taken only when it is the very folder that was left (device and inode).
+// A folder that cannot be opened, or is no longer there to go back to,
+// ends the walk with `failure`. Not thread-safe; use one walk on one
+// thread.
 class FolderWalk
 {
 public:
@@ -80,35 +110,89 @@ public:
     // blocking, when it is a regular file the walk may read; else -1.
     // Valid until the next call of `next`; the caller closes it.
     int openFile() const;
+    // What this process may do with the entry that `next` returned last, as
+    // access(2) answers it for the real user: bits 4 read, 2 write, 1
+    // execute (search, for a folder); 0 for one that leads nowhere. From the
+    // mode where it tells (this user's own or the superuser's, on a local
+    // file system), else asked of the system relative to the folder.
+    int rights() const;
+
+    // Why the walk could not read all it had to, OK when it could: the
+    // start or a folder below could not be opened or read (ACCESS_DENIED
+    // where permission was refused, FAIL otherwise, with the folder's path
+    // and the system's reason as text and errno), or a folder the walk had
+    // closed was moved or replaced before it was back in it (FAIL, ENOENT).
+    // A folder gone, or swapped for a link or a file, between reading its
+    // name and entering it is passed over, as one never entered. The start
+    // outside the bound is `startsOutsideBound`, not a failure.
+    base::Error failure() const;
+    bool hasFailed() const { return m_failedError != 0 || (!m_opened && m_openError != 0); }
 
 private:
+    // What a folder is, to know it again when it is opened anew.
+    struct Identity
+    {
+        dev_t device = 0;
+        ino_t inode = 0;
+        quint64 mount = 0; // 0 where the system does not tell
+    };
+    // A folder of the walk, from the start down to the walk's place.
     struct Level
     {
-        DIR* dir;
+        int fd = -1; // -1 while it is closed
         QString prefix; // the folder's path ending in "/"
+        QByteArray name; // its name in the folder above
+        bool throughLink = false; // entered through a link of that name
+        Identity identity;
+        bool readOnly = false;
+        bool serverDecides = true; // its rights are the file server's
+        std::string names; // its entries' names, each ended by NUL
+        size_t nextName = 0;
     };
 
     // Whether an open descriptor lies in the bound (always without one).
     bool isWithinBound(int fd) const;
     void readEntry(int folderFd, const char* name, WalkEntry& entry);
+    void noteTarget(const struct statx& target);
     // Enters the folder open at `fd` next, unless the walk was there already.
-    void enterLater(int fd, const QString& path);
-    void push(int fd, const QString& path);
-
+    void enterLater(int fd, const QString& path, const char* name, bool throughLink);
+    void enter(Level level);
+    // Closes the folder the walk is done with, and those above it that are
+    // done too; opens the one it goes back to again when it was closed.
+    void leave();
+    // The closed folder at `index` opened again, from the open one at
+    // `below` up through its parents or else down from the start by the
+    // names the walk took; -1 and `error` when it is not there as it was.
+    int reopen(size_t index, int belowFd, size_t below, int& error) const;
+    int climbTo(size_t index, int belowFd, size_t steps, int& error) const;
+    int descendTo(size_t index, int& error) const;
+    static bool identify(int fd, Identity& identity);
+    // Whether the open folder is that level's (and in the bound).
+    bool isLevel(int fd, const Level& level) const;
+    void fail(int error, const QString& path);
+    int askedRights(const Level& folder, int candidates) const;
 
     bool m_recursive;
+    QString m_start;
     QString m_bound;
     bool m_bounded;
     std::vector<Level> m_levels;
+    // The open levels below the start are [m_heldFrom, top].
+    size_t m_heldFrom = 1;
+    std::vector<char> m_buffer;
     std::set<std::pair<dev_t, ino_t>> m_entered;
-    int m_pendingFd = -1;
-    QString m_pendingPath;
+    Level m_pending;
     // The folder opened through the current entry when it is a link within
     // the bound (an O_PATH descriptor), to enter or read from.
     int m_linkFd = -1;
-    QByteArray m_currentName;
+    const char* m_currentName = nullptr;
+    quint64 m_currentMount = 0;
+    bool m_currentImmutable = false;
     WalkEntry m_current;
+    AccessRights m_access;
     int m_openError = 0;
+    int m_failedError = 0;
+    QString m_failedPath;
     bool m_outsideBound = false;
     bool m_opened = false;
 };
@@ -117,19 +201,5 @@ private:
 // the kernel tells where it is; false when that cannot be told. Checked on
 // what was opened, it holds however the path was swapped before.
 bool descriptorLiesIn(int fd, const QString& folder);
-
-// What this process may do with a file of the given mode, owner and group,
-// as access(2) answers it for the real user, from the mode alone: bits 4
-// read, 2 write, 1 execute (search, for a folder).
-class AccessRights
-{
-public:
-    AccessRights();
-    int of(mode_t mode, uid_t owner, gid_t group) const;
-
-private:
-    uid_t m_user;
-    std::vector<gid_t> m_groups;
-};
 
 } // namespace remote::filesys

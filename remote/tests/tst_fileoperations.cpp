@@ -2,16 +2,23 @@
 #include "remote/filesys/FileOperations.h"
 #include "remote/filesys/PathRules.h"
 #include "remote/filesys/Volumes.h"
+#include "remote/tests/support/FileSystemConditions.h"
+#include "testsupport/ForeignFolder.h"
 #include "testsupport/TestMain.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
+#include <cerrno>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -66,6 +73,32 @@ QString pathOfBytes(int bytes)
 int code(const base::Error& error)
 {
     return int(error.errorCode());
+}
+
+// The entries of a flat and a recursive listing of `folder` whose rights
+// differ from what the system answers for their paths (File::getPermissions
+// and getFlags, i.e. access(2)), one line each.
+QStringList rightsDifferingFromTheSystem(const QString& folder)
+{
+    QStringList differing;
+    for (const bool recursive : {false, true}) {
+        const auto [listing, error] = getFiles(folder, SORT_NONE, recursive);
+        if (error.errorCode() != base::OK)
+            differing << QStringLiteral("listing failed: %1").arg(error.text());
+        for (const File& file : listing.list) {
+            const QString path = recursive ? file.name : folder + QLatin1Char('/') + file.name;
+            const File::Permissions permissions = File::getPermissions(path);
+            const File::Flags flags = File::getFlags(path);
+            if (file.permissions != permissions || file.flags != flags)
+                differing << QStringLiteral("%1: %2 %3 against %4 %5")
+                                 .arg(path)
+                                 .arg(file.permissions, 0, 16)
+                                 .arg(file.flags)
+                                 .arg(permissions, 0, 16)
+                                 .arg(flags);
+        }
+    }
+    return differing;
 }
 
 } // namespace
@@ -163,6 +196,149 @@ private slots:
         QVERIFY(listing == FileListResponse());
         if (error == 1000)
             QCOMPARE(result.platformErrorCode(), -1);
+    }
+
+    // A tree deeper than the process has descriptors lists whole. One row
+    // goes on below a link at the bottom, where the way back up cannot be
+    // through the folders' parents.
+    void deepTreesListWhole_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("belowALink");
+        QTest::newRow("3000 deep, 1024 descriptors") << 3000 << false;
+        QTest::newRow("deep on both sides of a link") << 100 << true;
+    }
+
+    void deepTreesListWhole()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, belowALink);
+        const testsupport::MemoryFolder memory;
+        QVERIFY(!memory.path().isEmpty());
+        const QString root = memory.at("deep");
+        testsupport::DeepTree tree = testsupport::makeDeepTree(root, depth);
+        QCOMPARE(tree.entries.size(), 2 * depth);
+        if (belowALink) {
+            const QString other = memory.at("other");
+            const testsupport::DeepTree beyond = testsupport::makeDeepTree(other, depth);
+            const QString link = root + QString(QStringLiteral("/d")).repeated(depth) + QStringLiteral("/l");
+            QVERIFY(QFile::link(other, link));
+            tree.entries << link;
+            for (const QString& entry : beyond.entries)
+                tree.entries << link + entry.mid(other.size());
+            tree.filesSize += beyond.filesSize;
+        }
+        std::pair<FileListResponse, base::Error> result;
+        {
+            const testsupport::DescriptorLimit limit(1024);
+            QVERIFY(limit.isSet());
+            result = getFiles(root, SORT_NONE, true);
+        }
+        QCOMPARE(code(result.second), 0);
+        QStringList listed = names(result.first.list);
+        QCOMPARE(listed.size(), tree.entries.size());
+        listed.sort();
+        tree.entries.sort();
+        QVERIFY(listed == tree.entries);
+        QCOMPARE(result.first.filesSize, tree.filesSize);
+    }
+
+    // A listing that cannot open a folder it has to read fails and names
+    // it, rather than passing for a whole one.
+    void foldersThatCannotBeOpenedFailTheListing_data()
+    {
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<bool>("recursive");
+        QTest::addColumn<bool>("noDescriptorLeft");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a locked folder below") << "box" << true << false << 1001 << EACCES << "box/locked";
+        QTest::newRow("the locked folder itself") << "box/locked" << false << false << 1001 << EACCES << "box/locked";
+        QTest::newRow("no descriptor left") << "box" << false << true << 1 << EMFILE << "box";
+    }
+
+    void foldersThatCannotBeOpenedFailTheListing()
+    {
+        QFETCH(QString, listed);
+        QFETCH(bool, recursive);
+        QFETCH(bool, noDescriptorLeft);
+        QFETCH(int, error);
+        QFETCH(int, reason);
+        QFETCH(QString, named);
+        QVERIFY(write(at("box/plain.txt"), "p"));
+        QVERIFY(write(at("box/locked/inside.txt"), "i"));
+        QCOMPARE(::chmod(QFile::encodeName(at("box/locked")).constData(), 0), 0);
+        auto unlock = qScopeGuard([this] { ::chmod(QFile::encodeName(at("box/locked")).constData(), 0700); });
+        std::pair<FileListResponse, base::Error> result;
+        {
+            const testsupport::ModesBindThisThread modesBind;
+            QVERIFY(modesBind.holds());
+            std::optional<testsupport::DescriptorLimit> limit;
+            if (noDescriptorLeft)
+                limit.emplace(-1);
+            result = getFiles(at(listed), SORT_NONE, recursive);
+        }
+        QCOMPARE(code(result.second), error);
+        QCOMPARE(result.second.platformErrorCode(), reason);
+        QVERIFY2(result.second.text().contains(QStringLiteral("'%1'").arg(at(named))), qPrintable(result.second.text()));
+        QVERIFY(result.first == FileListResponse());
+    }
+
+    // Rights are what access(2) answers, as File::getPermissions and
+    // getFlags read them: on a read-only mount no file or folder is
+    // writable, whatever its mode says, while a pipe still is, and a mount
+    // below it and a link's target elsewhere keep their own rights.
+    void rightsOnAReadOnlyMountAreTheSystems()
+    {
+        testsupport::ThreadMounts mounts;
+        if (!mounts.isOwn())
+            QSKIP("needs a mount namespace of its own, which only a superuser gets");
+        const QString mounted = at("ro");
+        QVERIFY(QDir().mkpath(mounted));
+        QVERIFY(mounts.mountTmpfs(mounted));
+        QVERIFY(write(mounted + "/notes.txt", "n"));
+        QVERIFY(write(mounted + "/tool", "t"));
+        QCOMPARE(::chmod(QFile::encodeName(mounted + "/tool").constData(), 0755), 0);
+        QVERIFY(write(mounted + "/folder/inner/deep.txt", "d"));
+        QCOMPARE(::mkfifo(QFile::encodeName(mounted + "/pipe").constData(), 0644), 0);
+        QVERIFY(QDir().mkdir(mounted + "/writable"));
+        QVERIFY(write(at("outside.txt"), "o"));
+        QVERIFY(QFile::link(at("outside.txt"), mounted + "/elsewhere"));
+        QVERIFY(mounts.makeReadOnly(mounted));
+        QVERIFY(mounts.mountTmpfs(mounted + "/writable"));
+        QVERIFY(write(mounted + "/writable/own.txt", "w"));
+        QVERIFY(!QFileInfo(mounted + "/notes.txt").isWritable());
+        const QStringList differing = rightsDifferingFromTheSystem(mounted);
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral("; "))));
+    }
+
+    // Access lists give and take away what the mode does not show: here for
+    // "nobody", as whom this thread reads a tree of root's.
+    void rightsUnderAccessListsAreTheSystems()
+    {
+        if (!testsupport::canSwitchUsers())
+            QSKIP("needs a superuser, to read as another user");
+        const testsupport::SharedFolder shared;
+        QVERIFY(!shared.path().isEmpty());
+        const QString root = shared.path() + QStringLiteral("/lists");
+        QVERIFY(write(root + "/granted.txt", "g"));
+        QVERIFY(write(root + "/denied.txt", "d"));
+        QVERIFY(write(root + "/plain.txt", "p"));
+        QVERIFY(write(root + "/folder/inner.txt", "i"));
+        QCOMPARE(::chmod(QFile::encodeName(root).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(root + "/plain.txt").constData(), 0644), 0);
+        if (!testsupport::setAccessListForNobody(root + "/granted.txt", 0600, 6))
+            QSKIP("the temporary folder's file system keeps no access lists");
+        QVERIFY(testsupport::setAccessListForNobody(root + "/denied.txt", 0644, 0));
+        QVERIFY(testsupport::setAccessListForNobody(root + "/folder", 0700, 5));
+        QVERIFY(testsupport::setAccessListForNobody(root + "/folder/inner.txt", 0600, 4));
+        const testsupport::ThreadAsNobody nobody;
+        QVERIFY(nobody.holds());
+        QVERIFY(QFileInfo(root + "/granted.txt").isWritable());
+        QVERIFY(!QFileInfo(root + "/denied.txt").isReadable());
+        const QStringList differing = rightsDifferingFromTheSystem(root);
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral("; "))));
     }
 
     void malformedPathsTouchNothing_data()

@@ -8,6 +8,7 @@
 #include "remote/filesys/transfer/FolderArchive.h"
 #include "remote/filesys/transfer/Sha256.h"
 #include "remote/helper/Configurator.h"
+#include "remote/tests/support/FileSystemConditions.h"
 #include "remote/tests/support/ResultRecorder.h"
 #include "remote/tests/support/ZipEntries.h"
 #include "testsupport/HttpTestProxy.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -382,6 +384,39 @@ private slots:
         QCOMPARE(readFile(unpacked + "/Photos/a.txt"), QByteArray("hello"));
     }
 
+    // A folder that packing cannot open fails it and is named, rather than
+    // its content left out of an archive that passes for whole.
+    void packingFailsOnAFolderItCannotOpen_data()
+    {
+        QTest::addColumn<QString>("packed");
+        QTest::newRow("a locked folder below") << "Box";
+        QTest::newRow("the locked folder itself") << "Box/shut";
+    }
+
+    void packingFailsOnAFolderItCannotOpen()
+    {
+        QFETCH(QString, packed);
+        const QString folder = at("locked/Box");
+        QVERIFY(QDir().mkpath(folder + "/shut"));
+        QVERIFY(writeFile(folder + "/a.txt", "a"));
+        QVERIFY(writeFile(folder + "/shut/inside.txt", "i"));
+        QCOMPARE(::chmod(QFile::encodeName(folder + "/shut").constData(), 0), 0);
+        auto removal = qScopeGuard([this, folder] {
+            ::chmod(QFile::encodeName(folder + "/shut").constData(), 0700);
+            QDir(at("locked")).removeRecursively();
+        });
+        QFile archive(at("locked/Box.zip"));
+        std::pair<base::Error, QStringList> result;
+        {
+            const testsupport::ModesBindThisThread modesBind;
+            QVERIFY(modesBind.holds());
+            result = zipFolder(at("locked/" + packed), &archive, kPackedFolderLimit, [] { return false; });
+        }
+        QCOMPARE(int(result.first.errorCode()), int(base::ACCESS_DENIED));
+        QCOMPARE(result.first.platformErrorCode(), EACCES);
+        QVERIFY2(result.first.text().contains(QStringLiteral("'%1/shut'").arg(folder)), qPrintable(result.first.text()));
+    }
+
     // A host packs only what lies in its shared folder: a link out of it is
     // left out and named among the skipped entries, one that stays inside is
     // followed; without a bound every link is followed.
@@ -684,6 +719,38 @@ private slots:
         QCOMPARE(entries, (QStringList{"Photos/", "Photos/a.txt", "Photos/b/"}));
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(archive), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(QFileInfo(archive).path()).exists(), kWaitMs);
+    }
+
+    // A folder deeper than the process has descriptors is packed whole.
+    void uploadPacksAFolderDeeperThanTheDescriptorLimit()
+    {
+        const testsupport::MemoryFolder memory;
+        QVERIFY(!memory.path().isEmpty());
+        const QString folder = memory.at("Deep");
+        const int depth = 1500;
+        const testsupport::DeepTree tree = testsupport::makeDeepTree(folder, depth);
+        QCOMPARE(tree.entries.size(), 2 * depth);
+        QStringList expected{QStringLiteral("Deep/")};
+        for (const QString& entry : tree.entries)
+            expected << entry.mid(memory.path().size() + 1) + (entry.endsWith(QLatin1String("/d")) ? "/" : "");
+        const QString token = newToken();
+        const int before = m_relay.log().size();
+        Transfer transfer;
+        {
+            const testsupport::DescriptorLimit limit(1024);
+            QVERIFY(limit.isSet());
+            transfer = upload(uploadOf(folder, token));
+            QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        }
+        QCOMPARE(transfer.last().second.errorCode(), base::OK);
+        QVERIFY(m_relay.waitForLog(before + 1));
+        const QString received = memory.at("received.zip");
+        QVERIFY(writeFile(received, m_relay.take(token)));
+        QStringList entries = testsupport::zipEntryNames(received);
+        QCOMPARE(entries.size(), expected.size());
+        entries.sort();
+        expected.sort();
+        QVERIFY(entries == expected);
     }
 
     // ---- download ----------------------------------------------------------------------------

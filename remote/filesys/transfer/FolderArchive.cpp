@@ -386,7 +386,9 @@ base::Error packWalk(FolderWalk& walk, const QString& folderPath, QuaZip& zip, Q
         if (archive->size() > sizeLimit)
             return tooLarge(sizeLimit);
     }
-    return base::Error();
+    // An archive without a folder that could not be read would pass for
+    // the whole.
+    return walk.failure();
 }
 
 } // namespace

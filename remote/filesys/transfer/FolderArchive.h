@@ -31,9 +31,10 @@ constexpr int kMaxEntryNameBytes = 4096;
 // which is open for writing or openable. Returns the error and the entries
 // left out: files that could not be read, and whatever is not a regular
 // file or a folder. An archive that grows past `sizeLimit` ends the walk
-// with FILE_TOO_LARGE. With a bound folder nothing from outside it is
-// packed: a link that leads out is left out, and a folder that lies
-// outside when it is opened is refused (FolderWalk.h).
+// with FILE_TOO_LARGE; a folder that cannot be opened or read ends it with
+// the walk's error naming it (ACCESS_DENIED or FAIL). With a bound folder
+// nothing from outside it is packed: a link that leads out is left out, and
+// a folder that lies outside when it is opened is refused (FolderWalk.h).
 std::pair<base::Error, QStringList> zipFolder(const QString& folderPath, QFile* archive, qint64 sizeLimit,
                                               const AbortCheck& isAborted, const QString& bound = QString());
 base::Error zipFolderContent(const QString& folderPath, QuaZip& zip, QStringList& skipped, qint64 sizeLimit,

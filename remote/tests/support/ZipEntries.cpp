@@ -1,6 +1,7 @@
 #include "remote/tests/support/ZipEntries.h"
 
 #include <quazip/quazip.h>
+#include <quazip/quazipfileinfo.h>
 
 namespace testsupport {
 
@@ -10,8 +11,12 @@ QStringList zipEntryNames(const QString& path)
     QStringList names;
     if (!zip.open(QuaZip::mdUnzip))
         return names;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile())
-        names.append(zip.getCurrentFileName());
+    // The entry's information holds its name whole; getCurrentFileName
+    // cuts it at 256 bytes.
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        names.append(zip.getCurrentFileInfo(&info) ? info.name : QString());
+    }
     return names;
 }
 
