@@ -282,11 +282,14 @@ private:
         return QTest::qWaitFor([&] { return connection->session()->state() == Session::CLOSED; }, kWaitMs);
     }
 
-    // Round `i` of an operation in the swapping folder "swap"; its answer.
+    // Round `i` of an operation in the swapping folder "swap"; its answer,
+    // for a download its end.
     base::Error operateInSwapped(filesys::FileSysProvider& files, const QString& operation, int i)
     {
         const QString n = QString::number(i);
         const QString swapped = m_root + "/swap/";
+        if (operation == "download into it")
+            return downloadTo(files, swapped + "dl" + n + ".txt", "swap-dl-" + n, "fetched " + n.toUtf8());
         auto answer = ResultRecorder<filesys::FileOperationResult>::make();
         if (operation == "erase a file") {
             files.erase(swapped + "f" + n, answer->callback());
@@ -328,7 +331,38 @@ private:
             return !QFileInfo::exists(swapped + "f" + n) && content(m_root + "/m" + n) == "inside";
         if (operation == "rename into it")
             return !QFileInfo::exists(m_root + "/g" + n) && content(swapped + "g" + n) == "inside";
-        return QFileInfo(swapped + "n" + n).isDir();
+        if (operation == "make a folder")
+            return QFileInfo(swapped + "n" + n).isDir();
+        return content(swapped + "dl" + n + ".txt") == "fetched " + n.toUtf8();
+    }
+
+    // A download of `data` through the relay to `path`, waited for to its end.
+    base::Error downloadTo(filesys::FileSysProvider& files, const QString& path, const QString& token,
+                           const QByteArray& data)
+    {
+        m_relay.preload(token, data);
+        filesys::FileTransferRequest request;
+        request.token = token;
+        request.path = path;
+        request.url = filesys::relaytexts::relayAddress(m_relay.url().toString(), filesys::relaytexts::kDownloadPath,
+                                                         token, QFileInfo(path).fileName());
+        request.size = data.size();
+        request.progressStrategy = 1;
+        auto started = ResultRecorder<filesys::FileTransferResponseResult>::make();
+        auto progress = ResultRecorder<filesys::FileTransferResponseResult>::make();
+        files.download(request, started->callback(), progress->callback());
+        const auto ended = [](const filesys::FileTransferResponseResult& report) {
+            return report.second.errorCode() != base::OK
+                   || report.first.progressStage == base::RunnableTask::Completed
+                   || report.first.progressStage == base::RunnableTask::Failed;
+        };
+        if (!waitFor([&] { return started->count() == 1; }, kWaitMs))
+            return base::Error(base::TIMEOUT, QStringLiteral("no answer"));
+        if (ended(started->last()))
+            return started->last().second;
+        if (!waitFor([&] { return progress->count() > 0 && ended(progress->last()); }, kWaitMs))
+            return base::Error(base::TIMEOUT, QStringLiteral("no end"));
+        return progress->last().second;
     }
 
 private slots:
@@ -596,7 +630,7 @@ private slots:
         QTest::addColumn<QString>("operation");
         for (const char* operation :
              {"erase a file", "erase a folder", "rename within it", "rename out of it", "rename into it",
-              "make a folder"})
+              "make a folder", "download into it"})
             QTest::newRow(operation) << QString(operation);
     }
 
@@ -639,12 +673,15 @@ private slots:
         }
         const QStringList outsideNow = testsupport::folderContents(twin.path());
         const QStringList leaked = withOutsideContent(m_root);
+        const QStringList leftOver =
+            testsupport::folderContents(swapped).filter(QRegularExpression("\\.txt\\.[A-Za-z0-9]{6} "));
         for (const QString& name : QDir(m_root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
             if (name.startsWith("swap") || QRegularExpression("^[gm][0-9]+$").match(name).hasMatch())
                 removeEntry(m_root + "/" + name);
         }
         QCOMPARE(outsideNow, outside);
         QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(',')));
+        QVERIFY2(leftOver.isEmpty(), qPrintable(leftOver.join(',')));
         QVERIFY2(untrue.isEmpty(), qPrintable(untrue.join('\n')));
         QVERIFY(swaps > 0);
         qInfo("%d of %d done in the folder, %d swaps", done, kSwapRounds, swaps);
