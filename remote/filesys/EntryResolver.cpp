@@ -92,8 +92,10 @@ std::pair<PlacedEntry, base::Error> EntryResolver::place(const QString& path, bo
                 return {PlacedEntry(), base::Error(base::FAIL)};
             next = ::openat(folder.get(), step.constData(), flags);
         }
-        if (next < 0)
-            return {PlacedEntry(), errno == ENOENT || errno == ENOTDIR ? notFound() : base::Error(base::FAIL)};
+        if (next < 0) {
+            const int failure = errno;
+            return {PlacedEntry(), failure == ENOENT || failure == ENOTDIR ? notFound() : base::Error(base::FAIL)};
+        }
         folder.reset(next);
         struct stat opened = {};
         if (m_bounded && (::fstat(folder.get(), &opened) != 0 || S_ISLNK(opened.st_mode)))
@@ -117,11 +119,12 @@ std::pair<Descriptor, base::Error> EntryResolver::openFolder(const QString& path
     Descriptor fd(::openat(entry.folder.get(), entry.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (fd.isOpen())
         return {std::move(fd), base::Error()};
-    if (errno == ENOENT)
+    const int failure = errno;
+    if (failure == ENOENT)
         return {Descriptor(), notFound()};
-    if (errno == ELOOP && m_bounded)
+    if (failure == ELOOP && m_bounded)
         return {Descriptor(), outsideSharedFolder()};
-    return {Descriptor(), base::Error(errno == ELOOP || errno == ENOTDIR ? kNotAFolder : base::FAIL)};
+    return {Descriptor(), base::Error(failure == ELOOP || failure == ENOTDIR ? kNotAFolder : base::FAIL)};
 }
 
 } // namespace remote::filesys
