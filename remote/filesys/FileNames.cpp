@@ -70,17 +70,22 @@ bool setFileTime(const QString& path, const QDateTime& modified)
     return ::utimes(QFile::encodeName(path).constData(), times) == 0;
 }
 
-QString getTempFileName(const QString& nameTemplate)
+QString randomTempName(const QString& nameTemplate)
 {
     if (!nameTemplate.endsWith(kTempPlaceholder) || nameTemplate.contains(QChar(0)))
         return QString();
     static const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    const QString stem = nameTemplate.left(nameTemplate.size() - kTempPlaceholder.size());
+    QString name = nameTemplate.left(nameTemplate.size() - kTempPlaceholder.size());
+    for (int i = 0; i < kTempPlaceholder.size(); ++i)
+        name += QLatin1Char(kAlphabet[QRandomGenerator::system()->bounded(int(sizeof(kAlphabet) - 1))]);
+    return name;
+}
+
+QString getTempFileName(const QString& nameTemplate)
+{
     for (int attempt = 0; attempt < kTempNameTries; ++attempt) {
-        QString name = stem;
-        for (int i = 0; i < kTempPlaceholder.size(); ++i)
-            name += QLatin1Char(kAlphabet[QRandomGenerator::system()->bounded(int(sizeof(kAlphabet) - 1))]);
-        if (!pathExists(QFile::encodeName(name)))
+        const QString name = randomTempName(nameTemplate);
+        if (name.isEmpty() || !pathExists(QFile::encodeName(name)))
             return name;
     }
     return QString();

@@ -1,5 +1,6 @@
 #include "remote/filesys/FileOperations.h"
 
+#include "remote/filesys/EntryOperations.h"
 #include "remote/filesys/PathRules.h"
 
 #include <QDir>
@@ -66,14 +67,7 @@ bool entryExists(const QString& path)
 // A plain rename that never replaces what is at the destination.
 bool renameNoReplace(const QString& from, const QString& to)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // A file system without the flag: the check and the rename are not one step.
-    return !entryExists(to) && ::rename(source.constData(), target.constData()) == 0;
+    return moveWithoutReplacing(AT_FDCWD, QFile::encodeName(from), AT_FDCWD, QFile::encodeName(to)) == 0;
 }
 
 bool renameItem(const QString& from, const QString& to)

@@ -44,4 +44,9 @@ bool setFileTime(const QString& path, const QDateTime& modified);
 // exist at this moment. No file is made; empty when no name was found.
 QString getTempFileName(const QString& nameTemplate);
 
+// The template with its trailing "XXXXXX" replaced by random letters and
+// digits, for a name its caller makes exclusively (and draws again when it
+// is taken); empty for a template without them.
+QString randomTempName(const QString& nameTemplate);
+
 } // namespace remote::filesys

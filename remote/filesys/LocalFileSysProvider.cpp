@@ -4,6 +4,7 @@
 #include "foundation/tasks/ImpersonationWrapper.h"
 #include "foundation/tasks/TaskRunner.h"
 #include "remote/filesys/Cache.h"
+#include "remote/filesys/EntryOperations.h"
 #include "remote/filesys/FileListing.h"
 #include "remote/filesys/FileOperations.h"
 #include "remote/filesys/MultipleItemsDeleterController.h"
@@ -158,14 +159,19 @@ void LocalFileSysProvider::canonicalizePath(const QString& path, PathCallback cb
 
 void LocalFileSysProvider::erase(const QString& path, FileOperationCallback cb)
 {
-    runInBackground<FileOperationResult>(std::move(cb), [path] { return filesys::erase(path); });
+    const QString bound = m_transferLimits.walkBound;
+    runInBackground<FileOperationResult>(std::move(cb), [path, bound] {
+        return bound.isEmpty() ? filesys::erase(path) : filesys::erase(EntryResolver(bound), path);
+    });
 }
 
 void LocalFileSysProvider::rename(const QString& path, const QString& newPath, bool overwrite,
                                   FileOperationCallback cb)
 {
-    runInBackground<FileOperationResult>(std::move(cb), [path, newPath, overwrite] {
-        return filesys::rename(path, newPath, overwrite);
+    const QString bound = m_transferLimits.walkBound;
+    runInBackground<FileOperationResult>(std::move(cb), [path, newPath, overwrite, bound] {
+        return bound.isEmpty() ? filesys::rename(path, newPath, overwrite)
+                               : filesys::rename(EntryResolver(bound), path, newPath, overwrite);
     });
 }
 
@@ -178,8 +184,10 @@ void LocalFileSysProvider::copy(const QString& path, const QString& newPath, boo
 
 void LocalFileSysProvider::makeDir(const MakeDirRequest& request, FileOperationCallback cb)
 {
-    runInBackground<FileOperationResult>(std::move(cb), [request] {
-        return filesys::makeDir(request.path, request.flags, request.permissions);
+    const QString bound = m_transferLimits.walkBound;
+    runInBackground<FileOperationResult>(std::move(cb), [request, bound] {
+        return bound.isEmpty() ? filesys::makeDir(request.path, request.flags, request.permissions)
+                               : filesys::makeDir(EntryResolver(bound), request.path);
     });
 }
 
@@ -321,7 +329,8 @@ void LocalFileSysProvider::eraseMultiple(const MultipleItemsEraseRequest& reques
         refuseLater<MultipleItemsEraseResponseResult>(std::move(resultCb), refused);
         return;
     }
-    const auto controller = MultipleItemsDeleterController::runDeletion(request, m_impersonation, std::move(resultCb));
+    const auto controller = MultipleItemsDeleterController::runDeletion(request, m_impersonation, std::move(resultCb),
+                                                                        m_transferLimits.walkBound);
     watchProgress<MultipleItemsEraseResponseResult>(*controller, std::move(progressCb), kEveryReport,
                                                     &FileSysProvider::eraseMultipleProgress);
     m_taskRunner->runTask(controller);

@@ -72,8 +72,11 @@ public:
     void setTransferLimits(const TransferLimits& limits) { m_transferLimits = limits; }
     const TransferLimits& transferLimits() const { return m_transferLimits; }
     // Listings and packed folders from now on hold nothing from outside
-    // `folder`, whatever links lead there (FolderWalk.h). A host serving its
-    // shared folder sets it; this computer's own walks follow every link.
+    // `folder`, whatever links lead there (FolderWalk.h), and erase, rename,
+    // make-dir, the items of a deletion and a download's files are reached
+    // from the folder's descriptor, never through a link (EntryResolver.h).
+    // A host serving its shared folder sets it; this computer's own
+    // operations follow every link.
     void setWalkBound(const QString& folder) { m_transferLimits.walkBound = folder; }
 
 private:

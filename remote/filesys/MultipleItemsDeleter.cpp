@@ -1,16 +1,28 @@
 #include "remote/filesys/MultipleItemsDeleter.h"
 
+#include "remote/filesys/EntryOperations.h"
 #include "remote/filesys/PathRules.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace remote::filesys {
 
-MultipleItemsDeleter::MultipleItemsDeleter(const QStringList& paths)
-    : m_topLevelPaths(paths)
+namespace {
+
+QString childPath(const QString& folder, const QString& name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+MultipleItemsDeleter::MultipleItemsDeleter(const QStringList& paths, const QString& bound)
+    : m_entries(bound)
+    , m_topLevelPaths(paths)
 {
     static const int registered = qRegisterMetaType<base::Error>("remote::base::Error");
     Q_UNUSED(registered)
@@ -47,10 +59,11 @@ void MultipleItemsDeleter::doPrepareEntries(const QStringList& paths)
 
 MultipleItemsDeleter::RemovalList MultipleItemsDeleter::postorderList(const QString& path) const
 {
-    // A malformed path is one item that fails unremoved; it is never looked
-    // up relative to the working folder.
-    const QFileInfo top(path);
-    if (checkPath(path).errorCode() != base::OK || !top.isDir() || top.isSymLink())
+    // A malformed path, or one that is not a folder, is one item; a malformed
+    // one fails unremoved and is never looked up relative to the working folder.
+    struct stat info;
+    const auto [top, error] = m_entries.place(path);
+    if (error.errorCode() != base::OK || !statEntry(top, info) || !S_ISDIR(info.st_mode))
         return RemovalList{Item(path, false)};
 
     RemovalList result;
@@ -58,19 +71,28 @@ MultipleItemsDeleter::RemovalList MultipleItemsDeleter::postorderList(const QStr
     while (!stack.empty()) {
         Item item = std::move(stack.back());
         stack.pop_back();
-        if (item.second) {
-            QDirIterator entries(item.first, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            while (entries.hasNext() && !m_cancelled) {
-                entries.next();
-                const QFileInfo info = entries.fileInfo();
-                stack.emplace_back(entries.filePath(), info.isDir() && !info.isSymLink());
-            }
-            if (m_cancelled)
-                return RemovalList();
-        }
+        if (item.second && !stackEntries(item.first, stack))
+            return RemovalList();
         result.push_front(std::move(item));
     }
     return result;
+}
+
+bool MultipleItemsDeleter::stackEntries(const QString& folder, std::deque<Item>& stack) const
+{
+    // A folder that cannot be opened lists nothing; it fails when removed.
+    const auto [fd, error] = m_entries.openFolder(folder);
+    if (!fd.isOpen())
+        return !m_cancelled;
+    for (const QByteArray& name : entryNames(fd.get())) {
+        if (m_cancelled)
+            break;
+        struct stat info;
+        const bool isFolder =
+            ::fstatat(fd.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
+        stack.emplace_back(childPath(folder, QFile::decodeName(name)), isFolder);
+    }
+    return !m_cancelled;
 }
 
 void MultipleItemsDeleter::startRemoving()
@@ -92,19 +114,24 @@ void MultipleItemsDeleter::startRemoving()
 
 base::Error MultipleItemsDeleter::removeItem(const Item& item) const
 {
-    const base::Error malformed = checkPath(item.first);
-    if (malformed.errorCode() != base::OK)
-        return malformed;
+    const auto [entry, error] = m_entries.place(item.first);
+    if (error.errorCode() != base::OK) {
+        // The path's own fault, or a folder swapped for a link since it was listed.
+        const bool told = checkPath(item.first).errorCode() != base::OK || isOutsideSharedFolder(error);
+        return told ? error : base::Error(base::FAIL);
+    }
+    const int folder = entry.folder.get();
+    const char* name = entry.name.constData();
     if (item.second)
-        return QDir().rmdir(item.first) ? base::Error() : base::Error(base::FAIL);
-    if (QFile::remove(item.first))
+        return ::unlinkat(folder, name, AT_REMOVEDIR) == 0 ? base::Error() : base::Error(base::FAIL);
+    if (::unlinkat(folder, name, 0) == 0)
         return base::Error();
     // A read-only file may go once the user may write it; a link's
     // permissions are its target's and stay as they are.
-    const QFileInfo info(item.first);
-    const QFileDevice::Permissions permissions = QFile::permissions(item.first);
-    if (!info.isSymLink() && !(permissions & QFileDevice::WriteUser)
-        && QFile::setPermissions(item.first, permissions | QFileDevice::WriteUser) && QFile::remove(item.first)) {
+    struct stat info;
+    if (statEntry(entry, info) && !S_ISLNK(info.st_mode) && !(info.st_mode & S_IWUSR)
+        && ::fchmodat(folder, name, (info.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW) == 0
+        && ::unlinkat(folder, name, 0) == 0) {
         return base::Error();
     }
     return base::Error(base::FAIL);

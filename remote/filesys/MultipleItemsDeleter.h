@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/base/Error.h"
+#include "remote/filesys/EntryResolver.h"
 #include "remote/filesys/EraseRecords.h"
 
 #include <QObject>
@@ -15,8 +16,12 @@ namespace remote::filesys {
 // Deletes a list of files and folders, each folder with everything below it
 // (links are removed as links, never followed). It stops at the first item it
 // cannot remove and waits for a decision: retry, or skip (optionally every
-// later failure too). Lives on the thread of its task; `cancelled` may be set
-// from any thread and ends every loop.
+// later failure too). Every item is reached again through an EntryResolver
+// when it is listed and when it is removed, also after a decision: with a
+// bound (a host's shared folder) an item whose folder was swapped for a
+// link meanwhile fails as outside the shared folder and nothing outside is
+// touched. Lives on the thread of its task; `cancelled` may be set from any
+// thread and ends every loop.
 class MultipleItemsDeleter : public QObject
 {
     Q_OBJECT
@@ -34,7 +39,8 @@ public:
     // (path, is-folder)
     using Item = std::pair<QString, bool>;
 
-    explicit MultipleItemsDeleter(const QStringList& paths);
+    // `bound`: empty, or the folder every item is reached from.
+    explicit MultipleItemsDeleter(const QStringList& paths, const QString& bound = QString());
     ~MultipleItemsDeleter() override;
 
     // Idle only: builds the removal lists, then sigPrepared.
@@ -67,7 +73,10 @@ private:
     RemovalList postorderList(const QString& path) const;
     base::Error doStartRemoving();
     base::Error removeItem(const Item& item) const;
+    // Stacks the entries of a folder item; false when cancelled meanwhile.
+    bool stackEntries(const QString& folder, std::deque<Item>& stack) const;
 
+    EntryResolver m_entries;
     std::atomic_bool m_cancelled{false};
     QStringList m_topLevelPaths;
     QList<ItemEraseResult> m_topLevelResults;

@@ -6,9 +6,9 @@ namespace remote::filesys {
 
 std::shared_ptr<MultipleItemsDeleterController> MultipleItemsDeleterController::runDeletion(
     const MultipleItemsEraseRequest& request, proto::ImpersonationType impersonation,
-    MultipleItemsEraseCallback resultCb)
+    MultipleItemsEraseCallback resultCb, const QString& bound)
 {
-    auto* task = new MultipleItemsDeleterTask(request.list, request.token);
+    auto* task = new MultipleItemsDeleterTask(request.list, request.token, bound);
     return std::make_shared<MultipleItemsDeleterController>(request.token, task, impersonation, std::move(resultCb));
 }
 

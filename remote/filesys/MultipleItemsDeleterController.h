@@ -14,9 +14,11 @@ class MultipleItemsDeleterTask;
 class MultipleItemsDeleterController : public FirstReportController<MultipleItemsEraseResponseResult>
 {
 public:
+    // `bound`: the folder the items are reached from (MultipleItemsDeleter.h).
     static std::shared_ptr<MultipleItemsDeleterController> runDeletion(const MultipleItemsEraseRequest& request,
                                                                        proto::ImpersonationType impersonation,
-                                                                       MultipleItemsEraseCallback resultCb);
+                                                                       MultipleItemsEraseCallback resultCb,
+                                                                       const QString& bound = QString());
     // The class name under which deletion tasks are counted.
     static QString taskClassName();
 

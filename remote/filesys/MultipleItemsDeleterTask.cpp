@@ -6,9 +6,10 @@
 
 namespace remote::filesys {
 
-MultipleItemsDeleterTask::MultipleItemsDeleterTask(const QStringList& paths, const QString& token)
+MultipleItemsDeleterTask::MultipleItemsDeleterTask(const QStringList& paths, const QString& token,
+                                                   const QString& bound)
     : m_token(token)
-    , m_deleter(new MultipleItemsDeleter(paths))
+    , m_deleter(new MultipleItemsDeleter(paths, bound))
 {
     m_deleter->setParent(this);
     registerFileSysMetaTypes();

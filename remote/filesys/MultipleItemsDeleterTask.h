@@ -20,7 +20,7 @@ class MultipleItemsDeleterTask : public base::RunnableTask
 {
     Q_OBJECT
 public:
-    MultipleItemsDeleterTask(const QStringList& paths, const QString& token);
+    MultipleItemsDeleterTask(const QStringList& paths, const QString& token, const QString& bound = QString());
     ~MultipleItemsDeleterTask() override;
 
 public slots:

@@ -31,6 +31,12 @@ base::Error outsideSharedFolder()
     return base::Error(base::ACCESS_DENIED, QStringLiteral("Path is outside the shared folder"));
 }
 
+bool isOutsideSharedFolder(const base::Error& error)
+{
+    static const base::Error outside = outsideSharedFolder();
+    return error.errorCode() == outside.errorCode() && error.text() == outside.text();
+}
+
 std::pair<QString, base::Error> canonicalizePath(const QString& path)
 {
     const base::Error malformed = checkPath(path);

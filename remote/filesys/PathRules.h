@@ -27,6 +27,7 @@ base::Error checkPath(const QString& path);
 // The answer to a path that leads out of the folder a host shares:
 // ACCESS_DENIED "Path is outside the shared folder".
 base::Error outsideSharedFolder();
+bool isOutsideSharedFolder(const base::Error& error);
 
 // The canonical absolute form of an existing path (links, "." and ".."
 // resolved), in native separators; NOT_FOUND with integer -1 otherwise.

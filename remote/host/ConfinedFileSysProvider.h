@@ -12,7 +12,11 @@ namespace remote::host {
 // on to the wrapped provider (this machine's, as a rule) only with paths
 // that the shared folder admits, passed on in their resolved form; a refused
 // one is answered ACCESS_DENIED on a later event-loop turn and reaches
-// nothing. The folder is the one volume. A transfer, and the resumption of
+// nothing. This check is the early answer, not the guard: a folder of an
+// admitted path can be swapped for a link before the work runs, so the
+// wrapped provider is bound to the folder too and reaches each entry again
+// from the folder's descriptor (LocalFileSysProvider::setWalkBound). The
+// folder is the one volume. A transfer, and the resumption of
 // one, goes on only when its address is the session's relay (SessionRelay);
 // a refused start is answered NETWORK_NOT_PERMITTED the same way, a refused
 // resumption is dropped. Other operations that name a transfer or a

@@ -23,8 +23,9 @@ handler::DataHandler::_ptr HostProviders::fileHandler(proto::ClientType clientTy
 {
     if (sharedFolder.isEmpty())
         return nullptr;
-    // The walks below a checked path must not leave the folder either. A
-    // folder that does not exist bounds everything out.
+    // The walks below a checked path, and the operations on its entries, must
+    // not leave the folder either: a folder of the path may be swapped for a
+    // link after the check. A folder that does not exist bounds everything out.
     const SharedFolder folder(sharedFolder);
     auto local = std::make_shared<filesys::LocalFileSysProvider>();
     local->setWalkBound(folder.isValid() ? folder.root() : sharedFolder);

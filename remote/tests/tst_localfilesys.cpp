@@ -2,6 +2,7 @@
 #include "remote/filesys/LocalFileSysProvider.h"
 #include "remote/tests/support/ResultRecorder.h"
 #include "remote/tests/support/ScriptedFileSysProvider.h"
+#include "testsupport/FolderContents.h"
 #include "testsupport/TestMain.h"
 
 #include <QDir>
@@ -32,6 +33,19 @@ bool touch(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly);
+}
+
+bool write(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// An entry as it stands, a link included.
+bool isThere(const QString& path)
+{
+    return QFileInfo(path).isSymLink() || QFileInfo::exists(path);
 }
 
 } // namespace
@@ -284,6 +298,117 @@ private slots:
         m_provider->eraseMultiple({"del-3", {}}, third->callback(), nullptr);
         QTRY_COMPARE_WITH_TIMEOUT(third->count(), 1, kWaitMs);
         QCOMPARE(third->last().second.errorCode(), base::OK);
+    }
+
+    // A host's provider, bound to its shared folder: the operations on
+    // entries reach them only through the folder's own folders, never
+    // through a link, and keep their answers inside it. "out" is a link to
+    // the outside, "sub/in" and "sub/out" links to a file inside and outside.
+    void boundOperations_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("present"); // afterwards, in the shared folder
+        QTest::addColumn<QStringList>("absent");
+        const int outside = base::ACCESS_DENIED;
+        QTest::newRow("erase through a link") << "erase" << "out/secret" << "" << false << outside << QStringList()
+                                              << QStringList();
+        QTest::newRow("erase a folder through a link")
+            << "erase" << "out/d" << "" << false << outside << QStringList() << QStringList();
+        QTest::newRow("rename out through a link")
+            << "rename" << "out/secret" << "moved" << false << outside << QStringList() << QStringList{"moved"};
+        QTest::newRow("rename in through a link")
+            << "rename" << "a.txt" << "out/a.txt" << true << outside << QStringList{"a.txt"} << QStringList();
+        QTest::newRow("make a folder through a link")
+            << "mkdir" << "out/n" << "" << false << outside << QStringList() << QStringList();
+        QTest::newRow("make folders below a link")
+            << "mkdir" << "out/d/n/m" << "" << false << outside << QStringList() << QStringList();
+        QTest::newRow("delete several through a link")
+            << "erase several" << "out/secret" << "" << false << outside << QStringList() << QStringList();
+
+        QTest::newRow("erase the link itself") << "erase" << "out" << "" << false << 0 << QStringList()
+                                               << QStringList{"out"};
+        QTest::newRow("erase a folder with links in it")
+            << "erase" << "sub" << "" << false << 0 << QStringList{"b.txt"} << QStringList{"sub"};
+        QTest::newRow("erase a missing item") << "erase" << "missing" << "" << false << 1000 << QStringList()
+                                              << QStringList();
+        QTest::newRow("rename a link") << "rename" << "out" << "out2" << false << 0 << QStringList{"out2"}
+                                       << QStringList{"out"};
+        QTest::newRow("rename onto a file") << "rename" << "a.txt" << "b.txt" << false << 9
+                                            << QStringList{"a.txt", "b.txt"} << QStringList();
+        QTest::newRow("rename onto a file, replacing it")
+            << "rename" << "a.txt" << "b.txt" << true << 0 << QStringList{"b.txt"} << QStringList{"a.txt"};
+        QTest::newRow("rename a file onto a folder")
+            << "rename" << "a.txt" << "other" << true << 1013 << QStringList{"a.txt", "other/y"} << QStringList();
+        QTest::newRow("rename a folder over a folder")
+            << "rename" << "sub" << "other" << true << 0 << QStringList{"other/x", "other/in"}
+            << QStringList{"sub", "other/y"};
+        QTest::newRow("rename a missing item") << "rename" << "missing" << "z" << false << 1000 << QStringList()
+                                               << QStringList{"z"};
+        QTest::newRow("make an existing folder") << "mkdir" << "sub" << "" << false << 9 << QStringList{"sub/x"}
+                                                 << QStringList();
+        QTest::newRow("make a folder where a file is")
+            << "mkdir" << "a.txt" << "" << false << 1 << QStringList{"a.txt"} << QStringList();
+        QTest::newRow("make folders") << "mkdir" << "new/deeper" << "" << false << 0 << QStringList{"new/deeper"}
+                                      << QStringList();
+    }
+
+    void boundOperations()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, overwrite);
+        QFETCH(int, code);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        QTemporaryDir outside;
+        QTemporaryDir folder;
+        const QString root = QDir(folder.path()).canonicalPath();
+        QVERIFY(write(outside.filePath("secret"), "secret") && write(outside.filePath("d/e"), "e"));
+        QVERIFY(write(root + "/a.txt", "a") && write(root + "/b.txt", "b") && write(root + "/sub/x", "x")
+                && write(root + "/other/y", "y"));
+        QVERIFY(QFile::link(root + "/b.txt", root + "/sub/in"));
+        QVERIFY(QFile::link(outside.filePath("secret"), root + "/sub/out"));
+        QVERIFY(QFile::link(outside.path(), root + "/out"));
+        const QStringList outsideBefore = testsupport::folderContents(outside.path());
+        m_provider->setWalkBound(root);
+
+        base::Error error(base::FAIL, QStringLiteral("no answer"));
+        FileOperationResponse response;
+        if (operation == "erase several") {
+            auto reports = ResultRecorder<MultipleItemsEraseResponseResult>::make();
+            m_provider->eraseMultiple({"bound", {root + '/' + first}}, nullptr, reports->callback());
+            QTRY_VERIFY_WITH_TIMEOUT(reports->count() > 1, kWaitMs);
+            error = reports->last().second;
+            m_provider->eraseMultipleCancel("bound");
+        } else {
+            auto answer = ResultRecorder<FileOperationResult>::make();
+            if (operation == "erase")
+                m_provider->erase(root + '/' + first, answer->callback());
+            else if (operation == "rename")
+                m_provider->rename(root + '/' + first, root + '/' + second, overwrite, answer->callback());
+            else
+                m_provider->makeDir(MakeDirRequest{root + '/' + first}, answer->callback());
+            QTRY_COMPARE_WITH_TIMEOUT(answer->count(), 1, kWaitMs);
+            error = answer->last().second;
+            response = answer->last().first;
+        }
+        QVERIFY2(int(error.errorCode()) == code, qPrintable(QString::number(error.errorCode()) + ' ' + error.text()));
+        if (code == base::ACCESS_DENIED)
+            QCOMPARE(error.text(), QStringLiteral("Path is outside the shared folder"));
+        if (code == 0 || code == 9)
+            QCOMPARE(response.path, root + '/' + first);
+        if (code == 0 && operation == "rename")
+            QCOMPARE(response.newPath, root + '/' + second);
+        for (const QString& path : present)
+            QVERIFY2(isThere(root + '/' + path), qPrintable(path));
+        for (const QString& path : absent)
+            QVERIFY2(!isThere(root + '/' + path), qPrintable(path));
+        QCOMPARE(testsupport::folderContents(outside.path()), outsideBefore);
     }
 
     void workRunsUnderTheImpersonation()

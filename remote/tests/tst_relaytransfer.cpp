@@ -1231,8 +1231,20 @@ private slots:
         }
     }
 
+    // Also as a host unpacks into its shared folder, every step by name in
+    // the target's folder.
+    void unpackedFolderArrivesWhole_data()
+    {
+        QTest::addColumn<bool>("bounded");
+        QTest::newRow("this computer") << false;
+        QTest::newRow("a shared folder") << true;
+    }
+
     void unpackedFolderArrivesWhole()
     {
+        QFETCH(bool, bounded);
+        QDir(at("zipped")).removeRecursively();
+        QDir(at("unpacked")).removeRecursively();
         const QString source = at("zipped/Album");
         QVERIFY(QDir().mkpath(source + "/inner"));
         QVERIFY(writeFile(source + "/one.txt", "1"));
@@ -1240,8 +1252,10 @@ private slots:
         QFile archive(at("zipped/Album.zip"));
         QCOMPARE(zipFolder(source, &archive, kPackedFolderLimit, [] { return false; }).first.errorCode(), base::OK);
         const QByteArray packed = readFile(archive.fileName());
-        const QString target = at("unpacked");
-        QVERIFY(QDir().mkpath(target));
+        QVERIFY(QDir().mkpath(at("unpacked")));
+        const QString target = QDir(at("unpacked")).canonicalPath();
+        if (bounded)
+            m_provider->setWalkBound(target);
 
         const QString token = newToken();
         m_relay.preload(token, packed);

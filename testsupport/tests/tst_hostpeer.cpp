@@ -20,6 +20,7 @@
 #include "remote/tests/support/ResultRecorder.h"
 #include "remote/tests/support/ZipEntries.h"
 #include "testsupport/tests/HostPeerRun.h"
+#include "testsupport/FolderContents.h"
 #include "testsupport/LoopbackRelay.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/ScriptedDevicePeer.h"
@@ -27,11 +28,13 @@
 #include "testsupport/hostpeer/HostContents.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmppClient.h>
 #include <QXmppRosterManager.h>
 #include <QXmppUtils.h>
@@ -39,6 +42,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -102,6 +106,100 @@ bool touch(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(path.toUtf8()) > 0;
+}
+
+bool write(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// A local process's race: a folder and a link to the outside beside it
+// change names with each other over and over, on a thread of its own, until
+// stopped.
+class FolderSwapper
+{
+public:
+    FolderSwapper(const QString& folder, const QString& link)
+        : m_folder(QFile::encodeName(folder))
+        , m_link(QFile::encodeName(link))
+    {
+    }
+    ~FolderSwapper() { stop(); }
+
+    void start()
+    {
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                if (swap())
+                    ++m_swaps;
+            }
+        });
+    }
+    // Ends the race with the folder under its own name; the swaps made.
+    int stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (QFileInfo(QFile::decodeName(m_folder)).isSymLink())
+            swap();
+        return m_swaps;
+    }
+    bool swap()
+    {
+        return ::renameat2(AT_FDCWD, m_folder.constData(), AT_FDCWD, m_link.constData(), RENAME_EXCHANGE) == 0;
+    }
+
+private:
+    QByteArray m_folder;
+    QByteArray m_link;
+    std::atomic_bool m_stop{false};
+    std::atomic_int m_swaps{0};
+    std::thread m_thread;
+};
+
+// Removes an entry, a link as a link and a folder with its content.
+void removeEntry(const QString& path)
+{
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    else if (QFileInfo(path).isDir())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
+// Runs the event loop until `done`, woken by each event that arrives
+// rather than polling: a round of the swap tests is a few messages.
+bool waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake; // also looks at `done` now and then when nothing arrives
+    wake.start(20);
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// Rounds of each operation against the swapping folder; the race is won
+// often enough that a path resolved again after its check leaks within a
+// few of them.
+constexpr int kSwapRounds = 100;
+const QByteArray kOutsideContent = QByteArrayLiteral("outside content");
+
+// The entries of a folder's contents (testsupport::folderContents) that
+// hold the outside's content.
+QStringList withOutsideContent(const QString& folder)
+{
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(kOutsideContent, QCryptographicHash::Sha256).toHex());
+    return testsupport::folderContents(folder).filter(digest);
 }
 
 } // namespace
@@ -173,9 +271,98 @@ private:
         return remote;
     }
 
+    // A file session with the program started afresh; null when it could not be opened.
+    std::shared_ptr<RemoteConnectionToHost> openFileSession()
+    {
+        return startPeer({}) ? open(REMOTE_FILE) : nullptr;
+    }
+
     static bool waitClosed(const std::shared_ptr<RemoteConnectionToHost>& connection)
     {
         return QTest::qWaitFor([&] { return connection->session()->state() == Session::CLOSED; }, kWaitMs);
+    }
+
+    // Round `i` of an operation in the swapping folder "swap"; its answer,
+    // for a download its end.
+    base::Error operateInSwapped(filesys::FileSysProvider& files, const QString& operation, int i)
+    {
+        const QString n = QString::number(i);
+        const QString swapped = m_root + "/swap/";
+        if (operation == "download into it")
+            return downloadTo(files, swapped + "dl" + n + ".txt", "swap-dl-" + n, "fetched " + n.toUtf8());
+        auto answer = ResultRecorder<filesys::FileOperationResult>::make();
+        if (operation == "erase a file") {
+            files.erase(swapped + "f" + n, answer->callback());
+        } else if (operation == "erase a folder") {
+            files.erase(swapped + "d" + n, answer->callback());
+        } else if (operation == "rename within it") {
+            files.rename(swapped + "f" + n, swapped + "r" + n, false, answer->callback());
+        } else if (operation == "rename out of it") {
+            files.rename(swapped + "f" + n, m_root + "/m" + n, false, answer->callback());
+        } else if (operation == "rename into it") {
+            files.rename(m_root + "/g" + n, swapped + "g" + n, false, answer->callback());
+        } else {
+            filesys::MakeDirRequest request;
+            request.path = swapped + "n" + n;
+            files.makeDir(request, answer->callback());
+        }
+        if (!waitFor([&] { return answer->count() == 1; }, kWaitMs))
+            return base::Error(base::TIMEOUT, QStringLiteral("no answer"));
+        return answer->last().second;
+    }
+
+    // Whether round `i` of the operation was done in the folder, which is
+    // under its own name again.
+    bool doneInSwapped(const QString& operation, int i) const
+    {
+        const QString n = QString::number(i);
+        const QString swapped = m_root + "/swap/";
+        const auto content = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        if (operation == "erase a file")
+            return !QFileInfo::exists(swapped + "f" + n);
+        if (operation == "erase a folder")
+            return !QFileInfo::exists(swapped + "d" + n);
+        if (operation == "rename within it")
+            return !QFileInfo::exists(swapped + "f" + n) && content(swapped + "r" + n) == "inside";
+        if (operation == "rename out of it")
+            return !QFileInfo::exists(swapped + "f" + n) && content(m_root + "/m" + n) == "inside";
+        if (operation == "rename into it")
+            return !QFileInfo::exists(m_root + "/g" + n) && content(swapped + "g" + n) == "inside";
+        if (operation == "make a folder")
+            return QFileInfo(swapped + "n" + n).isDir();
+        return content(swapped + "dl" + n + ".txt") == "fetched " + n.toUtf8();
+    }
+
+    // A download of `data` through the relay to `path`, waited for to its end.
+    base::Error downloadTo(filesys::FileSysProvider& files, const QString& path, const QString& token,
+                           const QByteArray& data)
+    {
+        m_relay.preload(token, data);
+        filesys::FileTransferRequest request;
+        request.token = token;
+        request.path = path;
+        request.url = filesys::relaytexts::relayAddress(m_relay.url().toString(), filesys::relaytexts::kDownloadPath,
+                                                         token, QFileInfo(path).fileName());
+        request.size = data.size();
+        request.progressStrategy = 1;
+        auto started = ResultRecorder<filesys::FileTransferResponseResult>::make();
+        auto progress = ResultRecorder<filesys::FileTransferResponseResult>::make();
+        files.download(request, started->callback(), progress->callback());
+        const auto ended = [](const filesys::FileTransferResponseResult& report) {
+            return report.second.errorCode() != base::OK
+                   || report.first.progressStage == base::RunnableTask::Completed
+                   || report.first.progressStage == base::RunnableTask::Failed;
+        };
+        if (!waitFor([&] { return started->count() == 1; }, kWaitMs))
+            return base::Error(base::TIMEOUT, QStringLiteral("no answer"));
+        if (ended(started->last()))
+            return started->last().second;
+        if (!waitFor([&] { return progress->count() > 0 && ended(progress->last()); }, kWaitMs))
+            return base::Error(base::TIMEOUT, QStringLiteral("no end"));
+        return progress->last().second;
     }
 
 private slots:
@@ -408,16 +595,8 @@ private slots:
         QVERIFY(QDir().mkpath(swapped));
         QVERIFY(touch(swapped + "/inside.txt"));
         QVERIFY(QFile::link(m_outside.path(), aside));
-        std::atomic_bool stop{false};
-        std::atomic_int swaps{0};
-        const QByteArray from = QFile::encodeName(swapped);
-        const QByteArray to = QFile::encodeName(aside);
-        std::thread swapper([&] {
-            while (!stop) {
-                if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0)
-                    ++swaps;
-            }
-        });
+        FolderSwapper swapper(swapped, aside);
+        swapper.start();
         int shown = 0;
         int refused = 0;
         QStringList leaked;
@@ -431,18 +610,132 @@ private slots:
             else
                 leaked = names;
         }
-        stop = true;
-        swapper.join();
-        for (const QString& path : {swapped, aside}) {
-            if (QFileInfo(path).isSymLink())
-                QFile::remove(path);
-            else
-                QDir(path).removeRecursively();
-        }
+        const int swaps = swapper.stop();
+        for (const QString& path : {swapped, aside})
+            removeEntry(path);
         QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(',')));
         QCOMPARE(shown + refused, 400);
         QVERIFY(swaps > 0);
-        qInfo("%d listings showed the folder, %d were refused, %d swaps", shown, refused, int(swaps));
+        qInfo("%d listings showed the folder, %d were refused, %d swaps", shown, refused, swaps);
+    }
+
+    // The console works in a folder that a local process swaps for a link
+    // to the outside and back, over and over. Whatever the race, nothing
+    // outside changes, nothing from outside comes into the shared folder,
+    // and the console is told the truth: an answer is OK exactly when the
+    // operation was done in the folder, and a refusal says the path is
+    // outside the shared folder.
+    void swappedFolderNeverLetsTheOutsideChange_data()
+    {
+        QTest::addColumn<QString>("operation");
+        for (const char* operation :
+             {"erase a file", "erase a folder", "rename within it", "rename out of it", "rename into it",
+              "make a folder", "download into it"})
+            QTest::newRow(operation) << QString(operation);
+    }
+
+    void swappedFolderNeverLetsTheOutsideChange()
+    {
+        QFETCH(QString, operation);
+        const auto session = openFileSession();
+        QVERIFY(session);
+        const auto files = session->getProvider<filesys::FileSysProvider>();
+        const QString swapped = m_root + "/swap";
+        const QString aside = m_root + "/swap.aside";
+        QTemporaryDir twin; // the outside, with the folder's names
+        for (int i = 0; i < kSwapRounds; ++i) {
+            const QString n = QString::number(i);
+            QVERIFY(write(swapped + "/f" + n, "inside") && write(swapped + "/d" + n + "/deeper/g", "inside"));
+            QVERIFY(write(twin.filePath("f" + n), kOutsideContent)
+                    && write(twin.filePath("d" + n + "/deeper/g"), kOutsideContent));
+            QVERIFY(write(m_root + "/g" + n, "inside"));
+        }
+        QVERIFY(QFile::link(twin.path(), aside));
+        const QStringList outside = testsupport::folderContents(twin.path());
+
+        FolderSwapper swapper(swapped, aside);
+        swapper.start();
+        QList<base::Error> answers;
+        for (int i = 0; i < kSwapRounds; ++i)
+            answers << operateInSwapped(*files, operation, i);
+        const int swaps = swapper.stop();
+
+        QStringList untrue;
+        int done = 0;
+        for (int i = 0; i < kSwapRounds; ++i) {
+            const base::Error& answer = answers[i];
+            const bool ok = answer.errorCode() == base::OK;
+            const bool refusedAsOutside = answer.errorCode() == base::ACCESS_DENIED
+                                          && answer.text() == QStringLiteral("Path is outside the shared folder");
+            if ((!ok && !refusedAsOutside) || ok != doneInSwapped(operation, i))
+                untrue << QStringLiteral("%1: %2 %3").arg(i).arg(int(answer.errorCode())).arg(answer.text());
+            done += int(ok);
+        }
+        const QStringList outsideNow = testsupport::folderContents(twin.path());
+        const QStringList leaked = withOutsideContent(m_root);
+        const QStringList leftOver =
+            testsupport::folderContents(swapped).filter(QRegularExpression("\\.txt\\.[A-Za-z0-9]{6} "));
+        for (const QString& name : QDir(m_root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (name.startsWith("swap") || QRegularExpression("^[gm][0-9]+$").match(name).hasMatch())
+                removeEntry(m_root + "/" + name);
+        }
+        QCOMPARE(outsideNow, outside);
+        QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join(',')));
+        QVERIFY2(leftOver.isEmpty(), qPrintable(leftOver.join(',')));
+        QVERIFY2(untrue.isEmpty(), qPrintable(untrue.join('\n')));
+        QVERIFY(swaps > 0);
+        qInfo("%d of %d done in the folder, %d swaps", done, kSwapRounds, swaps);
+    }
+
+    // A deletion stops at an item it cannot remove and waits for the
+    // console's decision; meanwhile a local process swaps the folder it
+    // deletes in for a link to the outside. After the decision each item is
+    // found again from the shared folder: the outside stays whole and the
+    // items are reported as outside the shared folder.
+    void waitingDeletionNeverErasesTheOutside()
+    {
+        const auto session = openFileSession();
+        QVERIFY(session);
+        const auto files = session->getProvider<filesys::FileSysProvider>();
+        QTemporaryDir twin;
+        const QString swapped = m_root + "/erased";
+        const QString aside = m_root + "/erased.aside";
+        for (const QString& name : {QStringLiteral("a"), QStringLiteral("c/d"), QStringLiteral("b")}) {
+            QVERIFY(write(swapped + "/" + name, "inside"));
+            QVERIFY(write(twin.filePath(name), kOutsideContent));
+        }
+        QVERIFY(QFile::link(twin.path(), aside));
+        const QStringList outside = testsupport::folderContents(twin.path());
+        const QStringList inside = testsupport::folderContents(swapped);
+
+        const QString token = QStringLiteral("erase-swapped");
+        const QStringList items{m_root + "/missing", swapped + "/a", swapped + "/c", swapped + "/b"};
+        auto started = ResultRecorder<filesys::MultipleItemsEraseResponseResult>::make();
+        auto reports = ResultRecorder<filesys::MultipleItemsEraseResponseResult>::make();
+        files->eraseMultiple({token, items}, started->callback(), reports->callback());
+        const auto waiting = [&] {
+            for (const auto& report : reports->results)
+                if (report.first.current.path == items.first() && report.second.errorCode() != base::OK)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(waiting(), kWaitMs);
+        FolderSwapper swapper(swapped, aside);
+        QVERIFY(swapper.swap());
+        files->eraseMultipleAdjust(token, QJsonObject{{"action", "skip"}, {"remember", true}});
+        QTRY_VERIFY_WITH_TIMEOUT(int(reports->last().first.progressStage) == int(base::RunnableTask::Completed),
+                                 kWaitMs);
+        QStringList results;
+        for (const filesys::ItemEraseResult& item : reports->last().first.items)
+            results << QDir(m_root).relativeFilePath(item.path) + ":" + QString::number(item.error.errorCode());
+        swapper.stop();
+        const QStringList outsideNow = testsupport::folderContents(twin.path());
+        const QStringList insideNow = testsupport::folderContents(swapped);
+        removeEntry(swapped);
+        removeEntry(aside);
+        QCOMPARE(outsideNow, outside);
+        QCOMPARE(insideNow, inside);
+        QCOMPARE(results, (QStringList{"missing:1", "erased/a:1001", "erased/c:1001", "erased/b:1001"}));
     }
 
     // A download that names a loopback service other than the relay is

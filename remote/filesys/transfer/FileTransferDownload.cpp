@@ -1,6 +1,7 @@
 #include "remote/filesys/transfer/FileTransferDownload.h"
 
 #include "remote/base/QtErrorCode.h"
+#include "remote/filesys/EntryOperations.h"
 #include "remote/filesys/FileOperations.h"
 #include "remote/filesys/PathRules.h"
 #include "remote/filesys/transfer/FolderArchive.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <cerrno>
@@ -49,11 +49,43 @@ base::Error writeError(const QFileDevice& device)
     return base::Error(code, QStringLiteral("Error writing file: %1 (%2)").arg(device.errorString()).arg(value), value);
 }
 
-bool pathIsThere(const QString& path)
+// Tries for a free staging name beside the target.
+constexpr int kStagingTries = 16;
+
+// A folder made beside the target for unpacking, and removed with what is
+// left in it, both by its name in the target's folder.
+class StagingFolder
 {
-    struct stat info = {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
+public:
+    explicit StagingFolder(int folderFd)
+        : m_folderFd(folderFd)
+    {
+        for (int i = 0; i < kStagingTries && m_name.isEmpty(); ++i) {
+            const QByteArray name = QFile::encodeName(randomTempName(QStringLiteral(".kv-unpack-XXXXXX")));
+            if (::mkdirat(folderFd, name.constData(), 0700) == 0)
+                m_name = name;
+            else if (errno != EEXIST)
+                break;
+        }
+        if (!m_name.isEmpty())
+            m_fd.reset(::openat(folderFd, m_name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+    ~StagingFolder()
+    {
+        if (!m_name.isEmpty())
+            removeTree(m_folderFd, m_name);
+    }
+    StagingFolder(const StagingFolder&) = delete;
+    StagingFolder& operator=(const StagingFolder&) = delete;
+
+    int fd() const { return m_fd.get(); }
+    const QByteArray& name() const { return m_name; }
+
+private:
+    int m_folderFd;
+    QByteArray m_name;
+    Descriptor m_fd;
+};
 
 } // namespace
 
@@ -96,8 +128,21 @@ void FileTransferDownload::start()
 void FileTransferDownload::startDownload()
 {
     nativePath_ = QDir::toNativeSeparators(QDir::cleanPath(localPath_));
+    // The target's folder is reached once, and made where missing; from here
+    // on the download acts on names in it, whatever happens to its path.
+    const bool bounded = !limits_.walkBound.isEmpty();
+    auto [target, placeError] = EntryResolver(limits_.walkBound).place(localPath_, true);
+    if (!target.folder.isOpen()) {
+        const int value = int(QFileDevice::OpenError);
+        finish(isOutsideSharedFolder(placeError)
+                   ? placeError
+                   : base::Error(base::IO_FAILURE, relaytexts::tempFileFailed(placeError.text(), value), value));
+        return;
+    }
+    target_ = std::move(target);
     bool replacing = false;
-    if (pathIsThere(localPath_)) {
+    struct stat existing = {};
+    if (statEntry(target_, existing)) {
         if (conflictResolution_ == 1 && overwrite_) {
             replacing = true;
         } else if (conflictResolution_ == 2) {
@@ -111,17 +156,19 @@ void FileTransferDownload::startDownload()
             }
             localPath_ = QDir::cleanPath(version);
             nativePath_ = QDir::toNativeSeparators(localPath_);
+            target_.name = QFile::encodeName(QFileInfo(localPath_).fileName());
+            target_.path = localPath_;
         } else {
             finish(relaytexts::targetExists(localPath_));
             return;
         }
     }
-    QDir().mkpath(QFileInfo(localPath_).absolutePath());
 
     // An existing target is locked, never emptied: it stays whole until the
     // new data replaces it, and no other transfer reads or writes it meanwhile.
     if (replacing && !unpack_) {
-        const int fd = openLocked(localPath_, O_RDWR, 0, FileLock::Exclusive);
+        const int fd = openLockedAt(target_.folder.get(), target_.name, O_RDWR | (bounded ? O_NOFOLLOW : 0), 0,
+                                    FileLock::Exclusive);
         if (fd < 0) {
             const int error = errno;
             finish(base::Error(base::IO_FAILURE,
@@ -140,14 +187,15 @@ void FileTransferDownload::startDownload()
     }
 
     auto* temporary = new FileHashTempFile(localPath_ + QStringLiteral(".XXXXXX"));
+    temporary->placeIn(target_.folder.get());
     tempDevice_.reset(temporary);
     if (!temporary->openWrite()) {
         const int value = int(QFileDevice::OpenError);
         finish(base::Error(base::IO_FAILURE, relaytexts::tempFileFailed(temporary->errorString(), value), value));
         return;
     }
-    // Made next to the target: the target's folder must still lie where it
-    // was checked.
+    // Made in the target's folder: that folder must still lie in the bound,
+    // not have been moved out of it since it was reached.
     if (liesOutsideBound(*temporary)) {
         finish(outsideSharedFolder());
         return;
@@ -350,7 +398,10 @@ base::Error FileTransferDownload::putInPlace()
 {
     FileHashTempFile* temporary = this->temporary();
     const int mode = targetMode_ >= 0 ? targetMode_ : defaultFileMode();
-    ::chmod(QFile::encodeName(temporary->fileName()).constData(), mode_t(mode));
+    // Through the file itself: a name can be swapped for a link.
+    const Descriptor received(temporary->reopen(O_RDONLY | O_NONBLOCK));
+    if (received.isOpen())
+        ::fchmod(received.get(), mode_t(mode));
     if (temporary->rename(localPath_, overwrite_))
         return base::Error();
     const int error = temporary->renameError();
@@ -364,28 +415,36 @@ base::Error FileTransferDownload::putInPlace()
 base::Error FileTransferDownload::unpackInPlace()
 {
     const QString folder = QFileInfo(localPath_).absolutePath();
-    QTemporaryDir staging(folder + QStringLiteral("/.kv-unpack-XXXXXX"));
-    if (!staging.isValid())
+    const int folderFd = target_.folder.get();
+    const StagingFolder staging(folderFd);
+    if (staging.fd() < 0)
         return base::Error(base::IO_FAILURE, QStringLiteral("Couldn't create directory path: '%1'").arg(folder));
-    QFile archive(temporary()->fileName());
-    const base::Error unpacked = extractArchive(staging.path(), &archive, [this] { return isAborted(); });
+    QFile archive;
+    const int archiveFd = temporary()->reopen(O_RDONLY | O_NONBLOCK);
+    if (archiveFd < 0 || !archive.open(archiveFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const int error = errno;
+        if (archiveFd >= 0)
+            ::close(archiveFd);
+        return base::Error(base::IO_FAILURE, relaytexts::tempFileFailed(systemError(error), error), error);
+    }
+    const QString stagingPath = QDir(folder).filePath(QFile::decodeName(staging.name()));
+    const base::Error unpacked = extractArchive(staging.fd(), stagingPath, &archive, [this] { return isAborted(); });
     if (!isOk(unpacked))
         return unpacked;
     // All of it, or nothing: an item that exists already is never replaced.
-    const QStringList items =
-        QDir(staging.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& item : items) {
-        const QString target = QDir(folder).filePath(item);
-        if (pathIsThere(target))
-            return relaytexts::targetExists(target);
+    const QList<QByteArray> items = entryNames(staging.fd());
+    for (const QByteArray& item : items) {
+        struct stat existing = {};
+        if (::fstatat(folderFd, item.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0)
+            return relaytexts::targetExists(QDir(folder).filePath(QFile::decodeName(item)));
     }
-    QStringList moved;
-    for (const QString& item : items) {
-        const QString target = QDir(folder).filePath(item);
-        if (!moveWithoutReplacing(QDir(staging.path()).filePath(item), target)) {
+    QList<QByteArray> moved;
+    for (const QByteArray& item : items) {
+        if (moveWithoutReplacing(staging.fd(), item, folderFd, item) != 0) {
             const int error = errno;
-            for (const QString& back : qAsConst(moved))
-                moveWithoutReplacing(QDir(folder).filePath(back), QDir(staging.path()).filePath(back));
+            for (const QByteArray& back : qAsConst(moved))
+                moveWithoutReplacing(folderFd, back, staging.fd(), back);
+            const QString target = QDir(folder).filePath(QFile::decodeName(item));
             return error == EEXIST ? relaytexts::targetExists(target)
                                    : base::Error(base::IO_FAILURE,
                                                  QStringLiteral("Unable to move '%1' into place: %2 (%3)")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "remote/filesys/EntryResolver.h"
 #include "remote/filesys/transfer/FileHash.h"
 #include "remote/filesys/transfer/FileTransfer.h"
 
@@ -65,6 +66,8 @@ private:
     bool pausedVerifying_ = false;
     bool stalled_ = false;
     int targetMode_ = -1;
+    // The target by its name in its folder, which is open since the start.
+    PlacedEntry target_;
     QPointer<RelayGet> get_;
     // Why the received data could not be taken; ends the task once the
     // request has stopped.

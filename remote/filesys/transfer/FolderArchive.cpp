@@ -115,12 +115,16 @@ bool holdsNoEntries(QFile* archive)
     constexpr qint64 kEndRecord = 22;
     constexpr qint64 kMaxComment = 65535;
     const qint64 size = archive->size();
-    if (size < kEndRecord || !archive->open(QIODevice::ReadOnly))
+    const bool wasOpen = archive->isOpen();
+    if (size < kEndRecord || (!wasOpen && !archive->open(QIODevice::ReadOnly)))
         return false;
     const qint64 from = std::max<qint64>(0, size - kEndRecord - kMaxComment);
     archive->seek(from);
     const QByteArray tail = archive->readAll();
-    archive->close();
+    if (wasOpen)
+        archive->seek(0);
+    else
+        archive->close();
     const int at = tail.lastIndexOf(QByteArray("PK\x05\x06", 4));
     if (at < 0 || at + kEndRecord > tail.size())
         return false;
@@ -166,9 +170,10 @@ base::Error checkEntries(QuaZip& zip, qint64 archiveSize)
 class ExtractionTarget
 {
 public:
-    explicit ExtractionTarget(const QString& root)
+    // Takes the descriptor of the open folder `root`.
+    ExtractionTarget(int rootFd, const QString& root)
         : m_root(root)
-        , m_rootFd(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+        , m_rootFd(rootFd)
     {
     }
     ~ExtractionTarget()
@@ -437,6 +442,15 @@ base::Error zipFolderContent(const QString& folderPath, QuaZip& zip, QStringList
 
 base::Error extractArchive(const QString& folder, QFile* archive, const AbortCheck& isAborted)
 {
+    const int fd = ::open(QFile::encodeName(QDir::cleanPath(folder)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const base::Error result = extractArchive(fd, folder, archive, isAborted);
+    if (fd >= 0)
+        ::close(fd);
+    return result;
+}
+
+base::Error extractArchive(int folderFd, const QString& folder, QFile* archive, const AbortCheck& isAborted)
+{
     const qint64 archiveSize = archive->size();
     if (holdsNoEntries(archive))
         return base::Error(kEmptyArchive, QStringLiteral("ZIP archive is empty"));
@@ -446,7 +460,7 @@ base::Error extractArchive(const QString& folder, QFile* archive, const AbortChe
     const base::Error refused = checkEntries(zip, archiveSize);
     if (refused.errorCode() != base::OK)
         return refused;
-    ExtractionTarget target(QDir::cleanPath(folder));
+    ExtractionTarget target(folderFd >= 0 ? ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0) : -1, QDir::cleanPath(folder));
     if (!target.isOpen())
         return base::Error(base::IO_FAILURE, QStringLiteral("Couldn't create directory path: '%1'").arg(folder), errno);
     base::Error last;

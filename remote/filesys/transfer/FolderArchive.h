@@ -40,12 +40,14 @@ std::pair<base::Error, QStringList> zipFolder(const QString& folderPath, QFile* 
 base::Error zipFolderContent(const QString& folderPath, QuaZip& zip, QStringList& skipped, qint64 sizeLimit,
                              const AbortCheck& isAborted, const QString& bound = QString());
 
-// Unpacks the archive into `folder`. Every entry is checked first: a name
+// Unpacks the archive (open for reading, or openable) into `folder`. Every entry is checked first: a name
 // that is absolute, holds "..", a backslash or NUL, or is longer than 4096
 // bytes, more than 100,000 entries, or more than 4 GiB (or 200 times the
 // archive) unpacked refuse the whole archive with 1013 and nothing is
 // written. Links are never followed nor made. An unpack that is refused or
 // aborted removes what it created, and only that.
 base::Error extractArchive(const QString& folder, QFile* archive, const AbortCheck& isAborted);
+// The same into the open folder `folderFd`; `folder` names it in texts.
+base::Error extractArchive(int folderFd, const QString& folder, QFile* archive, const AbortCheck& isAborted);
 
 } // namespace remote::filesys

@@ -13,10 +13,14 @@ namespace remote::filesys {
 
 int openLocked(const QString& path, int flags, int mode, FileLock lock)
 {
-    const QByteArray name = QFile::encodeName(path);
+    return openLockedAt(AT_FDCWD, QFile::encodeName(path), flags, mode, lock);
+}
+
+int openLockedAt(int folderFd, const QByteArray& name, int flags, int mode, FileLock lock)
+{
     int fd;
     do {
-        fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC, mode);
+        fd = ::openat(folderFd, name.constData(), flags | O_NONBLOCK | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         const int error = errno;

@@ -17,6 +17,8 @@ enum class FileLock { Shared, Exclusive };
 // "File locks are not supported on this file system" and the file stays
 // open unlocked. Failures log "open failed: %s (%d)".
 int openLocked(const QString& path, int flags, int mode, FileLock lock);
+// The same for the entry `name` of an open folder (AT_FDCWD: a path).
+int openLockedAt(int folderFd, const QByteArray& name, int flags, int mode, FileLock lock);
 
 // The mode bits a new file gets from the process umask, from 0644.
 int defaultFileMode();

@@ -1,10 +1,12 @@
 #include "remote/filesys/transfer/TempFile.h"
 
+#include "remote/filesys/EntryOperations.h"
 #include "remote/filesys/FileOperations.h"
 #include "remote/filesys/transfer/LockedOpen.h"
 
+#include <QFileInfo>
+
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,26 +16,7 @@ namespace {
 
 constexpr int kCreateTries = 8;
 
-// rename(2) that refuses to replace: renameat2 where the file system has
-// it, else a hard link (which never replaces) and an unlink.
-int renameNoReplace(const QByteArray& from, const QByteArray& to)
-{
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return -1;
-    if (::link(from.constData(), to.constData()) != 0)
-        return -1;
-    ::unlink(from.constData());
-    return 0;
-}
-
 } // namespace
-
-bool moveWithoutReplacing(const QString& from, const QString& to)
-{
-    return renameNoReplace(QFile::encodeName(from), QFile::encodeName(to)) == 0;
-}
 
 TempFile::TempFile(const QString& templateName, QObject* parent)
     : QFile(parent)
@@ -47,7 +30,22 @@ TempFile::~TempFile()
 {
     close();
     if (m_remove && !m_name.isEmpty())
-        ::unlink(QFile::encodeName(m_name).constData());
+        ::unlinkat(folder(), nameThere(m_name).constData(), 0);
+}
+
+void TempFile::placeIn(int folderFd)
+{
+    m_folder.reset(::fcntl(folderFd, F_DUPFD_CLOEXEC, 0));
+}
+
+int TempFile::folder() const
+{
+    return m_folder.isOpen() ? m_folder.get() : AT_FDCWD;
+}
+
+QByteArray TempFile::nameThere(const QString& path) const
+{
+    return QFile::encodeName(m_folder.isOpen() ? QFileInfo(path).fileName() : path);
 }
 
 int TempFile::createExclusive()
@@ -57,7 +55,8 @@ int TempFile::createExclusive()
             errno = EEXIST;
             return -1;
         }
-        const int fd = openLocked(m_name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600, FileLock::Exclusive);
+        const int fd = openLockedAt(folder(), nameThere(m_name), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600,
+                                    FileLock::Exclusive);
         if (fd >= 0 || errno != EEXIST)
             return fd;
         m_name = getTempFileName(m_template);
@@ -67,11 +66,17 @@ int TempFile::createExclusive()
     return -1;
 }
 
+int TempFile::reopen(int flags) const
+{
+    return ::openat(folder(), nameThere(m_name).constData(), flags | O_NOFOLLOW | O_CLOEXEC);
+}
+
 bool TempFile::rename(const QString& newName, bool replace)
 {
-    const QByteArray from = QFile::encodeName(m_name);
-    const QByteArray to = QFile::encodeName(newName);
-    const int result = replace ? ::rename(from.constData(), to.constData()) : renameNoReplace(from, to);
+    const QByteArray from = nameThere(m_name);
+    const QByteArray to = nameThere(newName);
+    const int result = replace ? ::renameat(folder(), from.constData(), folder(), to.constData())
+                               : moveWithoutReplacing(folder(), from, folder(), to);
     if (result != 0) {
         m_renameError = errno;
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "remote/filesys/EntryResolver.h"
+
 #include <QFile>
 #include <QString>
 
@@ -21,26 +23,38 @@ public:
     void setAutoRemove(bool remove) { m_remove = remove; }
     bool autoRemove() const { return m_remove; }
 
+    // From now on the file is made, opened again, renamed and removed by its
+    // name in this open folder (the folder of the template; a copy of the
+    // descriptor is kept), so whatever happens to the folder's path, it is
+    // the file made there. Before createExclusive.
+    void placeIn(int folderFd);
+
     // Creates the file exclusively and locks it (LockedOpen.h); returns the
     // descriptor, or -1 with errno set.
     int createExclusive();
+    // The file opened again after it was closed, never through a link at
+    // its name; -1 with errno set.
+    int reopen(int flags) const;
 
-    // Moves the file to `newName` in one rename. Without `replace` an
-    // existing `newName` makes it fail with EEXIST and stays as it was.
-    // Afterwards the object names the new file and no longer removes it.
+    // Moves the file to `newName` in one rename (placed: to the new name's
+    // file name in its folder). Without `replace` an existing `newName`
+    // makes it fail with EEXIST and stays as it was. Afterwards the object
+    // names the new file and no longer removes it.
     bool rename(const QString& newName, bool replace = false);
     // errno of the last failed rename.
     int renameError() const { return m_renameError; }
 
 private:
+    // Where a name is looked up, and the name there: the placed folder and
+    // the file name, or the working folder and the whole path.
+    int folder() const;
+    QByteArray nameThere(const QString& path) const;
+
     QString m_template;
     QString m_name;
+    Descriptor m_folder;
     bool m_remove = true;
     int m_renameError = 0;
 };
-
-// Moves `from` to `to` in one rename that never replaces an existing `to`
-// (EEXIST then); false with errno set.
-bool moveWithoutReplacing(const QString& from, const QString& to);
 
 } // namespace remote::filesys

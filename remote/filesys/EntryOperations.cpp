@@ -1,0 +1,211 @@
+#include "remote/filesys/EntryOperations.h"
+
+#include "remote/filesys/PathRules.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace remote::filesys {
+
+namespace {
+
+// Tries for a free name beside an entry.
+constexpr int kParkTries = 16;
+
+bool isOk(const base::Error& error)
+{
+    return error.errorCode() == base::OK;
+}
+
+// The answer's record of the entry an operation starts from (the path as
+// reached, and whether it is a folder itself); NOT_FOUND when it is not there.
+FileOperationPair recordOf(const PlacedEntry& entry)
+{
+    struct stat info;
+    if (!statEntry(entry, info))
+        return {FileOperationResponse(), base::Error(base::NOT_FOUND, QString(), -1)};
+    FileOperationResponse response;
+    response.path = entry.path;
+    response.isDir = S_ISDIR(info.st_mode);
+    return {response, base::Error()};
+}
+
+// A folder that is replaced: moved aside in its folder under a free name
+// until what replaces it is in place, then removed; put back on failure.
+class ParkedFolder
+{
+public:
+    explicit ParkedFolder(const PlacedEntry& entry)
+        : m_entry(entry)
+    {
+        for (int i = 0; i < kParkTries && m_name.isEmpty(); ++i) {
+            const QByteArray name = QFile::encodeName(randomTempName(QStringLiteral(".kv-parked-XXXXXX")));
+            if (moveWithoutReplacing(folder(), m_entry.name, folder(), name) == 0)
+                m_name = name;
+            else if (errno != EEXIST)
+                break;
+        }
+    }
+    ParkedFolder(const ParkedFolder&) = delete;
+    ParkedFolder& operator=(const ParkedFolder&) = delete;
+
+    bool isParked() const { return !m_name.isEmpty(); }
+    void restore() { moveWithoutReplacing(folder(), m_name, folder(), m_entry.name); }
+    void discard() { removeTree(folder(), m_name); }
+
+private:
+    int folder() const { return m_entry.folder.get(); }
+
+    const PlacedEntry& m_entry;
+    QByteArray m_name;
+};
+
+} // namespace
+
+bool statEntry(const PlacedEntry& entry, struct stat& info)
+{
+    return ::fstatat(entry.folder.get(), entry.name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+int moveWithoutReplacing(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to)
+{
+    if (::renameat2(fromFolder, from.constData(), toFolder, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    // A file system without the flag: a hard link never replaces; a folder
+    // cannot have one, and its check and rename are not one step.
+    if (::linkat(fromFolder, from.constData(), toFolder, to.constData(), 0) == 0)
+        return ::unlinkat(fromFolder, from.constData(), 0);
+    if (errno != EPERM)
+        return -1;
+    struct stat info;
+    if (::fstatat(toFolder, to.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::renameat(fromFolder, from.constData(), toFolder, to.constData());
+}
+
+QList<QByteArray> entryNames(int folderFd)
+{
+    QList<QByteArray> names;
+    const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* folder = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!folder) {
+        if (fd >= 0)
+            ::close(fd);
+        return names;
+    }
+    while (const struct dirent* found = ::readdir(folder)) {
+        const QByteArray name(found->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(folder);
+    return names;
+}
+
+bool removeTree(int folderFd, const QByteArray& name)
+{
+    const Descriptor folder(::openat(folderFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.isOpen())
+        return false;
+    bool emptied = true;
+    for (const QByteArray& entry : entryNames(folder.get())) {
+        struct stat info;
+        if (::fstatat(folder.get(), entry.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            emptied = emptied && errno == ENOENT;
+            continue;
+        }
+        const bool removed =
+            S_ISDIR(info.st_mode) ? removeTree(folder.get(), entry) : ::unlinkat(folder.get(), entry.constData(), 0) == 0;
+        emptied = emptied && removed;
+    }
+    return emptied && ::unlinkat(folderFd, name.constData(), AT_REMOVEDIR) == 0;
+}
+
+FileOperationPair erase(const EntryResolver& entries, const QString& path)
+{
+    const auto [entry, error] = entries.place(path);
+    if (!isOk(error))
+        return {FileOperationResponse(), error.errorCode() == base::FAIL ? base::Error(base::ACCESS_DENIED) : error};
+    const auto [response, missing] = recordOf(entry);
+    if (!isOk(missing))
+        return {response, missing};
+    const bool removed = response.isDir ? removeTree(entry.folder.get(), entry.name)
+                                        : ::unlinkat(entry.folder.get(), entry.name.constData(), 0) == 0;
+    return {response, removed ? base::Error() : base::Error(base::ACCESS_DENIED)};
+}
+
+FileOperationPair rename(const EntryResolver& entries, const QString& source, const QString& destination,
+                         bool overwrite)
+{
+    const auto [from, fromError] = entries.place(source);
+    if (!isOk(fromError))
+        return {FileOperationResponse(), fromError};
+    auto [response, missing] = recordOf(from);
+    if (!isOk(missing))
+        return {response, missing};
+    const auto [to, toError] = entries.place(destination);
+    if (!isOk(toError))
+        return {response, toError};
+
+    const int fromFolder = from.folder.get();
+    const int toFolder = to.folder.get();
+    if (moveWithoutReplacing(fromFolder, from.name, toFolder, to.name) == 0) {
+        response.newPath = to.path;
+        return {response, base::Error()};
+    }
+    struct stat existing;
+    if (errno != EEXIST || !statEntry(to, existing))
+        return {response, base::Error(base::FAIL)};
+    if (response.isDir != S_ISDIR(existing.st_mode))
+        return {response, base::Error(kInvalidObjectName)};
+    if (!overwrite)
+        return {response, base::Error(kAlreadyExists)};
+    // A file or link is replaced in one rename; a folder only when empty,
+    // so a full one is parked first.
+    bool moved = false;
+    if (!response.isDir) {
+        moved = ::renameat(fromFolder, from.name.constData(), toFolder, to.name.constData()) == 0;
+    } else {
+        ParkedFolder parked(to);
+        if (!parked.isParked())
+            return {response, base::Error(base::FAIL)};
+        moved = moveWithoutReplacing(fromFolder, from.name, toFolder, to.name) == 0;
+        moved ? parked.discard() : parked.restore();
+    }
+    if (!moved)
+        return {response, base::Error(base::FAIL)};
+    response.newPath = to.path;
+    return {response, base::Error()};
+}
+
+FileOperationPair makeDir(const EntryResolver& entries, const QString& path)
+{
+    const auto [entry, error] = entries.place(path, true);
+    if (!isOk(error)) {
+        // A folder on the way that cannot be made or entered: the folder cannot be made.
+        const bool cannotMake = error.errorCode() == base::NOT_FOUND || error.errorCode() == base::FAIL;
+        return {FileOperationResponse(), cannotMake ? base::Error(base::FAIL) : error};
+    }
+    FileOperationResponse response;
+    response.path = entry.path;
+    response.isDir = true;
+    if (::mkdirat(entry.folder.get(), entry.name.constData(), 0777) == 0)
+        return {response, base::Error()};
+    struct stat info;
+    if (errno == EEXIST && statEntry(entry, info) && S_ISDIR(info.st_mode))
+        return {response, base::Error(kAlreadyExists)};
+    return {FileOperationResponse(), base::Error(base::FAIL)};
+}
+
+} // namespace remote::filesys

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "remote/filesys/EntryResolver.h"
+#include "remote/filesys/FileOperations.h"
+
+#include <sys/stat.h>
+
+// The operations on entries of FileOperations.h for a host's shared folder:
+// each entry is reached through an EntryResolver and acted on by its name
+// relative to the folder the resolver opened (unlinkat, renameat2,
+// mkdirat), so a folder of its path swapped for a link afterwards changes
+// nothing. A link on the way refuses the operation as outside the shared
+// folder; a link that is the entry itself is erased or renamed as a link.
+// Answers and codes are those of FileOperations.h, with paths as the
+// entries were reached. Plain synchronous functions, safe on any thread.
+namespace remote::filesys {
+
+FileOperationPair erase(const EntryResolver& entries, const QString& path);
+FileOperationPair rename(const EntryResolver& entries, const QString& source, const QString& destination,
+                         bool overwrite);
+FileOperationPair makeDir(const EntryResolver& entries, const QString& path);
+
+// lstat of an entry by its name in its folder; false when it is not there.
+bool statEntry(const PlacedEntry& entry, struct stat& info);
+
+// Removes the folder `name` in the open folder with everything below it.
+// Each folder is opened from the one holding it with O_NOFOLLOW and its
+// entries are removed relative to it; links go as links. A failure, or a
+// folder that cannot be opened, does not stop the removal of the rest, but
+// makes it false and keeps the folders above it.
+bool removeTree(int folderFd, const QByteArray& name);
+
+// The names in an open folder ("." and ".." left out), read through a
+// descriptor of its own; empty when it cannot be read.
+QList<QByteArray> entryNames(int folderFd);
+
+// Moves `from` in one open folder to `to` in another (AT_FDCWD for paths)
+// in one rename that never replaces an existing `to`: 0, or -1 with errno
+// (EEXIST when `to` exists).
+int moveWithoutReplacing(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to);
+
+} // namespace remote::filesys

@@ -1,0 +1,130 @@
+#include "remote/filesys/EntryResolver.h"
+
+#include "remote/filesys/FolderWalk.h"
+#include "remote/filesys/PathRules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace remote::filesys {
+
+namespace {
+
+base::Error notFound()
+{
+    return base::Error(base::NOT_FOUND, QString(), -1);
+}
+
+bool isDotOrDotDot(const QByteArray& name)
+{
+    return name == "." || name == "..";
+}
+
+} // namespace
+
+void Descriptor::reset(int fd)
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = fd;
+}
+
+EntryResolver::EntryResolver(const QString& bound)
+    : m_bounded(!bound.isEmpty())
+{
+    if (m_bounded)
+        m_bound = QFileInfo(bound).canonicalFilePath();
+}
+
+std::pair<Descriptor, base::Error> EntryResolver::openStart() const
+{
+    if (m_bounded && m_bound.isEmpty())
+        return {Descriptor(), outsideSharedFolder()};
+    const QByteArray start = m_bounded ? QFile::encodeName(m_bound) : QByteArrayLiteral("/");
+    Descriptor fd(::open(start.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.isOpen())
+        return {Descriptor(), m_bounded ? outsideSharedFolder() : base::Error(base::FAIL)};
+    // Checked on what was opened: the bound's own path may have changed.
+    if (m_bounded && !descriptorLiesIn(fd.get(), m_bound))
+        return {Descriptor(), outsideSharedFolder()};
+    return {std::move(fd), base::Error()};
+}
+
+std::pair<PlacedEntry, base::Error> EntryResolver::place(const QString& path, bool makeFolders) const
+{
+    const base::Error malformed = checkPath(path);
+    if (malformed.errorCode() != base::OK)
+        return {PlacedEntry(), malformed};
+    const QString clean = QDir::cleanPath(path);
+    QString below = clean.mid(1);
+    if (m_bounded) {
+        const QString prefix = m_bound == QLatin1String("/") ? m_bound : m_bound + QLatin1Char('/');
+        if (m_bound.isEmpty() || !clean.startsWith(prefix))
+            return {PlacedEntry(), outsideSharedFolder()};
+        below = clean.mid(prefix.size());
+    }
+    QList<QByteArray> names = QFile::encodeName(below).split('/');
+    const QByteArray name = names.takeLast();
+    if (name.isEmpty() || isDotOrDotDot(name))
+        return {PlacedEntry(), m_bounded ? outsideSharedFolder() : base::Error(kInvalidObjectName)};
+
+    auto [folder, error] = openStart();
+    if (!folder.isOpen())
+        return {PlacedEntry(), error};
+    // With a bound each name is opened as whatever it is at that moment, a
+    // link as the link, and then told by what was opened: looking the name
+    // up a second time could meet what it was swapped for.
+    const int flags = O_PATH | O_CLOEXEC | (m_bounded ? O_NOFOLLOW : O_DIRECTORY);
+    for (const QByteArray& step : qAsConst(names)) {
+        if (isDotOrDotDot(step))
+            return {PlacedEntry(), outsideSharedFolder()};
+        int next = ::openat(folder.get(), step.constData(), flags);
+        if (next < 0 && errno == ENOENT && makeFolders) {
+            // Another maker may have been first; either way the folder is opened next.
+            if (::mkdirat(folder.get(), step.constData(), 0777) != 0 && errno != EEXIST)
+                return {PlacedEntry(), base::Error(base::FAIL)};
+            next = ::openat(folder.get(), step.constData(), flags);
+        }
+        if (next < 0) {
+            const int failure = errno;
+            return {PlacedEntry(), failure == ENOENT || failure == ENOTDIR ? notFound() : base::Error(base::FAIL)};
+        }
+        folder.reset(next);
+        struct stat opened = {};
+        if (m_bounded && (::fstat(folder.get(), &opened) != 0 || S_ISLNK(opened.st_mode)))
+            return {PlacedEntry(), outsideSharedFolder()};
+        if (m_bounded && !S_ISDIR(opened.st_mode))
+            return {PlacedEntry(), notFound()};
+    }
+    PlacedEntry entry;
+    entry.folder = std::move(folder);
+    entry.name = name;
+    entry.path = m_bounded ? (m_bound == QLatin1String("/") ? QString() : m_bound) + QLatin1Char('/') + below
+                           : clean;
+    return {std::move(entry), base::Error()};
+}
+
+std::pair<Descriptor, base::Error> EntryResolver::openFolder(const QString& path) const
+{
+    auto [entry, error] = place(path);
+    if (!entry.folder.isOpen())
+        return {Descriptor(), error};
+    Descriptor fd(::openat(entry.folder.get(), entry.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.isOpen())
+        return {std::move(fd), base::Error()};
+    const int failure = errno;
+    if (failure == ENOENT)
+        return {Descriptor(), notFound()};
+    if (failure == ELOOP && m_bounded)
+        return {Descriptor(), outsideSharedFolder()};
+    return {Descriptor(), base::Error(failure == ELOOP || failure == ENOTDIR ? kNotAFolder : base::FAIL)};
+}
+
+} // namespace remote::filesys

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "remote/base/Error.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <utility>
+
+namespace remote::filesys {
+
+// A descriptor with one owner, closed when it goes.
+class Descriptor
+{
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor() { reset(); }
+    Descriptor(Descriptor&& other) noexcept
+        : m_fd(std::exchange(other.m_fd, -1))
+    {
+    }
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        if (this != &other)
+            reset(std::exchange(other.m_fd, -1));
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+    void reset(int fd = -1);
+
+private:
+    int m_fd = -1;
+};
+
+// An entry as an operation reaches it: the folder that holds it, open, and
+// its name there. Whatever happens to the folder's path afterwards, the
+// name relative to the open folder is the same entry.
+struct PlacedEntry
+{
+    Descriptor folder; // O_PATH: good for the *at calls, not for reading
+    QByteArray name;   // one name, never "." or ".."
+    QString path;      // the entry's path as it was reached
+};
+
+// Finds the folder of an entry for the operations that act on the entry
+// itself (erase, rename, make-dir, a deletion's items, a download's files),
+// by walking the path one folder at a time from a descriptor.
+//
+// With a bound (a host's shared folder) the bound is opened by its
+// canonical path and checked where it landed, and each folder below it is
+// opened from the one above with O_NOFOLLOW: a folder on the way that is a
+// link, or is swapped for one at any moment, is never entered, and the
+// path is refused as outside the shared folder. The bound itself is never
+// an entry. Without a bound the walk starts at "/" and follows links, as
+// this computer's own operations go.
+//
+// Holds no descriptor between calls; safe on any thread.
+class EntryResolver
+{
+public:
+    // `bound`: empty for none; one that does not exist holds nothing.
+    explicit EntryResolver(const QString& bound = QString());
+
+    bool isBounded() const { return m_bounded; }
+
+    // The entry that `path` (absolute; cleaned here) names, with its folder
+    // open. With `makeFolders` missing folders on the way are made (0777
+    // less the umask). Errors: those of checkPath; outsideSharedFolder() as
+    // above; NOT_FOUND (integer -1) for a folder on the way that is missing
+    // or is not a folder; FAIL for any other failure of the system.
+    std::pair<PlacedEntry, base::Error> place(const QString& path, bool makeFolders = false) const;
+
+    // The folder `path` names, opened for reading its entries; a link there
+    // is not followed (outside the shared folder with a bound, 1014 without).
+    std::pair<Descriptor, base::Error> openFolder(const QString& path) const;
+
+private:
+    // Where the walk starts, and the names below it.
+    std::pair<Descriptor, base::Error> openStart() const;
+
+    QString m_bound; // canonical; empty without a bound or for a missing one
+    bool m_bounded;
+};
+
+} // namespace remote::filesys
