@@ -9,7 +9,9 @@
 //             unless another is asked for) to its first paint of the demo
 //             device's screen, stage by stage; the bare parts' sum: a
 //             webrtcbin data channel opening on loopback, the RFB handshake
-//             and the first full update decoded from the same VNC server.
+//             and the first full update decoded from the same VNC server,
+//             through the host program's screen relay that answers its
+//             password in a takeover too.
 //
 // With a fleet size, the demo's generated company has that many devices
 // (10,000 by default).
