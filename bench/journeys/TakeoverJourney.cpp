@@ -136,17 +136,13 @@ bool runTakeover(const QJsonObject& description, int rounds)
     rfbThroughRelay(port);
     takeoverInVistrel(start, vistrelPlugin.path(), LIMIT_MS);
     for (int r = 0; r < rounds; ++r) {
-        double bareMs = -1, pluginMs = -1;
-        RfbFigures rfb;
-        VistrelStages vistrel;
-        bench::inTurn(
-            r,
-            [&] {
-                bareMs = bareWebRtcBinOpenMs();
-                pluginMs = pluginChannelOpenMs();
-                rfb = rfbThroughRelay(port);
-            },
-            [&] { vistrel = takeoverInVistrel(start, vistrelPlugin.path(), LIMIT_MS); });
+        // The bare parts first in every round: a takeover begun at once
+        // after the last one closed is ended by the device's stop of the
+        // closed session.
+        const double bareMs = bareWebRtcBinOpenMs();
+        const double pluginMs = pluginChannelOpenMs();
+        const RfbFigures rfb = rfbThroughRelay(port);
+        const VistrelStages vistrel = takeoverInVistrel(start, vistrelPlugin.path(), LIMIT_MS);
         if (bareMs < 0 || pluginMs < 0 || rfb.firstUpdateMs < 0 || !vistrel.complete()) {
             fprintf(stderr,
                     "a takeover part failed: bare %.1f, plug-in %.1f, RFB %.1f; in Vistrel: signed in %.1f, checked "
@@ -173,7 +169,7 @@ bool runTakeover(const QJsonObject& description, int rounds)
         fprintf(stderr, "takeover: round %d of %d done\n", r + 1, rounds);
     }
     printf("Takeover to first frame (the demo device's Xvnc screen %s; loopback; load %s before, %s after)\n"
-           "median [min-max] of %d rounds, ms; the two sides take turns going first\n\n",
+           "median [min-max] of %d rounds, ms\n\n",
            qPrintable(size), qPrintable(loadBefore), qPrintable(loadAverage()), rounds);
     const auto row = [](const char* name, const std::vector<double>& values) {
         printf("%-58s  %s\n", name, shown(spreadOf(values)).c_str());
