@@ -17,9 +17,10 @@
 // accounts nor 10,000 connections. They are of the observers' own domain:
 // the console's observer watches them all, as it watches a company's
 // devices, and a presence reaches the row of the device it watches under
-// that address; the manager of its own watches none.
+// that address; the manager of its own watches none. --quick: 500 devices, one run.
 
 #include "../../console/tests/DeviceListTestSupport.h"
+#include "bench/support/QuickMode.h"
 #include "console/app/SingleApplication.h"
 #include "foundation/common/Version.h"
 #include "foundation/i18n/Localizer.h"
@@ -50,9 +51,9 @@ const QString kDeviceDomain = QStringLiteral("dev.") + kDomain;
 const QString kCompany = QStringLiteral("acme");
 const QString kSecret = QStringLiteral("bench-secret");
 const QString kPassword = QStringLiteral("bench-pw");
-constexpr int kDevices = 10000;
+const int kDevices = bench::quick() ? 500 : 10000;
 constexpr int kChunk = 250;
-constexpr int kRuns = 6;
+const int kRuns = bench::rounds(6);
 
 void quietLog(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
