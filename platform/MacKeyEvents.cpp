@@ -188,6 +188,15 @@ bool macKeyEventFromQt(const QKeyEvent& event, quint32 previousFlags, MacKeyEven
     }
     out.type = press ? MacKeyEvent::KeyDown : MacKeyEvent::KeyUp;
     out.modifierFlags = flagsOf(event.modifiers());
+    if (hardware != 0 && layoutKeysym == 0 && !press) {
+        // The key lost its symbol while it was held (xdotool binds a spare
+        // key for a press and takes it away again): its release still
+        // lets go of what the press typed.
+        out.keyCode = macCodeAt(hardware);
+        out.characters.clear();
+        out.charactersIgnoringModifiers.clear();
+        return true;
+    }
     const int key = event.key();
     QString text = event.text();
     // The key's own character: letters lower case, other keys as typed.

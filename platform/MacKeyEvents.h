@@ -38,8 +38,9 @@ constexpr quint32 Function = 0x800000;
 // that Control+C reaches the remote side as Control and "c". A key of this
 // machine's keyboard (the event carries its hardware code and keysym) gets the
 // Mac code of the key at its place and the keysym its layout produced; a key
-// the Mac keyboard lacks gets a code above the Mac range, one per key. False
-// for keys this keyboard layer does not know.
+// the Mac keyboard lacks gets a code above the Mac range, one per key. The
+// release of such a key gets its code even when the key has no symbol any
+// more. False for keys this keyboard layer does not know.
 bool macKeyEventFromQt(const QKeyEvent& event, quint32 previousFlags, MacKeyEvent& out);
 
 // A native event of the window system, when this platform has them (it has not).

@@ -163,15 +163,15 @@ bool ToolkitKeyboard::translateKey(const QKeyEvent& event, quint32 previousFlags
     if (!macKeyEventFromQt(event, previousFlags, mac))
         return false;
     const quint32 hardware = event.nativeScanCode();
-    if (mac.keysym == 0) {
-        out << mac; // a made-up event: its key code and characters tell the key
-        return true;
-    }
     if (event.type() == QEvent::KeyRelease) {
         // A dead key's release also comes when an input method took its press.
         if (mSilentKeys.remove(hardware) || isDeadKeysym(mac.keysym) || isLockKeysym(mac.keysym))
             return true;
         out << mac;
+        return true;
+    }
+    if (mac.keysym == 0) {
+        out << mac; // a made-up event: its key code and characters tell the key
         return true;
     }
     if (isLockKeysym(mac.keysym)) {

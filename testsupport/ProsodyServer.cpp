@@ -154,9 +154,12 @@ bool ProsodyServer::writeConfig()
         }
         out << "    ssl = { certificate = " << luaString(certificate) << "; key = " << luaString(key) << " }\n";
     }
-    for (const auto& component : qAsConst(m_components))
-        out << "Component " << luaString(component.first) << "\n"
-            << "    component_secret = " << luaString(component.second) << "\n";
+    for (const Component& component : qAsConst(m_components)) {
+        out << "Component " << luaString(component.name) << "\n"
+            << "    component_secret = " << luaString(component.secret) << "\n";
+        if (component.anySender)
+            out << "    validate_from_addresses = false\n";
+    }
     return true;
 }
 
@@ -252,9 +255,9 @@ bool ProsodyServer::addAccount(const QString& user, const QString& password)
     return runCtl({QStringLiteral("register"), user, m_domain, password});
 }
 
-void ProsodyServer::addComponent(const QString& name, const QString& secret)
+void ProsodyServer::addComponent(const QString& name, const QString& secret, bool anySender)
 {
-    m_components.append({name, secret});
+    m_components.append({name, secret, anySender});
 }
 
 QString ProsodyServer::logText() const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QPair>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -45,8 +44,9 @@ public:
     // minutes. Call before start().
     void keepRostersInMemory() { m_rostersInMemory = true; }
     // An external component (XEP-0114) on a loopback port of its own; call
-    // before start().
-    void addComponent(const QString& name, const QString& secret);
+    // before start(). With `anySender` it may send from addresses outside
+    // its own domain, and so play many devices of the server's domain.
+    void addComponent(const QString& name, const QString& secret, bool anySender = false);
     quint16 componentPort() const { return m_componentPort; }
 
     QString domain() const { return m_domain; }
@@ -73,7 +73,13 @@ private:
     QTemporaryDir m_dir;
     quint16 m_port = 0;
     quint16 m_componentPort = 0;
-    QList<QPair<QString, QString>> m_components;
+    struct Component
+    {
+        QString name;
+        QString secret;
+        bool anySender = false;
+    };
+    QList<Component> m_components;
     bool m_plainOnly = false;
     bool m_requireTls = false;
     bool m_rostersInMemory = false;

@@ -1,5 +1,7 @@
 #include "testsupport/VncPassword.h"
 
+#include <QFile>
+
 #include <openssl/evp.h>
 
 #include <memory>
@@ -70,6 +72,21 @@ QByteArray passwordFromFileBytes(const QByteArray& bytes)
     if (end >= 0)
         password.truncate(end);
     return password;
+}
+
+bool readPasswordFile(const QString& path, QByteArray& password, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    password = passwordFromFileBytes(file.read(PASSWORD_SIZE));
+    if (password.isEmpty()) {
+        error = QStringLiteral("%1 is not a VNC password file").arg(path);
+        return false;
+    }
+    return true;
 }
 
 QByteArray challengeResponse(const QByteArray& password, const QByteArray& challenge)

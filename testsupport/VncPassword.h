@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // The password of a VNC server with "VNC authentication": its file, as
 // TigerVNC's -PasswordFile reads it and `vncpasswd -f` writes it, and the
@@ -18,6 +19,9 @@ QByteArray passwordFileBytes(const QByteArray& password);
 // The password back from a file's bytes (zero padding removed); empty when
 // they are not a password file.
 QByteArray passwordFromFileBytes(const QByteArray& bytes);
+// The password of the file at `path`; false with `error` when it cannot be
+// read or is no password file.
+bool readPasswordFile(const QString& path, QByteArray& password, QString& error);
 // The 16 bytes that answer `challenge`; empty when it is not 16 bytes.
 QByteArray challengeResponse(const QByteArray& password, const QByteArray& challenge);
 

@@ -19,6 +19,14 @@ int ignoreError(Display*, XErrorEvent*)
     return 0;
 }
 
+bool refused = false;
+
+int noteRefusal(Display*, XErrorEvent*)
+{
+    refused = true;
+    return 0;
+}
+
 // The title as the window system shows it: _NET_WM_NAME, else WM_NAME.
 QString titleOf(Display* display, ::Window window)
 {
@@ -90,6 +98,24 @@ bool closeWindow(const QString& window)
     const bool sent = XSendEvent(display, id, False, NoEventMask, &event) != 0;
     XCloseDisplay(display);
     return sent;
+}
+
+bool bindKey(int keycode, const QVector<quint32>& levels)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    QVector<KeySym> keysyms(levels.begin(), levels.end());
+    if (keysyms.isEmpty())
+        keysyms.append(NoSymbol);
+    // Xlib tells a refusal only to the error handler.
+    refused = false;
+    const XErrorHandler previous = XSetErrorHandler(noteRefusal);
+    XChangeKeyboardMapping(display, keycode, keysyms.size(), keysyms.data(), 1);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    return !refused;
 }
 
 bool hasSystemTray()

@@ -2,12 +2,13 @@
 
 // What a desktop does for the tests on their own X server, which runs no
 // window manager and no panel: a look at the windows shown, a window
-// manager's close button (WM_DELETE_WINDOW), and a system tray (trayer) for
-// the programs' tray icons.
+// manager's close button (WM_DELETE_WINDOW), a system tray (trayer) for
+// the programs' tray icons, and the keys an input tool binds.
 
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace testsupport {
 
@@ -22,6 +23,11 @@ bool closeWindow(const QString& window);
 // What the X server holds of a window: its map state and the protocols it
 // takes, for a failure's message.
 QString describeWindow(const QString& window);
+
+// Gives the key of `keycode` the keysyms of `levels` (none: no symbol at
+// all), as xdotool binds a spare key to a character that no key of the
+// layout has while it types it. False when the server refused.
+bool bindKey(int keycode, const QVector<quint32>& levels);
 
 // Whether a system tray serves the X server's default screen.
 bool hasSystemTray();

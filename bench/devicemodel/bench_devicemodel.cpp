@@ -5,9 +5,11 @@
 // Each case has a peer measured in the same run (the same work into an empty
 // list, the pages parsed alone, the setters without the proxy, Qt's own
 // sorting and filtering proxy, the JSON); the table at the end sets them
-// side by side.
+// side by side. --quick runs the cases of 10,000 devices (and the later
+// page into 1,000) once each.
 
 #include "bench/support/Figures.h"
+#include "bench/support/GoogleQuick.h"
 #include "signalling/devices/DevicePage.h"
 #include "signalling/devices/FilterProxyModel.h"
 
@@ -414,22 +416,28 @@ void BM_ResidentPerDevice(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_LaterPageOnGuiThread)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ResidentPerDevice)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LoadAccountInPages)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ParsePagesAlone)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SetListDataPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LaterPageOnGuiThread)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::rounds(5));
+BENCHMARK(BM_ResidentPerDevice)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(3));
+BENCHMARK(BM_LoadAccountInPages)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(3));
+BENCHMARK(BM_ParsePagesAlone)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(3));
+BENCHMARK(BM_SetListDataPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(3));
 BENCHMARK(BM_PresenceThroughProxy)
     ->ArgsProduct({{10000, 100000}, {1, 100, kPresenceChanges}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK(BM_PresenceSettersOnly)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ProxyResortAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_QtProxyResortAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Iterations(bench::rounds(3));
+BENCHMARK(BM_PresenceSettersOnly)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(5));
+BENCHMARK(BM_ProxyResortAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(5));
+BENCHMARK(BM_QtProxyResortAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(5));
 BENCHMARK(BM_NameFilterChange)
     ->ArgsProduct({{10000, 100000}, {0, 1, 2, 3, 4}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(bench::rounds(5));
 
 namespace {
 
@@ -481,8 +489,10 @@ int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietLog);
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::GoogleArguments arguments(argc, argv, "^BM_[A-Za-z]+/(0|1000|10000)(/|$)");
+    benchmark::Initialize(arguments.count(), arguments.words());
+    bench::CheckedReporter reporter;
+    const bool ran = bench::runCases(reporter);
     printTable();
-    return 0;
+    return ran ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 // checked against its test CA, and both use the same manager class.
 //
 //   bench_devicepages [rounds=5] [devices...=20000 100000]
+//   bench_devicepages --quick: one round of 20000
 //
 // Per load: the total, the handling and the longest event-loop turn of each
 // side and their ratio; per page: the wait for the answer and the handling
@@ -19,6 +20,7 @@
 
 #include "bench/support/Figures.h"
 #include "bench/support/LoopTurns.h"
+#include "bench/support/QuickMode.h"
 #include "bench/support/RequestClock.h"
 #include "bench/support/WaitFor.h"
 #include "console/qml/ShellResources.h"
@@ -420,7 +422,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet);
     QApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    const QStringList args = bench::arguments(app.arguments().mid(1), {QStringLiteral("1"), QStringLiteral("20000")});
     const int rounds = args.isEmpty() ? 5 : std::max(1, args.at(0).toInt());
     std::vector<int> sizes;
     for (int i = 1; i < args.size(); ++i)

@@ -12,8 +12,10 @@
 //     selecting the same rows and then all rows, one QItemSelection each;
 //   - removing 50,000 alternating rows with removeMultipleItems, against a
 //     reset of the model to the same size.
-// Usage: bench_filemanager [benchmark options]
+// Usage: bench_filemanager [--quick] [benchmark options]
+// --quick: 5,000 entries, each case once.
 
+#include "bench/support/GoogleQuick.h"
 #include "filemanager/controller/FilePanelController.h"
 #include "filemanager/model/FileExplorerDataModel.h"
 #include "filemanager/model/FileExplorerFilterModel.h"
@@ -48,7 +50,7 @@ using namespace remote::filesys;
 
 namespace {
 
-constexpr int kEntries = 100000;
+const int kEntries = bench::quick() ? 5000 : 100000;
 constexpr int kFolders = 1000;
 constexpr int kSelected = 1000;
 
@@ -382,7 +384,7 @@ void BM_Base_ResetToSameSize(benchmark::State& state)
 // ---- Ratios ----------------------------------------------------------------------
 
 // Keeps each run's time per iteration and prints ours/baseline pairs at the end.
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public bench::CheckedReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -390,7 +392,7 @@ public:
         for (const Run& run : runs)
             if (!run.error_occurred && run.iterations > 0)
                 times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+        CheckedReporter::ReportRuns(runs);
     }
     void Finalize() override
     {
@@ -417,18 +419,18 @@ public:
 
 } // namespace
 
-BENCHMARK(BM_Ours_LoadAndSort)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Base_LoadAndSort)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Ours_LoadAndSort)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(5));
+BENCHMARK(BM_Base_LoadAndSort)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(5));
 // (column, order): Size ascending, Type ascending, Name descending.
-BENCHMARK(BM_Ours_Resort)->Args({1, 0})->Args({2, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Base_Resort)->Args({1, 0})->Args({2, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Ours_ListFolder)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Base_ListFolder)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Ours_RelistRestoreSelectAll)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Base_RelistRestoreSelectAll)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Ours_Resort)->Args({1, 0})->Args({2, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(5));
+BENCHMARK(BM_Base_Resort)->Args({1, 0})->Args({2, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(5));
+BENCHMARK(BM_Ours_ListFolder)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(3));
+BENCHMARK(BM_Base_ListFolder)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(3));
+BENCHMARK(BM_Ours_RelistRestoreSelectAll)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(5));
+BENCHMARK(BM_Base_RelistRestoreSelectAll)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(5));
 // 0: the model alone, 1: under the sorting model.
-BENCHMARK(BM_Ours_RemoveAlternateRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Base_ResetToSameSize)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Ours_RemoveAlternateRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(3));
+BENCHMARK(BM_Base_ResetToSameSize)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(3));
 
 int main(int argc, char** argv)
 {
@@ -439,9 +441,10 @@ int main(int argc, char** argv)
         qputenv(variable, home.path().toUtf8());
     QApplication app(argc, argv);
     qInstallMessageHandler(quiet);
-    benchmark::Initialize(&argc, argv);
+    bench::GoogleArguments arguments(argc, argv, "");
+    benchmark::Initialize(arguments.count(), arguments.words());
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const bool ran = bench::runCases(reporter);
     benchmark::Shutdown();
-    return 0;
+    return ran ? 0 : 1;
 }

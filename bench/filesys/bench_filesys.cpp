@@ -7,8 +7,10 @@
 // of the same attributes is shown beside it. All are taken turn about in
 // one run; each row gives the median of the rounds and their range.
 // Usage: bench_filesys [--entries N] [--runs R] [FOLDER]
+//        bench_filesys --quick: one run over 1,000 entries
 //   Without FOLDER, N empty files (default 100000) are made in a temporary
 //   folder (under /dev/shm when it exists) and removed afterwards.
+#include "bench/support/QuickMode.h"
 #include "remote/filesys/LocalFileSysProvider.h"
 
 #include <QCoreApplication>
@@ -222,8 +224,10 @@ int main(int argc, char** argv)
     int entries = 100000;
     int runs = 5;
     QString folder;
-    const QStringList arguments = app.arguments();
-    for (int i = 1; i < arguments.size(); ++i) {
+    const QStringList arguments =
+        bench::arguments(app.arguments().mid(1), {QStringLiteral("--entries"), QStringLiteral("1000"),
+                                                  QStringLiteral("--runs"), QStringLiteral("1")});
+    for (int i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--entries") && i + 1 < arguments.size())
             entries = std::max(kPageSize + 1, arguments[++i].toUInt());
         else if (arguments[i] == QLatin1String("--runs") && i + 1 < arguments.size())

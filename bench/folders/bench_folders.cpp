@@ -1,4 +1,5 @@
 // bench_folders [--rounds N] [--rows NAME,...] [--stamps FILE] [--stages 1] FOLDER
+// bench_folders --quick: one round of 1000x4k, in a temporary folder
 // Copies folders of many files through the whole road a user has: the
 // transfer queue and its relay provider over this machine's provider and the
 // RemoteFileSysProvider of a remote-file session (prosody, FakeHost, the
@@ -17,6 +18,7 @@
 // a file's start to each step its debug lines tell (keeping the lines slows
 // that round a little).
 #include "bench/support/Figures.h"
+#include "bench/support/QuickMode.h"
 #include "bench/support/WaitFor.h"
 #include "foundation/common/NetworkForms.h"
 #include "remote/filesys/LocalFileSysProvider.h"
@@ -38,6 +40,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <sys/resource.h>
@@ -343,7 +346,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     g_clock.start();
     qInstallMessageHandler(keepMessage);
-    QStringList arguments = app.arguments().mid(1);
+    const std::unique_ptr<QTemporaryDir> scratch(bench::quick() ? new QTemporaryDir : nullptr);
+    QStringList arguments = bench::arguments(app.arguments().mid(1),
+                                             {QStringLiteral("--rounds"), QStringLiteral("1"), QStringLiteral("--rows"),
+                                              QStringLiteral("1000x4k"), scratch ? scratch->path() : QString()});
     int roundCount = 3;
     QStringList picked;
     QString stampsPath;

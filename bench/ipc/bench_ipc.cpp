@@ -1,6 +1,8 @@
 // Round trips through the IPC transport (client -> server -> echo -> client)
-// and through bare local sockets that echo the same bytes.
+// and through bare local sockets that echo the same bytes. --quick runs each
+// case once.
 
+#include "bench/support/GoogleQuick.h"
 #include "foundation/ipc/IpcFraming.h"
 #include "foundation/ipc/IpcLocalClient.h"
 #include "foundation/ipc/IpcLocalServer.h"
@@ -189,7 +191,8 @@ int main(int argc, char** argv)
     QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quietLog);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    bench::GoogleArguments arguments(argc, argv, "");
+    benchmark::Initialize(arguments.count(), arguments.words());
+    bench::CheckedReporter reporter;
+    return bench::runCases(reporter) ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 #include "bench/support/Figures.h"
 #include "bench/support/WaitFor.h"
 #include "bench/webrtc/BareWebRtcBin.h"
+#include "testsupport/VncPassword.h"
+#include "testsupport/hostpeer/ScreenRelay.h"
 #include "viewer/rfb/RfbHandler.h"
 #include "viewer/rfb/RfbPixelBuffer.h"
 #include "viewer/tests/DriverPair.h"
@@ -31,8 +33,9 @@ struct RfbFigures
     QString size;
 };
 
-// The viewer's RFB client straight on the VNC server's socket.
-RfbFigures rfbDirect(quint16 port)
+// The viewer's RFB client on a socket of the host program's screen relay
+// (`port`), which answers the VNC server's password as it does for a takeover.
+RfbFigures rfbThroughRelay(quint16 port)
 {
     RfbFigures figures;
     FenViewer::RfbPixelBuffer buffer;
@@ -101,8 +104,22 @@ bool runTakeover(const QJsonObject& description, int rounds)
         fprintf(stderr, "no takeover of the demo device: %s\n", qPrintable(error));
         return false;
     }
-    // The demo device's own screen, the VNC server its takeovers reach.
-    const auto port = quint16(description.value("screen").toObject().value("port").toInt());
+    // The demo device's own screen, the VNC server its takeovers reach: it
+    // asks for a password, which the viewer's client does not answer; the
+    // host program's relay answers it in a takeover and here alike.
+    const QJsonObject screen = description.value("screen").toObject();
+    QByteArray password;
+    if (!testsupport::vnc::readPasswordFile(screen.value("passwordFile").toString(), password, error)) {
+        fprintf(stderr, "no password of the demo screen: %s\n", qPrintable(error));
+        return false;
+    }
+    testsupport::hostpeer::ScreenRelay relay(QStringLiteral("127.0.0.1:%1").arg(screen.value("port").toInt()),
+                                             password);
+    if (!relay.listen(error)) {
+        fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
+    const auto port = quint16(relay.target().section(QLatin1Char(':'), -1).toUInt());
     // Vistrel's plug-in copy, apart from those of the bare pairs.
     const testwebrtc::PluginFolder vistrelPlugin;
     // Time for the desktop's windows to map and paint.
@@ -116,12 +133,15 @@ bool runTakeover(const QJsonObject& description, int rounds)
     // One of each first, not counted.
     bareWebRtcBinOpenMs();
     pluginChannelOpenMs();
-    rfbDirect(port);
+    rfbThroughRelay(port);
     takeoverInVistrel(start, vistrelPlugin.path(), LIMIT_MS);
     for (int r = 0; r < rounds; ++r) {
+        // The bare parts first in every round: a takeover begun at once
+        // after the last one closed is ended by the device's stop of the
+        // closed session.
         const double bareMs = bareWebRtcBinOpenMs();
         const double pluginMs = pluginChannelOpenMs();
-        const RfbFigures rfb = rfbDirect(port);
+        const RfbFigures rfb = rfbThroughRelay(port);
         const VistrelStages vistrel = takeoverInVistrel(start, vistrelPlugin.path(), LIMIT_MS);
         if (bareMs < 0 || pluginMs < 0 || rfb.firstUpdateMs < 0 || !vistrel.complete()) {
             fprintf(stderr,
@@ -149,26 +169,28 @@ bool runTakeover(const QJsonObject& description, int rounds)
         fprintf(stderr, "takeover: round %d of %d done\n", r + 1, rounds);
     }
     printf("Takeover to first frame (the demo device's Xvnc screen %s; loopback; load %s before, %s after)\n"
-           "median of %d rounds, ms\n\n",
+           "median [min-max] of %d rounds, ms\n\n",
            qPrintable(size), qPrintable(loadBefore), qPrintable(loadAverage()), rounds);
-    const auto row = [](const char* name, double value) { printf("%-58s  %10.1f\n", name, value); };
+    const auto row = [](const char* name, const std::vector<double>& values) {
+        printf("%-58s  %s\n", name, shown(spreadOf(values)).c_str());
+    };
     printf("the bare parts\n");
-    row("  bare webrtcbin data channel open", median(bare));
-    row("  data channel open over the plug-in (both roles)", median(plugin));
-    row("  RFB handshake, direct TCP", median(handshake));
-    row("  first full update decoded, direct TCP", median(update));
+    row("  bare webrtcbin data channel open", bare);
+    row("  data channel open over the plug-in (both roles)", plugin);
+    row("  RFB handshake, through the host program's screen relay", handshake);
+    row("  first full update decoded, through that relay", update);
     printf("(a) in Vistrel, from the link handed to its window, stage by stage\n");
-    row("  XMPP sign-in on prosody", median(signedIn));
-    row("  the device's check over prosody", median(checked));
-    row("  offer/answer over prosody, ICE, DTLS, channel open", median(channelOpen));
-    row("  RFB handshake through the channel", median(serverInit));
-    row("  first full update decoded through the channel", median(firstUpdate));
-    row("  first paint of the screen after it", median(painted));
+    row("  XMPP sign-in on prosody", signedIn);
+    row("  the device's check over prosody", checked);
+    row("  offer/answer over prosody, ICE, DTLS, channel open", channelOpen);
+    row("  RFB handshake through the channel", serverInit);
+    row("  first full update decoded through the channel", firstUpdate);
+    row("  first paint of the screen after it", painted);
     printf("\n");
-    row("(a) takeover request to first frame in Vistrel", median(total));
-    row("baseline: bare webrtcbin + handshake + update", median(sumBare));
-    row("baseline over the plug-in + handshake + update", median(sumPlugin));
-    printf("%-58s  %9.2fx  (goal <= 1.5x)\n", "ratio (a) / baseline, median of the rounds' ratios", median(ratios));
+    row("(a) takeover request to first frame in Vistrel", total);
+    row("baseline: bare webrtcbin + handshake + update", sumBare);
+    row("baseline over the plug-in + handshake + update", sumPlugin);
+    printf("%-58s  %s  (goal <= 1.5)\n", "ratio (a) / baseline of each round", shown(spreadOf(ratios), 2).c_str());
     return true;
 }
 

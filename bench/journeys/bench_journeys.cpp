@@ -9,15 +9,19 @@
 //             unless another is asked for) to its first paint of the demo
 //             device's screen, stage by stage; the bare parts' sum: a
 //             webrtcbin data channel opening on loopback, the RFB handshake
-//             and the first full update decoded from the same VNC server.
+//             and the first full update decoded from the same VNC server,
+//             through the host program's screen relay that answers its
+//             password in a takeover too.
 //
 // With a fleet size, the demo's generated company has that many devices
 // (10,000 by default).
 //
 //   bench_journeys [signin|takeover|all=all] [rounds=5] [fleet=10000]
+//   bench_journeys --quick: both journeys, one round, a fleet of 100
 
 #include "bench/journeys/SignInJourney.h"
 #include "bench/journeys/TakeoverJourney.h"
+#include "bench/support/QuickMode.h"
 #include "testsupport/demo/DemoService.h"
 
 #include <QApplication>
@@ -82,7 +86,8 @@ int main(int argc, char** argv)
         arguments.insert(arguments.begin() + 1, {platform, offscreen});
     int count = int(arguments.size()) - 1;
     QApplication app(count, arguments.data());
-    const QStringList args = app.arguments().mid(1);
+    const QStringList args = bench::arguments(app.arguments().mid(1),
+                                              {QStringLiteral("all"), QStringLiteral("1"), QStringLiteral("100")});
     const QString which = args.value(0, QStringLiteral("all"));
     const int rounds = std::max(1, args.value(1, QStringLiteral("5")).toInt());
     if (which != "all" && which != "signin" && which != "takeover") {

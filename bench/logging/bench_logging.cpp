@@ -1,5 +1,6 @@
 // Throughput of the log file handler. Runs in a temporary home, so it never
-// touches the user's settings or logs.
+// touches the user's settings or logs. --quick: one thread, once.
+#include "bench/support/GoogleQuick.h"
 #include "foundation/logs/Logs.h"
 #include "foundation/settings/SettingsKeys.h"
 #include "foundation/settings/Store.h"
@@ -43,9 +44,11 @@ int main(int argc, char** argv)
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         qputenv(variable, home.path().toUtf8());
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::GoogleArguments arguments(argc, argv, "/threads:1$");
+    benchmark::Initialize(arguments.count(), arguments.words());
+    bench::CheckedReporter reporter;
+    const bool ran = bench::runCases(reporter);
     logs::shutdown();
     benchmark::Shutdown();
-    return 0;
+    return ran ? 0 : 1;
 }

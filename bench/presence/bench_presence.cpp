@@ -12,13 +12,15 @@
 // The device list's rate counts the work, not the batch timer's deliberate
 // wait.
 //
-// The devices are played by an external component of the server, which may
-// send stanzas from any JID of its own domain, so that 10,000 devices need
-// neither 10,000 accounts nor 10,000 connections. Being of another domain
-// than the observers', they are in the console's device list but on no
-// manager's observed list, in every run alike.
+// The devices are played by an external component of the server that may
+// send stanzas from any JID, so that 10,000 devices need neither 10,000
+// accounts nor 10,000 connections. They are of the observers' own domain:
+// the console's observer watches them all, as it watches a company's
+// devices, and a presence reaches the row of the device it watches under
+// that address; the manager of its own watches none. --quick: 500 devices, one run.
 
 #include "../../console/tests/DeviceListTestSupport.h"
+#include "bench/support/QuickMode.h"
 #include "console/app/SingleApplication.h"
 #include "foundation/common/Version.h"
 #include "foundation/i18n/Localizer.h"
@@ -49,9 +51,9 @@ const QString kDeviceDomain = QStringLiteral("dev.") + kDomain;
 const QString kCompany = QStringLiteral("acme");
 const QString kSecret = QStringLiteral("bench-secret");
 const QString kPassword = QStringLiteral("bench-pw");
-constexpr int kDevices = 10000;
+const int kDevices = bench::quick() ? 500 : 10000;
 constexpr int kChunk = 250;
-constexpr int kRuns = 6;
+const int kRuns = bench::rounds(6);
 
 void quietLog(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
@@ -69,6 +71,24 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
+}
+
+// Runs the event loop until `count` has not moved for `quietMs`, at most
+// `limitMs` in all.
+void waitUntilQuiet(const int& count, int quietMs, int limitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    int last = count;
+    while (quiet.elapsed() < quietMs && clock.elapsed() < limitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (count != last) {
+            last = count;
+            quiet.restart();
+        }
+    }
 }
 
 // The devices' side: an accepted component stream (XEP-0114).
@@ -108,7 +128,7 @@ public:
     {
         m_socket.write(QStringLiteral("<presence from='d%1.acme@%2/windows' to='%3'%4/>")
                            .arg(device)
-                           .arg(kDeviceDomain, to, available ? QString() : QStringLiteral(" type='unavailable'"))
+                           .arg(kDomain, to, available ? QString() : QStringLiteral(" type='unavailable'"))
                            .toUtf8());
     }
 
@@ -317,7 +337,9 @@ void printRound(const char* path, const char* kind, const Round& round, double b
 int runBench(SingleApplication& app)
 {
     testsupport::ProsodyServer server(kDomain);
-    server.addComponent(kDeviceDomain, kSecret);
+    server.addComponent(kDeviceDomain, kSecret, true);
+    // The console's observer subscribes to every device.
+    server.keepRostersInMemory();
     const QString consoleObserver = QLatin1String(XMPP_COMPANY_OBSERVER_USER) + QLatin1Char('.') + kCompany;
     if (!server.start() || !server.addAccount(QStringLiteral("observer.acme"), kPassword) ||
         !server.addAccount(consoleObserver, kPassword)) {
@@ -341,7 +363,7 @@ int runBench(SingleApplication& app)
     devicelisttest::signIn(kCompany, devicelisttest::xmppConfiguration(server.host(), server.port(), kPassword));
     QJsonArray devices;
     for (int i = 0; i < kDevices; ++i)
-        devices.append(devicelisttest::device(QStringLiteral("d%1").arg(i), i + 1, kCompany, 1, kDeviceDomain));
+        devices.append(devicelisttest::device(QStringLiteral("d%1").arg(i), i + 1, kCompany, 1, kDomain));
     const QString list = fixtures::list(devices);
     XmppClientManager& consoleManager = *window.xmppClient();
     bool consoleRoster = false;
@@ -353,6 +375,11 @@ int runBench(SingleApplication& app)
     }
     StallMeter consoleStalls;
     ConsoleProbe probe(consoleManager, *filter, consoleStalls);
+    // The server answers the observer's subscription to every device (none
+    // has an account) with one presence each; those pass first, so that
+    // each flood below counts its own presences alone.
+    waitUntil([&probe] { return probe.queued >= kDevices; }, 120000);
+    waitUntilQuiet(probe.queued, 500, 10000);
 
     // A manager of its own, as the signalling layer's users make one.
     XmppClientManager manager;

@@ -15,7 +15,9 @@
 // client's memory is measured.
 //
 //   bench_qmlnetwork [megabytes=50] [small=1000] [runs=9]
+//   bench_qmlnetwork --quick: one run of 1 MB and 20 small GETs
 
+#include "bench/support/QuickMode.h"
 #include "deviceinfo/network/ProxyNetworkAccessManager.h"
 #include "testsupport/HttpTestProxy.h"
 #include "testsupport/HttpTestServer.h"
@@ -220,9 +222,11 @@ int main(int argc, char** argv)
     if (args.value(1) == QLatin1String("--serve"))
         return serve(args.value(2).toInt());
 
-    const int megabytes = args.value(1, QStringLiteral("50")).toInt();
-    const int small = args.value(2, QStringLiteral("1000")).toInt();
-    const int runs = args.value(3, QStringLiteral("9")).toInt();
+    const QStringList given =
+        bench::arguments(args.mid(1), {QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("1")});
+    const int megabytes = given.value(0, QStringLiteral("50")).toInt();
+    const int small = given.value(1, QStringLiteral("1000")).toInt();
+    const int runs = given.value(2, QStringLiteral("9")).toInt();
     const qint64 bigSize = qint64(megabytes) * 1024 * 1024;
 
     QProcess servers;

@@ -1,4 +1,5 @@
 // bench_relaytransfer [--size N] [--rounds R] [--rows NAME,...] FOLDER
+// bench_relaytransfer --quick: one round of 1 MiB, in a temporary folder
 // Times three rows (or those named), each against curl moving the same bytes
 // through the same loopback relay in the same run, in R rounds (default 5)
 // whose order alternates (ours first in even rounds, curl first in odd ones):
@@ -14,6 +15,7 @@
 // thread in each round (what an upload, which reports the digest, can reach
 // at most), and the peak resident memory and how much it grew during the rows.
 #include "bench/support/Figures.h"
+#include "bench/support/QuickMode.h"
 #include "foundation/common/Identifiers.h"
 #include "foundation/common/NetworkForms.h"
 #include "remote/filesys/LocalFileSysProvider.h"
@@ -28,6 +30,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -275,7 +278,11 @@ Round runRound(int round, const std::function<Timing()>& ours, const std::functi
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList arguments = app.arguments().mid(1);
+    const std::unique_ptr<QTemporaryDir> scratch(bench::quick() ? new QTemporaryDir : nullptr);
+    QStringList arguments =
+        bench::arguments(app.arguments().mid(1), {QStringLiteral("--size"), QStringLiteral("1048576"),
+                                                  QStringLiteral("--rounds"), QStringLiteral("1"),
+                                                  scratch ? scratch->path() : QString()});
     qint64 size = qint64(1) << 30;
     int roundCount = 5;
     QStringList picked{QStringLiteral("upload"), QStringLiteral("download"), QStringLiteral("paired")};

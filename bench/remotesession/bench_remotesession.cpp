@@ -1,7 +1,8 @@
 // Times sequential data queries of one authenticated data session: provider
 // -> transmitter -> handler -> dispatcher -> session -> manager -> extension ->
 // prosody -> scripted agent, and the answer back to the provider's caller.
-// Usage: bench_remotesession [queries]  (default 1000)
+// Usage: bench_remotesession [queries]  (default 1000); --quick: 20 queries
+#include "bench/support/QuickMode.h"
 #include "remote/auth/VeskClientAuthenticator.h"
 #include "remote/client/RemoteConnectionToHost.h"
 #include "remote/client/RemotingClient.h"
@@ -60,7 +61,8 @@ int main(int argc, char** argv)
     qputenv("HOME", home.path().toUtf8());
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet);
-    const int queries = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 1000;
+    const QStringList given = bench::arguments(app.arguments().mid(1), {QStringLiteral("20")});
+    const int queries = std::max(1, given.value(0, QStringLiteral("1000")).toInt());
 
     testsupport::ProsodyServer server;
     if (!testsupport::ProsodyServer::isAvailable() || !server.start() || !server.addAccount("console", "pw-console")

@@ -13,9 +13,11 @@
 // Usage: bench_rfb [DATA_DIR] [PASSES] [RECORDING]; the recordings are made
 // into DATA_DIR (by default bench-data/rfb in the build folder) on the first
 // run; RECORDING times only those whose title holds it ("video", "1277x719").
+// --quick: one pass over the smallest recording ("video").
 
 #include "LibVncClientRun.h"
 #include "bench/support/Figures.h"
+#include "bench/support/QuickMode.h"
 #include "testsupport/RfbRecording.h"
 #include "viewer/rfb/RfbHandler.h"
 #include "viewer/rfb/RfbPixelBuffer.h"
@@ -519,9 +521,11 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet);
     // An empty folder argument (to give the passes) means the build's own.
-    const QString data = argc > 1 && argv[1][0] ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(RFB_BENCH_DATA);
-    const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const QStringList given =
+        bench::arguments(app.arguments().mid(1), {QString(), QStringLiteral("1"), QStringLiteral("video")});
+    const QString data = !given.value(0).isEmpty() ? given.value(0) : QStringLiteral(RFB_BENCH_DATA);
+    const int passes = given.size() > 1 ? std::max(1, given.at(1).toInt()) : 3;
+    const QString only = given.value(2);
     bool ok = true;
     std::map<std::string, double> worstRatio;
     for (const Source& source : kSources) {

@@ -17,6 +17,8 @@
 //   host's calls.
 // Each pair is taken turn about in the same run; medians of R runs.
 // Usage: bench_sysservices [--children N] [--runs R]   (defaults 5000, 15)
+//        bench_sysservices --quick: 20 children, one run, 2 and 5 calls on the road
+#include "bench/support/QuickMode.h"
 #include "remote/handler/DataMessages.h"
 #include "remote/proto/BodyCodec.h"
 #include "remote/services/PoolCall.h"
@@ -261,8 +263,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet);
-    int childCount = 5000;
-    int runs = 15;
+    int childCount = bench::quick() ? 20 : 5000;
+    int runs = bench::rounds(15);
+    const int roadLists = bench::quick() ? 2 : 20;
+    const int roadSnapshots = bench::quick() ? 5 : 200;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--children"))
             childCount = std::atoi(argv[i + 1]);
@@ -418,7 +422,7 @@ int main(int argc, char** argv)
             }
         };
         road.watchHost();
-        for (int run = 0; run < 20; ++run) {
+        for (int run = 0; run < roadLists; ++run) {
             consoleGap.resume();
             const double host = road.hostList(error, &entries);
             consoleGap.pause();
@@ -428,7 +432,7 @@ int main(int argc, char** argv)
             const double echo = road.echoList(error);
             sample(echo < 0 ? echo : bareMs + echo, baseLists);
         }
-        for (int run = 0; run < 200; ++run) {
+        for (int run = 0; run < roadSnapshots; ++run) {
             idleFor(110); // past the shortest interval between two processor readings
             consoleGap.resume();
             const double host = road.hostMetrics(error);
@@ -451,8 +455,10 @@ int main(int argc, char** argv)
             + QByteArray::number(percentile(hostLists, 0.99) / percentile(baseLists, 0.99), 'f', 2);
         const QByteArray metricsNote =
             "p99 x " + QByteArray::number(percentile(hostSnapshots, 0.99) / percentile(baseSnapshots, 0.99), 'f', 2);
-        row("20 proc-list (base: bare loop + FakeHost echo)", hostLists, baseLists, listNote.constData());
-        row("200 sysinfo-metrics (base: bare + FakeHost)", hostSnapshots, baseSnapshots, metricsNote.constData());
+        row(qPrintable(QStringLiteral("%1 proc-list (base: bare loop + FakeHost echo)").arg(roadLists)), hostLists,
+            baseLists, listNote.constData());
+        row(qPrintable(QStringLiteral("%1 sysinfo-metrics (base: bare + FakeHost)").arg(roadSnapshots)), hostSnapshots,
+            baseSnapshots, metricsNote.constData());
         std::printf("%-46s %10.1f ms\n", "longest gap of a 1 ms timer, host thread", hostGap);
         std::printf("%-46s %10.1f ms\n", "  console thread, during the host's calls", consoleGap.longest());
     }

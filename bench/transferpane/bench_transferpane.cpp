@@ -11,7 +11,9 @@
 // checked with amongUnfinished first, for growing N: it stays flat when the
 // check is constant time.
 // Usage: bench_transferpane [--rows N] [--changed K] [--rounds R] [--runs N]
+//        bench_transferpane --quick: 1,000 rows, one run, queuing 1,250 items
 #include "bench/support/Figures.h"
+#include "bench/support/QuickMode.h"
 #include "remote/filesys/LocalFileSysProvider.h"
 #include "transfer/controller/TransferManagerController.h"
 
@@ -96,10 +98,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler(quiet);
-    int rows = 10000;
+    int rows = bench::quick() ? 1000 : 10000;
     int changed = 100;
-    int rounds = 5;
-    int runs = 12;
+    int rounds = bench::rounds(5);
+    int runs = bench::rounds(12);
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == "--rows")
@@ -194,7 +196,10 @@ int main(int argc, char** argv)
     // all in one call; both should cost the same per item at any size.
     std::printf("\nqueuing N items in one call, then checking N items with amongUnfinished\n");
     std::printf("%10s %16s %16s\n", "items", "us/item queued", "us/item checked");
+    bool allFound = true;
     for (const int count : {1250, 2500, 5000, 10000}) {
+        if (bench::quick() && count > 1250)
+            break;
         Host other;
         auto queue = controller(&other);
         const auto list = items(count, 0);
@@ -208,6 +213,7 @@ int main(int argc, char** argv)
             found += queue->amongUnfinished(item.type, item.sourcePath, item.destinationPath) ? 1 : 0;
         const double checked = clock.nsecsElapsed() / 1e3 / count;
         std::printf("%10d %16.2f %16.3f%s\n", count, queued, checked, found == count ? "" : " (missed some!)");
+        allFound = allFound && found == count;
     }
-    return 0;
+    return allFound ? 0 : 1;
 }

@@ -5,7 +5,9 @@
 // on the GUI thread while the package is hashed.
 //
 //   bench_updater [megabytes=100] [runs=5]
+//   bench_updater --quick: one run of 1 MB
 
+#include "bench/support/QuickMode.h"
 #include "console/updater/FileChecksum.h"
 #include "console/updater/HttpDownloader.h"
 #include "testsupport/HttpTestServer.h"
@@ -114,9 +116,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet);
-    const QStringList args = app.arguments();
-    const int megabytes = args.value(1, QStringLiteral("100")).toInt();
-    const int runs = std::max(1, args.value(2, QStringLiteral("5")).toInt());
+    const QStringList args = bench::arguments(app.arguments().mid(1), {QStringLiteral("1"), QStringLiteral("1")});
+    const int megabytes = args.value(0, QStringLiteral("100")).toInt();
+    const int runs = std::max(1, args.value(1, QStringLiteral("5")).toInt());
 
     if (!testsupport::TestCertificates::trustByDefault()) {
         fprintf(stderr, "no test certificates: %s\n", qPrintable(testsupport::TestCertificates::instance().error));

@@ -6,11 +6,13 @@
 // every 100 ms, and for both viewers how long a change takes from the server
 // to the painted picture (each viewer notes its pictures, PaintStamps.h).
 // Usage: bench_viewerstatic [SECONDS] [ROUNDS]   (under xvfb-run for xcb)
+//        bench_viewerstatic --quick: one round of one second
 
 #include "LibVncViewer.h"
 #include "PaintStamps.h"
 #include "StillServer.h"
 #include "bench/support/Figures.h"
+#include "bench/support/QuickMode.h"
 #include "jobs/link/LumovLink.h"
 #include "testsupport/IsolatedEnvironment.h"
 #include "testsupport/ViewerTraffic.h"
@@ -98,7 +100,8 @@ struct Round {
 };
 
 // Runs a viewer process and measures it over `seconds`, after it has shown
-// the first picture (a settling time of 4 s).
+// the first picture (its first line; a busy machine may take a while) and
+// settled for 4 s more.
 Round measure(const QString& mode, int port, int seconds)
 {
     Round round;
@@ -107,6 +110,10 @@ Round measure(const QString& mode, int port, int seconds)
     viewer.start(QCoreApplication::applicationFilePath(), {mode, QString::number(port)});
     if (!viewer.waitForStarted())
         return round;
+    QElapsedTimer starting;
+    starting.start();
+    while (!viewer.canReadLine() && viewer.state() == QProcess::Running && starting.elapsed() < 60000)
+        viewer.waitForReadyRead(1000);
     readFor(viewer, 4);
     const qint64 pid = viewer.processId();
     const double before = cpuSeconds(pid);
@@ -161,13 +168,16 @@ void printRow(const char* title, const char* unit, const std::vector<double>& ou
     std::fflush(stdout);
 }
 
-void compare(const char* title, bool moving, int seconds, int rounds)
+// False when a viewer did not run or painted nothing.
+bool compare(const char* title, bool moving, int seconds, int rounds)
 {
+    bool ran = true;
     StillServer server(moving);
     std::vector<double> ours, peer, oursDelay, peerDelay, oursLate, peerLate;
     for (int round = 0; round < rounds; ++round) {
         const Round o = measure(QStringLiteral("--ours"), server.port(), seconds);
         const Round p = measure(QStringLiteral("--peer"), server.port(), seconds);
+        ran = ran && o.share >= 0 && p.share >= 0 && !o.paints.empty() && !p.paints.empty();
         ours.push_back(o.share);
         peer.push_back(p.share);
         if (!moving)
@@ -180,10 +190,11 @@ void compare(const char* title, bool moving, int seconds, int rounds)
         peerLate.push_back(percentile(pd, 0.95));
     }
     printRow(title, "% ", ours, peer, 0.01);
-    if (!moving)
-        return;
-    printRow("  change to picture, median", "ms", oursDelay, peerDelay, 0.01);
-    printRow("  change to picture, 95th percentile", "ms", oursLate, peerLate, 0.01);
+    if (moving) {
+        printRow("  change to picture, median", "ms", oursDelay, peerDelay, 0.01);
+        printRow("  change to picture, 95th percentile", "ms", oursLate, peerLate, 0.01);
+    }
+    return ran;
 }
 
 } // namespace
@@ -195,11 +206,14 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "--peer") == 0)
         return runLibVncViewer(argc, argv, std::atoi(argv[2]));
     QCoreApplication app(argc, argv);
-    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const QStringList given = bench::arguments(app.arguments().mid(1), {QStringLiteral("1"), QStringLiteral("1")});
+    const int seconds = std::max(1, given.value(0, QStringLiteral("30")).toInt());
+    const int rounds = std::max(1, given.value(1, QStringLiteral("3")).toInt());
     std::printf("share of one core over %d s, median of %d rounds [min-max]; the viewer window at its own size\n",
                 seconds, rounds);
-    compare("static 1920x1080 screen", false, seconds, rounds);
-    compare("terminal corner moving (10/s)", true, seconds, rounds);
-    return 0;
+    const bool still = compare("static 1920x1080 screen", false, seconds, rounds);
+    const bool moving = compare("terminal corner moving (10/s)", true, seconds, rounds);
+    if (!still || !moving)
+        std::fprintf(stderr, "a viewer did not run or painted nothing\n");
+    return still && moving ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 // Refresh of the screen widget after the whole screen changed (rebuild,
 // convert/scale, paint) at 1080p and 2160p in fit-origin and fit-scale, then
 // the frames the viewer window paints per second while framebuffer updates
-// arrive every 10 ms.
+// arrive every 10 ms. --quick: 1080p, each case once, frames for a second.
+#include "bench/support/GoogleQuick.h"
 #include "jobs/link/LumovLink.h"
 #include "viewer/rfb/RfbEncodings.h"
 #include "viewer/rfb/RfbHandler.h"
@@ -149,11 +150,17 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::GoogleArguments arguments(argc, argv, "/1920/");
+    benchmark::Initialize(arguments.count(), arguments.words());
+    bench::CheckedReporter reporter;
+    if (!bench::runCases(reporter))
+        return 1;
     for (const auto& run : {std::make_tuple(1920, 1080, false), std::make_tuple(1920, 1080, true),
                             std::make_tuple(3840, 2160, false), std::make_tuple(3840, 2160, true)}) {
-        const double fps = framesPerSecond(std::get<0>(run), std::get<1>(run), std::get<2>(run), 3);
+        if (bench::quick() && std::get<0>(run) != 1920)
+            continue;
+        const double fps =
+            framesPerSecond(std::get<0>(run), std::get<1>(run), std::get<2>(run), bench::quick() ? 1 : 3);
         std::printf("frames painted per second, updates every 10 ms, %dx%d %s: %.1f\n", std::get<0>(run),
                     std::get<1>(run), std::get<2>(run) ? "fit-scale" : "fit-origin", fps);
     }

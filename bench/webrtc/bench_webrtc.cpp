@@ -2,9 +2,10 @@
 // driver reading a local TCP server into the channel, the viewer-role driver
 // handing the bytes on as RFB data, both over the real plug-in) under
 // protocol 0 and 1, side by side with bare webrtcbin moving the same bytes.
-// Usage: bench_webrtc [MiB]   (default 64)
+// Usage: bench_webrtc [MiB]   (default 64); --quick: 1 MiB, one round
 
 #include "BareWebRtcBin.h"
+#include "bench/support/QuickMode.h"
 #include "viewer/tests/DriverPair.h"
 
 #include <QCoreApplication>
@@ -69,12 +70,13 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
     qRegisterMetaType<RtcIq>("RtcIq");
-    const qint64 mib = argc > 1 ? QByteArray(argv[1]).toLongLong() : 64;
+    const QStringList given = bench::arguments(app.arguments().mid(1), {QStringLiteral("1")});
+    const qint64 mib = given.value(0, QStringLiteral("64")).toLongLong();
     const qint64 total = mib << 20;
 
     // Two alternating rounds; the better figure of each counts.
     double bare = 0, raw = 0, packets = 0;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < bench::rounds(2); ++round) {
         bare = qMax(bare, bareWebRtcBinThroughput(uint64_t(total)));
         raw = qMax(raw, viewerPathThroughput(ProtocolVersion::Raw, total));
         packets = qMax(packets, viewerPathThroughput(ProtocolVersion::Packets, total));

@@ -22,22 +22,6 @@ bool readSecret(const QString& path, QString& secret, QString& error)
     return true;
 }
 
-// A VNC password file, as vncpasswd -f writes it.
-bool readVncPassword(const QString& path, QByteArray& password, QString& error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    password = vnc::passwordFromFileBytes(file.read(vnc::PASSWORD_SIZE));
-    if (password.isEmpty()) {
-        error = QStringLiteral("%1 is not a VNC password file").arg(path);
-        return false;
-    }
-    return true;
-}
-
 bool readNumber(const QString& text, int minimum, int& number)
 {
     bool ok = false;
@@ -156,7 +140,7 @@ bool HostPeerOptions::parse(const QStringList& arguments, HostPeerOptions& optio
         error = QStringLiteral("--screen-relay-only and --screen-password-file need --screen");
         return false;
     }
-    if (parser.isSet(screenPassword) && !readVncPassword(parser.value(screenPassword), options.screenPassword, error))
+    if (parser.isSet(screenPassword) && !vnc::readPasswordFile(parser.value(screenPassword), options.screenPassword, error))
         return false;
     return true;
 }

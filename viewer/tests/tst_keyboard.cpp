@@ -191,6 +191,11 @@ private slots:
             << Steps {{down, Qt::Key_Shift, shift, {}}, {down, Qt::Key_A, shift, "A"}, {up, Qt::Key_Shift, none, {}},
                       {up, Qt::Key_A, none, "a"}}
             << QList<SentKey> {{true, 0xFFE1}, {true, 0x41}, {false, 0xFFE1}, {false, 0x41}};
+        // xdotool binds a spare key for a character and takes it away
+        // before the release is read.
+        QTest::newRow("a release of a key that lost its symbol goes as its press")
+            << Steps {{down, Qt::Key_Adiaeresis, none, QStringLiteral("\u00C4"), 8, 0xC4}, {up, 0, none, {}, 8, 0}}
+            << QList<SentKey> {{true, 0xC4}, {false, 0xC4}};
         QTest::newRow("a release without its press sends nothing")
             << Steps {{up, Qt::Key_E, none, "e"}, {up, Qt::Key_Shift, none, {}}} << QList<SentKey> {};
         QTest::newRow("a commit types each character")

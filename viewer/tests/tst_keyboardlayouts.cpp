@@ -4,6 +4,7 @@
 // their down flags, in order.
 #include "jobs/link/LumovLink.h"
 #include "testsupport/TestMain.h"
+#include "testsupport/XDesktop.h"
 #include "viewer/rfb/RfbHandler.h"
 #include "viewer/tests/KeyEventSink.h"
 #include "viewer/tests/LoopbackServices.h"
@@ -28,6 +29,14 @@ constexpr int kEndKeyCode = 75;
 constexpr quint32 kEndKeysym = 0xFFC6;
 // A step of the key script that takes the focus from the viewer.
 const QString kBlur = QStringLiteral("blur");
+// A step that waits until the viewer sent every key pressed before it: it
+// presses F10 and waits for its release at the peer.
+const QString kSync = QStringLiteral("sync");
+constexpr int kSyncKeyCode = 76;
+constexpr quint32 kSyncKeysym = 0xFFC7;
+// "bind=8:c4,c4" gives the key of hardware code 8 these keysyms (hex, one a
+// level); "bind=8:" takes its symbols away again.
+const QString kBind = QStringLiteral("bind=");
 
 // "+ffe1 +41 -41 -ffe1": keysyms in hex, pressed (+) or released (-).
 QList<SentKey> keys(const QString& script)
@@ -79,9 +88,24 @@ private:
                && QTest::qWaitFor([this] { return screen()->hasFocus(); }, 5000);
     }
 
+    // Takes the peer's key events into `received` until the release of
+    // `keysym` is among them; false when it did not come.
+    bool awaitRelease(quint32 keysym, QList<SentKey>& received)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                for (const PeerEvent& event : mPeer->take())
+                    if (event.kind == 1)
+                        received.append({event.a != 0, quint32(event.b)});
+                return received.contains(SentKey {false, keysym});
+            },
+            15000);
+    }
+
     // Presses the keys of the script ("keydown 50 key 38 blur keyup 50 ..."),
     // then the end key; `received` are the keys the peer got before the end
-    // key. False when a tool failed or the end key did not arrive.
+    // key, without the sync key's. False when a tool failed or the end key
+    // did not arrive.
     bool type(const QString& script, QList<SentKey>& received)
     {
         mPeer->take();
@@ -92,26 +116,32 @@ private:
             return ok;
         };
         for (const QString& word : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (word != kBlur) {
+            if (word == kBlur) {
+                if (!press())
+                    return false;
+                mElsewhere->activateWindow();
+                if (!QTest::qWaitForWindowActive(mElsewhere.get(), 10000))
+                    return false;
+            } else if (word == kSync) {
+                if (!press() || !run(QStringLiteral("xdotool"), {"key", QString::number(kSyncKeyCode)})
+                    || !awaitRelease(kSyncKeysym, received))
+                    return false;
+            } else if (word.startsWith(kBind)) {
+                const QString binding = word.mid(kBind.size());
+                QVector<quint32> levels;
+                for (const QString& keysym : binding.section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                    levels.append(keysym.toUInt(nullptr, 16));
+                if (!press() || !testsupport::bindKey(binding.section(QLatin1Char(':'), 0, 0).toInt(), levels))
+                    return false;
+            } else {
                 part << word;
-                continue;
             }
-            if (!press())
-                return false;
-            mElsewhere->activateWindow();
-            if (!QTest::qWaitForWindowActive(mElsewhere.get(), 10000))
-                return false;
         }
         if (!press() || !focusViewer() || !run(QStringLiteral("xdotool"), {"key", QString::number(kEndKeyCode)}))
             return false;
-        const bool ended = QTest::qWaitFor(
-            [&] {
-                for (const PeerEvent& event : mPeer->take())
-                    if (event.kind == 1)
-                        received.append({event.a != 0, quint32(event.b)});
-                return received.contains(SentKey {false, kEndKeysym});
-            },
-            15000);
+        const bool ended = awaitRelease(kEndKeysym, received);
+        received.removeAll(SentKey {true, kSyncKeysym});
+        received.removeAll(SentKey {false, kSyncKeysym});
         const int end = received.indexOf(SentKey {true, kEndKeysym});
         received = received.mid(0, end);
         return ended && end >= 0;
@@ -212,6 +242,22 @@ private slots:
         row("us intl dead acute and space", "us", "intl", true, "key 48 key 65", "+27 -27");
         row("us intl dead acute and space, as keys", "us", "intl", false, "key 48 key 65", "+27 -27");
         row("us intl AltGr+q", "us", "intl", true, "keydown 108 key 24 keyup 108", "+fe03 +e4 -e4 -fe03");
+
+        // Capitals that no key of the layout has. A key of the capital alone,
+        // as xdotool's type binds one, types its lower case: X reads a single
+        // keysym as a letter's lower and upper case. On both levels it types
+        // the capital without Shift. The sync lets the viewer read the key
+        // before its binding goes; xdotool reads "8" as the digit's key, "08"
+        // as hardware code 8, which no key of the layouts has.
+        row("us key of a capital alone", "us", "", true, "bind=8:c4 key 08 sync bind=8:", "+e4 -e4");
+        row("us key of a capital on both levels", "us", "", true, "bind=8:c4,c4 key 08 sync bind=8:", "+c4 -c4");
+        row("us key of a capital on both levels, as keys", "us", "", false, "bind=8:c9,c9 key 08 sync bind=8:",
+            "+c9 -c9");
+        // xdotool takes the binding away before the release is read.
+        row("us key whose symbol went while it was held", "us", "", true,
+            "bind=8:c4,c4 keydown 08 sync bind=8: keyup 08", "+c4 -c4");
+        row("de Shift and the umlaut keys", "de", "", true, "keydown 50 key 47 key 48 key 34 keyup 50",
+            "+ffe1 +d6 -d6 +c4 -c4 +dc -dc -ffe1");
     }
     void layouts()
     {
