@@ -110,7 +110,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf(UPPER_TOKEN), XmppStatusAvailable, WAIT_MS);
         QCOMPARE(controller().devicesModel().getDeviceInfo(UPPER_TOKEN)->status, DeviceInfoStatus::Ready);
         const QString jid = m_server.jid(UPPER_TOKEN + "." + COMPANY);
-        QCOMPARE(controller().xmppClient()->getDevicePresense(UPPER_TOKEN).agentResource, QStringLiteral("windows"));
+        QCOMPARE(controller().xmppClient()->getDevicePresense(UPPER_TOKEN).agentResources, QStringList{QStringLiteral("windows")});
         QadXmppClientObserver* observer = controller().xmppClient()->getObserverByKey(COMPANY);
         QVERIFY(observer);
         QTRY_VERIFY_WITH_TIMEOUT(observer->observableState(jid) && observer->observableState(jid)->checked, WAIT_MS);

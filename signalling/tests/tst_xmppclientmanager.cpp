@@ -129,7 +129,7 @@ private slots:
         const QString portalJid = QStringLiteral("ABC9.acme@") + m_server.domain().toUpper();
         startObserving(manager, {device("ABC9", portalJid), device("t1", m_server.jid("dev1.acme"))}, {"acme"});
         QVERIFY(waitFor([&] { return manager.getDevicePresense("ABC9").clientTypes == 1; }));
-        QCOMPARE(manager.getDevicePresense("ABC9").agentResource, QStringLiteral("windows"));
+        QCOMPARE(manager.getDevicePresense("ABC9").agentResources, QStringList{QStringLiteral("windows")});
         QCOMPARE(changes.last().at(0).toString(), m_server.jid("abc9.acme"));
         QCOMPARE(manager.tokensOf(changes.last().at(0).toString()), QStringList{"ABC9"});
         QCOMPARE(manager.tokensOf(portalJid + "/windows"), QStringList{"ABC9"});
