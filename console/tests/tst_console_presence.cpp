@@ -3,7 +3,8 @@
 // within about the one-second batch, whatever letter case the portal spells
 // its address in, the QML side hears that the company's connection is up,
 // portal events count only from the service address, and the observers
-// come back by themselves after the server went away.
+// come back by themselves after the server went away, a retry leaving those
+// still connected alone.
 
 #include "ConsoleTestSupport.h"
 #include "DeviceListTestSupport.h"
@@ -15,6 +16,9 @@
 #include "testsupport/LogCapture.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/ScriptedDevicePeer.h"
+
+#include <QXmppClient.h>
+#include <QXmppUtils.h>
 
 using namespace devicelisttest;
 using consoletest::WAIT_MS;
@@ -106,7 +110,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf(UPPER_TOKEN), XmppStatusAvailable, WAIT_MS);
         QCOMPARE(controller().devicesModel().getDeviceInfo(UPPER_TOKEN)->status, DeviceInfoStatus::Ready);
         const QString jid = m_server.jid(UPPER_TOKEN + "." + COMPANY);
-        QCOMPARE(controller().xmppClient()->getDevicePresense(UPPER_TOKEN).agentResource, QStringLiteral("windows"));
+        QCOMPARE(controller().xmppClient()->getDevicePresense(UPPER_TOKEN).agentResources, QStringList{QStringLiteral("windows")});
         QadXmppClientObserver* observer = controller().xmppClient()->getObserverByKey(COMPANY);
         QVERIFY(observer);
         QTRY_VERIFY_WITH_TIMEOUT(observer->observableState(jid) && observer->observableState(jid)->checked, WAIT_MS);
@@ -162,6 +166,52 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(made.count(), 1, WAIT_MS);
         QCOMPARE(made.names(), QStringList{"eventDevicesChanges"});
         QCOMPARE(made.argument(0), QJsonDocument::fromJson(event.toUtf8()).object());
+    }
+
+    // The base company's observer is thrown off (another sign-in took its
+    // place): the retry brings it back and leaves the signed-in company's
+    // observer, which stayed connected, alone; its devices never flicker
+    // off line and the header never says Offline.
+    void retryLeavesTheConnectedObserversAlone()
+    {
+        for (const QString& token : {"mac1", "win1"})
+            QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf(token), XmppStatusAvailable, WAIT_MS);
+        XmppClientManager* manager = controller().xmppClient().get();
+        QadXmppClientObserver* company = manager->getObserverByKey(COMPANY);
+        QadXmppClientObserver* base = manager->getObserverByKey(BASE_COMPANY);
+        QVERIFY(company && company->isConnected() && base && base->isConnected());
+        QSignalSpy dropped(manager, &XmppClientManager::xmppDisconnected);
+        QSignalSpy presences(manager, &XmppClientManager::devicePresencesInfoChanged);
+        m_xmppStatus->clear();
+
+        // The server keeps the newer of two sessions of one resource.
+        QXmppClient usurper;
+        usurper.connectToServer(m_server.clientConfiguration(
+            observerUser(BASE_COMPANY), OBSERVER_PASSWORD,
+            "hux-" + settings::Configuration::instance()->getXmppResource()));
+        QTRY_VERIFY_WITH_TIMEOUT(usurper.isConnected() && !base->isConnected(), WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(controller().observerRetry().isPending(), WAIT_MS);
+        QSignalSpy usurperGone(&usurper, &QXmppClient::disconnected);
+        usurper.disconnectFromServer();
+        QVERIFY(usurperGone.count() > 0 || usurperGone.wait(WAIT_MS));
+
+        // What the retry's timer does when it is due.
+        controller().restartDroppedObservers();
+        QTRY_VERIFY_WITH_TIMEOUT(base->isConnected(), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(xmppStatusOf("win1"), XmppStatusAvailable, WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller().observerRetry().isPending(), WAIT_MS);
+
+        QVERIFY(company->isConnected());
+        for (const QList<QVariant>& notice : qAsConst(dropped))
+            QVERIFY2(notice.at(0).value<QadXmppClientPointInfo>().company != COMPANY, "the company's observer stopped");
+        const QString mac = QXmppUtils::jidToBareJid(m_mac->jid()).toLower();
+        for (const QList<QVariant>& notice : qAsConst(presences)) {
+            const auto info = notice.at(1).value<QadDevicePresencesInfo>();
+            QVERIFY2(info.bareJid.toLower() != mac || info.clientTypes != 0, "mac1 went off line");
+        }
+        for (const QList<QVariant>& status : qAsConst(*m_xmppStatus))
+            QVERIFY2(status.at(0).toInt() != 0, "the header said Offline");
+        QCOMPARE(xmppStatusOf("mac1"), XmppStatusAvailable);
     }
 
     // The server goes away: the header says Offline and the rows lose their

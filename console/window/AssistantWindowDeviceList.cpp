@@ -104,7 +104,9 @@ void AssistantWindow::restartDroppedObservers()
     if (!m_xmppClientManager->isObserverving())
         return;
     const settings::ProxySettings proxy = storedProxy();
-    m_xmppClientManager->reconnectObserving(proxy.networkProxy(), proxy.directFallback, observerXmppOptions(), 0);
+    // Only those that dropped: stopping the others would take their devices
+    // off line at every attempt.
+    m_xmppClientManager->restartDroppedObservers(proxy.networkProxy(), proxy.directFallback, observerXmppOptions());
 }
 
 void AssistantWindow::reconnectObserversLater(const QNetworkProxy& proxy, bool directFallback,

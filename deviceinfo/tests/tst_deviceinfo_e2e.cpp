@@ -267,7 +267,7 @@ private slots:
             Device& device = m_devices[std::size_t(i)];
             device.agent->sendRaw("<presence to=\"" + m_server.jid("observer.acme").toUtf8() + "/console\"/>");
             QVERIFY(QTest::qWaitFor(
-                [&] { return m_host->xmpp->getDevicePresense(device.token).agentResource == "windows"; }, kWaitMs));
+                [&] { return m_host->xmpp->getDevicePresense(device.token).agentResources.contains("windows"); }, kWaitMs));
             DeviceInfo info;
             info.id = 41 + i;
             info.name = "WS-" + QString::number(11 * (i + 1));

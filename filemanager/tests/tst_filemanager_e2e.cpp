@@ -193,7 +193,7 @@ class TestFileManagerEndToEnd : public QObject
         info.machineName = kMachine;
         m_deviceInfo->setSystemInfo(info);
         m_agent->sendRaw("<presence to=\"" + m_server.jid("observer.acme").toUtf8() + "/console\"/>");
-        return QTest::qWaitFor([&] { return m_xmpp->getDevicePresense(kDevice).agentResource == "windows"; }, kWaitMs);
+        return QTest::qWaitFor([&] { return m_xmpp->getDevicePresense(kDevice).agentResources.contains("windows"); }, kWaitMs);
     }
 
 private slots:

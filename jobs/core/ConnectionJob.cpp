@@ -2,6 +2,7 @@
 
 #include "foundation/common/BareJid.h"
 #include "foundation/common/Identifiers.h"
+#include "jobs/core/AgentAddress.h"
 #include "jobs/host/JobHost.h"
 #include "remote/proto/SessionErrors.h"
 #include "signalling/manager/XmppClientManager.h"
@@ -231,15 +232,20 @@ void ConnectionJob::watchDevicePresence()
         return;
     m_presenceWatch = connect(xmpp.get(), &XmppClientManager::devicePresencesInfoChanged, this,
                               [this](const QString& bareJid, const QadDevicePresencesInfo& info) {
-                                  onDevicePresence(bareJid, info.agentResource);
+                                  onDevicePresence(bareJid, info.agentResources);
                               });
 }
 
-void ConnectionJob::onDevicePresence(const QString& bareJid, const QString& agentResource)
+void ConnectionJob::onDevicePresence(const QString& bareJid, const QStringList& agentResources)
 {
-    if (hasEnded() || !m_host || !common::sameBareJid(bareJid, m_host->deviceInfo(m_deviceToken).jid))
+    if (hasEnded() || !m_host)
         return;
-    m_deviceOffline = agentResource.isEmpty();
+    const DeviceInfo device = m_host->deviceInfo(m_deviceToken);
+    if (!common::sameBareJid(bareJid, device.jid))
+        return;
+    // Only the agent serves the session: another resource of the device
+    // coming first (a Mac's screen) is not the device back on line.
+    m_deviceOffline = !jobs::isAgentOnline(device, agentResources);
     if (!m_deviceOffline) {
         if (m_waitingForDevice)
             scheduleRestart(m_restartError);

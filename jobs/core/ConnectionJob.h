@@ -9,6 +9,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -177,7 +178,7 @@ private:
     // off line ends the session at once (its keep-alive would notice only
     // much later), and its return runs the restart that waits for it.
     void watchDevicePresence();
-    void onDevicePresence(const QString& bareJid, const QString& agentResource);
+    void onDevicePresence(const QString& bareJid, const QStringList& agentResources);
 
     jobs::JobHost* m_host = nullptr;
     quint64 m_id = 0;

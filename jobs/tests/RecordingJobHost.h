@@ -94,13 +94,14 @@ public:
         printed.append({format, printer, jobName, filePath, deleteFile});
     }
 
-    void addDevice(const QString& token, qint32 id, const QString& name, const QString& jid)
+    void addDevice(const QString& token, qint32 id, const QString& name, const QString& jid, int osType = 0)
     {
         DeviceInfo device;
         device.id = id;
         device.name = name;
         device.mdmToken = token;
         device.jid = jid;
+        device.osType = osType;
         devices.insert(token, device);
     }
 

@@ -119,7 +119,7 @@ bool TakeoverWorld::start(QString* error)
     device->sendDirectedPresence(consoleJid(), true);
     agent->sendRaw("<presence to=\"" + consoleJid().toUtf8() + "\"/>");
     const auto seen = [this](const QString& token) {
-        return xmpp->getDevicePresense(token).agentResource == QLatin1String("windows");
+        return xmpp->getDevicePresense(token).agentResources.contains(QLatin1String("windows"));
     };
     if (!QTest::qWaitFor([&] { return seen(kPc7) && seen(kPc8); }, kWorldWaitMs))
         return fail(QStringLiteral("the observer saw no presence of the devices"));

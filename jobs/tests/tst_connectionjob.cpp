@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(job->state(), ConnectionJob::LINKED);
 
         QadDevicePresencesInfo back = QadDevicePresencesInfo::offline(jid.toLower());
-        back.agentResource = QStringLiteral("windows");
+        back.agentResources = QStringList{QStringLiteral("windows")};
         emit host.xmpp->devicePresencesInfoChanged(jid.toLower(), back);
         QTRY_COMPARE(job->restarts, 1);
         QVERIFY(!job->isWaitingForDevice());

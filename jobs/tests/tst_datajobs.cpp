@@ -11,12 +11,15 @@
 #include "remote/client/RemoteConnectionToHost.h"
 #include "remote/helper/Configurator.h"
 #include "remote/proto/RemoteConfig.h"
+#include "remote/signaling/XmppIqRequest.h"
+#include "signalling/jid/XmppClientTypes.h"
 #include "signalling/manager/XmppClientManager.h"
 #include "testsupport/FakeAgent.h"
 #include "testsupport/FakeHost.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using jobstest::RecordingJobHost;
@@ -37,6 +40,10 @@ const QString kUnenrolled =
 const QByteArray kInfoOnly =
     QByteArrayLiteral("<content name=\"remote-info\"><description xmlns=\"scheme\"><list/></description></content>");
 constexpr int kWaitMs = 15000;
+// What a resource that does not speak the remote-session protocol answers.
+const QByteArray kBareRefusal = QByteArrayLiteral(
+    "<iq type=\"error\" id=\"%ID%\" to=\"%TO%\"><error type=\"cancel\"><feature-not-implemented "
+    "xmlns=\"urn:ietf:params:xml:ns:xmpp-stanzas\"/></error></iq>");
 
 } // namespace
 
@@ -106,8 +113,35 @@ class TestDataJobs : public QObject
     // The agent shows itself to the observer.
     bool announceAgent()
     {
-        m_agent->sendRaw("<presence to=\"" + m_server.jid("observer.acme").toUtf8() + "/console\"/>");
-        return QTest::qWaitFor([&] { return m_xmpp->getDevicePresense(kDevice).agentResource == "windows"; }, kWaitMs);
+        return showTo(*m_agent, kDevice, "windows");
+    }
+
+    // A resource of a device shows itself to the observer, which then knows
+    // it on line.
+    bool showTo(FakeAgent& peer, const QString& token, const QString& resource)
+    {
+        peer.sendRaw("<presence to=\"" + m_server.jid("observer.acme").toUtf8() + "/console\"/>");
+        return QTest::qWaitFor([&] { return m_xmpp->getDevicePresense(token).agentResources.contains(resource); },
+                               kWaitMs);
+    }
+
+    // The observer watches one more device of the company.
+    void watch(const QString& token, const QString& user)
+    {
+        XmppClientManager::DeviceAddress address;
+        address.token = token;
+        address.jid = m_server.jid(user);
+        m_xmpp->changeObservingList(std::make_shared<QList<XmppClientManager::DeviceAddress>>(QList{address}));
+    }
+
+    static QList<FakeAgent::Request> initiatesOf(const FakeAgent& peer)
+    {
+        QList<FakeAgent::Request> found;
+        for (const auto& request : peer.requests()) {
+            if (request.action == QLatin1String("session-initiate"))
+                found.append(request);
+        }
+        return found;
     }
 
 private slots:
@@ -119,6 +153,8 @@ private slots:
         QVERIFY(m_server.addAccount("observer.acme", kPassword));
         QVERIFY(m_server.addAccount("dev1.acme", kPassword));
         QVERIFY(m_server.addAccount("abc9.acme", kPassword));
+        QVERIFY(m_server.addAccount("mac1.acme", kPassword));
+        QVERIFY(m_server.addAccount("pc2.acme", kPassword));
 
         m_xmpp = std::make_shared<XmppClientManager>();
         QadXmppClientObserver::SyncTimings timings;
@@ -222,8 +258,7 @@ private slots:
         address.token = token;
         address.jid = listed;
         m_xmpp->changeObservingList(std::make_shared<QList<XmppClientManager::DeviceAddress>>(QList{address}));
-        agent.sendRaw("<presence to=\"" + m_server.jid("observer.acme").toUtf8() + "/console\"/>");
-        QVERIFY(QTest::qWaitFor([&] { return m_xmpp->getDevicePresense(token).agentResource == "windows"; }, kWaitMs));
+        QVERIFY(showTo(agent, token, "windows"));
         m_host->addDevice(token, 49, "ABC9", listed);
 
         m_assistant->connectRemoteControl(token, RemoteToolType::RemoteFile, TakeoverType::Default);
@@ -233,6 +268,81 @@ private slots:
         QVERIFY(std::any_of(agent.requests().cbegin(), agent.requests().cend(), [](const FakeAgent::Request& request) {
             return request.action == QLatin1String("session-initiate");
         }));
+        QVERIFY(m_host->errors.isEmpty());
+        m_assistant->shutdown();
+    }
+
+    // A device's resource that does not serve the session refuses it with a
+    // bare error: the job ends at once with the peer's refusal instead of
+    // waiting out the request's 30 s.
+    void refusedSessionEndsTheJobAtOnce()
+    {
+        const QString token = QStringLiteral("tok-pc2");
+        FakeAgent refusing;
+        QVERIFY(refusing.connectTo(m_server, "pc2.acme", kPassword, kWaitMs, "windows"));
+        refusing.setAnswer(QString(), FakeAgent::Answer::Raw);
+        refusing.setRawReply(kBareRefusal);
+        watch(token, "pc2.acme");
+        QVERIFY(showTo(refusing, token, "windows"));
+        m_host->addDevice(token, 43, "pc2", m_server.jid("pc2.acme"), 3);
+
+        QElapsedTimer started;
+        started.start();
+        m_assistant->connectRemoteControl(token, RemoteToolType::RemoteFile, TakeoverType::Default);
+        const auto job = onlyJob<RemoteFileJob>();
+        QVERIFY(job);
+        QTRY_COMPARE_WITH_TIMEOUT(job->state(), ConnectionJob::FINISHED, kWaitMs);
+        QVERIFY2(started.elapsed() < remote::signaling::XmppIqRequest::kDefaultTimeoutMs,
+                 qPrintable(QString::number(started.elapsed())));
+        QCOMPARE(job->error(), ConnectionJob::SESSION_FAILED);
+        QCOMPARE(m_host->errors,
+                 QStringList{"File transfer failed to start. The session failed (INCOMPATIBLE_PROTOCOL)."});
+        QCOMPARE(initiatesOf(refusing).size(), 1);
+        QCOMPARE(m_host->fileManagersMade, 0);
+    }
+
+    // The demo's Mac: its screen ("windows") comes on line before its agent
+    // ("osx-client"). The file job, waiting for the device to come back,
+    // goes to the agent, which serves data sessions, never to the screen.
+    void macDeviceIsReachedAtItsAgentNotItsScreen()
+    {
+        const QString token = QStringLiteral("tok-mac");
+        const QString agentAddress = m_server.jid("mac1.acme") + QStringLiteral("/osx-client");
+        FakeAgent agent;
+        QVERIFY(agent.connectTo(m_server, "mac1.acme", kPassword, kWaitMs, "osx-client"));
+        FakeHost fakeHost(agent);
+        watch(token, "mac1.acme");
+        QVERIFY(showTo(agent, token, "osx-client"));
+        m_host->addDevice(token, 44, "mac1", m_server.jid("mac1.acme"), AgentOsMac);
+
+        m_assistant->connectRemoteControl(token, RemoteToolType::RemoteFile, TakeoverType::Default);
+        const auto job = onlyJob<RemoteFileJob>();
+        QVERIFY(job);
+        QTRY_COMPARE_WITH_TIMEOUT(job->progress(), ConnectionJob::PROGRESS_CONNECTED, kWaitMs);
+        QCOMPARE(initiatesOf(agent).size(), 1);
+        QCOMPARE(initiatesOf(agent).first().to, agentAddress);
+
+        // The device goes away; the job waits for it.
+        agent.disconnectFromServer();
+        QTRY_VERIFY_WITH_TIMEOUT(job->isWaitingForDevice(), kWaitMs);
+
+        // Its screen comes back first: that is no agent of this device.
+        FakeAgent screen;
+        QVERIFY(screen.connectTo(m_server, "mac1.acme", kPassword, kWaitMs, "windows"));
+        screen.setAnswer(QString(), FakeAgent::Answer::Raw);
+        screen.setRawReply(kBareRefusal);
+        QVERIFY(showTo(screen, token, "windows"));
+        QCoreApplication::processEvents();
+        QVERIFY(job->isWaitingForDevice());
+
+        agent.clearRequests();
+        QVERIFY(agent.connectTo(m_server, "mac1.acme", kPassword, kWaitMs, "osx-client"));
+        QVERIFY(showTo(agent, token, "osx-client"));
+        QTRY_COMPARE_WITH_TIMEOUT(job->progress(), ConnectionJob::PROGRESS_CONNECTED, kWaitMs);
+        QCOMPARE(job->state(), ConnectionJob::LINKED);
+        QCOMPARE(initiatesOf(agent).size(), 1);
+        QCOMPARE(initiatesOf(agent).first().to, agentAddress);
+        QVERIFY(initiatesOf(screen).isEmpty());
         QVERIFY(m_host->errors.isEmpty());
         m_assistant->shutdown();
     }

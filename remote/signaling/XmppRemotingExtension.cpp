@@ -25,6 +25,19 @@ int bodySize(const QDomElement& stanza)
 {
     return stanza.firstChildElement(proto::REMOTE_TAG).text().size();
 }
+
+// The condition an error answer names ("feature-not-implemented"), without
+// the peer's text.
+QString errorConditionOf(const QDomElement& stanza)
+{
+    static const QString stanzaErrors = QStringLiteral("urn:ietf:params:xml:ns:xmpp-stanzas");
+    const QDomElement error = stanza.firstChildElement(QStringLiteral("error"));
+    for (QDomElement child = error.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.namespaceURI() == stanzaErrors && child.tagName() != QLatin1String("text"))
+            return child.tagName();
+    }
+    return QStringLiteral("no condition");
+}
 } // namespace
 
 XmppRemotingExtension::XmppRemotingExtension()
@@ -53,10 +66,16 @@ void XmppRemotingExtension::sendAtOnce()
 
 bool XmppRemotingExtension::handleStanza(const QDomElement& stanza)
 {
-    if (!RemoteMessage::isRemoteMessage(stanza))
-        return false;
     const QString id = stanza.attribute(QStringLiteral("id"));
     const QString type = stanza.attribute(QStringLiteral("type"));
+    if (!RemoteMessage::isRemoteMessage(stanza)) {
+        // A resource that does not speak the protocol refuses our request
+        // with a bare error; it is the request's answer all the same.
+        if (!isBareErrorToOurRequest(stanza, id, type))
+            return false;
+        handleReply(stanza, id);
+        return true;
+    }
     if (type == QLatin1String("result") || type == QLatin1String("error")) {
         handleReply(stanza, id);
         return true;
@@ -85,8 +104,19 @@ void XmppRemotingExtension::handleReply(const QDomElement& stanza, const QString
     reply->parse(stanza);
     reply->copyMessageContext(request->message.get());
     m_pending.remove(id);
-    qDebug("Remote reply %s %s received, %d characters", qPrintable(id), actionOf(*reply), bodySize(stanza));
+    if (reply->type() == QXmppIq::Error)
+        qInfo("Remote request %s %s refused: %s", qPrintable(id), actionOf(*reply), qPrintable(errorConditionOf(stanza)));
+    else
+        qDebug("Remote reply %s %s received, %d characters", qPrintable(id), actionOf(*reply), bodySize(stanza));
     emit incomingReply(reply);
+}
+
+bool XmppRemotingExtension::isBareErrorToOurRequest(const QDomElement& stanza, const QString& id, const QString& type)
+{
+    if (stanza.tagName() != QLatin1String("iq") || type != QLatin1String("error"))
+        return false;
+    const auto pending = m_pending.constFind(id);
+    return pending != m_pending.cend() && isAnswerFromAddressee(*pending.value(), stanza.attribute(QStringLiteral("from")));
 }
 
 bool XmppRemotingExtension::isAnswerFromAddressee(const IqRequest& request, const QString& from)

@@ -40,6 +40,9 @@ public slots:
 
 private:
     void handleReply(const QDomElement& stanza, const QString& id);
+    // An error IQ without a remote element that answers one of our pending
+    // requests from where it went.
+    bool isBareErrorToOurRequest(const QDomElement& stanza, const QString& id, const QString& type);
     void onTimeout(const QString& id, const IqRequest::_wptr& request);
     bool isAnswerFromAddressee(const IqRequest& request, const QString& from);
     void sendAtOnce();

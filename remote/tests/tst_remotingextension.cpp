@@ -279,6 +279,38 @@ private slots:
         QCOMPARE(reply->message->action, RemoteMessage::TRANSPORT_INFO);
     }
 
+    // A resource that does not speak the protocol refuses the request with a
+    // bare error: the request ends at once with the peer's error, not by its
+    // time-out, and the log says so.
+    void bareErrorAnswerEndsTheRequestAtOnce()
+    {
+        static QStringList logged;
+        logged.clear();
+        m_agent.setAnswer(QStringLiteral("session-initiate"), FakeAgent::Answer::Raw);
+        m_agent.setRawReply("<iq type=\"error\" id=\"%ID%\" to=\"%TO%\"><error type=\"cancel\"><feature-not-implemented "
+                            "xmlns=\"urn:ietf:params:xml:ns:xmpp-stanzas\"/></error></iq>");
+        const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            logged.append(text);
+        });
+        const auto request = makeRequest(m_agent.jid(), RemoteMessage::SESSION_INITIATE, QStringLiteral("refused"), 60000);
+        send(request);
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector.replies.size(), 1, kWaitMs);
+        qInstallMessageHandler(previous);
+        m_agent.setAnswer(QStringLiteral("session-initiate"), FakeAgent::Answer::Accept);
+
+        const auto reply = m_collector.replies.first();
+        QCOMPARE(reply->id(), request->id());
+        QCOMPARE(reply->type(), QXmppIq::Error);
+        QCOMPARE(reply->from(), m_agent.jid());
+        QCOMPARE(outcome(reply), XmppIqRequest::REQUEST_NOT_SUPPORTED);
+        QVERIFY(reply->message);
+        QCOMPARE(reply->message->sid, QStringLiteral("refused"));
+        QCOMPARE(reply->message->action, RemoteMessage::SESSION_INITIATE);
+        QVERIFY2(!logged.filter(QRegularExpression(QStringLiteral("SESSION_INITIATE refused: feature-not-implemented")))
+                      .isEmpty(),
+                 qPrintable(logged.join('\n')));
+    }
+
     void answerFromAnotherEntityIsDropped()
     {
         m_agent.setAnswer(QStringLiteral("session-suspend"), FakeAgent::Answer::Silence);
@@ -287,9 +319,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_agent.requests().size(), before + 1, kWaitMs);
         const FakeAgent::Request seen = m_agent.requests().last();
 
-        // A forged answer with the right id, then a request from the same
-        // sender so we know the forgery has been handled.
+        // Forged answers with the right id (a result, and a bare error as a
+        // resource that does not speak the protocol sends), then a request
+        // from the same sender so we know the forgeries have been handled.
         m_intruder.sendResult(seen);
+        m_intruder.sendRaw(QStringLiteral("<iq type=\"error\" id=\"%1\" to=\"%2\"><error type=\"cancel\"><item-not-found "
+                                          "xmlns=\"urn:ietf:params:xml:ns:xmpp-stanzas\"/></error></iq>")
+                               .arg(seen.id, consoleJid())
+                               .toUtf8());
         m_intruder.sendTerminate(consoleJid(), QStringLiteral("marker"), QStringLiteral("stop"), QStringLiteral("ok"));
         QTRY_COMPARE_WITH_TIMEOUT(m_collector.requests.size(), 1, kWaitMs);
         QCOMPARE(m_collector.replies.size(), 0);
@@ -387,6 +424,9 @@ private slots:
 
         QVERIFY(!extension.handleStanza(element(QStringLiteral("<iq type=\"get\" id=\"p\"><ping xmlns=\"urn:xmpp:ping\"/></iq>"), document)));
         QVERIFY(!extension.handleStanza(element(QStringLiteral("<message><remote xmlns=\"urn:xmpp:remote:1\"/></message>"), document)));
+        // An error to none of our requests is left to the other extensions.
+        QVERIFY(!extension.handleStanza(element(QStringLiteral("<iq type=\"error\" id=\"e\"><error type=\"cancel\"><item-not-found "
+                                                               "xmlns=\"urn:ietf:params:xml:ns:xmpp-stanzas\"/></error></iq>"), document)));
         // Without an interface attached a remote request is still taken.
         QVERIFY(extension.handleStanza(element(QStringLiteral("<iq type=\"Result\" id=\"r\"><remote xmlns=\"urn:xmpp:remote:1\" "
                                                               "action=\"session-info\" sid=\"x\"/></iq>"), document)));

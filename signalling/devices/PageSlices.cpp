@@ -110,7 +110,9 @@ std::optional<std::vector<std::pair<int, int>>> dataElementSlices(const QByteArr
         if (!scan.string(&key, &escaped) || !scan.take(':'))
             return std::nullopt;
         scan.skipSpace();
-        if (key == "data" && escaped)
+        // A name with escapes may be "data" all the same ("dat\u0061"), and
+        // the last "data" is the one that counts: the parse knows which.
+        if (escaped)
             return std::nullopt;
         if (key != "data" || scan.peek() != '[') {
             if (key == "data")

@@ -11,6 +11,7 @@
 #include <vector>
 
 // [begin, end) of every element, in order; nothing for a body that is no
-// object with a "data" list (or one whose key is written with escapes).
-// The last "data" member counts, as in the parsed object.
+// object with a "data" list, or that has a member name written with escapes
+// (which could be "data" too). The last "data" member counts, as in the
+// parsed object.
 std::optional<std::vector<std::pair<int, int>>> dataElementSlices(const QByteArray& json);

@@ -380,17 +380,19 @@ void XmppClientManager::applyOptions(QadXmppClientPointInfo& point, const QNetwo
     point.tlsMode = options.tlsMode;
 }
 
-void XmppClientManager::reconnectObserving(QNetworkProxy proxy, bool directConnectionFallback,
-                                           settings::XmppOptions xmppOptions, int delay)
+void XmppClientManager::useSettings(const QNetworkProxy& proxy, bool directFallback,
+                                    const settings::XmppOptions& options)
 {
-    for (auto& entry : m_observers)
-        if (entry.second)
-            entry.second->stopObserver();
     // Observers made later start from the new settings as well.
-    applyOptions(m_connectInfo, proxy, directConnectionFallback, xmppOptions);
-    setServiceAddress(xmppOptions.serviceAddress);
+    applyOptions(m_connectInfo, proxy, directFallback, options);
+    setServiceAddress(options.serviceAddress);
+}
+
+void XmppClientManager::startDisconnectedObserversLater(int delay, const QNetworkProxy& proxy, bool directFallback,
+                                                        const settings::XmppOptions& options)
+{
     QPointer<XmppClientManager> self(this);
-    QTimer::singleShot(delay, this, [self, proxy, directConnectionFallback, xmppOptions] {
+    QTimer::singleShot(delay, this, [self, proxy, directFallback, options] {
         if (!self)
             return;
         for (auto& entry : self->m_observers) {
@@ -398,10 +400,32 @@ void XmppClientManager::reconnectObserving(QNetworkProxy proxy, bool directConne
             if (!observer || observer->getConnectionState().state != 0)
                 continue;
             QadXmppClientPointInfo point = observer->getConnectionState().point;
-            self->applyOptions(point, proxy, directConnectionFallback, xmppOptions);
+            self->applyOptions(point, proxy, directFallback, options);
             observer->startObserver(point, false);
         }
     });
+}
+
+void XmppClientManager::reconnectObserving(QNetworkProxy proxy, bool directConnectionFallback,
+                                           settings::XmppOptions xmppOptions, int delay)
+{
+    for (auto& entry : m_observers)
+        if (entry.second)
+            entry.second->stopObserver();
+    useSettings(proxy, directConnectionFallback, xmppOptions);
+    startDisconnectedObserversLater(delay, proxy, directConnectionFallback, xmppOptions);
+}
+
+void XmppClientManager::restartDroppedObservers(QNetworkProxy proxy, bool directConnectionFallback,
+                                                settings::XmppOptions xmppOptions)
+{
+    // An attempt still under way has failed by now; the connected observers
+    // go on as they are.
+    for (auto& entry : m_observers)
+        if (entry.second && !entry.second->isConnected())
+            entry.second->stopObserver();
+    useSettings(proxy, directConnectionFallback, xmppOptions);
+    startDisconnectedObserversLater(0, proxy, directConnectionFallback, xmppOptions);
 }
 
 void XmppClientManager::finishObservering()

@@ -92,6 +92,11 @@ public slots:
                              HuxPresenceInfoListPtr outPresencesLst = HuxPresenceInfoListPtr());
     void reconnectObserving(QNetworkProxy proxy, bool directConnectionFallback, settings::XmppOptions xmppOptions,
                             int delay = 5000);
+    // Starts the observers that are not connected again, with these settings,
+    // on the next turn of the event loop; those still connected go on as
+    // they are (a retry after a drop).
+    void restartDroppedObservers(QNetworkProxy proxy, bool directConnectionFallback,
+                                 settings::XmppOptions xmppOptions);
     void finishObservering();
     void setVeskUser(QString veskUserName);
     void checkPoint(QString jid, int timeout = 3000);
@@ -133,6 +138,11 @@ private:
     QadXmppClientObserver* senderObserver() const;
     void applyOptions(QadXmppClientPointInfo& point, const QNetworkProxy& proxy, bool directFallback,
                       const settings::XmppOptions& options) const;
+    // The template of observers made from now on, and the service address.
+    void useSettings(const QNetworkProxy& proxy, bool directFallback, const settings::XmppOptions& options);
+    // After the delay, every observer that is disconnected then starts again.
+    void startDisconnectedObserversLater(int delay, const QNetworkProxy& proxy, bool directFallback,
+                                         const settings::XmppOptions& options);
 
     DevicePresenceCache m_presenceCache;
     std::map<QString, ObserverPtr> m_observers;

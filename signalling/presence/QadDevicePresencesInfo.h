@@ -4,21 +4,23 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <unordered_set>
 
 // What is known of one device's presence: which kinds of client of that
 // device are available (an OR of XmppClientTypes, 0 meaning offline) and the
-// operating system its agent reported, and the resource of an available
-// agent (empty while none is). Equal and hashed by bare JID.
+// operating system its agent reported, and the resources that name an
+// available agent, in resource order (none while no agent is). Equal and
+// hashed by bare JID.
 struct QadDevicePresencesInfo
 {
     QString id;
     QString bareJid;
     int osType = 0;
     int clientTypes = 0;
-    QString agentResource;
+    QStringList agentResources;
 
     // The offline form of a JID: id parsed from it, no client, no system.
     static QadDevicePresencesInfo offline(const QString& bareJid);

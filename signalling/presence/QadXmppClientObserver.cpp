@@ -24,15 +24,14 @@ const QadDevicePresencesInfo& QadXmppClientObserver::PresencesHolder::getPresenc
     if (!dirty)
         return info;
     info.clientTypes = 0;
-    info.agentResource.clear();
+    info.agentResources.clear();
     for (const QXmppPresence& presence : qAsConst(presences)) {
         const QadXmppClientPointInfo point = QadXmppConnectionInfo::parseJid(presence.from());
         info.clientTypes |= point.clientType;
         // The system of an agent stays known after the agent went away.
         if (point.clientType == XmppClientAgent) {
             info.osType = point.osType;
-            if (info.agentResource.isEmpty())
-                info.agentResource = point.resource;
+            info.agentResources.append(point.resource);
         }
     }
     dirty = false;

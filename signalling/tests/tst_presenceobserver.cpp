@@ -75,7 +75,7 @@ private slots:
         QVERIFY(waitFor([&] { return lastInfoFor(changes, device).clientTypes == 1; }));
         QCOMPARE(lastInfoFor(changes, device).osType, 1);
         QCOMPARE(lastInfoFor(changes, device).id, QStringLiteral("dev1"));
-        QCOMPARE(lastInfoFor(changes, device).agentResource, QStringLiteral("windows"));
+        QCOMPARE(lastInfoFor(changes, device).agentResources, QStringList{QStringLiteral("windows")});
         remoting->sendDirectedPresence(observerFullJid(m_server), true);
         QVERIFY(waitFor([&] { return lastInfoFor(changes, device).clientTypes == 9; }));
         QCOMPARE(lastInfoFor(changes, device).osType, 1);
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(waitFor([&] { return lastInfoFor(changes, device).clientTypes == 8; }));
         QCOMPARE(lastInfoFor(changes, device).osType, 1);
         // Only an agent's resource is one to connect to.
-        QCOMPARE(lastInfoFor(changes, device).agentResource, QString());
+        QCOMPARE(lastInfoFor(changes, device).agentResources, QStringList());
         QCOMPARE(observer.getDevicesPresences(QStringList{device, bare("nobody.acme")})->size(), 1);
     }
 

@@ -3,6 +3,7 @@
 #include "testsupport/TestMain.h"
 
 #include <QPointer>
+#include <QTcpServer>
 
 using namespace signallingtest;
 using testsupport::ProsodyServer;
@@ -128,7 +129,7 @@ private slots:
         const QString portalJid = QStringLiteral("ABC9.acme@") + m_server.domain().toUpper();
         startObserving(manager, {device("ABC9", portalJid), device("t1", m_server.jid("dev1.acme"))}, {"acme"});
         QVERIFY(waitFor([&] { return manager.getDevicePresense("ABC9").clientTypes == 1; }));
-        QCOMPARE(manager.getDevicePresense("ABC9").agentResource, QStringLiteral("windows"));
+        QCOMPARE(manager.getDevicePresense("ABC9").agentResources, QStringList{QStringLiteral("windows")});
         QCOMPARE(changes.last().at(0).toString(), m_server.jid("abc9.acme"));
         QCOMPARE(manager.tokensOf(changes.last().at(0).toString()), QStringList{"ABC9"});
         QCOMPARE(manager.tokensOf(portalJid + "/windows"), QStringList{"ABC9"});
@@ -262,6 +263,42 @@ private slots:
         const bool restarted = waitFor([&] { return acme->getConnectionState().point.password == "other-password"; });
         QVERIFY(restarted);
         QCOMPARE(acme->getConnectionState().state, 1);
+    }
+
+    // The retry after a drop starts again what is not connected, an attempt
+    // that hangs included, and leaves the connected observers alone.
+    void retryRestartsOnlyWhatIsNotConnected()
+    {
+        Manager manager;
+        startObserving(manager, {}, {"acme", "beta"});
+        QadXmppClientObserver* acme = manager.getObserverByKey("acme");
+        QadXmppClientObserver* beta = manager.getObserverByKey("beta");
+        QVERIFY(acme && beta);
+        QVERIFY(waitFor([&] { return acme->isConnected() && beta->isConnected(); }));
+
+        // beta's server stops answering: its new attempt neither connects
+        // nor fails.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QadXmppClientPointInfo stuck = beta->getConnectionState().point;
+        stuck.port = silent.serverPort();
+        beta->stopObserver();
+        QVERIFY(waitFor([&] { return !beta->isConnected(); }));
+        beta->startObserver(stuck, false);
+        QVERIFY(waitFor([&] { return silent.hasPendingConnections(); }));
+        QCOMPARE(beta->getConnectionState().state, 1);
+
+        QSignalSpy dropped(&manager, &Manager::xmppDisconnected);
+        settings::XmppOptions options;
+        options.port = m_server.port();
+        options.host = m_server.host();
+        options.tlsMode = beta->getConnectionState().point.tlsMode;
+        manager.restartDroppedObservers(QNetworkProxy(QNetworkProxy::NoProxy), false, options);
+        QVERIFY(waitFor([&] { return beta->isConnected(); }));
+        QCOMPARE(beta->getConnectionState().point.port, m_server.port());
+        QVERIFY(acme->isConnected());
+        for (const QList<QVariant>& notice : qAsConst(dropped))
+            QCOMPARE(notice.at(0).value<QadXmppClientPointInfo>().company, QStringLiteral("beta"));
     }
 
     void routingWithoutObserverSendsNothing()
