@@ -386,6 +386,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceCollectionTest</name>
+    <message>
+        <source>Not all devices loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceInfoContext</name>
     <message>
         <source>No users</source>

@@ -385,6 +385,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceCollectionTest</name>
+    <message>
+        <source>Not all devices loaded</source>
+        <translation>일부 장치를 로드하지 못했습니다</translation>
+    </message>
+</context>
+<context>
     <name>DeviceInfoContext</name>
     <message>
         <source>No users</source>

@@ -387,6 +387,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceCollectionTest</name>
+    <message>
+        <source>Not all devices loaded</source>
+        <translation>Загружены не все устройства</translation>
+    </message>
+</context>
+<context>
     <name>DeviceInfoContext</name>
     <message>
         <source>No users</source>

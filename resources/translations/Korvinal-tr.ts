@@ -385,6 +385,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceCollectionTest</name>
+    <message>
+        <source>Not all devices loaded</source>
+        <translation>Tüm cihazlar yüklenmedi</translation>
+    </message>
+</context>
+<context>
     <name>DeviceInfoContext</name>
     <message>
         <source>No users</source>
