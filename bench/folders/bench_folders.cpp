@@ -8,7 +8,11 @@
 // (each file posted, then fetched, with --next), in the same run, in rounds
 // whose order alternates. Every copy is checked file by file by SHA-256.
 // Rows (names for --rows): 1000x4k, 10000x4k, 100x1m, each down (device to
-// here) and up; "--rows 1000x4k-down" picks one direction.
+// here) and up; "--rows 1000x4k-down" picks one direction. The rows
+// demo-1000x4k and demo-100x1m take the demo service's own processes
+// instead (DemoRoad): its prosody, relay and host program, this process
+// signed in as the demo's console through the fake portal's proxy, its
+// transfers through the same proxy; their curl goes to the same relay.
 // Prints per row the milliseconds per file of ours and of curl and the
 // ratio ours/curl: median of the rounds with min-max, plus the CPU this
 // process spent per file. --stamps writes every debug line of the last
@@ -16,10 +20,12 @@
 // the last round of each row where a file's time goes: the median time from
 // a file's start to each step its debug lines tell (keeping the lines slows
 // that round a little).
+#include "bench/folders/DemoRoad.h"
 #include "bench/support/Figures.h"
 #include "bench/support/WaitFor.h"
 #include "foundation/common/NetworkForms.h"
 #include "remote/filesys/LocalFileSysProvider.h"
+#include "remote/helper/Configurator.h"
 #include "remote/filesys/transfer/Sha256.h"
 #include "remote/tests/support/FileSession.h"
 #include "testsupport/LoopbackRelay.h"
@@ -68,6 +74,7 @@ struct Row
     int files;
     qint64 size;
     TransferType type;
+    bool demo = false; // through the demo service's own processes (DemoRoad)
 };
 
 struct Round
@@ -156,9 +163,10 @@ QByteArray quoted(const QString& text)
 
 // One curl process: each file posted to the relay, then fetched back, one
 // after the other over the connection curl keeps.
-bool curlCopy(const QString& curl, const LoopbackRelay& relay, const QString& source, const QString& target,
+bool curlCopy(const QString& curl, const QString& relayUrl, const QString& source, const QString& target,
               const Row& row, const QString& tokenPrefix, const QString& configPath)
 {
+    const auto url = [&relayUrl](const char* path) { return relayUrl + QLatin1String(path); };
     QFile config(configPath);
     if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
@@ -170,7 +178,7 @@ bool curlCopy(const QString& curl, const LoopbackRelay& relay, const QString& so
                                   .arg(token, common::toBase64URI(QFileInfo(name).fileName()));
         if (i > 0)
             config.write("next\n");
-        config.write("url = " + quoted(relay.url(QStringLiteral("/upload")).toString() + query) + "\n");
+        config.write("url = " + quoted(url("/upload") + query) + "\n");
         config.write("header = " + quoted(QStringLiteral("X-FILE-SIZE: %1").arg(row.size)) + "\n");
         config.write("header = \"Expect: 100-continue\"\n");
         config.write("form = "
@@ -178,7 +186,7 @@ bool curlCopy(const QString& curl, const LoopbackRelay& relay, const QString& so
                                   .arg(source + QLatin1Char('/') + name))
                      + "\n");
         config.write("fail\noutput = \"/dev/null\"\nnext\n");
-        config.write("url = " + quoted(relay.url(QStringLiteral("/download")).toString() + query) + "\n");
+        config.write("url = " + quoted(url("/download") + query) + "\n");
         config.write("fail\ncreate-dirs\noutput = " + quoted(target + QLatin1Char('/') + name) + "\n");
     }
     config.close();
@@ -209,11 +217,11 @@ struct Window
 {
     std::shared_ptr<TransferManager> queue;
 
-    Window(const FileSession& session, const LoopbackRelay& relay)
+    Window(const std::shared_ptr<remote::filesys::FileSysProvider>& device, const QString& relayUrl)
     {
         auto provider = std::make_shared<TransferManagerProviderRelay>(
-            std::make_shared<remote::filesys::LocalFileSysProvider>(), session.files(), true);
-        provider->setServiceUrlGetter(std::make_unique<FixedRelay>(relay.url().toString()));
+            std::make_shared<remote::filesys::LocalFileSysProvider>(), device, true);
+        provider->setServiceUrlGetter(std::make_unique<FixedRelay>(relayUrl));
         provider->setProgressRefreshTimeout(500);
         queue = std::make_shared<TransferManager>(provider);
     }
@@ -385,26 +393,56 @@ int main(int argc, char** argv)
     QList<Row> rows;
     for (const auto& [files, size, label] :
          {std::make_tuple(1000, qint64(4096), "1000x4k"), std::make_tuple(10000, qint64(4096), "10000x4k"),
-          std::make_tuple(100, qint64(1 << 20), "100x1m")}) {
+          std::make_tuple(100, qint64(1 << 20), "100x1m"), std::make_tuple(1000, qint64(4096), "demo-1000x4k"),
+          std::make_tuple(100, qint64(1 << 20), "demo-100x1m")}) {
         for (const TransferType type : {TransferType::Download, TransferType::Upload}) {
             const QString name = QLatin1String(label) + (type == TransferType::Download ? "-down" : "-up");
             if (picked.isEmpty() || picked.contains(name) || picked.contains(QLatin1String(label)))
-                rows.append(Row{name, files, size, type});
+                rows.append(Row{name, files, size, type, name.startsWith(QLatin1String("demo-"))});
         }
     }
+    // The demo service starts once, for the first of its rows.
+    std::unique_ptr<bench::DemoRoad> demo;
+    const QNetworkProxy hereProxy = remote::helper::Configurator::instance()->getNetworkProxy();
     std::printf("folders through prosody and the loopback relay, %d rounds, in %s\n", roundCount,
                 qUtf8Printable(folder.absolutePath()));
 
     for (const Row& row : rows) {
-        FileSession session(server, {proto::DESCRIPTION_LIST, proto::DESCRIPTION_CONTROL, proto::DESCRIPTION_DOWNLOAD,
-                                     proto::DESCRIPTION_UPLOAD});
-        if (!session.open(60000)) {
-            std::fprintf(stderr, "session: %s\n", qUtf8Printable(session.lastError()));
-            return 1;
+        std::unique_ptr<FileSession> session;
+        std::shared_ptr<remote::filesys::FileSysProvider> device;
+        QString deviceRoot;
+        QString relayUrl = relay.url().toString();
+        remote::helper::Configurator::instance()->setNetworkProxy(hereProxy);
+        if (row.demo) {
+            if (!demo) {
+                demo = std::make_unique<bench::DemoRoad>();
+                if (!demo->start(folder.filePath(QStringLiteral("demo")), QStringLiteral(KV_DEMO_PROGRAMS))) {
+                    std::fprintf(stderr, "demo: %s\n", qUtf8Printable(demo->error()));
+                    return 1;
+                }
+            }
+            if (!demo->openSession()) {
+                std::fprintf(stderr, "demo session: %s\n", qUtf8Printable(demo->error()));
+                return 1;
+            }
+            device = demo->files();
+            deviceRoot = demo->deviceRoot();
+            relayUrl = demo->relayUrl();
+            // The console's transfers take its stored proxy, the portal's.
+            remote::helper::Configurator::instance()->setNetworkProxy(demo->portalProxy());
+        } else {
+            session = std::make_unique<FileSession>(server, std::initializer_list<proto::DescriptionType>{
+                                                                proto::DESCRIPTION_LIST, proto::DESCRIPTION_CONTROL,
+                                                                proto::DESCRIPTION_DOWNLOAD, proto::DESCRIPTION_UPLOAD});
+            if (!session->open(60000)) {
+                std::fprintf(stderr, "session: %s\n", qUtf8Printable(session->lastError()));
+                return 1;
+            }
+            device = session->files();
+            deviceRoot = session->device().root();
         }
         const bool down = row.type == TransferType::Download;
         // The device's disk holds the source of a download and the copy of an upload.
-        const QString deviceRoot = session.device().root();
         const QString hereRoot = folder.filePath(QStringLiteral("here-") + row.name);
         QDir(hereRoot).removeRecursively();
         QDir().mkpath(hereRoot);
@@ -415,7 +453,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(source));
             return 1;
         }
-        Window window(session, relay);
+        Window window(device, relayUrl);
         std::vector<Round> rounds;
         std::size_t rowStamps = 0;
         {
@@ -441,7 +479,7 @@ int main(int argc, char** argv)
                 const double cpuBefore = cpuMs(RUSAGE_CHILDREN);
                 QElapsedTimer clock;
                 clock.start();
-                round.ok = curlCopy(curl, relay, source, curlCopyPath, row,
+                round.ok = curlCopy(curl, relayUrl, source, curlCopyPath, row,
                                     QStringLiteral("curl-%1-%2-").arg(row.name).arg(r),
                                     folder.filePath(QStringLiteral("curl.config")))
                            && round.ok;
