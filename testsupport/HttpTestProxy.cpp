@@ -41,7 +41,7 @@ public:
         connect(client, &QTcpSocket::disconnected, this, [this] {
             if (m_upstream) {
                 if (m_upstreamUp)
-                    m_upstream->write(m_client->readAll());
+                    passRest(m_client, m_upstream);
                 m_upstream->disconnectFromHost();
             }
             m_client->deleteLater();
@@ -57,6 +57,13 @@ private:
         const qint64 room = kLegWindow - to->bytesToWrite();
         if (room > 0 && from->bytesAvailable() > 0)
             to->write(from->read(room));
+    }
+
+    // What `from` still holds once it is closed, whatever `to` holds.
+    static void passRest(QTcpSocket* from, QTcpSocket* to)
+    {
+        if (from->bytesAvailable() > 0 && to->isOpen())
+            to->write(from->readAll());
     }
 
     void onClientData()
@@ -117,7 +124,7 @@ private:
         connect(m_upstream, &QTcpSocket::readyRead, this, [this] { pass(m_upstream, m_client); });
         connect(m_upstream, &QTcpSocket::bytesWritten, this, [this] { pass(m_client, m_upstream); });
         connect(m_upstream, &QTcpSocket::disconnected, this, [this] {
-            m_client->write(m_upstream->readAll());
+            passRest(m_upstream, m_client);
             m_client->disconnectFromHost();
         });
         // A target that does not answer is told at once, not left to the
