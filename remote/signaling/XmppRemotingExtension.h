@@ -42,7 +42,7 @@ private:
     void handleReply(const QDomElement& stanza, const QString& id);
     void onTimeout(const QString& id, const IqRequest::_wptr& request);
     bool isAnswerFromAddressee(const IqRequest& request, const QString& from);
-    void sendAtOnce();
+    void keepSocketPrompt();
 
     QMap<QString, IqRequest::_ptr> m_pending;
     // The deadlines of the pending requests, behind one timer.
