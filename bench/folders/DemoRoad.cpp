@@ -37,9 +37,9 @@ DemoRoad::~DemoRoad()
     m_connection.reset();
     if (m_client)
         m_client->shutdown();
-    if (m_manager)
-        m_console.registerXmppRemote(m_manager.get(), false);
-    m_console.disconnectFromServer();
+    if (m_manager && m_console)
+        m_console->registerXmppRemote(m_manager.get(), false);
+    m_console.reset();
     if (m_service)
         m_service->stop();
 }
@@ -50,7 +50,7 @@ bool DemoRoad::fail(const QString& why)
     return false;
 }
 
-bool DemoRoad::start(const QString& folder, const QString& programDir, QNetworkProxy consoleProxy)
+bool DemoRoad::start(const QString& folder, const QString& programDir)
 {
     testsupport::demo::DemoService::Options options;
     options.folder = folder;
@@ -64,37 +64,63 @@ bool DemoRoad::start(const QString& folder, const QString& programDir, QNetworkP
     const QJsonObject device = description.value(QLatin1String("hostDevice")).toObject();
     m_deviceJid = device.value(QLatin1String("jid")).toString();
     m_token = readText(device.value(QLatin1String("tokenFile")).toString());
-    const QJsonObject xmpp = readJson(folder + QStringLiteral("/portal/fixture.json")).value(QLatin1String("xmpp")).toObject();
-    if (m_deviceJid.isEmpty() || m_token.isEmpty() || xmpp.isEmpty())
+    m_xmpp = readJson(folder + QStringLiteral("/portal/fixture.json")).value(QLatin1String("xmpp")).toObject();
+    if (m_deviceJid.isEmpty() || m_token.isEmpty() || m_xmpp.isEmpty())
         return fail(QStringLiteral("the demo service names no device, token or XMPP account"));
+    const auto startLink = [this](std::unique_ptr<PacedLink>& link, PacedLink::Options options) {
+        link = std::make_unique<PacedLink>(options);
+        return link->start(portalProxyPort());
+    };
+    // 12 Mbit/s.
+    constexpr qint64 slowUplink = 12'000'000 / 8;
+    if (!startLink(m_holding, {0, true}) || !startLink(m_slowUplink, {slowUplink, false}))
+        return fail(QStringLiteral("no loopback port for the links to the proxy"));
+    return true;
+}
 
+bool DemoRoad::signIn(Link link)
+{
+    if (m_console && m_console->isConnected() && link == m_link)
+        return true;
+    // A new link, a new client: the console's client of the other road
+    // signs off.
+    m_console = std::make_unique<QadXmppClientBase>();
+    m_link = link;
+    const quint16 port = link == Link::Holding      ? m_holding->port()
+                         : link == Link::SlowUplink ? m_slowUplink->port()
+                                                    : portalProxyPort();
+    m_consoleProxy = QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), port);
     // The console's account for the device's company, as the portal hands
     // it to the console.
     QadXmppClientPointInfo point;
     point.id = QLatin1String(XMPP_COMPANY_OBSERVER_USER);
     point.company = QadXmppConnectionInfo::parseJid(m_deviceJid).company;
-    point.domain = xmpp.value(QLatin1String("domain")).toString();
-    point.host = xmpp.value(QLatin1String("host")).toString();
-    point.port = quint16(xmpp.value(QLatin1String("port")).toInt());
-    point.password = xmpp.value(QLatin1String("password")).toString();
-    point.tlsMode = xmpp.value(QLatin1String("tlsMode")).toInt();
+    point.domain = m_xmpp.value(QLatin1String("domain")).toString();
+    point.host = m_xmpp.value(QLatin1String("host")).toString();
+    point.port = quint16(m_xmpp.value(QLatin1String("port")).toInt());
+    point.password = m_xmpp.value(QLatin1String("password")).toString();
+    point.tlsMode = m_xmpp.value(QLatin1String("tlsMode")).toInt();
     point.clientType = XmppClientConsoleObserver;
-    point.proxy = consoleProxy.port() == 0 ? portalProxy() : consoleProxy;
-    m_console.connectToServer(point);
-    if (!waitFor([this] { return m_console.isConnected(); }, kStepMs))
+    point.proxy = m_consoleProxy;
+    m_console->connectToServer(point);
+    if (!waitFor([this] { return m_console->isConnected(); }, kStepMs))
         return fail(QStringLiteral("the console did not sign in through the proxy"));
     return true;
 }
 
-bool DemoRoad::openSession()
+bool DemoRoad::openSession(Link link)
 {
     m_files.reset();
     m_connection.reset();
     if (m_client)
         m_client->shutdown();
+    if (m_manager && m_console)
+        m_console->registerXmppRemote(m_manager.get(), false);
+    if (!signIn(link))
+        return false;
     m_manager = std::make_shared<proto::RemoteSessionManager>(proto::SessionManager::ROLE_CLIENT);
     m_manager->setAuthenticatorFactory(std::make_unique<proto::VeskClientAuthFactory>());
-    m_console.registerXmppRemote(m_manager.get(), true);
+    m_console->registerXmppRemote(m_manager.get(), true);
     m_client = std::make_shared<client::RemotingClient>(m_manager);
     m_client->initialize(proto::CLIENT_KORVINAL, QStringLiteral("bench"));
     m_client->setRemoteConfig(proto::CLIENT_NONE, jobs::RemoteClients::contentOffer());
@@ -122,10 +148,14 @@ QString DemoRoad::deviceRoot() const
         .toString();
 }
 
-QNetworkProxy DemoRoad::portalProxy() const
+QNetworkProxy DemoRoad::consoleProxy() const
 {
-    const int port = m_service->description().value(QLatin1String("portal")).toObject().value(QLatin1String("proxy")).toInt();
-    return QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), quint16(port));
+    return m_consoleProxy;
+}
+
+quint16 DemoRoad::portalProxyPort() const
+{
+    return quint16(m_service->description().value(QLatin1String("portal")).toObject().value(QLatin1String("proxy")).toInt());
 }
 
 } // namespace bench

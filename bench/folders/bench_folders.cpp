@@ -13,6 +13,10 @@
 // instead (DemoRoad): its prosody, relay and host program, this process
 // signed in as the demo's console through the fake portal's proxy, its
 // transfers through the same proxy; their curl goes to the same relay.
+// On request: demo-holding-1000x4k (down and up), the console's road to the
+// proxy through a hop that holds small segments until the console
+// acknowledges the one before; demo-12mbit-1x45m-up, one 45 MiB file up
+// over a 12 Mbit/s link to the proxy, curl through the same link and proxy.
 // Prints per row the milliseconds per file of ours and of curl and the
 // ratio ours/curl: median of the rounds with min-max, plus the CPU this
 // process spent per file. --stamps writes every debug line of the last
@@ -75,6 +79,7 @@ struct Row
     qint64 size;
     TransferType type;
     bool demo = false; // through the demo service's own processes (DemoRoad)
+    bench::DemoRoad::Link link = bench::DemoRoad::Link::Direct;
 };
 
 struct Round
@@ -163,14 +168,16 @@ QByteArray quoted(const QString& text)
 
 // One curl process: each file posted to the relay, then fetched back, one
 // after the other over the connection curl keeps.
-bool curlCopy(const QString& curl, const QString& relayUrl, const QString& source, const QString& target,
-              const Row& row, const QString& tokenPrefix, const QString& configPath)
+bool curlCopy(const QString& curl, const QString& relayUrl, const QString& proxyUrl, const QString& source,
+              const QString& target, const Row& row, const QString& tokenPrefix, const QString& configPath)
 {
     const auto url = [&relayUrl](const char* path) { return relayUrl + QLatin1String(path); };
     QFile config(configPath);
     if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     config.write("silent\nshow-error\n");
+    if (!proxyUrl.isEmpty())
+        config.write("proxy = " + quoted(proxyUrl) + "\n");
     for (int i = 0; i < row.files; ++i) {
         const QString name = relativeName(i);
         const QString token = tokenPrefix + QString::number(i);
@@ -401,6 +408,17 @@ int main(int argc, char** argv)
                 rows.append(Row{name, files, size, type, name.startsWith(QLatin1String("demo-"))});
         }
     }
+    // On request only: the console behind a hop that holds segments to it,
+    // and an upload over a 12 Mbit/s link (curl then takes the same road).
+    for (const Row& row : {Row{QStringLiteral("demo-holding-1000x4k-down"), 1000, 4096, TransferType::Download, true,
+                               bench::DemoRoad::Link::Holding},
+                           Row{QStringLiteral("demo-holding-1000x4k-up"), 1000, 4096, TransferType::Upload, true,
+                               bench::DemoRoad::Link::Holding},
+                           Row{QStringLiteral("demo-12mbit-1x45m-up"), 1, qint64(45) << 20, TransferType::Upload, true,
+                               bench::DemoRoad::Link::SlowUplink}}) {
+        if (picked.contains(row.name))
+            rows.append(row);
+    }
     // The demo service starts once, for the first of its rows.
     std::unique_ptr<bench::DemoRoad> demo;
     const QNetworkProxy hereProxy = remote::helper::Configurator::instance()->getNetworkProxy();
@@ -412,6 +430,7 @@ int main(int argc, char** argv)
         std::shared_ptr<remote::filesys::FileSysProvider> device;
         QString deviceRoot;
         QString relayUrl = relay.url().toString();
+        QString curlProxy;
         remote::helper::Configurator::instance()->setNetworkProxy(hereProxy);
         if (row.demo) {
             if (!demo) {
@@ -421,7 +440,7 @@ int main(int argc, char** argv)
                     return 1;
                 }
             }
-            if (!demo->openSession()) {
+            if (!demo->openSession(row.link)) {
                 std::fprintf(stderr, "demo session: %s\n", qUtf8Printable(demo->error()));
                 return 1;
             }
@@ -429,7 +448,9 @@ int main(int argc, char** argv)
             deviceRoot = demo->deviceRoot();
             relayUrl = demo->relayUrl();
             // The console's transfers take its stored proxy, the portal's.
-            remote::helper::Configurator::instance()->setNetworkProxy(demo->portalProxy());
+            remote::helper::Configurator::instance()->setNetworkProxy(demo->consoleProxy());
+            if (row.link == bench::DemoRoad::Link::SlowUplink)
+                curlProxy = QStringLiteral("http://127.0.0.1:%1").arg(demo->consoleProxy().port());
         } else {
             session = std::make_unique<FileSession>(server, std::initializer_list<proto::DescriptionType>{
                                                                 proto::DESCRIPTION_LIST, proto::DESCRIPTION_CONTROL,
@@ -479,7 +500,7 @@ int main(int argc, char** argv)
                 const double cpuBefore = cpuMs(RUSAGE_CHILDREN);
                 QElapsedTimer clock;
                 clock.start();
-                round.ok = curlCopy(curl, relayUrl, source, curlCopyPath, row,
+                round.ok = curlCopy(curl, relayUrl, curlProxy, source, curlCopyPath, row,
                                     QStringLiteral("curl-%1-%2-").arg(row.name).arg(r),
                                     folder.filePath(QStringLiteral("curl.config")))
                            && round.ok;
