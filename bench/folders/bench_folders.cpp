@@ -246,7 +246,10 @@ struct Window
         item.file.permissions = File::getPermissions(QFileInfo(source));
         TransferTask* task = queue->appendItem(item);
         queue->startTransfer();
-        bench::waitFor([task] { return isFinished(task->state()); }, kWaitMs, 1);
+        // A failed file stops the folder for the user to decide on: that is
+        // the end of the copy here.
+        bench::waitFor([task] { return isFinished(task->state()) || task->state() == TransferState::Conflict; },
+                       kWaitMs, 1);
         const bool done = task->state() == TransferState::Completed;
         if (!done)
             std::fprintf(stderr, "folder task ended in state %d: %s\n", int(task->state()),
