@@ -33,15 +33,22 @@ QString readText(const QString& path)
 
 DemoRoad::~DemoRoad()
 {
+    closeSession();
+    m_console.reset();
+    if (m_service)
+        m_service->stop();
+}
+
+void DemoRoad::closeSession()
+{
     m_files.reset();
     m_connection.reset();
     if (m_client)
         m_client->shutdown();
+    m_client.reset();
     if (m_manager && m_console)
         m_console->registerXmppRemote(m_manager.get(), false);
-    m_console.reset();
-    if (m_service)
-        m_service->stop();
+    m_manager.reset();
 }
 
 bool DemoRoad::fail(const QString& why)
@@ -110,12 +117,7 @@ bool DemoRoad::signIn(Link link)
 
 bool DemoRoad::openSession(Link link)
 {
-    m_files.reset();
-    m_connection.reset();
-    if (m_client)
-        m_client->shutdown();
-    if (m_manager && m_console)
-        m_console->registerXmppRemote(m_manager.get(), false);
+    closeSession();
     if (!signIn(link))
         return false;
     m_manager = std::make_shared<proto::RemoteSessionManager>(proto::SessionManager::ROLE_CLIENT);

@@ -58,6 +58,7 @@ public:
 private:
     bool fail(const QString& why);
     bool signIn(Link link);
+    void closeSession();
     quint16 portalProxyPort() const;
 
     std::unique_ptr<testsupport::demo::DemoService> m_service;
