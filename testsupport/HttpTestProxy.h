@@ -14,7 +14,9 @@ namespace testsupport {
 // A loopback HTTP proxy for tests: it refuses connections (and drops those
 // it has when it starts refusing), challenges every request with 407, or
 // passes requests through (plain requests in absolute form and CONNECT
-// tunnels). With credentials set, requests without the
+// tunnels), copying bytes both ways as they come: a request's body goes on
+// before it has all arrived, and small segments leave at once, as from a
+// proxy that sets TCP_NODELAY. With credentials set, requests without the
 // matching Proxy-Authorization get 407 and the others pass. With a target
 // map, each target host and port may be rewritten, or refused with 403.
 class HttpTestProxy : public QObject
@@ -33,6 +35,8 @@ public:
     void setTargetMap(TargetMap map) { m_targetMap = std::move(map); }
     quint16 port() const { return m_port; }
 
+    // The first request of each connection it passed (its head: the body
+    // went on), and every request it challenged.
     const QList<RecordedRequest>& requests() const { return m_requests; }
     int challenges() const { return m_challenges; }
     // Targets the map refused, as "host:port".

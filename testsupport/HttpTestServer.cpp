@@ -31,14 +31,17 @@ ScriptedAnswer ScriptedAnswer::withStatus(int code, const QByteArray& body)
     return answer;
 }
 
-bool HttpRequestParser::take(QByteArray& buffer, RecordedRequest& request)
+namespace {
+
+// The request line and headers at the start of `buffer`; the size of the
+// head with its blank line, or -1 while it is not all there.
+int readHead(const QByteArray& buffer, RecordedRequest& parsed)
 {
     const int headEnd = buffer.indexOf("\r\n\r\n");
     if (headEnd < 0)
-        return false;
+        return -1;
     const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-    RecordedRequest parsed;
     parsed.method = first.value(0);
     parsed.target = first.value(1);
     parsed.path = parsed.target;
@@ -51,7 +54,28 @@ bool HttpRequestParser::take(QByteArray& buffer, RecordedRequest& request)
         if (colon > 0)
             parsed.headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
     }
-    int bodyStart = headEnd + 4;
+    return headEnd + 4;
+}
+
+} // namespace
+
+bool HttpRequestParser::takeHead(QByteArray& buffer, RecordedRequest& request)
+{
+    RecordedRequest parsed;
+    const int headSize = readHead(buffer, parsed);
+    if (headSize < 0)
+        return false;
+    buffer.remove(0, headSize);
+    request = parsed;
+    return true;
+}
+
+bool HttpRequestParser::take(QByteArray& buffer, RecordedRequest& request)
+{
+    RecordedRequest parsed;
+    const int bodyStart = readHead(buffer, parsed);
+    if (bodyStart < 0)
+        return false;
     if (parsed.headers.value("transfer-encoding").toLower() == "chunked") {
         int at = bodyStart;
         QByteArray body;

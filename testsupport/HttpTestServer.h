@@ -111,6 +111,9 @@ class HttpRequestParser
 public:
     // True once a whole request is in `buffer`; it is then removed from it.
     bool take(QByteArray& buffer, RecordedRequest& request);
+    // True once a request's head is in `buffer`; the head is then removed
+    // from it and the body left, for a proxy to pass on as it comes.
+    bool takeHead(QByteArray& buffer, RecordedRequest& request);
 };
 
 } // namespace testsupport

@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -64,6 +68,37 @@ bool isLoopback(const InetSocket& socket)
         return a.endsWith("7F");
     // IPv6 ::1, or ::ffff:127.x.x.x
     return a == "00000000000000000000000001000000" || (a.startsWith("0000000000000000FFFF0000") && a.endsWith("7F"));
+}
+
+QList<OwnTcpSocket> ownTcpSockets()
+{
+    QList<OwnTcpSocket> found;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& name : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (!QFile::symLinkTarget(fds.filePath(name)).contains(QLatin1String("socket:")))
+            continue;
+        OwnTcpSocket socket;
+        socket.fd = name.toInt();
+        sockaddr_in local = {};
+        sockaddr_in peer = {};
+        socklen_t localSize = sizeof local;
+        socklen_t peerSize = sizeof peer;
+        int type = 0;
+        socklen_t typeSize = sizeof type;
+        if (::getsockopt(socket.fd, SOL_SOCKET, SO_TYPE, &type, &typeSize) != 0 || type != SOCK_STREAM
+            || ::getsockname(socket.fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0
+            || local.sin_family != AF_INET
+            || ::getpeername(socket.fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0)
+            continue;
+        int noDelay = 0;
+        socklen_t noDelaySize = sizeof noDelay;
+        ::getsockopt(socket.fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, &noDelaySize);
+        socket.localPort = ntohs(local.sin_port);
+        socket.peerPort = ntohs(peer.sin_port);
+        socket.noDelay = noDelay != 0;
+        found << socket;
+    }
+    return found;
 }
 
 } // namespace testsupport

@@ -29,4 +29,15 @@ QList<QByteArray> socketInodes(pid_t pid);
 // Whether the socket's local address is a loopback one.
 bool isLoopback(const InetSocket& socket);
 
+// A connected IPv4 TCP socket that this process holds, and whether it sends
+// small segments at once (TCP_NODELAY).
+struct OwnTcpSocket
+{
+    int fd = -1;
+    quint16 localPort = 0;
+    quint16 peerPort = 0;
+    bool noDelay = false;
+};
+QList<OwnTcpSocket> ownTcpSockets();
+
 } // namespace testsupport

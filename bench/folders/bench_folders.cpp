@@ -9,7 +9,15 @@
 // (each file posted, then fetched, with --next), in the same run, in rounds
 // whose order alternates. Every copy is checked file by file by SHA-256.
 // Rows (names for --rows): 1000x4k, 10000x4k, 100x1m, each down (device to
-// here) and up; "--rows 1000x4k-down" picks one direction.
+// here) and up; "--rows 1000x4k-down" picks one direction. The rows
+// demo-1000x4k and demo-100x1m take the demo service's own processes
+// instead (DemoRoad): its prosody, relay and host program, this process
+// signed in as the demo's console through the fake portal's proxy, its
+// transfers through the same proxy; their curl goes to the same relay.
+// On request: demo-holding-1000x4k (down and up), the console's road to the
+// proxy through a hop that holds small segments until the console
+// acknowledges the one before; demo-12mbit-1x45m-up, one 45 MiB file up
+// over a 12 Mbit/s link to the proxy, curl through the same link and proxy.
 // Prints per row the milliseconds per file of ours and of curl and the
 // ratio ours/curl: median of the rounds with min-max, plus the CPU this
 // process spent per file. --stamps writes every debug line of the last
@@ -17,11 +25,13 @@
 // the last round of each row where a file's time goes: the median time from
 // a file's start to each step its debug lines tell (keeping the lines slows
 // that round a little).
+#include "bench/folders/DemoRoad.h"
 #include "bench/support/Figures.h"
 #include "bench/support/QuickMode.h"
 #include "bench/support/WaitFor.h"
 #include "foundation/common/NetworkForms.h"
 #include "remote/filesys/LocalFileSysProvider.h"
+#include "remote/helper/Configurator.h"
 #include "remote/filesys/transfer/Sha256.h"
 #include "remote/tests/support/FileSession.h"
 #include "testsupport/LoopbackRelay.h"
@@ -71,6 +81,8 @@ struct Row
     int files;
     qint64 size;
     TransferType type;
+    bool demo = false; // through the demo service's own processes (DemoRoad)
+    bench::DemoRoad::Link link = bench::DemoRoad::Link::Direct;
 };
 
 struct Round
@@ -159,13 +171,16 @@ QByteArray quoted(const QString& text)
 
 // One curl process: each file posted to the relay, then fetched back, one
 // after the other over the connection curl keeps.
-bool curlCopy(const QString& curl, const LoopbackRelay& relay, const QString& source, const QString& target,
-              const Row& row, const QString& tokenPrefix, const QString& configPath)
+bool curlCopy(const QString& curl, const QString& relayUrl, const QString& proxyUrl, const QString& source,
+              const QString& target, const Row& row, const QString& tokenPrefix, const QString& configPath)
 {
+    const auto url = [&relayUrl](const char* path) { return relayUrl + QLatin1String(path); };
     QFile config(configPath);
     if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     config.write("silent\nshow-error\n");
+    if (!proxyUrl.isEmpty())
+        config.write("proxy = " + quoted(proxyUrl) + "\n");
     for (int i = 0; i < row.files; ++i) {
         const QString name = relativeName(i);
         const QString token = tokenPrefix + QString::number(i);
@@ -173,7 +188,7 @@ bool curlCopy(const QString& curl, const LoopbackRelay& relay, const QString& so
                                   .arg(token, common::toBase64URI(QFileInfo(name).fileName()));
         if (i > 0)
             config.write("next\n");
-        config.write("url = " + quoted(relay.url(QStringLiteral("/upload")).toString() + query) + "\n");
+        config.write("url = " + quoted(url("/upload") + query) + "\n");
         config.write("header = " + quoted(QStringLiteral("X-FILE-SIZE: %1").arg(row.size)) + "\n");
         config.write("header = \"Expect: 100-continue\"\n");
         config.write("form = "
@@ -181,7 +196,7 @@ bool curlCopy(const QString& curl, const LoopbackRelay& relay, const QString& so
                                   .arg(source + QLatin1Char('/') + name))
                      + "\n");
         config.write("fail\noutput = \"/dev/null\"\nnext\n");
-        config.write("url = " + quoted(relay.url(QStringLiteral("/download")).toString() + query) + "\n");
+        config.write("url = " + quoted(url("/download") + query) + "\n");
         config.write("fail\ncreate-dirs\noutput = " + quoted(target + QLatin1Char('/') + name) + "\n");
     }
     config.close();
@@ -212,11 +227,11 @@ struct Window
 {
     std::shared_ptr<TransferManager> queue;
 
-    Window(const FileSession& session, const LoopbackRelay& relay)
+    Window(const std::shared_ptr<remote::filesys::FileSysProvider>& device, const QString& relayUrl)
     {
         auto provider = std::make_shared<TransferManagerProviderRelay>(
-            std::make_shared<remote::filesys::LocalFileSysProvider>(), session.files(), true);
-        provider->setServiceUrlGetter(std::make_unique<FixedRelay>(relay.url().toString()));
+            std::make_shared<remote::filesys::LocalFileSysProvider>(), device, true);
+        provider->setServiceUrlGetter(std::make_unique<FixedRelay>(relayUrl));
         provider->setProgressRefreshTimeout(500);
         queue = std::make_shared<TransferManager>(provider);
     }
@@ -234,7 +249,10 @@ struct Window
         item.file.permissions = File::getPermissions(QFileInfo(source));
         TransferTask* task = queue->appendItem(item);
         queue->startTransfer();
-        bench::waitFor([task] { return isFinished(task->state()); }, kWaitMs, 1);
+        // A failed file stops the folder for the user to decide on: that is
+        // the end of the copy here.
+        bench::waitFor([task] { return isFinished(task->state()) || task->state() == TransferState::Conflict; },
+                       kWaitMs, 1);
         const bool done = task->state() == TransferState::Completed;
         if (!done)
             std::fprintf(stderr, "folder task ended in state %d: %s\n", int(task->state()),
@@ -391,26 +409,70 @@ int main(int argc, char** argv)
     QList<Row> rows;
     for (const auto& [files, size, label] :
          {std::make_tuple(1000, qint64(4096), "1000x4k"), std::make_tuple(10000, qint64(4096), "10000x4k"),
-          std::make_tuple(100, qint64(1 << 20), "100x1m")}) {
+          std::make_tuple(100, qint64(1 << 20), "100x1m"), std::make_tuple(1000, qint64(4096), "demo-1000x4k"),
+          std::make_tuple(100, qint64(1 << 20), "demo-100x1m")}) {
         for (const TransferType type : {TransferType::Download, TransferType::Upload}) {
             const QString name = QLatin1String(label) + (type == TransferType::Download ? "-down" : "-up");
             if (picked.isEmpty() || picked.contains(name) || picked.contains(QLatin1String(label)))
-                rows.append(Row{name, files, size, type});
+                rows.append(Row{name, files, size, type, name.startsWith(QLatin1String("demo-"))});
         }
     }
+    // On request only: the console behind a hop that holds segments to it,
+    // and an upload over a 12 Mbit/s link (curl then takes the same road).
+    for (const Row& row : {Row{QStringLiteral("demo-holding-1000x4k-down"), 1000, 4096, TransferType::Download, true,
+                               bench::DemoRoad::Link::Holding},
+                           Row{QStringLiteral("demo-holding-1000x4k-up"), 1000, 4096, TransferType::Upload, true,
+                               bench::DemoRoad::Link::Holding},
+                           Row{QStringLiteral("demo-12mbit-1x45m-up"), 1, qint64(45) << 20, TransferType::Upload, true,
+                               bench::DemoRoad::Link::SlowUplink}}) {
+        if (picked.contains(row.name))
+            rows.append(row);
+    }
+    // The demo service starts once, for the first of its rows.
+    std::unique_ptr<bench::DemoRoad> demo;
+    const QNetworkProxy hereProxy = remote::helper::Configurator::instance()->getNetworkProxy();
     std::printf("folders through prosody and the loopback relay, %d rounds, in %s\n", roundCount,
                 qUtf8Printable(folder.absolutePath()));
 
     for (const Row& row : rows) {
-        FileSession session(server, {proto::DESCRIPTION_LIST, proto::DESCRIPTION_CONTROL, proto::DESCRIPTION_DOWNLOAD,
-                                     proto::DESCRIPTION_UPLOAD});
-        if (!session.open(60000)) {
-            std::fprintf(stderr, "session: %s\n", qUtf8Printable(session.lastError()));
-            return 1;
+        std::unique_ptr<FileSession> session;
+        std::shared_ptr<remote::filesys::FileSysProvider> device;
+        QString deviceRoot;
+        QString relayUrl = relay.url().toString();
+        QString curlProxy;
+        remote::helper::Configurator::instance()->setNetworkProxy(hereProxy);
+        if (row.demo) {
+            if (!demo) {
+                demo = std::make_unique<bench::DemoRoad>();
+                if (!demo->start(folder.filePath(QStringLiteral("demo")), QStringLiteral(KV_DEMO_PROGRAMS))) {
+                    std::fprintf(stderr, "demo: %s\n", qUtf8Printable(demo->error()));
+                    return 1;
+                }
+            }
+            if (!demo->openSession(row.link)) {
+                std::fprintf(stderr, "demo session: %s\n", qUtf8Printable(demo->error()));
+                return 1;
+            }
+            device = demo->files();
+            deviceRoot = demo->deviceRoot();
+            relayUrl = demo->relayUrl();
+            // The console's transfers take its stored proxy, the portal's.
+            remote::helper::Configurator::instance()->setNetworkProxy(demo->consoleProxy());
+            if (row.link == bench::DemoRoad::Link::SlowUplink)
+                curlProxy = QStringLiteral("http://127.0.0.1:%1").arg(demo->consoleProxy().port());
+        } else {
+            session = std::make_unique<FileSession>(server, std::initializer_list<proto::DescriptionType>{
+                                                                proto::DESCRIPTION_LIST, proto::DESCRIPTION_CONTROL,
+                                                                proto::DESCRIPTION_DOWNLOAD, proto::DESCRIPTION_UPLOAD});
+            if (!session->open(60000)) {
+                std::fprintf(stderr, "session: %s\n", qUtf8Printable(session->lastError()));
+                return 1;
+            }
+            device = session->files();
+            deviceRoot = session->device().root();
         }
         const bool down = row.type == TransferType::Download;
         // The device's disk holds the source of a download and the copy of an upload.
-        const QString deviceRoot = session.device().root();
         const QString hereRoot = folder.filePath(QStringLiteral("here-") + row.name);
         QDir(hereRoot).removeRecursively();
         QDir().mkpath(hereRoot);
@@ -421,7 +483,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(source));
             return 1;
         }
-        Window window(session, relay);
+        Window window(device, relayUrl);
         std::vector<Round> rounds;
         std::size_t rowStamps = 0;
         {
@@ -447,7 +509,7 @@ int main(int argc, char** argv)
                 const double cpuBefore = cpuMs(RUSAGE_CHILDREN);
                 QElapsedTimer clock;
                 clock.start();
-                round.ok = curlCopy(curl, relay, source, curlCopyPath, row,
+                round.ok = curlCopy(curl, relayUrl, curlProxy, source, curlCopyPath, row,
                                     QStringLiteral("curl-%1-%2-").arg(row.name).arg(r),
                                     folder.filePath(QStringLiteral("curl.config")))
                            && round.ok;

@@ -2,6 +2,7 @@
 
 #include "remote/proto/ProtocolNames.h"
 #include "remote/signaling/AnswerAddressee.h"
+#include "remote/signaling/PromptSocket.h"
 
 #include <QDomElement>
 #include <QSslSocket>
@@ -53,15 +54,13 @@ void XmppRemotingExtension::setClient(QXmppClient* client)
 {
     QXmppClientExtension::setClient(client);
     if (client)
-        connect(client, &QXmppClient::connected, this, &XmppRemotingExtension::sendAtOnce);
+        connect(client, &QXmppClient::connected, this, &XmppRemotingExtension::keepSocketPrompt);
 }
 
-void XmppRemotingExtension::sendAtOnce()
+void XmppRemotingExtension::keepSocketPrompt()
 {
-    if (auto* stream = client()->findChild<QXmppOutgoingClient*>()) {
-        if (QSslSocket* socket = stream->socket())
-            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    }
+    if (auto* stream = client()->findChild<QXmppOutgoingClient*>())
+        keepPrompt(stream->socket());
 }
 
 bool XmppRemotingExtension::handleStanza(const QDomElement& stanza)

@@ -45,7 +45,7 @@ private:
     bool isBareErrorToOurRequest(const QDomElement& stanza, const QString& id, const QString& type);
     void onTimeout(const QString& id, const IqRequest::_wptr& request);
     bool isAnswerFromAddressee(const IqRequest& request, const QString& from);
-    void sendAtOnce();
+    void keepSocketPrompt();
 
     QMap<QString, IqRequest::_ptr> m_pending;
     // The deadlines of the pending requests, behind one timer.

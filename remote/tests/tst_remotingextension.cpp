@@ -2,11 +2,14 @@
 #include "remote/signaling/XmppRemoteInterface.h"
 #include "remote/signaling/XmppRemotingExtension.h"
 #include "testsupport/FakeAgent.h"
+#include "testsupport/HttpTestProxy.h"
+#include "testsupport/ProcessSockets.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDomDocument>
+#include <QNetworkProxy>
 #include <QSignalSpy>
 #include <QXmppClient.h>
 #include <QXmppConfiguration.h>
@@ -218,6 +221,39 @@ private slots:
         auto* stream = m_console->findChild<QXmppOutgoingClient*>();
         QVERIFY(stream && stream->socket());
         QCOMPARE(stream->socket()->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
+    }
+
+    // Through a proxy, the socket that sends at once is the one that
+    // reaches the proxy, not only the library's object in front of it, and
+    // the descriptor the quick acknowledgements are armed on is that one.
+    void socketThroughAProxySendsEachStanzaAtOnce()
+    {
+        testsupport::HttpTestProxy proxy;
+        QVERIFY(proxy.start(testsupport::HttpTestProxy::PassThrough));
+        QXmppClient console;
+        console.addExtension(new XmppRemotingExtension);
+        QXmppConfiguration config;
+        config.setJid(m_server.jid(QStringLiteral("console")));
+        config.setPassword(QStringLiteral("pw-console"));
+        config.setHost(m_server.host());
+        config.setPort(m_server.port());
+        config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
+        config.setResource(QStringLiteral("proxied"));
+        config.setNetworkProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port()));
+        QSignalSpy up(&console, &QXmppClient::connected);
+        console.connectToServer(config);
+        QVERIFY(up.wait(kWaitMs) || console.isConnected());
+        QList<testsupport::OwnTcpSocket> toProxy;
+        for (const testsupport::OwnTcpSocket& socket : testsupport::ownTcpSockets()) {
+            if (socket.peerPort == proxy.port())
+                toProxy << socket;
+        }
+        QCOMPARE(toProxy.size(), 1);
+        QVERIFY(toProxy.first().noDelay);
+        auto* stream = console.findChild<QXmppOutgoingClient*>();
+        QVERIFY(stream && stream->socket());
+        QCOMPARE(int(stream->socket()->socketDescriptor()), toProxy.first().fd);
+        console.disconnectFromServer();
     }
 
     void pendingRequestsShareOneTimer()
