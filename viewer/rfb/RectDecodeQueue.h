@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,9 @@ namespace FenViewer {
 // order does not matter. A rectangle waits only for earlier rectangles it
 // overlaps and for earlier ones of the same lane (a lane is state two
 // rectangles share, such as one of the Tight zlib streams), so the picture is
-// always the one a decode in stream order gives.
+// always the one a decode in stream order gives. Workers sleep until there
+// is work for them: a lone rectangle is left to the decoding thread, and a
+// worker is called for each further one that can start.
 // submit, waitFor, isClear, waitAll and idle belong to the decoding thread;
 // the work runs on the workers, or on the decoding thread while it waits.
 class RectDecodeQueue
@@ -54,6 +57,10 @@ public:
     // them could not be drawn. Each failure is reported once.
     bool waitAll(std::string* error = nullptr);
     bool idle() const { return mPending == 0; }
+    // How often a sleeping worker was woken, and how many sleep now (any
+    // thread): what the workers cost beyond the decoding itself.
+    uint64_t wakeUps() const;
+    int sleepingWorkers() const;
 
 private:
     struct Entry {
@@ -68,8 +75,9 @@ private:
     bool conflictsWithPending(const Area& area, uint32_t lanes) const;
     Entry* nextReady(bool newest);
     void run(Entry* entry, std::unique_lock<std::mutex>& lock);
+    bool callWorker(size_t waiting);
     void awaitProgress(std::unique_lock<std::mutex>& lock);
-    bool spinUntilEvent(std::unique_lock<std::mutex>& lock, uint64_t seen);
+    bool spinUntilEvent(std::unique_lock<std::mutex>& lock, uint64_t seen, std::chrono::steady_clock::time_point until);
     void work();
     void dropFinished();
 
@@ -80,8 +88,13 @@ private:
     size_t mQueuedBytes = 0;
     std::atomic<size_t> mPending {0}; // entries not yet finished
     std::atomic<uint64_t> mEvents {0}; // submits and finishes, for idle workers
+    size_t mWaiting = 0;               // entries not started yet
     int mSleeping = 0;                 // workers waiting on mWake
+    int mCalls = 0;                    // of them, called and not up yet
+    int mSpinning = 0;                 // workers awake without a rectangle
+    uint64_t mWakeUps = 0;
     bool mStop = false;
+    bool mDraining = false; // the decoding thread waits for everything
     std::string mError;
     std::vector<std::thread> mThreads;
 };

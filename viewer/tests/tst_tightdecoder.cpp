@@ -379,7 +379,7 @@ private slots:
             };
             // Away from the picture: nothing the decoder draws waits for them.
             queue.submit({9000, 9000, 1, 1}, 0, 0, hold);
-            queue.submit({9000, 9000, 1, 1}, 0, 0, hold); // a second one wakes the worker
+            queue.submit({9100, 9000, 1, 1}, 0, 0, hold); // a second one, apart, calls the worker
             return QTest::qWaitFor([&] { return held.load(); });
         };
         Fixture f(format32(), 512, 512);
