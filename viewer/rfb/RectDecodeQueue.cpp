@@ -29,7 +29,9 @@ inline void pause()
 RectDecodeQueue::RectDecodeQueue(int workers)
 {
     for (int i = 0; i < workers; ++i)
-        mThreads.emplace_back([this] { work(); });
+        mSlots.push_back(std::make_unique<Slot>());
+    for (int i = 0; i < workers; ++i)
+        mThreads.emplace_back([this, i] { work(i); });
 }
 
 RectDecodeQueue::~RectDecodeQueue()
@@ -40,7 +42,8 @@ RectDecodeQueue::~RectDecodeQueue()
         mStop = true;
         ++mEvents;
     }
-    mWake.notify_all();
+    for (const auto& slot : mSlots)
+        slot->wake.notify_one();
     for (auto& t : mThreads)
         t.join();
 }
@@ -82,20 +85,24 @@ void RectDecodeQueue::submit(const Area& area, uint32_t lanes, size_t bytes, Wor
     // A lone rectangle is left to the decoding thread, which takes it when it
     // waits for the update; a worker is called for each further one that can
     // start at once, unless an idle one will take it.
-    const bool call = ready && callWorker(mWaiting - 1);
+    std::condition_variable* call = ready ? callWorker(mWaiting - 1) : nullptr;
     lock.unlock();
     if (call)
-        mWake.notify_one();
+        call->notify_one();
 }
 
 // Calls a sleeping worker when fewer workers are awake without work than
-// there are waiting rectangles for them to take; the caller notifies it.
-bool RectDecodeQueue::callWorker(size_t waiting)
+// there are waiting rectangles for them to take; the caller notifies what
+// it returns once the lock is released.
+std::condition_variable* RectDecodeQueue::callWorker(size_t waiting)
 {
-    if (mSleeping <= mCalls || size_t(mCalls + mSpinning) >= waiting)
-        return false;
+    if (mSleepers.empty() || size_t(mCalls + mSpinning) >= waiting)
+        return nullptr;
+    Slot& slot = *mSlots[size_t(mSleepers.back())];
+    mSleepers.pop_back();
+    slot.called = true;
     ++mCalls;
-    return true;
+    return &slot.wake;
 }
 
 uint64_t RectDecodeQueue::wakeUps() const
@@ -107,7 +114,7 @@ uint64_t RectDecodeQueue::wakeUps() const
 int RectDecodeQueue::sleepingWorkers() const
 {
     std::lock_guard<std::mutex> lock(mLock);
-    return mSleeping - mCalls;
+    return int(mSleepers.size());
 }
 
 // A waiting decoding thread decodes ready rectangles itself rather than wait
@@ -125,10 +132,10 @@ void RectDecodeQueue::waitFor(const Area& area, uint32_t lanes)
     }
     // What the waited-for rectangles held back can start now; as after a
     // submit, one of them is left to the decoding thread.
-    const bool call = mWaiting > 1 && nextReady(true) && callWorker(mWaiting - 1);
+    std::condition_variable* call = mWaiting > 1 && nextReady(true) ? callWorker(mWaiting - 1) : nullptr;
     lock.unlock();
     if (call)
-        mWake.notify_one();
+        call->notify_one();
 }
 
 bool RectDecodeQueue::isClear(const Area& area, uint32_t lanes) const
@@ -219,11 +226,11 @@ void RectDecodeQueue::run(Entry* entry, std::unique_lock<std::mutex>& lock)
     // Workers are called one after the other: each thread that starts a
     // rectangle calls the next while more can start than awake workers and
     // the decoding thread will take.
-    const bool call = mWaiting > 1 && nextReady(true) && callWorker(mWaiting - 1);
+    std::condition_variable* call = mWaiting > 1 && nextReady(true) ? callWorker(mWaiting - 1) : nullptr;
     Work job = std::move(entry->work);
     lock.unlock();
     if (call)
-        mWake.notify_one();
+        call->notify_one();
     std::string error;
     const bool ok = job(&error);
     job = nullptr; // the rectangle's bytes go before the lock is taken
@@ -244,8 +251,9 @@ void RectDecodeQueue::run(Entry* entry, std::unique_lock<std::mutex>& lock)
 // A worker without a rectangle sleeps until it is called. While the update
 // is still coming in, one of them looks for the next rectangle for a short
 // while first: one awake is enough to take it, and calls more if need be.
-void RectDecodeQueue::work()
+void RectDecodeQueue::work(int worker)
 {
+    Slot& slot = *mSlots[size_t(worker)];
     std::unique_lock<std::mutex> lock(mLock);
     for (;;) {
         Entry* entry = nextReady(true);
@@ -262,11 +270,14 @@ void RectDecodeQueue::work()
         }
         if (mStop)
             break;
-        ++mSleeping;
-        mWake.wait(lock, [&] { return mStop || mCalls > 0; });
-        --mSleeping;
-        if (mCalls > 0)
+        mSleepers.push_back(worker);
+        slot.wake.wait(lock, [&] { return mStop || slot.called; });
+        if (slot.called) {
+            slot.called = false;
             --mCalls;
+        } else {
+            mSleepers.erase(std::find(mSleepers.begin(), mSleepers.end(), worker));
+        }
         ++mWakeUps;
     }
 }

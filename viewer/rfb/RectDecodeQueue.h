@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -75,22 +76,30 @@ private:
     bool conflictsWithPending(const Area& area, uint32_t lanes) const;
     Entry* nextReady(bool newest);
     void run(Entry* entry, std::unique_lock<std::mutex>& lock);
-    bool callWorker(size_t waiting);
+    std::condition_variable* callWorker(size_t waiting);
     void awaitProgress(std::unique_lock<std::mutex>& lock);
     bool spinUntilEvent(std::unique_lock<std::mutex>& lock, uint64_t seen, std::chrono::steady_clock::time_point until);
-    void work();
+    void work(int worker);
     void dropFinished();
 
     mutable std::mutex mLock;
-    std::condition_variable mWake;     // workers: a rectangle may be ready
     std::condition_variable mProgress; // decoding thread: a rectangle finished
     std::deque<Entry> mEntries;        // in stream order, until finished
     size_t mQueuedBytes = 0;
     std::atomic<size_t> mPending {0}; // entries not yet finished
     std::atomic<uint64_t> mEvents {0}; // submits and finishes, for idle workers
     size_t mWaiting = 0;               // entries not started yet
-    int mSleeping = 0;                 // workers waiting on mWake
-    int mCalls = 0;                    // of them, called and not up yet
+    // A sleeping worker waits on its own slot until called. The one that
+    // fell asleep last is called first: its caches still hold what it
+    // decoded, often the same area of the screen as the rectangle it is
+    // called for, while the others stay asleep.
+    struct Slot {
+        std::condition_variable wake;
+        bool called = false;
+    };
+    std::vector<std::unique_ptr<Slot>> mSlots; // one a worker
+    std::vector<int> mSleepers;               // uncalled sleeping workers, the last asleep at the back
+    int mCalls = 0;                           // workers called and not up yet
     int mSpinning = 0;                 // workers awake without a rectangle
     uint64_t mWakeUps = 0;
     bool mStop = false;

@@ -95,6 +95,36 @@ private slots:
             inOrder.push_back(i);
         QVERIFY(behindOrder == inOrder);
     }
+
+    // Frame after frame, the second tile goes to the worker that fell asleep
+    // last: its caches still hold that part of the screen. The first tile,
+    // left to the decoding thread, lasts until the second has started.
+    void callsTheWorkerThatSleptLast()
+    {
+        std::mutex lock;
+        std::vector<std::thread::id> secondTile;
+        std::atomic<bool> started {false};
+        RectDecodeQueue queue(kWorkers);
+        QVERIFY(allAsleep(queue));
+        for (int frame = 0; frame < 4; ++frame) {
+            started = false;
+            queue.submit({0, 0, 8, 8}, 0, 0, [&](std::string*) {
+                return QTest::qWaitFor([&] { return started.load(); }, 20000);
+            });
+            queue.submit({10, 0, 8, 8}, 0, 0, [&](std::string*) {
+                std::lock_guard<std::mutex> guard(lock);
+                secondTile.push_back(std::this_thread::get_id());
+                started = true;
+                return true;
+            });
+            QVERIFY(queue.waitAll());
+            QVERIFY(allAsleep(queue));
+        }
+        QCOMPARE(secondTile.size(), size_t(4));
+        QVERIFY(secondTile[0] != std::this_thread::get_id());
+        for (const std::thread::id& worker : secondTile)
+            QVERIFY(worker == secondTile[0]);
+    }
 };
 
 KV_TEST_MAIN_CORE(TstRectDecodeQueue)
