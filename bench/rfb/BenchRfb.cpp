@@ -3,11 +3,13 @@
 //   (b)  our whole client fed 16 KiB pieces, with its decoding threads
 //   (b1) the same on the handler thread alone
 //   (c)  libvncclient reading the stream from a socketpair
-// Each pass times every client; per class the median of the passes and
-// their range are printed, with the process CPU time per update of ours
-// (all its threads) and the ratios c/b and c/b1 of each pass.
-// and JPEG against bare tjDecompress2 on the same data, and the two inflate
-// engines (zlib, ISA-L) on the recorded zlib data. Every run checks the
+// Each pass times every client; per class, and for the whole recording,
+// the median of the passes and their range are printed, with the process
+// CPU time per update of ours (all its threads) and the ratios c/b and c/b1
+// of each pass; then JPEG against bare tjDecompress2 on the same data, and
+// the two inflate engines (zlib, ISA-L) on the recorded zlib data. The
+// "jpeg" recording holds a 640x360 video at every compression level and
+// JPEG quality of the server, on a 2560x1440 desktop. Every run checks the
 // decoded pictures against the server's framebuffer (lossless updates bit for
 // bit, JPEG within tolerance) and JPEG updates against libvncclient's.
 // Usage: bench_rfb [DATA_DIR] [PASSES] [RECORDING]; the recordings are made
@@ -74,6 +76,7 @@ const Source kSources[] = {
     {"classes", 1920, 1080, 2},
     {"classes", 1277, 719, 2},
     {"video", 1440, 816, 4}, // a 480x272 video
+    {"jpeg", 2560, 1440, 2},  // a 640x360 video at every compression level and JPEG quality
 };
 
 struct Recording : RfbRecording {
@@ -397,14 +400,18 @@ bool loadOrRecord(const QString& folder, const Source& source, const QString& ti
     return true;
 }
 
-// One pass's seconds per class of screen, summed over its updates.
+// One pass's seconds per class of screen, summed over its updates, and
+// over the whole recording.
 using SceneTimes = QMap<QString, double>;
+const QString kWhole = QStringLiteral("(recording)");
 
 SceneTimes perScene(const Recording& rec, const QVector<double>& perUpdate)
 {
     SceneTimes sums;
-    for (int u = 0; u < rec.updates.size() && u < perUpdate.size(); ++u)
+    for (int u = 0; u < rec.updates.size() && u < perUpdate.size(); ++u) {
         sums[rec.updates[u].scene] += perUpdate[u];
+        sums[kWhole] += perUpdate[u];
+    }
     return sums;
 }
 
@@ -457,13 +464,16 @@ bool measureRecording(const Recording& rec, int passes, std::map<std::string, do
         const QString scene = rec.updates[u].scene;
         if (!order.contains(scene))
             order << scene;
-        Row& row = rows[scene];
-        ++row.updates;
-        row.bytes += double(rec.updates[u].length);
-        row.pixels += rec.pixels[u];
-        row.jpegShare += rec.jpegShare[u] * rec.pixels[u];
-        row.tj += tj[u];
+        for (const QString& key : {scene, kWhole}) {
+            Row& row = rows[key];
+            ++row.updates;
+            row.bytes += double(rec.updates[u].length);
+            row.pixels += rec.pixels[u];
+            row.jpegShare += rec.jpegShare[u] * rec.pixels[u];
+            row.tj += tj[u];
+        }
     }
+    order << kWhole;
     const auto across = [&](const QVector<SceneTimes>& runs, const QString& scene, double scale) {
         std::vector<double> values;
         for (const SceneTimes& run : runs)

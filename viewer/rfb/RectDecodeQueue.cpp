@@ -10,9 +10,10 @@ constexpr int kMaxWorkers = 4;
 // Bounds of what waits in memory; the decoding thread blocks beyond them.
 constexpr size_t kMaxEntries = 64; // also bounds the order checks, quadratic in it
 constexpr size_t kMaxQueuedBytes = size_t(64) << 20;
-// An idle worker looks for new rectangles this long before it sleeps: the
-// rectangles of an update come in bursts, and waking a sleeping thread costs
-// more than the smaller ones take to decode.
+// One idle worker looks for new rectangles this long before it sleeps, and
+// a waiting decoding thread for a finished one: the rectangles of an update
+// come in bursts, and waking a sleeping thread costs more than the smaller
+// ones take to decode.
 constexpr auto kSpin = std::chrono::microseconds(30);
 
 inline void pause()
@@ -28,7 +29,9 @@ inline void pause()
 RectDecodeQueue::RectDecodeQueue(int workers)
 {
     for (int i = 0; i < workers; ++i)
-        mThreads.emplace_back([this] { work(); });
+        mSlots.push_back(std::make_unique<Slot>());
+    for (int i = 0; i < workers; ++i)
+        mThreads.emplace_back([this, i] { work(i); });
 }
 
 RectDecodeQueue::~RectDecodeQueue()
@@ -39,7 +42,8 @@ RectDecodeQueue::~RectDecodeQueue()
         mStop = true;
         ++mEvents;
     }
-    mWake.notify_all();
+    for (const auto& slot : mSlots)
+        slot->wake.notify_one();
     for (auto& t : mThreads)
         t.join();
 }
@@ -64,17 +68,53 @@ bool RectDecodeQueue::conflictsWithPending(const Area& area, uint32_t lanes) con
 void RectDecodeQueue::submit(const Area& area, uint32_t lanes, size_t bytes, Work work)
 {
     std::unique_lock<std::mutex> lock(mLock);
-    mProgress.wait(lock, [this] { return mEntries.size() < kMaxEntries && mQueuedBytes < kMaxQueuedBytes; });
+    // While the queue is full the decoding thread decodes what is ready
+    // itself: no worker need be awake for it to go on.
+    while (mEntries.size() >= kMaxEntries || mQueuedBytes >= kMaxQueuedBytes) {
+        if (Entry* entry = nextReady(false))
+            run(entry, lock);
+        else
+            awaitProgress(lock);
+    }
+    const bool ready = !conflictsWithPending(area, lanes);
     mEntries.push_back(Entry {area, lanes, bytes, std::move(work)});
     mQueuedBytes += bytes;
     ++mPending;
+    ++mWaiting;
     ++mEvents;
     // A lone rectangle is left to the decoding thread, which takes it when it
-    // waits for the update; a sleeping worker wakes only for a second one.
-    const bool wake = mSleeping > 0 && mPending >= 2;
+    // waits for the update; a worker is called for each further one that can
+    // start at once, unless an idle one will take it.
+    std::condition_variable* call = ready ? callWorker(mWaiting - 1) : nullptr;
     lock.unlock();
-    if (wake)
-        mWake.notify_one();
+    if (call)
+        call->notify_one();
+}
+
+// Calls a sleeping worker when fewer workers are awake without work than
+// there are waiting rectangles for them to take; the caller notifies what
+// it returns once the lock is released.
+std::condition_variable* RectDecodeQueue::callWorker(size_t waiting)
+{
+    if (mSleepers.empty() || size_t(mCalls + mSpinning) >= waiting)
+        return nullptr;
+    Slot& slot = *mSlots[size_t(mSleepers.back())];
+    mSleepers.pop_back();
+    slot.called = true;
+    ++mCalls;
+    return &slot.wake;
+}
+
+uint64_t RectDecodeQueue::wakeUps() const
+{
+    std::lock_guard<std::mutex> lock(mLock);
+    return mWakeUps;
+}
+
+int RectDecodeQueue::sleepingWorkers() const
+{
+    std::lock_guard<std::mutex> lock(mLock);
+    return int(mSleepers.size());
 }
 
 // A waiting decoding thread decodes ready rectangles itself rather than wait
@@ -90,6 +130,12 @@ void RectDecodeQueue::waitFor(const Area& area, uint32_t lanes)
         else
             awaitProgress(lock);
     }
+    // What the waited-for rectangles held back can start now; as after a
+    // submit, one of them is left to the decoding thread.
+    std::condition_variable* call = mWaiting > 1 && nextReady(true) ? callWorker(mWaiting - 1) : nullptr;
+    lock.unlock();
+    if (call)
+        call->notify_one();
 }
 
 bool RectDecodeQueue::isClear(const Area& area, uint32_t lanes) const
@@ -103,12 +149,15 @@ bool RectDecodeQueue::isClear(const Area& area, uint32_t lanes) const
 bool RectDecodeQueue::waitAll(std::string* error)
 {
     std::unique_lock<std::mutex> lock(mLock);
+    // Nothing more comes until this returns: idle workers sleep at once.
+    mDraining = true;
     while (mPending != 0) {
         if (Entry* entry = nextReady(false))
             run(entry, lock);
         else
             awaitProgress(lock);
     }
+    mDraining = false;
     const bool ok = mError.empty();
     if (!ok && error)
         *error = mError;
@@ -152,17 +201,17 @@ void RectDecodeQueue::dropFinished()
 void RectDecodeQueue::awaitProgress(std::unique_lock<std::mutex>& lock)
 {
     const uint64_t seen = mEvents;
-    if (spinUntilEvent(lock, seen))
+    if (spinUntilEvent(lock, seen, std::chrono::steady_clock::now() + kSpin))
         return;
     mProgress.wait(lock, [&] { return mEvents != seen; });
 }
 
-// Spins with the lock released until mEvents moves on from seen or the spin
-// time is over; true when it moved on. Returns with the lock held.
-bool RectDecodeQueue::spinUntilEvent(std::unique_lock<std::mutex>& lock, uint64_t seen)
+// Spins with the lock released until mEvents moves on from seen or the time
+// is up; true when it moved on. Returns with the lock held.
+bool RectDecodeQueue::spinUntilEvent(std::unique_lock<std::mutex>& lock, uint64_t seen,
+                                     std::chrono::steady_clock::time_point until)
 {
     lock.unlock();
-    const auto until = std::chrono::steady_clock::now() + kSpin;
     while (mEvents == seen && std::chrono::steady_clock::now() < until)
         pause();
     lock.lock();
@@ -173,8 +222,15 @@ bool RectDecodeQueue::spinUntilEvent(std::unique_lock<std::mutex>& lock, uint64_
 void RectDecodeQueue::run(Entry* entry, std::unique_lock<std::mutex>& lock)
 {
     entry->running = true;
+    --mWaiting;
+    // Workers are called one after the other: each thread that starts a
+    // rectangle calls the next while more can start than awake workers and
+    // the decoding thread will take.
+    std::condition_variable* call = mWaiting > 1 && nextReady(true) ? callWorker(mWaiting - 1) : nullptr;
     Work job = std::move(entry->work);
     lock.unlock();
+    if (call)
+        call->notify_one();
     std::string error;
     const bool ok = job(&error);
     job = nullptr; // the rectangle's bytes go before the lock is taken
@@ -186,28 +242,43 @@ void RectDecodeQueue::run(Entry* entry, std::unique_lock<std::mutex>& lock)
     --mPending;
     dropFinished();
     ++mEvents;
-    // Finishing may unblock later rectangles and a waiting decoding thread.
-    if (mSleeping > 0)
-        mWake.notify_all();
+    // What finishing unblocks the finishing thread takes next itself (and
+    // calls a worker for any more); no sleeping worker is woken for it. A
+    // waiting decoding thread may be waiting for this one.
     mProgress.notify_all();
 }
 
-void RectDecodeQueue::work()
+// A worker without a rectangle sleeps until it is called. While the update
+// is still coming in, one of them looks for the next rectangle for a short
+// while first: one awake is enough to take it, and calls more if need be.
+void RectDecodeQueue::work(int worker)
 {
+    Slot& slot = *mSlots[size_t(worker)];
     std::unique_lock<std::mutex> lock(mLock);
     for (;;) {
-        if (Entry* entry = nextReady(true)) {
+        Entry* entry = nextReady(true);
+        if (!entry && !mStop && !mDraining && mSpinning == 0) {
+            const auto until = std::chrono::steady_clock::now() + kSpin;
+            ++mSpinning;
+            while (!(entry = nextReady(true)) && !mStop && !mDraining && spinUntilEvent(lock, mEvents, until)) {
+            }
+            --mSpinning;
+        }
+        if (entry) {
             run(entry, lock);
             continue;
         }
         if (mStop)
             break;
-        const uint64_t seen = mEvents;
-        if (spinUntilEvent(lock, seen))
-            continue;
-        ++mSleeping;
-        mWake.wait(lock, [&] { return mStop || mEvents != seen; });
-        --mSleeping;
+        mSleepers.push_back(worker);
+        slot.wake.wait(lock, [&] { return mStop || slot.called; });
+        if (slot.called) {
+            slot.called = false;
+            --mCalls;
+        } else {
+            mSleepers.erase(std::find(mSleepers.begin(), mSleepers.end(), worker));
+        }
+        ++mWakeUps;
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,7 +19,9 @@ namespace FenViewer {
 // order does not matter. A rectangle waits only for earlier rectangles it
 // overlaps and for earlier ones of the same lane (a lane is state two
 // rectangles share, such as one of the Tight zlib streams), so the picture is
-// always the one a decode in stream order gives.
+// always the one a decode in stream order gives. Workers sleep until there
+// is work for them: a lone rectangle is left to the decoding thread, and a
+// worker is called for each further one that can start.
 // submit, waitFor, isClear, waitAll and idle belong to the decoding thread;
 // the work runs on the workers, or on the decoding thread while it waits.
 class RectDecodeQueue
@@ -54,6 +58,10 @@ public:
     // them could not be drawn. Each failure is reported once.
     bool waitAll(std::string* error = nullptr);
     bool idle() const { return mPending == 0; }
+    // How often a sleeping worker was woken, and how many sleep now (any
+    // thread): what the workers cost beyond the decoding itself.
+    uint64_t wakeUps() const;
+    int sleepingWorkers() const;
 
 private:
     struct Entry {
@@ -68,20 +76,34 @@ private:
     bool conflictsWithPending(const Area& area, uint32_t lanes) const;
     Entry* nextReady(bool newest);
     void run(Entry* entry, std::unique_lock<std::mutex>& lock);
+    std::condition_variable* callWorker(size_t waiting);
     void awaitProgress(std::unique_lock<std::mutex>& lock);
-    bool spinUntilEvent(std::unique_lock<std::mutex>& lock, uint64_t seen);
-    void work();
+    bool spinUntilEvent(std::unique_lock<std::mutex>& lock, uint64_t seen, std::chrono::steady_clock::time_point until);
+    void work(int worker);
     void dropFinished();
 
     mutable std::mutex mLock;
-    std::condition_variable mWake;     // workers: a rectangle may be ready
     std::condition_variable mProgress; // decoding thread: a rectangle finished
     std::deque<Entry> mEntries;        // in stream order, until finished
     size_t mQueuedBytes = 0;
     std::atomic<size_t> mPending {0}; // entries not yet finished
     std::atomic<uint64_t> mEvents {0}; // submits and finishes, for idle workers
-    int mSleeping = 0;                 // workers waiting on mWake
+    size_t mWaiting = 0;               // entries not started yet
+    // A sleeping worker waits on its own slot until called. The one that
+    // fell asleep last is called first: its caches still hold what it
+    // decoded, often the same area of the screen as the rectangle it is
+    // called for, while the others stay asleep.
+    struct Slot {
+        std::condition_variable wake;
+        bool called = false;
+    };
+    std::vector<std::unique_ptr<Slot>> mSlots; // one a worker
+    std::vector<int> mSleepers;               // uncalled sleeping workers, the last asleep at the back
+    int mCalls = 0;                           // workers called and not up yet
+    int mSpinning = 0;                 // workers awake without a rectangle
+    uint64_t mWakeUps = 0;
     bool mStop = false;
+    bool mDraining = false; // the decoding thread waits for everything
     std::string mError;
     std::vector<std::thread> mThreads;
 };

@@ -434,7 +434,7 @@ void RfbHandler::stateSetEncoder()
     auto* tight = new TightDecoder;
     tight->setDecodeQueue(mDecodeQueue.get());
     tight->setHoldBack(true);
-    tight->setJpegPooling(mPooledRectPixels, mPooledUpdatePixels);
+    tight->setJpegPooling(mPooledRectPixels);
     mDecoderFactory.addDecoder(tight, RfbEncoding::Tight);
     mDecoderFactory.decoder(RfbEncoding::Tight)->init(&mServerSettings, mPixelBuffer);
     if (!mDecoderIds.contains(RfbEncoding::Tight))

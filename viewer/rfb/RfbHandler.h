@@ -81,11 +81,7 @@ public:
     void setDecodeWorkers(int workers) { mDecodeWorkers = workers; }
     // Which JPEG rectangles go to those threads (TightDecoder::setJpegPooling);
     // applies likewise.
-    void setJpegPooling(int64_t rectPixels, int64_t updatePixels)
-    {
-        mPooledRectPixels = rectPixels;
-        mPooledUpdatePixels = updatePixels;
-    }
+    void setJpegPooling(int64_t rectPixels) { mPooledRectPixels = rectPixels; }
 
     static QString RfbStateToString(int state);
     static bool isRfbProtocolMessageCorrect(const uint8_t* bytes);
@@ -238,7 +234,6 @@ private:
     bool mChecking = false;
     int mDecodeWorkers = -1;
     int64_t mPooledRectPixels = TightDecoder::kPooledRectPixels;
-    int64_t mPooledUpdatePixels = TightDecoder::kPooledUpdatePixels;
 
     QDateTime mLastUpdateTime;
     qint64 mServerTimeout = 5000;

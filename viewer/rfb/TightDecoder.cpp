@@ -14,19 +14,15 @@ namespace {
 constexpr size_t kRectHeader = 12;
 constexpr size_t kMaxSpareBuffers = 16;
 
-// Only JPEG rectangles of some size go to the workers on their own: a
-// worker's wake-up costs about what a fill or a small JPEG takes, and a zlib
-// stream's rectangles inflate one after the other wherever they run, so the
-// decoding thread inflates them itself while the workers decompress JPEG.
-// Nor does JPEG go to them while the update holds little of it: up to four
-// of the server's largest JPEG tiles (64K pixels), a 640x360 video frame,
-// one thread decodes the update as soon, as the wake-ups and the copies of
-// the data cost about what more threads save, and sooner on a busy machine
-// that wakes the workers late. After an update with more, its successor's
-// JPEG goes to the workers from its first rectangle. (The server's count of
-// an update's rectangles tells nothing: with LastRect it is 65535.) Any
-// rectangle whose area or stream is still busy is queued behind what it
-// waits for.
+// Only JPEG rectangles above 2048 pixels go to the workers on their own: a
+// worker's wake-up costs about what a fill or a smaller JPEG takes, and a
+// zlib stream's rectangles inflate one after the other wherever they run, so
+// the decoding thread inflates them itself while the workers decompress
+// JPEG. However little JPEG an update holds, it goes to them: a small
+// video's two or four tiles decode side by side, and an update with a single
+// one costs no wake-up, as the queue leaves a lone rectangle to the decoding
+// thread. Any rectangle whose area or stream is still busy is queued behind
+// what it waits for.
 
 bool isJpeg(const td_rect& r)
 {
@@ -120,20 +116,13 @@ bool TightDecoder::init(const RfbServerSettings*, RfbPixelBuffer* buffer)
     return false;
 }
 
-bool TightDecoder::worthQueueing(const td_rect& r)
+bool TightDecoder::worthQueueing(const td_rect& r) const
 {
-    if (!isJpeg(r))
-        return false;
-    const int64_t pixels = int64_t(r.w) * r.h;
-    mJpegPixels += pixels;
-    return pixels > mPooledRectPixels && (mJpegPixels > mPooledUpdatePixels || mLastJpegPixels > mPooledUpdatePixels);
+    return isJpeg(r) && int64_t(r.w) * r.h > mPooledRectPixels;
 }
 
 bool TightDecoder::flushPending()
 {
-    // The end of an update (or of the store it drew into).
-    mLastJpegPixels = mJpegPixels;
-    mJpegPixels = 0;
     const bool held = drawHeldBack();
     RectDecodeQueue* q = queue();
     if (!q)

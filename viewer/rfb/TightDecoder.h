@@ -40,23 +40,17 @@ public:
     // decoder draws, or when the caller asks (drawHeldBack, flushPending). A
     // failure then loses the held rectangles together. Off by default.
     void setHoldBack(bool holdBack) { mHoldBack = holdBack; }
-    // JPEG rectangles of more than rectPixels go to the workers once the
-    // update, or the one before it, holds more than updatePixels of JPEG;
-    // the rest decodes at once on the calling thread.
-    static constexpr int64_t kPooledRectPixels = 128 * 128;
-    static constexpr int64_t kPooledUpdatePixels = 4 * 65536;
-    void setJpegPooling(int64_t rectPixels, int64_t updatePixels)
-    {
-        mPooledRectPixels = rectPixels;
-        mPooledUpdatePixels = updatePixels;
-    }
+    // JPEG rectangles of more than rectPixels go to the workers; smaller
+    // ones decode at once on the calling thread.
+    static constexpr int64_t kPooledRectPixels = 2048;
+    void setJpegPooling(int64_t rectPixels) { mPooledRectPixels = rectPixels; }
 
     QString lastError() const { return QString::fromLatin1(tight_decode_get_error(&mState)); }
 
 private:
     RectDecodeQueue* queue() const { return mSharedQueue ? mSharedQueue : mOwnQueue.get(); }
-    // Whether a rectangle goes to the workers on its own; counts the JPEG.
-    bool worthQueueing(const td_rect& r);
+    // Whether a rectangle goes to the workers on its own.
+    bool worthQueueing(const td_rect& r) const;
     void queueRect(RectDecodeQueue* q, const RectDecodeQueue::Area& area, uint32_t lanes, const uint8_t* body,
                    size_t length);
     std::vector<uint8_t> takeBuffer(size_t length);
@@ -86,10 +80,6 @@ private:
     RfbPixelBuffer* mPixelBuffer = nullptr;
     int64_t mFailedLength = -1;
     int64_t mPooledRectPixels = kPooledRectPixels;
-    int64_t mPooledUpdatePixels = kPooledUpdatePixels;
-    // JPEG pixels of the update being read so far, and of the one before.
-    int64_t mJpegPixels = 0;
-    int64_t mLastJpegPixels = 0;
     tight_decode_state mState {};
     // Copies of queued rectangles' bytes, reused.
     std::mutex mSpareLock;

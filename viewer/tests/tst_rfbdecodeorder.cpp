@@ -148,7 +148,7 @@ private slots:
         for (int round = 0; round < 5; ++round) {
             RfbTestClient c;
             c.handler.setDecodeWorkers(workers);
-            c.handler.setJpegPooling(0, 0); // every JPEG rectangle to the workers
+            c.handler.setJpegPooling(0); // every JPEG rectangle to the workers
             c.startSession(kWidth, kHeight);
             c.feed(jpegOverlapUpdate(), 1 << 20);
             QCOMPARE(c.snapshots.size(), 1);
@@ -178,7 +178,7 @@ private slots:
         for (int round = 0; round < 8; ++round) {
             RfbTestClient c;
             c.handler.setDecodeWorkers(round == 0 ? 0 : workers); // the first round on the handler thread alone
-            c.handler.setJpegPooling(0, 0);
+            c.handler.setJpegPooling(0);
             c.startSession(kWidth, kHeight);
             c.feed(stream, chunk);
             QVERIFY(c.errors.isEmpty());

@@ -333,7 +333,7 @@ private slots:
     {
         Fixture f(format32(), 256, 128);
         f.decoder.setDecodeWorkers(2);
-        f.decoder.setJpegPooling(0, 0); // every JPEG rectangle to the workers
+        f.decoder.setJpegPooling(0); // every JPEG rectangle to the workers
         QVERIFY(f.decoder.init(nullptr, &f.buffer));
         const QByteArray dark = jpegOf(256, 64, 40), light = jpegOf(256, 64, 220);
         auto jpegRect = [](int y, const QByteArray& jpeg) {
@@ -360,27 +360,19 @@ private slots:
         QCOMPARE(f.pixel(0, 0), 0xFFFFFFu);
     }
 
-    // JPEG goes to the workers where they pay: not the few tiles of a small
-    // video's frame, nor small rectangles; a large update's from past four
-    // tiles, and the next update's from its first. The queue's one worker
-    // is kept busy, so a rectangle handed to the queue is not drawn yet.
-    void jpegGoesToTheWorkersWhereTheyPay()
+    // JPEG goes to the workers from the first tile of a small video's frame
+    // on; a rectangle of 2048 pixels or fewer decodes at once. The queue's
+    // one worker is kept busy, so a rectangle handed to the queue is not
+    // drawn before the update's end.
+    void jpegGoesToTheWorkersFromTheFirstTile()
     {
         RectDecodeQueue queue(1);
         std::atomic<bool> held {false}, release {false};
-        const auto holdTheWorker = [&] {
-            held = false;
-            release = false;
-            const auto hold = [&](std::string*) {
-                held = true;
-                while (!release)
-                    std::this_thread::yield();
-                return true;
-            };
-            // Away from the picture: nothing the decoder draws waits for them.
-            queue.submit({9000, 9000, 1, 1}, 0, 0, hold);
-            queue.submit({9000, 9000, 1, 1}, 0, 0, hold); // a second one wakes the worker
-            return QTest::qWaitFor([&] { return held.load(); });
+        const auto hold = [&](std::string*) {
+            held = true;
+            while (!release)
+                std::this_thread::yield();
+            return true;
         };
         Fixture f(format32(), 512, 512);
         f.decoder.setDecodeQueue(&queue);
@@ -391,29 +383,25 @@ private slots:
             ~LetGo() { release = true; }
         } letGo {release};
         QVERIFY(f.decoder.init(nullptr, &f.buffer));
-        const QByteArray tile = jpegOf(256, 256, 200), small = jpegOf(64, 64, 200);
-        // Drawn at once, or left to the queue.
-        const auto drawnAtOnce = [&](int x, int y, int size, const QByteArray& jpeg) {
-            f.buffer.setAs(0);
-            const int result =
-                f.decode(header(x, y, size, size) + QByteArray(1, '\x90') + compactLength(jpeg.size()) + jpeg);
-            return result == 0 && f.pixel(x + size / 2, y + size / 2) != 0;
-        };
+        // Away from the picture, so nothing the decoder draws waits for
+        // them; the second calls the worker.
+        queue.submit({9000, 9000, 1, 1}, 0, 0, hold);
+        queue.submit({9100, 9000, 1, 1}, 0, 0, hold);
+        QVERIFY(QTest::qWaitFor([&] { return held.load(); }));
 
-        QVERIFY(holdTheWorker());
-        for (int i = 0; i < 4; ++i) // a video frame of four tiles
-            QVERIFY2(drawnAtOnce(256 * (i % 2), 256 * (i / 2), 256, tile), qPrintable(QString::number(i)));
-        QVERIFY(!drawnAtOnce(256, 0, 256, tile)); // the fifth of the update goes to the workers
-        QVERIFY(drawnAtOnce(0, 300, 64, small));  // a small one never does
+        const auto drawnAtOnce = [&](int x, int y, int w, int h) {
+            const QByteArray jpeg = jpegOf(w, h, 200);
+            const int result = f.decode(header(x, y, w, h) + QByteArray(1, '\x90') + compactLength(jpeg.size()) + jpeg);
+            return result == 0 && f.pixel(x + w / 2, y + h / 2) != 0;
+        };
+        for (int i = 0; i < 4; ++i) // a 480x272 video frame's two tiles, a 640x360 one's first
+            QVERIFY2(!drawnAtOnce(0, 102 * i, 480, 102), qPrintable(QString::number(i)));
+        QVERIFY(drawnAtOnce(0, 420, 64, 32)); // 2048 pixels
+        QVERIFY(!drawnAtOnce(100, 420, 65, 32));
         release = true;
         QVERIFY(f.decoder.flushPending()); // the update's end
-
-        QVERIFY(holdTheWorker());
-        QVERIFY(!drawnAtOnce(0, 256, 256, tile)); // after a large update, from the first
-        release = true;
-        QVERIFY(f.decoder.flushPending());
-        QVERIFY(drawnAtOnce(256, 256, 256, tile)); // after a small one, at once again
-        QVERIFY(f.decoder.flushPending());
+        QVERIFY(f.pixel(240, 51) != 0);
+        QVERIFY(f.pixel(132, 436) != 0);
     }
 
     void copyRectCopiesIntoAnotherBuffer()

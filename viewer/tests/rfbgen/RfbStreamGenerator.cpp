@@ -13,7 +13,9 @@
 // scene per class of screen the benchmark times (mixed desktops, full-colour
 // zlib at several levels, JPEG beside text, scattered cells, terminal
 // scrolling, window drags, a resize); "video" a video a third of the
-// screen's width and height playing on a desktop, its frames in JPEG.
+// screen's width and height playing on a desktop, its frames in JPEG;
+// "jpeg" a 640x360 video on a desktop at every compression level (0-9,
+// JPEG quality 7) and every JPEG quality (0-9, compression level 9).
 
 #include "viewer/rfb/RfbMessages.h"
 #include "viewer/rfb/RfbPixelFormats.h"
@@ -362,10 +364,12 @@ struct Scene {
                     glyph(x, y, rgb(rnd(40), rnd(40), rnd(60)), true);
         mark(0, 0, width, height);
     }
-    // A video playing in a window: the same area changes every frame.
-    void videoFrame(int frame)
+    // A video playing in a window: the same area changes every frame; by
+    // default a third of the screen's width and height.
+    void videoFrame(int frame, int w = 0, int h = 0)
     {
-        const int w = std::max(16, width / 3), h = std::max(16, height / 3);
+        w = w > 0 ? w : std::max(16, width / 3);
+        h = h > 0 ? h : std::max(16, height / 3);
         photoArea(width / 3, height / 3, w, h, frame * 0.3);
         mark(width / 3, height / 3, w, h);
     }
@@ -488,7 +492,7 @@ void noLog(const char*, ...) {}
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR [WIDTH HEIGHT [REPEATS]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTDIR [WIDTH HEIGHT [REPEATS [SUITE]]]\n", argv[0]);
         return 1;
     }
     const std::string out = argv[1];
@@ -689,6 +693,22 @@ int main(int argc, char** argv)
             scene.videoFrame(f);
             takeUpdate("video_jpeg", true);
         }
+    } else if (suite == "jpeg") {
+        setEncodings(9, 7); // the viewer's defaults
+        scene.desktop();
+        takeUpdate("desktop_first", false);
+        int frame = 0;
+        const auto video = [&](const std::string& name, int compression, int quality) {
+            setEncodings(compression, quality);
+            for (int f = 0; f < 4 * repeats; ++f) {
+                scene.videoFrame(frame++, 640, 360);
+                takeUpdate(name.c_str(), true);
+            }
+        };
+        for (int level = 0; level <= 9; ++level)
+            video("video_z" + std::to_string(level), level, 7);
+        for (int quality = 0; quality <= 9; ++quality)
+            video("video_q" + std::to_string(quality), 9, quality);
     } else if (suite == "level0") {
         // Compression level 0: the server sends Tight data without zlib.
         setEncodings(0, -1);
