@@ -400,7 +400,7 @@ int main(int argc, char** argv)
                 qUtf8Printable(folder.absolutePath()));
 
     for (const Row& row : rows) {
-        const long residentBefore = bench::residentKiB();
+        const long residentBefore = bench::heldKiB();
         FileSession session(server, {proto::DESCRIPTION_LIST, proto::DESCRIPTION_CONTROL, proto::DESCRIPTION_DOWNLOAD,
                                      proto::DESCRIPTION_UPLOAD});
         if (!session.open(60000)) {
@@ -462,7 +462,7 @@ int main(int argc, char** argv)
             rounds.push_back(round);
         }
         printRow(row, rounds);
-        const long residentAfter = bench::residentKiB();
+        const long residentAfter = bench::heldKiB();
         std::printf("  resident %.1f MiB before, %.1f MiB after: %.2f KiB kept per file\n", residentBefore / 1024.0,
                     residentAfter / 1024.0, double(residentAfter - residentBefore) / (row.files * roundCount));
         std::fflush(stdout);

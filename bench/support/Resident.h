@@ -7,11 +7,9 @@
 
 namespace bench {
 
-// This process's resident memory in KiB once the heap has handed what is
-// free back to the system, so that two readings differ by what is held.
+// This process's resident memory in KiB, as the system counts it.
 inline long residentKiB()
 {
-    malloc_trim(0);
     long pages = 0;
     long resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
@@ -20,6 +18,14 @@ inline long residentKiB()
         std::fclose(statm);
     }
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The same once the heap has handed what is free back to the system, so
+// that two readings differ by what is held.
+inline long heldKiB()
+{
+    malloc_trim(0);
+    return residentKiB();
 }
 
 } // namespace bench
