@@ -117,6 +117,8 @@ void FakeAgent::setRawReply(const QByteArray& xml)
 void FakeAgent::onRemoteIq(const Request& request)
 {
     m_requests.append(request);
+    if (m_keptRequests > 0 && m_requests.size() > m_keptRequests)
+        m_requests.removeFirst();
     emit sigRequestReceived(request.id);
     if (request.type == QLatin1String("result") || request.type == QLatin1String("error"))
         return;

@@ -75,6 +75,9 @@ public:
 
     QList<Request> requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
+    // Keeps only the last `count` requests (0: all, the default), so that a
+    // long benchmark's agent holds no more after thousands of requests.
+    void setKeptRequests(int count) { m_keptRequests = count; }
 
     // Called for every request after its scripted answer went out.
     void setRequestHook(std::function<void(const Request&)> hook) { m_hook = std::move(hook); }
@@ -114,6 +117,7 @@ private:
     QList<Request> m_requests;
     QList<Request> m_held;
     int m_sentCount = 0;
+    int m_keptRequests = 0;
     std::function<void(const Request&)> m_hook;
 };
 

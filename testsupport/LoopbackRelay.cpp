@@ -122,6 +122,7 @@ public:
     QMap<QString, Knobs> downloadKnobs;
     int downloadWaitMs = 10000;
     bool recordDigests = true;
+    bool keepHistory = true;
     qint64 pipeBuffer = 4 << 20;
     QList<LogEntry> entries;
     QList<bool> done;
@@ -140,6 +141,8 @@ public:
     void wake(const QString& token);
     int addLog(const LogEntry& entry)
     {
+        if (!keepHistory)
+            return -1;
         QMutexLocker lock(&mutex);
         entries.append(entry);
         done.append(false);
@@ -153,6 +156,18 @@ public:
             edit(entries[index], done[index]);
     }
     QString newSpool() { return spoolFolder.filePath(QString::number(++spoolCount)); }
+    // Without history, a stored token goes once it was fetched whole and
+    // nobody else reads or waits for it.
+    void forgetFetched(const QString& name)
+    {
+        const auto token = tokens.find(name);
+        if (keepHistory || mode != Store || token == tokens.end() || !token->complete || token->post
+            || !token->readers.isEmpty() || !token->waiting.isEmpty())
+            return;
+        if (token->ownsSpool)
+            QFile::remove(token->spool);
+        tokens.erase(token);
+    }
 };
 
 // One client connection: reads requests and answers them one at a time.
@@ -660,6 +675,7 @@ void Connection::endBody()
             token->pipeGet.clear();
     }
     m_reader.close();
+    m_core->forgetFetched(m_token);
     m_state = Done;
     if (m_closeAtEnd) {
         m_socket->disconnectFromHost();
@@ -874,6 +890,12 @@ void LoopbackRelay::setDownloadWait(int ms)
 void LoopbackRelay::setRecordDigests(bool record)
 {
     QMetaObject::invokeMethod(m_core, [core = m_core, record] { core->recordDigests = record; },
+                              Qt::BlockingQueuedConnection);
+}
+
+void LoopbackRelay::setKeepHistory(bool keep)
+{
+    QMetaObject::invokeMethod(m_core, [core = m_core, keep] { core->keepHistory = keep; },
                               Qt::BlockingQueuedConnection);
 }
 

@@ -90,6 +90,10 @@ public:
     void setDownloadWait(int ms);
     // SHA-256 of each request's bytes in the log (default on).
     void setRecordDigests(bool record);
+    // Whether the relay keeps its log and, in store mode, the tokens fetched
+    // whole (default on). A long benchmark turns it off, so that the relay
+    // holds no more after thousands of files than after one.
+    void setKeepHistory(bool keep);
     // Bound of the pipe between a POST and its GET (default 4 MiB).
     void setPipeBuffer(qint64 bytes);
 

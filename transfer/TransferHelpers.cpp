@@ -1,5 +1,6 @@
 #include "transfer/TransferHelpers.h"
 
+#include <QStringBuilder>
 #include <QStringList>
 
 #include <algorithm>
@@ -24,7 +25,9 @@ QString appendToPath(const QString& base, const QString& separator, const QStrin
 {
     if (base.isEmpty() || name.isEmpty())
         return base;
+    // Built at its size, without the room a string grows by: a transfer's
+    // path stays with its final state for hours.
     if (separator.isEmpty() || base.endsWith(separator, Qt::CaseSensitive))
-        return base + name;
-    return base + separator + name;
+        return base % name;
+    return base % separator % name;
 }

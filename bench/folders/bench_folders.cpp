@@ -20,14 +20,17 @@
 // over a 12 Mbit/s link to the proxy, curl through the same link and proxy.
 // Prints per row the milliseconds per file of ours and of curl and the
 // ratio ours/curl: median of the rounds with min-max, plus the CPU this
-// process spent per file. --stamps writes every debug line of the last
-// round of ours, with its time and thread, to FILE. --stages 1 prints for
-// the last round of each row where a file's time goes: the median time from
-// a file's start to each step its debug lines tell (keeping the lines slows
-// that round a little).
+// process spent per file, and the resident memory before and after the row
+// (its session and window still open) with what it keeps per file; the
+// relay and the fake agent keep no record of the files meanwhile. --stamps
+// writes every debug line of the last round of ours, with its time and
+// thread, to FILE. --stages 1 prints for the last round of each row where a
+// file's time goes: the median time from a file's start to each step its
+// debug lines tell (keeping the lines slows that round a little).
 #include "bench/folders/DemoRoad.h"
 #include "bench/support/Figures.h"
 #include "bench/support/QuickMode.h"
+#include "bench/support/Resident.h"
 #include "bench/support/WaitFor.h"
 #include "foundation/common/NetworkForms.h"
 #include "remote/filesys/LocalFileSysProvider.h"
@@ -405,6 +408,7 @@ int main(int argc, char** argv)
     if (!relay.start(LoopbackRelay::Store))
         return 1;
     relay.setRecordDigests(false);
+    relay.setKeepHistory(false);
 
     QList<Row> rows;
     for (const auto& [files, size, label] :
@@ -435,6 +439,7 @@ int main(int argc, char** argv)
                 qUtf8Printable(folder.absolutePath()));
 
     for (const Row& row : rows) {
+        const long residentBefore = bench::heldKiB();
         std::unique_ptr<FileSession> session;
         std::shared_ptr<remote::filesys::FileSysProvider> device;
         QString deviceRoot;
@@ -483,6 +488,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(source));
             return 1;
         }
+        // The fake host reads the answer just received.
+        if (session)
+            session->agent().setKeptRequests(1);
         Window window(device, relayUrl);
         std::vector<Round> rounds;
         std::size_t rowStamps = 0;
@@ -523,6 +531,10 @@ int main(int argc, char** argv)
             rounds.push_back(round);
         }
         printRow(row, rounds);
+        const long residentAfter = bench::heldKiB();
+        std::printf("  resident %.1f MiB before, %.1f MiB after: %.2f KiB kept per file\n", residentBefore / 1024.0,
+                    residentAfter / 1024.0, double(residentAfter - residentBefore) / (row.files * roundCount));
+        std::fflush(stdout);
         if (stages) {
             std::lock_guard<std::mutex> lock(g_stampLock);
             printStages(row, std::vector<QByteArray>(g_stamps.begin() + long(rowStamps), g_stamps.end()));

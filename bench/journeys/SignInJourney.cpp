@@ -56,7 +56,7 @@ QJsonObject runRound(const QString& descriptionFile, const QString& consoleProgr
 
 bool runSignIn(const QString& descriptionFile, const QString& consoleProgram, int rounds, int listed)
 {
-    std::vector<double> aPassword, aSignedIn, aList, aTotal, aTurn, bPassword, bList, bTotal, bTurn;
+    std::vector<double> aPassword, aSignedIn, aList, aTotal, aTurn, aResident, aHeld, bPassword, bList, bTotal, bTurn;
     int devices = 0;
     bool madeHere = false;
     for (int r = 0; r < rounds; ++r) {
@@ -70,6 +70,8 @@ bool runSignIn(const QString& descriptionFile, const QString& consoleProgram, in
         aList.push_back(a.value("list").toDouble());
         aTotal.push_back(aPassword.back() + aList.back());
         aTurn.push_back(a.value("turn").toDouble());
+        aResident.push_back(a.value("resident").toDouble());
+        aHeld.push_back(a.value("held").toDouble());
         bPassword.push_back(b.value("password").toDouble());
         bList.push_back(b.value("list").toDouble());
         bTotal.push_back(bPassword.back() + bList.back());
@@ -91,6 +93,8 @@ bool runSignIn(const QString& descriptionFile, const QString& consoleProgram, in
     row("code to the full device list", aList, bList);
     row("longest event-loop turn (list)", aTurn, bTurn);
     row("sign-in in total", aTotal, bTotal);
+    printf("%-34s  %-22s\n", "(a) resident after 8 s still, MiB", shown(spreadOf(aResident)).c_str());
+    printf("%-34s  %-22s\n", "  of it held (free heap let go)", shown(spreadOf(aHeld)).c_str());
     if (madeHere)
         printf("\nThe signed-in window's device page holds no device list yet: the device page's collection was "
                "made in the console's engine when the page turned active.\n");

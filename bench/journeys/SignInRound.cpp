@@ -8,9 +8,10 @@
 //       password, the password with the code, and the device pages one
 //       after another, each body read whole;
 // in the order KV_BENCH_BASELINE_FIRST says, and prints one line
-// "BENCH {json}" with both. The demo's description (service.json) is named
-// by KV_BENCH_DEMO; KV_BENCH_DEVICES is how many devices make the list whole
-// when the window goes first.
+// "BENCH {json}" with both, and with the console's resident memory once the
+// whole list has been shown and the console held still for 8 s. The demo's
+// description (service.json) is named by KV_BENCH_DEMO; KV_BENCH_DEVICES is
+// how many devices make the list whole when the window goes first.
 //
 // The device page of the signed-in window holds the device collection once
 // it is built; while it holds none, the round makes the device page's
@@ -21,6 +22,7 @@
 #include "../../console/tests/SignInSupport.h"
 
 #include "bench/support/LoopTurns.h"
+#include "bench/support/Resident.h"
 #include "bench/support/WaitFor.h"
 #include "console/window/AssistantWindow.h"
 #include "foundation/http/ExtraTrust.h"
@@ -43,6 +45,7 @@ namespace {
 
 constexpr int PAGE_SIZE = 3000;
 constexpr int LIMIT_MS = 120000;
+constexpr int STILL_MS = 8000;
 const QString PAGES_PATH = QStringLiteral("/api/rest/v1/device/load-hux");
 const QString SIGN_IN_PATH = QStringLiteral("/api/rest/v1/auth/authenticate");
 
@@ -249,11 +252,15 @@ private slots:
         const double listMs = clock.nsecsElapsed() / 1e6;
         const double turnMs = turns.longestMs();
         const int listed = app::window()->devicesModel().rowCount();
+        QTest::qWait(STILL_MS);
+        const double residentMiB = bench::residentKiB() / 1024.0;
+        const double heldMiB = bench::heldKiB() / 1024.0;
         if (!baselineFirst)
             baseline = RequestsAlone(m_demo).run(turns);
         QCOMPARE(listed, baseline.value("devices").toInt());
         const QJsonObject console{{"password", passwordMs}, {"signedIn", signedInMs}, {"list", listMs},
-                                  {"devices", listed},      {"turn", turnMs},       {"madeHere", list.madeHere()}};
+                                  {"devices", listed},      {"turn", turnMs},       {"madeHere", list.madeHere()},
+                                  {"resident", residentMiB}, {"held", heldMiB}};
         const QJsonObject line{{"console", console}, {"baseline", baseline}};
         printf("BENCH %s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
         fflush(stdout);

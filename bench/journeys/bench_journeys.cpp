@@ -3,7 +3,8 @@
 //   signin    sign-in with the verification step to the list of the demo
 //             account's devices (the 10,000 of "Fabrikam Fleet" among them)
 //             in the console's window, against the same requests made with
-//             the HTTP client base alone;
+//             the HTTP client base alone; and the console's resident memory
+//             with the list shown (two fleet sizes give it per device);
 //   takeover  takeover to first frame: from the viewer link handed to
 //             Vistrel's window (in this process, on the offscreen platform
 //             unless another is asked for) to its first paint of the demo

@@ -34,6 +34,16 @@ TaskController::TaskController(const QString& token, const QString& className,
     connect(task, &QObject::destroyed, m_worker->anchor, [this] { onTaskGone(); }, Qt::DirectConnection);
 }
 
+std::shared_ptr<TaskController> TaskController::stoppedTask(const QString& token, const QString& className,
+                                                            RunnableTask::Stage stage, const QVariant& progress)
+{
+    auto controller = std::make_shared<TaskController>(token, className, remote::proto::NoImpersonation, nullptr);
+    controller->m_stage = stage;
+    controller->m_progress = progress;
+    controller->m_stopped = true;
+    return controller;
+}
+
 // On the task's thread.
 void TaskController::takeAccount()
 {
@@ -165,6 +175,7 @@ void TaskController::onStopped()
         while (m_worker && !m_lease->taskGone)
             m_lease->gone.wait(&m_lease->mutex);
     }
+    m_stopped = true;
     emit sig_onStopped(m_token);
 }
 

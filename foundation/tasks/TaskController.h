@@ -40,10 +40,17 @@ public:
                    remote::proto::ImpersonationType impersonation, RunnableTask* task);
     ~TaskController() override;
 
+    // A controller without a task or thread that shows a stopped task's last
+    // stage and report; commands to it reach nothing.
+    static std::shared_ptr<TaskController> stoppedTask(const QString& token, const QString& className,
+                                                       RunnableTask::Stage stage, const QVariant& progress);
+
     QString token() const { return m_token; }
     QString className() const { return m_className; }
     RunnableTask::Stage stage() const { return m_stage; }
     ProgressStrategy strategy() const { return m_strategy; }
+    // The task is gone and sig_onStopped was emitted.
+    bool hasStopped() const { return m_stopped; }
 
     template <typename Receiver, typename Functor>
     QMetaObject::Connection subscribeOnProgress(Receiver* context, Functor functor, ProgressStrategy strategy)
@@ -93,6 +100,7 @@ private:
     bool passes(RunnableTask::Stage previous, RunnableTask::Stage stage) const;
 
     RunnableTask::Stage m_stage = RunnableTask::Idle;
+    bool m_stopped = false;
     QString m_token;
     QString m_className;
     QPointer<RunnableTask> m_task; // read only on the task's thread once it runs

@@ -14,7 +14,7 @@ void TaskRunner::runTask(const std::shared_ptr<TaskController>& controller)
 {
     if (!controller)
         return;
-    if (!m_tasks.contains(controller->token())) {
+    if (!m_tasks.contains(controller->token()) && !m_stopped.contains(controller->token())) {
         m_tasks.insert(controller->token(), controller);
         count(controller->className(), controller->stage(), 1);
         const TaskController* watched = controller.get();
@@ -29,7 +29,13 @@ void TaskRunner::runTask(const std::shared_ptr<TaskController>& controller)
 
 std::shared_ptr<TaskController> TaskRunner::getTask(const QString& token) const
 {
-    return m_tasks.value(token);
+    const auto running = m_tasks.constFind(token);
+    if (running != m_tasks.cend())
+        return *running;
+    const auto stopped = m_stopped.constFind(token);
+    if (stopped == m_stopped.cend())
+        return nullptr;
+    return TaskController::stoppedTask(token, stopped->className, stopped->stage, stopped->progress);
 }
 
 int TaskRunner::filterTasks(const QString& className, const Predicate& predicate) const
@@ -37,6 +43,10 @@ int TaskRunner::filterTasks(const QString& className, const Predicate& predicate
     int count = 0;
     for (const std::shared_ptr<TaskController>& controller : m_tasks) {
         if (controller->className() == className && predicate(controller))
+            ++count;
+    }
+    for (auto stopped = m_stopped.cbegin(); stopped != m_stopped.cend(); ++stopped) {
+        if (stopped->className == className && predicate(getTask(stopped.key())))
             ++count;
     }
     return count;
@@ -76,8 +86,8 @@ void TaskRunner::onStageChanged(const TaskController* controller, RunnableTask::
 bool TaskRunner::withTask(const QString& token, const std::function<void(TaskController&)>& command)
 {
     const std::shared_ptr<TaskController> controller = m_tasks.value(token);
-    if (!controller)
-        return false;
+    if (!controller) // a stopped task has nothing left that a command could reach
+        return m_stopped.contains(token);
     command(*controller);
     return true;
 }
@@ -105,7 +115,9 @@ bool TaskRunner::resumeTask(const QString& token, QVariant value)
 QVariant TaskRunner::reportTask(const QString& token) const
 {
     const std::shared_ptr<TaskController> controller = m_tasks.value(token);
-    return controller ? controller->report() : QVariant();
+    if (controller)
+        return controller->report();
+    return m_stopped.value(token).progress;
 }
 
 void TaskRunner::pauseActiveTasks()
@@ -120,11 +132,34 @@ void TaskRunner::pauseActiveTasks()
 
 void TaskRunner::onTaskStopped(QString token)
 {
+    const auto entry = m_tasks.find(token);
+    // Not when a second controller started under the token stopped.
+    if (entry != m_tasks.end() && (*entry)->hasStopped())
+        keepFinalState(entry);
     m_removals.add(m_removalDelayMs, std::move(token));
+}
+
+void TaskRunner::keepFinalState(QHash<QString, std::shared_ptr<TaskController>>::iterator entry)
+{
+    std::shared_ptr<TaskController> controller = std::move(*entry);
+    const QString token = entry.key();
+    m_tasks.erase(entry);
+    // One copy of the class name for all tasks of the class.
+    const QString& className = m_counts.find(controller->className()).key();
+    m_stopped.insert(token, StoppedTask{className, controller->stage(), controller->report()});
+    // This runs inside the controller's stop signal: it goes once that
+    // signal has reached every receiver.
+    QMetaObject::invokeMethod(this, [released = std::move(controller)] {}, Qt::QueuedConnection);
 }
 
 void TaskRunner::remove(const QString& token)
 {
+    const auto stopped = m_stopped.constFind(token);
+    if (stopped != m_stopped.cend()) {
+        count(stopped->className, stopped->stage, -1);
+        m_stopped.erase(stopped);
+        return;
+    }
     const auto entry = m_tasks.constFind(token);
     if (entry == m_tasks.cend())
         return;

@@ -17,7 +17,10 @@ namespace remote::base {
 // event loop; a stopped task stays visible for a while before it is removed.
 // Thousands of stopped tasks cost nothing per new one: the preparing and
 // active counts of each class are kept as stages change, and the stopped
-// tokens wait for their removal in one queue behind one timer.
+// tokens wait for their removal in one queue behind one timer. Nor do they
+// hold much: at its stop a task's controller is let go (with its callbacks
+// and request) and only its class, last stage and last report stay; getTask
+// hands out a controller without a task that shows them.
 class TaskRunner : public QObject, public std::enable_shared_from_this<TaskRunner>
 {
     Q_OBJECT
@@ -44,7 +47,7 @@ public:
 
     // How long a stopped task stays registered.
     void setRemovalDelay(int ms) { m_removalDelayMs = ms; }
-    int taskCount() const { return m_tasks.size(); }
+    int taskCount() const { return m_tasks.size() + m_stopped.size(); }
 
 public slots:
     void onTaskStopped(QString token);
@@ -56,12 +59,22 @@ private:
         int active = 0;
     };
 
+    // What stays of a stopped task until its entry goes.
+    struct StoppedTask
+    {
+        QString className; // shared with the key of its counts
+        RunnableTask::Stage stage = RunnableTask::Idle;
+        QVariant progress;
+    };
+
     bool withTask(const QString& token, const std::function<void(TaskController&)>& command);
     void count(const QString& className, RunnableTask::Stage stage, int delta);
     void onStageChanged(const TaskController* controller, RunnableTask::Stage previous, RunnableTask::Stage stage);
+    void keepFinalState(QHash<QString, std::shared_ptr<TaskController>>::iterator entry);
     void remove(const QString& token);
 
-    QHash<QString, std::shared_ptr<TaskController>> m_tasks;
+    QHash<QString, std::shared_ptr<TaskController>> m_tasks; // not stopped yet
+    QHash<QString, StoppedTask> m_stopped;
     QHash<QString, ClassCounts> m_counts;
     // Stopped tokens until their entry goes; the queue's timer is the
     // runner's child, so a runner that is gone removes nothing.

@@ -164,6 +164,7 @@ private slots:
     void progressStrategy();
     void countsFollowStages();
     void stoppedTaskStaysUntilRemoval();
+    void stoppedTaskKeepsOnlyItsFinalState();
     void countsFollowLaterStages();
     void stoppedTasksShareOneTimer();
     void removalFollowsEachStopsDelay();
@@ -251,13 +252,13 @@ void TestTaskRunner::stoppedTaskStaysUntilRemoval()
     runner.runTask(controller);
     QVERIFY(stopped.wait(5000));
     QCOMPARE(stopped.first().first().toString(), QStringLiteral("tok"));
-    QCOMPARE(runner.getTask("tok"), controller);
+    QCOMPARE(runner.getTask("tok")->stage(), RunnableTask::Completed);
     QCOMPARE(runner.reportTask("tok"), QVariant(0));
 
     auto second = std::make_shared<TaskController>("tok", "Kind", remote::proto::NoImpersonation,
                                                    new ScriptedTask({}));
     runner.runTask(second);
-    QCOMPARE(runner.getTask("tok"), controller);
+    QCOMPARE(runner.getTask("tok")->stage(), RunnableTask::Completed);
     QCOMPARE(runner.taskCount(), 1);
 
     const std::weak_ptr<TaskController> watched = controller;
@@ -265,6 +266,47 @@ void TestTaskRunner::stoppedTaskStaysUntilRemoval()
     second.reset();
     QTRY_VERIFY(runner.getTask("tok") == nullptr);
     QVERIFY(watched.expired());
+}
+
+// A stopped task's controller (its thread lease, callbacks and request) is
+// let go at the stop; the lookup keeps the token, class, stage and report.
+void TestTaskRunner::stoppedTaskKeepsOnlyItsFinalState()
+{
+    TaskRunner runner;
+    auto controller = std::make_shared<TaskController>(
+        "tok", "Kind", remote::proto::NoImpersonation,
+        new ScriptedTask({int(RunnableTask::Running), int(RunnableTask::Completed)}));
+    QSignalSpy stopped(controller.get(), &TaskController::sig_onStopped);
+    runner.runTask(controller);
+    QVERIFY(stopped.wait(5000));
+    const std::weak_ptr<TaskController> watched = controller;
+    controller.reset();
+    QTRY_VERIFY(watched.expired());
+
+    const std::shared_ptr<TaskController> found = runner.getTask("tok");
+    QVERIFY(found != nullptr);
+    QCOMPARE(found->token(), QStringLiteral("tok"));
+    QCOMPARE(found->className(), QStringLiteral("Kind"));
+    QCOMPARE(found->stage(), RunnableTask::Completed);
+    QCOMPARE(found->report(), QVariant(1));
+    QCOMPARE(runner.reportTask("tok"), QVariant(1));
+    QCOMPARE(runner.taskCount(), 1);
+    QCOMPARE(runner.filterTasks("Kind", [](const std::shared_ptr<TaskController>& task) {
+        return task->stage() == RunnableTask::Completed;
+    }), 1);
+    QCOMPARE(runner.getActiveTaskCount("Kind"), 0);
+    // Commands still find the token; nothing is left for them to reach.
+    QVERIFY(runner.cancelTask("tok"));
+    QVERIFY(runner.pauseTask("tok"));
+    runner.pauseActiveTasks();
+
+    // A later task under the token keeps the stopped one's entry.
+    auto later = std::make_shared<TaskController>("tok", "Kind", remote::proto::NoImpersonation,
+                                                  new ScriptedTask({int(RunnableTask::Running)}, false));
+    runner.runTask(later);
+    QTRY_COMPARE(later->stage(), RunnableTask::Running);
+    QCOMPARE(runner.getTask("tok")->stage(), RunnableTask::Completed);
+    QCOMPARE(runner.getActiveTaskCount("Kind"), 0);
 }
 
 void TestTaskRunner::countsFollowLaterStages()
@@ -341,7 +383,7 @@ void TestTaskRunner::removalFollowsEachStopsDelay()
     runner.runTask(late);
     QVERIFY(lateStopped.wait(5000));
     QTRY_VERIFY(runner.getTask("late") == nullptr);
-    QCOMPARE(runner.getTask("early"), early);
+    QVERIFY(runner.getTask("early") != nullptr);
     QCOMPARE(runner.taskCount(), 1);
 }
 

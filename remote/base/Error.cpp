@@ -4,6 +4,9 @@
 
 #include <QLatin1String>
 
+#include <iterator>
+#include <vector>
+
 namespace remote::base {
 
 namespace {
@@ -96,9 +99,18 @@ int readInt(const QJsonValue& value)
 
 QString ErrorCodeToString(ErrorCode code)
 {
-    QLatin1String name;
-    if (keyToValue(code, kErrorNames, name))
-        return name;
+    // Made once: the error values of a named code share its text instead of
+    // each holding a copy (a finished transfer keeps its error for hours).
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> made;
+        for (const auto& entry : kErrorNames)
+            made.emplace_back(entry.value);
+        return made;
+    }();
+    for (std::size_t i = 0; i < std::size(kErrorNames); ++i) {
+        if (kErrorNames[i].key == code)
+            return texts[i];
+    }
     return QString::number(static_cast<qint32>(code));
 }
 

@@ -74,6 +74,9 @@ private slots:
         QFETCH(QString, name);
         QCOMPARE(ErrorCodeToString(static_cast<ErrorCode>(code)), name);
         QCOMPARE(Error(static_cast<ErrorCode>(code)).text(), name);
+        // One text per name, shared by its error values, however many are kept.
+        QCOMPARE(Error(static_cast<ErrorCode>(code)).text().constData(),
+                 Error(static_cast<ErrorCode>(code)).text().constData());
     }
 
     void codesOutsideTheTablePrintAsNumbers_data()

@@ -91,6 +91,10 @@ void DevicePage::finish(std::vector<DeviceInfo> devices)
     m_devices = std::move(devices);
     m_isRead = true;
     emit read();
+    // Nothing follows: let go of the listeners. A script function connected
+    // to the page holds it through its scope (and the body text it was read
+    // from), a cycle the engine cannot collect while the connection stands.
+    disconnect(this, nullptr, nullptr, nullptr);
 }
 
 bool DevicePage::take(std::vector<DeviceInfo>& devices, QJsonArray& info)

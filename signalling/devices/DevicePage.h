@@ -6,7 +6,7 @@
 // built and the page's portal objects packed (`read`), so that the GUI
 // thread only inserts them and the next page can be asked for while the
 // records are built. Made by DevicesListModel::readPage; QML owns the ones
-// it gets.
+// it gets. Once read, a page signals nothing more and drops its listeners.
 
 #include "signalling/devices/DeviceInfo.h"
 

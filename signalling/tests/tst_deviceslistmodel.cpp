@@ -3,6 +3,8 @@
 #include "testsupport/TestMain.h"
 
 #include <QAbstractItemModelTester>
+#include <QJSEngine>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <memory>
@@ -474,6 +476,25 @@ private slots:
         QCOMPARE(model.getTokensList(), QStringList{"E"});
         QCOMPARE(closing.count(), 1);
         QCOMPARE(closing.at(0).at(0).toString(), QString("C"));
+    }
+
+    // A page the script owns goes with the script's last hold on it, though
+    // a function connected to it names it: after its last signal the page
+    // lets its listeners go, and with them the body text in their scope.
+    void aReadPageGoesWithTheScriptsLastHold()
+    {
+        DevicesListModel model;
+        QJSEngine engine;
+        const QPointer<QObject> page = model.readPage(list({device("A", "alpha", 1)}));
+        QJSValue listen = engine.evaluate(
+            "(function (page, seen) { page.read.connect(function () { seen.read = page.isRead; }); })");
+        QJSValue seen = engine.newObject();
+        listen.call({engine.newQObject(page), seen});
+        QTRY_VERIFY(seen.property("read").toBool());
+        listen = QJSValue();
+        seen = QJSValue();
+        QTRY_VERIFY((engine.collectGarbage(), QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete),
+                     page.isNull()));
     }
 
     // A page still being read when its list goes away is dropped quietly.

@@ -191,6 +191,26 @@ private slots:
         QVERIFY(head.readAll().toLower().contains("content-length: " + QByteArray::number(data.size())));
     }
 
+    // A long benchmark's relay keeps no log, and a stored file only until
+    // it was fetched whole.
+    void withoutHistoryFetchedFilesGo()
+    {
+        LoopbackRelay relay;
+        QVERIFY(relay.start());
+        relay.setKeepHistory(false);
+        relay.setDownloadWait(200);
+        const QByteArray data = randomBytes(100000);
+        const QString file = fileWith("once.bin", data);
+        QCOMPARE(post(relay, "fetched", file, data.size()).status, 200);
+        QCOMPARE(post(relay, "kept", file, data.size()).status, 200);
+        const CurlRun down = finish(startCurl({address(relay, "/download", "fetched")}));
+        QCOMPARE(down.status, 200);
+        QCOMPARE(down.body, data);
+        QCOMPARE(finish(startCurl({address(relay, "/download", "fetched")})).status, 404);
+        QCOMPARE(relay.take("kept"), data);
+        QVERIFY(relay.log().isEmpty());
+    }
+
     // A client behind an HTTP proxy names the whole address in its request
     // line; the proxy passes it on as it is.
     void transfersThroughAProxy()

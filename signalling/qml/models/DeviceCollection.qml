@@ -89,8 +89,11 @@ DeviceCounters {
             App.UserNew.logout();
     }
 
+    // Only a merging load needs the tokens it saw; a first load of 100,000
+    // devices would keep a script string for each.
     function _pageLoaded(run, data) {
-        Array.prototype.push.apply(run.seen, _pageTokens(data));
+        if (run.merging)
+            Array.prototype.push.apply(run.seen, _pageTokens(data));
         qmodel.loadPage(data.page, firstChunkLoaded && !run.merging);
         firstChunkLoaded = false;
         _syncCount();
@@ -100,6 +103,7 @@ DeviceCounters {
     function _endLoad(run, message) {
         if (run.merging && chunksErrors.length === 0)
             qmodel.retainOnly(run.seen);
+        run.seen = [];
         if (message !== false && chunksErrors.length > 0 && !run.unauthorized)
             _notifyError(message);
         _syncCount();
