@@ -1,13 +1,17 @@
 // The WebRTC plug-in over webrtcbin: two copies in one process open a real
 // data channel over loopback, move bytes both ways in order, report the
-// selected candidate pair, and go through a TURN relay when told to.
+// selected candidate pair, and go through a TURN relay when told to. The
+// ICE agent under each peer is set up as the plug-in sets it.
 
 #include "testsupport/TestMain.h"
+#include "viewer/webrtcplugin/IceAgentSetup.h"
 #include "viewer/webrtcplugin/IceServerList.h"
 #include "testsupport/TurnServer.h"
 #include "viewer/tests/PluginPair.h"
 
 #include <QJsonArray>
+
+#include <gst/webrtc/webrtc.h>
 
 using namespace testwebrtc;
 
@@ -51,6 +55,29 @@ private slots:
         QVERIFY(list.addUrl(QStringLiteral("stun:other.kv.test:1")));
         list.clear();
         QVERIFY(list.addTurn(QStringLiteral("turn:x.kv.test:3478"), QStringLiteral("u"), QStringLiteral("p")));
+    }
+
+    // A peer's agent maps no ports by UPnP and paces its connectivity checks
+    // at 5 ms rather than libnice's 20: on a path that answers at once, the
+    // pacing decides how soon the channel opens.
+    void iceAgentIsSetUpBeforeGathering()
+    {
+        gst_init(nullptr, nullptr);
+        GstElement* webrtc = gst_element_factory_make("webrtcbin", nullptr);
+        QVERIFY(webrtc);
+        QVERIFY(ice_agent::setUp(webrtc));
+        GstWebRTCICE* ice = nullptr;
+        g_object_get(webrtc, "ice-agent", &ice, nullptr);
+        GObject* agent = nullptr;
+        g_object_get(ice, "agent", &agent, nullptr);
+        gboolean upnp = TRUE;
+        guint pacing = 0;
+        g_object_get(agent, "upnp", &upnp, "stun-pacing-timer", &pacing, nullptr);
+        g_object_unref(agent);
+        gst_object_unref(ice);
+        gst_object_unref(webrtc);
+        QVERIFY(!upnp);
+        QCOMPARE(pacing, ice_agent::kCheckPacingMs);
     }
 
     void bytesTravelBothWaysInOrder()
