@@ -57,6 +57,32 @@ private slots:
         QVERIFY(list.addTurn(QStringLiteral("turn:x.kv.test:3478"), QStringLiteral("u"), QStringLiteral("p")));
     }
 
+    // Loaded and initialised, the plug-in readies what the first peer of the
+    // process needs (GStreamer's DTLS plug-in among it, whose first element
+    // makes the process's certificate) before any peer is asked for.
+    void firstPeerIsReadiedAtInitialisation()
+    {
+        gst_init(nullptr, nullptr);
+        const auto dtlsLoaded = [] {
+            GstPlugin* dtls = gst_registry_find_plugin(gst_registry_get(), "dtls");
+            const bool loaded = dtls && gst_plugin_is_loaded(dtls);
+            if (dtls)
+                gst_object_unref(dtls);
+            return loaded;
+        };
+        if (dtlsLoaded())
+            QSKIP("GStreamer's DTLS plug-in is loaded already: this process cannot tell");
+        PluginFolder folder;
+        QPluginLoader loader(folder.pluginPath());
+        auto* plugin = qobject_cast<WebRtcPluginInterface*>(loader.instance());
+        QVERIFY2(plugin, qPrintable(loader.errorString()));
+        plugin->initialize();
+        QTRY_VERIFY_WITH_TIMEOUT(dtlsLoaded(), 10000);
+        QVERIFY(plugin->peerList().isEmpty());
+        plugin->shutdown();
+        loader.unload();
+    }
+
     // A peer's agent maps no ports by UPnP and paces its connectivity checks
     // at 5 ms rather than libnice's 20: on a path that answers at once, the
     // pacing decides how soon the channel opens.

@@ -238,11 +238,13 @@ void GstWebRtcPlugin::initialize()
         return;
     gst_init(nullptr, nullptr);
     mInitialized = true;
+    mWarmUp.start();
 }
 
 void GstWebRtcPlugin::shutdown()
 {
     closeAllPeers();
+    mWarmUp.wait();
 }
 
 GstPeer* GstWebRtcPlugin::createPeer(const QString& jid, bool offering)
