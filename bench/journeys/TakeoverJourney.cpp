@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace bench::journeys {
@@ -84,6 +85,17 @@ double pluginChannelOpenMs()
     return clock.nsecsElapsed() / 1e6;
 }
 
+// A takeover's stages as one line, ms from the link handed to the window.
+std::string stagesText(const VistrelStages& stages)
+{
+    char text[200];
+    snprintf(text, sizeof text,
+             "signed in %.1f, checked %.1f, channel open %.1f, server init %.1f, update %.1f, painted %.1f",
+             stages.signedIn, stages.checked, stages.channelOpen, stages.serverInit, stages.firstUpdate,
+             stages.painted);
+    return text;
+}
+
 // The machine's load averages over 1, 5 and 15 minutes.
 QString loadAverage()
 {
@@ -130,11 +142,17 @@ bool runTakeover(const QJsonObject& description, int rounds)
     std::vector<double> bare, plugin, handshake, update, sumBare, sumPlugin;
     std::vector<double> total, signedIn, checked, channelOpen, serverInit, firstUpdate, painted, ratios;
     QString size;
-    // One of each first, not counted.
+    // The first takeover before anything else here uses GStreamer: cold, as
+    // in every new Vistrel, which is a process per takeover. Then one of each
+    // bare part, not counted.
+    const VistrelStages first = takeoverInVistrel(start, vistrelPlugin.path(), LIMIT_MS);
+    if (!first.complete()) {
+        fprintf(stderr, "the first takeover failed: %s\n", stagesText(first).c_str());
+        return false;
+    }
     bareWebRtcBinOpenMs();
     pluginChannelOpenMs();
     rfbThroughRelay(port);
-    takeoverInVistrel(start, vistrelPlugin.path(), LIMIT_MS);
     for (int r = 0; r < rounds; ++r) {
         // The bare parts first in every round: a takeover begun at once
         // after the last one closed is ended by the device's stop of the
@@ -144,11 +162,8 @@ bool runTakeover(const QJsonObject& description, int rounds)
         const RfbFigures rfb = rfbThroughRelay(port);
         const VistrelStages vistrel = takeoverInVistrel(start, vistrelPlugin.path(), LIMIT_MS);
         if (bareMs < 0 || pluginMs < 0 || rfb.firstUpdateMs < 0 || !vistrel.complete()) {
-            fprintf(stderr,
-                    "a takeover part failed: bare %.1f, plug-in %.1f, RFB %.1f; in Vistrel: signed in %.1f, checked "
-                    "%.1f, channel %.1f, server init %.1f, update %.1f, painted %.1f\n",
-                    bareMs, pluginMs, rfb.firstUpdateMs, vistrel.signedIn, vistrel.checked, vistrel.channelOpen,
-                    vistrel.serverInit, vistrel.firstUpdate, vistrel.painted);
+            fprintf(stderr, "a takeover part failed: bare %.1f, plug-in %.1f, RFB %.1f; in Vistrel: %s\n", bareMs,
+                    pluginMs, rfb.firstUpdateMs, stagesText(vistrel).c_str());
             return false;
         }
         bare.push_back(bareMs);
@@ -191,6 +206,9 @@ bool runTakeover(const QJsonObject& description, int rounds)
     row("baseline: bare webrtcbin + handshake + update", sumBare);
     row("baseline over the plug-in + handshake + update", sumPlugin);
     printf("%-58s  %s  (goal <= 1.5)\n", "ratio (a) / baseline of each round", shown(spreadOf(ratios), 2).c_str());
+    printf("\n(b) the first takeover of this process, GStreamer cold as in every new Vistrel; one sample, ms\n"
+           "  %s\n",
+           stagesText(first).c_str());
     return true;
 }
 

@@ -108,9 +108,9 @@ VistrelStages takeoverInVistrel(const TakeoverStart& start, const QString& plugi
                      [stamps] { stamps->stamp(stamps->serverInit); }, Qt::DirectConnection);
     QObject::connect(handler, &FenViewer::RfbHandler::signalUpdateCompleted, handler,
                      [stamps] { stamps->stamp(stamps->firstUpdate); }, Qt::DirectConnection);
-    // The widget rebuilds its picture from the pixel store on its 25 ms
-    // refresh tick and paints it: the first paint after the update was
-    // decoded shows all of it.
+    // The widget builds its picture from the pixel store when an update is
+    // complete (no more often than every 25 ms) and paints it: the first
+    // paint after the update was decoded shows all of it.
     QObject::connect(window->screenWidget(), &FenViewWidget::signalFramePainted, window.get(), [stamps] {
         if (stamps->firstUpdate >= 0)
             stamps->stamp(stamps->painted);

@@ -12,7 +12,9 @@
 //             webrtcbin data channel opening on loopback, the RFB handshake
 //             and the first full update decoded from the same VNC server,
 //             through the host program's screen relay that answers its
-//             password in a takeover too.
+//             password in a takeover too; and, once a run, the first
+//             takeover of the process, before anything else has used
+//             GStreamer, as in every new Vistrel.
 //
 // With a fleet size, the demo's generated company has that many devices
 // (10,000 by default).

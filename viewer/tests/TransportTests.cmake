@@ -1,7 +1,10 @@
 kv_add_test(NAME tst_packets SOURCES tst_packets.cpp LIBS kv_viewer)
-# The plug-in's ICE server list is also tested on its own.
+# The plug-in's ICE server list and ICE agent set-up are also tested on their own.
+pkg_check_modules(PLUGIN_TEST_GST REQUIRED IMPORTED_TARGET gstreamer-1.0 gstreamer-webrtc-1.0)
 kv_add_test(NAME tst_webrtcplugin SOURCES tst_webrtcplugin.cpp SignalRelay.h
-  ${CMAKE_SOURCE_DIR}/viewer/webrtcplugin/IceServerList.cpp LIBS kv_viewer TIMEOUT 180)
+  ${CMAKE_SOURCE_DIR}/viewer/webrtcplugin/IceServerList.cpp ${CMAKE_SOURCE_DIR}/viewer/webrtcplugin/IceAgentSetup.cpp
+  LIBS kv_viewer PkgConfig::PLUGIN_TEST_GST TIMEOUT 180)
+target_compile_definitions(tst_webrtcplugin PRIVATE GST_USE_UNSTABLE_API)
 add_dependencies(tst_webrtcplugin kv_webrtcplugin)
 
 # Test plug-ins for the driver: one that records its calls and one with

@@ -4,6 +4,7 @@
 #include "viewer/tests/KeyEventSink.h"
 #include "viewer/window/FenViewWidget.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,6 +25,15 @@ RfbServerSettings desktop(int w, int h, int bpp = 32)
     s.width = uint16_t(w);
     s.height = uint16_t(h);
     return s;
+}
+
+// A shown widget over a store of 32-bit pixels of its own size.
+bool showOverStore(FenViewWidget& widget, int width, int height)
+{
+    widget.pixelBuffer()->init(uint64_t(width), uint64_t(height), rfbPixelFormat32());
+    widget.resize(width, height);
+    widget.show();
+    return QTest::qWaitForWindowExposed(&widget);
 }
 
 // Records the region of every paint event of a widget.
@@ -242,6 +252,63 @@ private slots:
         w.slotUpdateRfbData(desktop(32, 32, 8));
         QTRY_COMPARE(w.image().size(), QSize(48, 48));
         QTRY_VERIFY(!w.isRefreshRunning());
+    }
+
+    // The first picture of a connection, and the first after a quiet spell,
+    // go to the screen with their update even while a tick waits for another
+    // change of what the picture shows (the server's init, a new fit). Only
+    // posted events run between the update and the count: no timer can fire.
+    void pictureAfterQuietGoesOutWithItsUpdate_data()
+    {
+        QTest::addColumn<bool>("quietSpellFirst");
+        QTest::newRow("first picture") << false;
+        QTest::newRow("after a quiet spell") << true;
+    }
+    void pictureAfterQuietGoesOutWithItsUpdate()
+    {
+        QFETCH(bool, quietSpellFirst);
+        FenViewWidget w;
+        QVERIFY(showOverStore(w, 128, 96));
+        QSignalSpy frames(&w, &FenViewWidget::signalFramePainted);
+        w.slotUpdateRfbData(desktop(128, 96));
+        if (quietSpellFirst) {
+            QTRY_VERIFY(!frames.isEmpty());
+            QTRY_VERIFY(!w.isRefreshRunning());
+            QTest::qWait(2 * FenViewWidget::kRefreshInterval);
+            w.setFitMode(FitOrigin, QSize(128, 96));
+        }
+        QVERIFY(w.isRefreshRunning()); // the tick of the init or the fit waits
+        frames.clear();
+        static_cast<uint32_t*>(w.pixelBuffer()->data)[0] = 0x00FF00;
+        w.pixelBuffer()->damage().add({0, 0, 1, 1});
+        w.slotUpdateCompleted();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(frames.count(), 1);
+        QCOMPARE(w.image().pixel(0, 0), qRgb(0, 255, 0));
+        QVERIFY(!w.isRefreshRunning());
+    }
+
+    // A stream of updates faster than the tick paints no more than once a
+    // tick, whatever the load: the bound grows with the time it took.
+    void fastUpdatesPaintOncePerTick()
+    {
+        FenViewWidget w;
+        QVERIFY(showOverStore(w, 64, 48));
+        w.slotUpdateRfbData(desktop(64, 48));
+        int frames = 0;
+        connect(&w, &FenViewWidget::signalFramePainted, [&frames] { ++frames; });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        for (int update = 0; update < 100; ++update) {
+            w.pixelBuffer()->damage().add({update % 64, 0, 1, 1});
+            w.slotUpdateCompleted();
+            QTest::qWait(1);
+        }
+        QTRY_VERIFY(!w.isRefreshRunning());
+        QCoreApplication::sendPostedEvents();
+        const qint64 ticks = elapsed.elapsed() / FenViewWidget::kRefreshInterval;
+        QVERIFY2(frames >= 2 && frames <= ticks + 2,
+                 qPrintable(QStringLiteral("%1 frames in %2 ticks").arg(frames).arg(ticks)));
     }
 
     // A scaled picture shows the whole store as the toolkit's smooth scaling

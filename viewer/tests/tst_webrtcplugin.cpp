@@ -1,13 +1,17 @@
 // The WebRTC plug-in over webrtcbin: two copies in one process open a real
 // data channel over loopback, move bytes both ways in order, report the
-// selected candidate pair, and go through a TURN relay when told to.
+// selected candidate pair, and go through a TURN relay when told to. The
+// ICE agent under each peer is set up as the plug-in sets it.
 
 #include "testsupport/TestMain.h"
+#include "viewer/webrtcplugin/IceAgentSetup.h"
 #include "viewer/webrtcplugin/IceServerList.h"
 #include "testsupport/TurnServer.h"
 #include "viewer/tests/PluginPair.h"
 
 #include <QJsonArray>
+
+#include <gst/webrtc/webrtc.h>
 
 using namespace testwebrtc;
 
@@ -51,6 +55,55 @@ private slots:
         QVERIFY(list.addUrl(QStringLiteral("stun:other.kv.test:1")));
         list.clear();
         QVERIFY(list.addTurn(QStringLiteral("turn:x.kv.test:3478"), QStringLiteral("u"), QStringLiteral("p")));
+    }
+
+    // Loaded and initialised, the plug-in readies what the first peer of the
+    // process needs (GStreamer's DTLS plug-in among it, whose first element
+    // makes the process's certificate) before any peer is asked for.
+    void firstPeerIsReadiedAtInitialisation()
+    {
+        gst_init(nullptr, nullptr);
+        const auto dtlsLoaded = [] {
+            GstPlugin* dtls = gst_registry_find_plugin(gst_registry_get(), "dtls");
+            const bool loaded = dtls && gst_plugin_is_loaded(dtls);
+            if (dtls)
+                gst_object_unref(dtls);
+            return loaded;
+        };
+        if (dtlsLoaded())
+            QSKIP("GStreamer's DTLS plug-in is loaded already: this process cannot tell");
+        PluginFolder folder;
+        QPluginLoader loader(folder.pluginPath());
+        auto* plugin = qobject_cast<WebRtcPluginInterface*>(loader.instance());
+        QVERIFY2(plugin, qPrintable(loader.errorString()));
+        plugin->initialize();
+        QTRY_VERIFY_WITH_TIMEOUT(dtlsLoaded(), 10000);
+        QVERIFY(plugin->peerList().isEmpty());
+        plugin->shutdown();
+        loader.unload();
+    }
+
+    // A peer's agent maps no ports by UPnP and paces its connectivity checks
+    // at 5 ms rather than libnice's 20: on a path that answers at once, the
+    // pacing decides how soon the channel opens.
+    void iceAgentIsSetUpBeforeGathering()
+    {
+        gst_init(nullptr, nullptr);
+        GstElement* webrtc = gst_element_factory_make("webrtcbin", nullptr);
+        QVERIFY(webrtc);
+        QVERIFY(ice_agent::setUp(webrtc));
+        GstWebRTCICE* ice = nullptr;
+        g_object_get(webrtc, "ice-agent", &ice, nullptr);
+        GObject* agent = nullptr;
+        g_object_get(ice, "agent", &agent, nullptr);
+        gboolean upnp = TRUE;
+        guint pacing = 0;
+        g_object_get(agent, "upnp", &upnp, "stun-pacing-timer", &pacing, nullptr);
+        g_object_unref(agent);
+        gst_object_unref(ice);
+        gst_object_unref(webrtc);
+        QVERIFY(!upnp);
+        QCOMPARE(pacing, ice_agent::kCheckPacingMs);
     }
 
     void bytesTravelBothWaysInOrder()

@@ -2,6 +2,7 @@
 
 #include "signalling/stanzas/RtcCommands.h"
 #include "viewer/webrtcplugin/GstPeer.h"
+#include "viewer/webrtcplugin/IceAgentSetup.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
@@ -193,16 +194,6 @@ void addLocalAddresses(GstElement* webrtc)
     g_object_get(webrtc, "ice-agent", &ice, nullptr);
     if (!ice)
         return;
-    // No UPnP port mapping: it multicasts discovery requests onto the local
-    // network for every session, and the relay covers what it would offer.
-    GObject* agent = nullptr;
-    if (g_object_class_find_property(G_OBJECT_GET_CLASS(ice), "agent"))
-        g_object_get(ice, "agent", &agent, nullptr);
-    if (agent) {
-        if (g_object_class_find_property(G_OBJECT_GET_CLASS(agent), "upnp"))
-            g_object_set(agent, "upnp", FALSE, nullptr);
-        g_object_unref(agent);
-    }
     // libnice leaves loopback out unless told; naming every address keeps
     // the real interfaces and adds loopback.
     QStringList addresses{QStringLiteral("127.0.0.1")};
@@ -247,11 +238,13 @@ void GstWebRtcPlugin::initialize()
         return;
     gst_init(nullptr, nullptr);
     mInitialized = true;
+    mWarmUp.start();
 }
 
 void GstWebRtcPlugin::shutdown()
 {
     closeAllPeers();
+    mWarmUp.wait();
 }
 
 GstPeer* GstWebRtcPlugin::createPeer(const QString& jid, bool offering)
@@ -283,6 +276,7 @@ GstPeer* GstWebRtcPlugin::createPeer(const QString& jid, bool offering)
     }
     if (mIceServers.relayOnly)
         gst_util_set_object_arg(G_OBJECT(peer->webrtc), "ice-transport-policy", "relay");
+    ice_agent::setUp(peer->webrtc);
     addLocalAddresses(peer->webrtc);
     g_signal_connect(peer->webrtc, "on-ice-candidate", G_CALLBACK(onIceCandidate), peer);
     g_signal_connect(peer->webrtc, "notify::ice-connection-state", G_CALLBACK(onIceConnectionState), peer);

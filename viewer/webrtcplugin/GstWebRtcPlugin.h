@@ -1,6 +1,7 @@
 #pragma once
 
 #include "viewer/webrtc/WebRtcPluginInterface.h"
+#include "viewer/webrtcplugin/GstWarmUp.h"
 #include "viewer/webrtcplugin/IceServerList.h"
 
 #include <QHash>
@@ -85,4 +86,6 @@ private:
     IceServerList mIceServers;
     quint64 mNextPeerId = 1;
     bool mInitialized = false;
+    // Last: it ends before anything else of the plug-in goes.
+    GstWarmUp mWarmUp;
 };

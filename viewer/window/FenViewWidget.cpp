@@ -146,14 +146,17 @@ void FenViewWidget::setFitMode(FenViewerFitType fit, QSize size)
 
 void FenViewWidget::slotUpdateCompleted()
 {
-    if (mPaused || mRefreshTimer.isActive())
+    if (mPaused)
         return;
     // Shown at once unless a picture went out less than a tick ago; then
     // when the tick is over, so a fast stream paints no more than every tick.
+    // A tick that waits for another change (the server's init, a fit) does
+    // not hold back the first picture, nor the first after a quiet spell:
+    // this refresh shows that change too.
     const qint64 since = mSinceRefresh.isValid() ? mSinceRefresh.elapsed() : qint64(kRefreshInterval);
     if (since >= kRefreshInterval)
         slotRefreshBuffer();
-    else
+    else if (!mRefreshTimer.isActive())
         mRefreshTimer.start(int(kRefreshInterval - since));
 }
 
