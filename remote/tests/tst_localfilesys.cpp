@@ -418,6 +418,7 @@ private slots:
     {
         QTest::addColumn<bool>("several");
         QTest::newRow("erase") << false;
+        QTest::newRow("erase several") << true;
     }
 
     void deepTreesEraseWhole()
