@@ -1,5 +1,6 @@
 #include "remote/filesys/EntryOperations.h"
 
+#include "remote/filesys/FolderWalk.h"
 #include "remote/filesys/PathRules.h"
 
 #include <QFile>
@@ -115,21 +116,21 @@ QList<QByteArray> entryNames(int folderFd)
 
 bool removeTree(int folderFd, const QByteArray& name)
 {
-    const Descriptor folder(::openat(folderFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!folder.isOpen())
+    FolderWalk walk(folderFd, name);
+    if (!walk.isOpen())
         return false;
     bool emptied = true;
-    for (const QByteArray& entry : entryNames(folder.get())) {
-        struct stat info;
-        if (::fstatat(folder.get(), entry.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            emptied = emptied && errno == ENOENT;
+    while (const WalkEntry* entry = walk.next()) {
+        // A folder goes at its second coming, once all in it went.
+        if (entry->isDir() && !entry->done)
             continue;
-        }
-        const bool removed =
-            S_ISDIR(info.st_mode) ? removeTree(folder.get(), entry) : ::unlinkat(folder.get(), entry.constData(), 0) == 0;
-        emptied = emptied && removed;
+        if (::unlinkat(walk.folderFd(), walk.entryName(), entry->isDir() ? AT_REMOVEDIR : 0) == 0)
+            continue;
+        // Another remover may have been first with an entry; a folder the
+        // walk emptied that is not there to remove was moved away.
+        emptied = emptied && errno == ENOENT && !entry->isDir();
     }
-    return emptied && ::unlinkat(folderFd, name.constData(), AT_REMOVEDIR) == 0;
+    return emptied && !walk.hasFailed() && ::unlinkat(folderFd, name.constData(), AT_REMOVEDIR) == 0;
 }
 
 FileOperationPair erase(const EntryResolver& entries, const QString& path)

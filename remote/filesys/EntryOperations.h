@@ -23,11 +23,13 @@ FileOperationPair makeDir(const EntryResolver& entries, const QString& path);
 // lstat of an entry by its name in its folder; false when it is not there.
 bool statEntry(const PlacedEntry& entry, struct stat& info);
 
-// Removes the folder `name` in the open folder with everything below it.
-// Each folder is opened from the one holding it with O_NOFOLLOW and its
-// entries are removed relative to it; links go as links. A failure, or a
-// folder that cannot be opened, does not stop the removal of the rest, but
-// makes it false and keeps the folders above it.
+// Removes the folder `name` in the open folder with everything below it,
+// through a removal walk (FolderWalk.h): without recursion and with few
+// descriptors however deep, each entry removed by its name relative to the
+// open folder holding it, links as links. An entry that cannot be removed,
+// or a folder that cannot be opened, does not stop the removal of the
+// rest, but makes it false and keeps the folders above it; a folder moved
+// or replaced while the walk was below it ends the removal, false.
 bool removeTree(int folderFd, const QByteArray& name);
 
 // The names in an open folder ("." and ".." left out), read through a

@@ -27,6 +27,19 @@ bool isDotOrDotDot(const QByteArray& name)
     return name == "." || name == "..";
 }
 
+// What an entry opened on the way to another (O_PATH, not following a
+// link) is, as the answer for the entry beyond it: OK for a folder, a link
+// outside the shared folder with a bound, anything else not found.
+base::Error wayThrough(int fd, bool bounded)
+{
+    struct stat opened = {};
+    if (::fstat(fd, &opened) != 0)
+        return bounded ? outsideSharedFolder() : base::Error(base::FAIL);
+    if (S_ISLNK(opened.st_mode) && bounded)
+        return outsideSharedFolder();
+    return S_ISDIR(opened.st_mode) ? base::Error() : notFound();
+}
+
 } // namespace
 
 void Descriptor::reset(int fd)
@@ -97,11 +110,11 @@ std::pair<PlacedEntry, base::Error> EntryResolver::place(const QString& path, bo
             return {PlacedEntry(), failure == ENOENT || failure == ENOTDIR ? notFound() : base::Error(base::FAIL)};
         }
         folder.reset(next);
-        struct stat opened = {};
-        if (m_bounded && (::fstat(folder.get(), &opened) != 0 || S_ISLNK(opened.st_mode)))
-            return {PlacedEntry(), outsideSharedFolder()};
-        if (m_bounded && !S_ISDIR(opened.st_mode))
-            return {PlacedEntry(), notFound()};
+        if (m_bounded) {
+            base::Error through = wayThrough(folder.get(), true);
+            if (through.errorCode() != base::OK)
+                return {PlacedEntry(), std::move(through)};
+        }
     }
     PlacedEntry entry;
     entry.folder = std::move(folder);
@@ -109,6 +122,17 @@ std::pair<PlacedEntry, base::Error> EntryResolver::place(const QString& path, bo
     entry.path = m_bounded ? (m_bound == QLatin1String("/") ? QString() : m_bound) + QLatin1Char('/') + below
                            : clean;
     return {std::move(entry), base::Error()};
+}
+
+std::pair<Descriptor, base::Error> EntryResolver::openBelow(int folderFd, const QByteArray& name) const
+{
+    Descriptor fd(::openat(folderFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.isOpen())
+        return {Descriptor(), errno == ENOENT || errno == ENOTDIR ? notFound() : base::Error(base::FAIL)};
+    base::Error through = wayThrough(fd.get(), m_bounded);
+    if (through.errorCode() != base::OK)
+        return {Descriptor(), std::move(through)};
+    return {std::move(fd), base::Error()};
 }
 
 std::pair<Descriptor, base::Error> EntryResolver::openFolder(const QString& path) const

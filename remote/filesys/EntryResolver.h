@@ -82,6 +82,13 @@ public:
     // is not followed (outside the shared folder with a bound, 1014 without).
     std::pair<Descriptor, base::Error> openFolder(const QString& path) const;
 
+    // The folder `name` in the open folder, for the *at calls (O_PATH),
+    // taken as `place` takes each folder on the way with a bound, with or
+    // without one: a link there is never entered (outside the shared
+    // folder with a bound, NOT_FOUND without); NOT_FOUND for one missing or
+    // not a folder, FAIL for any other failure.
+    std::pair<Descriptor, base::Error> openBelow(int folderFd, const QByteArray& name) const;
+
 private:
     // Where the walk starts, and the names below it.
     std::pair<Descriptor, base::Error> openStart() const;

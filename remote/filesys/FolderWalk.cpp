@@ -15,7 +15,6 @@
 #include <linux/magic.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace remote::filesys {
@@ -154,7 +153,33 @@ FolderWalk::FolderWalk(const QString& start, bool recursive, const QString& boun
     m_opened = true;
     m_entered.insert({level.identity.device, level.identity.inode});
     level.prefix = start.endsWith(QLatin1Char('/')) ? start : start + QLatin1Char('/');
-    enter(std::move(level));
+    if (const int error = enter(level))
+        fail(error, folderPath(level));
+}
+
+FolderWalk::FolderWalk(int holderFd, const QByteArray& name)
+    : m_recursive(true)
+    , m_start(QFile::decodeName(name))
+    , m_bounded(false)
+    , m_removal(true)
+{
+    const int fd = ::openat(holderFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        m_openError = errno;
+        return;
+    }
+    Level level;
+    level.fd = fd;
+    level.name = name;
+    if (!identify(fd, level.identity)) {
+        m_openError = errno;
+        ::close(fd);
+        return;
+    }
+    m_opened = true;
+    m_entered.insert({level.identity.device, level.identity.inode});
+    if (const int error = enter(level))
+        fail(error, folderPath(level));
 }
 
 FolderWalk::~FolderWalk()
@@ -174,22 +199,18 @@ bool FolderWalk::isWithinBound(int fd) const
     return !m_bounded || descriptorLiesIn(fd, m_bound);
 }
 
-bool FolderWalk::identify(int fd, Identity& identity)
-{
-    struct statx info;
-    if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_MNT_ID, &info) != 0)
-        return false;
-    identity.device = makedev(info.stx_dev_major, info.stx_dev_minor);
-    identity.inode = info.stx_ino;
-    identity.mount = (info.stx_mask & STATX_MNT_ID) ? info.stx_mnt_id : 0;
-    return true;
-}
-
 bool FolderWalk::isLevel(int fd, const Level& level) const
 {
-    Identity found;
-    return identify(fd, found) && found.device == level.identity.device && found.inode == level.identity.inode
-           && isWithinBound(fd);
+    FolderIdentity found;
+    return identify(fd, found) && found.isSameFolder(level.identity) && isWithinBound(fd);
+}
+
+QString FolderWalk::folderPath(const Level& level) const
+{
+    // A removal walk keeps names only.
+    if (level.prefix.isEmpty())
+        return QFile::decodeName(level.name);
+    return level.prefix.size() > 1 ? level.prefix.chopped(1) : level.prefix;
 }
 
 void FolderWalk::fail(int error, const QString& path)
@@ -214,7 +235,7 @@ base::Error FolderWalk::failure() const
                        error);
 }
 
-void FolderWalk::enter(Level level)
+int FolderWalk::enter(Level& level)
 {
     struct statfs system;
     if (::fstatfs(level.fd, &system) == 0) {
@@ -224,8 +245,8 @@ void FolderWalk::enter(Level level)
     const int error = readNames(level.fd, level.names, m_buffer);
     if (error != 0) {
         ::close(level.fd);
-        fail(error, level.prefix.size() > 1 ? level.prefix.chopped(1) : level.prefix);
-        return;
+        level.fd = -1;
+        return error;
     }
     m_levels.push_back(std::move(level));
     // However deep the walk goes, only the folders nearest its place stay
@@ -235,20 +256,24 @@ void FolderWalk::enter(Level level)
         m_levels[m_heldFrom].fd = -1;
         ++m_heldFrom;
     }
+    return 0;
 }
 
-void FolderWalk::enterLater(int fd, const QString& path, const char* name, bool throughLink)
+bool FolderWalk::enterLater(int fd, const QString& path, const char* name, bool throughLink)
 {
     Level level;
     level.fd = fd;
     if (!identify(fd, level.identity) || !m_entered.insert({level.identity.device, level.identity.inode}).second) {
         ::close(fd);
-        return;
+        return false;
     }
-    level.prefix = path + QLatin1Char('/');
+    if (!m_removal)
+        level.prefix = path + QLatin1Char('/');
     level.name = QByteArray(name);
     level.throughLink = throughLink;
+    level.mode = m_current.mode;
     m_pending = std::move(level);
+    return true;
 }
 
 void FolderWalk::leave()
@@ -267,8 +292,7 @@ void FolderWalk::leave()
         int error = 0;
         const int fd = reopen(back, m_levels[done].fd, done, error);
         if (fd < 0) {
-            const QString& prefix = m_levels[back].prefix;
-            fail(error, prefix.chopped(1));
+            fail(error, folderPath(m_levels[back]));
             ::close(m_levels[done].fd);
             m_levels[done].fd = -1;
             return;
@@ -287,6 +311,46 @@ void FolderWalk::leave()
     }
     m_levels.resize(back + 1);
     m_heldFrom = std::min(m_heldFrom, m_levels.size());
+}
+
+bool FolderWalk::leaveDone()
+{
+    const size_t done = m_levels.size() - 1;
+    if (done == 0) {
+        ::close(m_levels[0].fd);
+        m_levels.clear();
+        return false;
+    }
+    Level& left = m_levels[done];
+    const size_t back = done - 1;
+    if (m_levels[back].fd < 0) {
+        // Only through the parent of the folder left: found from the start
+        // by its names instead, the folder above would be taken even when
+        // the one left had been moved out of it, emptied but not removed.
+        int error = 0;
+        const int fd = climbTo(back, left.fd, 1, error);
+        if (fd < 0) {
+            fail(error, folderPath(m_levels[back]));
+            ::close(left.fd);
+            left.fd = -1;
+            return false;
+        }
+        m_levels[back].fd = fd;
+        m_heldFrom = back;
+    }
+    ::close(left.fd);
+    m_current = WalkEntry();
+    m_current.name = QFile::decodeName(left.name);
+    m_current.reachable = true;
+    m_current.mode = left.mode;
+    m_current.done = true;
+    m_currentMount = 0;
+    m_currentImmutable = false;
+    m_doneName = std::move(left.name);
+    m_currentName = m_doneName.constData();
+    m_levels.pop_back();
+    m_heldFrom = std::min(m_heldFrom, m_levels.size());
+    return true;
 }
 
 int FolderWalk::reopen(size_t index, int belowFd, size_t below, int& error) const
@@ -374,6 +438,8 @@ void FolderWalk::readEntry(int folderFd, const char* name, WalkEntry& entry)
     }
     entry.isLink = true;
     takeTimes(own, entry); // kept when the link leads nowhere
+    if (m_removal)
+        return;
     struct statx target;
     if (!m_bounded) {
         if (::statx(folderFd, name, 0, kAttributes, &target) == 0) {
@@ -402,16 +468,31 @@ const WalkEntry* FolderWalk::next()
         ::close(m_linkFd);
         m_linkFd = -1;
     }
-    m_currentName = nullptr;
     if (m_pending.fd >= 0) {
         Level pending = std::move(m_pending);
         m_pending = Level();
-        enter(std::move(pending));
+        if (const int error = enter(pending)) {
+            if (m_removal)
+                m_doneAtOnce = true;
+            else
+                fail(error, folderPath(pending));
+        }
     }
+    // The folder entry that could not be entered, with its name in the
+    // folder the walk is still in.
+    if (m_doneAtOnce) {
+        m_doneAtOnce = false;
+        m_current.done = true;
+        return &m_current;
+    }
+    m_currentName = nullptr;
     while (!hasFailed() && !m_levels.empty()) {
         Level& level = m_levels.back();
         if (level.nextName >= level.names.size()) {
-            leave();
+            if (!m_removal)
+                leave();
+            else if (leaveDone())
+                return &m_current;
             continue;
         }
         const char* name = level.names.data() + level.nextName;
@@ -421,7 +502,8 @@ const WalkEntry* FolderWalk::next()
         m_currentMount = 0;
         m_currentImmutable = false;
         m_current.name = QFile::decodeName(name);
-        m_current.path = level.prefix + m_current.name;
+        if (!m_removal)
+            m_current.path = level.prefix + m_current.name;
         readEntry(level.fd, name, m_current);
         if (m_recursive && m_current.isDir()) {
             int fd = -1;
@@ -431,8 +513,12 @@ const WalkEntry* FolderWalk::next()
                 fd = ::openat(m_linkFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             else
                 fd = ::openat(level.fd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            // A removal walk passes over nothing: what it cannot enter
+            // comes back at once, for its removal to tell.
             if (fd >= 0)
-                enterLater(fd, m_current.path, name, m_current.isLink);
+                m_doneAtOnce = !enterLater(fd, m_current.path, name, m_current.isLink) && m_removal;
+            else if (m_removal)
+                m_doneAtOnce = true;
             else if (!isGoneOrSwapped(errno))
                 fail(errno, m_current.path);
         }

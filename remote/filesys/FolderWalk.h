@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/base/Error.h"
+#include "remote/filesys/FolderIdentity.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,6 +35,9 @@ struct WalkEntry
     qint64 created = 0;
     qint64 modified = 0;
     qint64 accessed = 0;
+    // A removal walk's second coming of a folder, once everything in it
+    // came: the walk is back in the folder that holds it.
+    bool done = false;
 
     bool isDir() const { return reachable && S_ISDIR(mode); }
     bool isFile() const { return reachable && S_ISREG(mode); }
@@ -89,11 +93,25 @@ private:
 // A folder that cannot be opened, or is no longer there to go back to,
 // ends the walk with `failure`. Not thread-safe; use one walk on one
 // thread.
+//
+// A removal walk (an erase's) goes through a folder reached from the one
+// holding it, to remove what it finds: links are read as links (they lead
+// nowhere it goes) and never entered, and every folder comes twice, first
+// as it is read and then, with `done`, once everything in it came, when
+// `folderFd` is the folder that holds it again, so that it can go by its
+// name there. A folder it cannot enter or read is not entered and its
+// second coming follows at once: removing it tells. Entries carry no path,
+// however deep the tree. The folders it goes back to are taken only when
+// they are the very ones it left, through the parent of the folder below,
+// so a folder moved or replaced meanwhile ends the walk with `failure`
+// (FAIL, ENOENT) rather than leading it into what took its place.
 class FolderWalk
 {
 public:
     // `start`: a cleaned absolute path. `bound`: empty, or an existing folder.
     FolderWalk(const QString& start, bool recursive, const QString& bound = QString());
+    // A removal walk of the folder `name` in the open folder `holderFd`.
+    FolderWalk(int holderFd, const QByteArray& name);
     ~FolderWalk();
     FolderWalk(const FolderWalk&) = delete;
     FolderWalk& operator=(const FolderWalk&) = delete;
@@ -110,6 +128,12 @@ public:
     // blocking, when it is a regular file the walk may read; else -1.
     // Valid until the next call of `next`; the caller closes it.
     int openFile() const;
+    // The open folder that holds the entry `next` returned last, and the
+    // entry's name there as the file system keeps it: the place to act on
+    // it relative to (unlinkat, for one). Valid until the next call of
+    // `next`; -1 and null at the end.
+    int folderFd() const { return m_levels.empty() ? -1 : m_levels.back().fd; }
+    const char* entryName() const { return m_currentName; }
     // What this process may do with the entry that `next` returned last, as
     // access(2) answers it for the real user: bits 4 read, 2 write, 1
     // execute (search, for a folder); 0 for one that leads nowhere. From the
@@ -123,19 +147,13 @@ public:
     // and the system's reason as text and errno), or a folder the walk had
     // closed was moved or replaced before it was back in it (FAIL, ENOENT).
     // A folder gone, or swapped for a link or a file, between reading its
-    // name and entering it is passed over, as one never entered. The start
-    // outside the bound is `startsOutsideBound`, not a failure.
+    // name and entering it is passed over, as one never entered (a removal
+    // walk's comes back at once instead). The start outside the bound is
+    // `startsOutsideBound`, not a failure.
     base::Error failure() const;
     bool hasFailed() const { return m_failedError != 0 || (!m_opened && m_openError != 0); }
 
 private:
-    // What a folder is, to know it again when it is opened anew.
-    struct Identity
-    {
-        dev_t device = 0;
-        ino_t inode = 0;
-        quint64 mount = 0; // 0 where the system does not tell
-    };
     // A folder of the walk, from the start down to the walk's place.
     struct Level
     {
@@ -143,7 +161,8 @@ private:
         QString prefix; // the folder's path ending in "/"
         QByteArray name; // its name in the folder above
         bool throughLink = false; // entered through a link of that name
-        Identity identity;
+        FolderIdentity identity;
+        mode_t mode = 0; // as the folder above listed it
         bool readOnly = false;
         bool serverDecides = true; // its rights are the file server's
         std::string names; // its entries' names, each ended by NUL
@@ -154,19 +173,26 @@ private:
     bool isWithinBound(int fd) const;
     void readEntry(int folderFd, const char* name, WalkEntry& entry);
     void noteTarget(const struct statx& target);
-    // Enters the folder open at `fd` next, unless the walk was there already.
-    void enterLater(int fd, const QString& path, const char* name, bool throughLink);
-    void enter(Level level);
+    // Enters the folder open at `fd` next, unless the walk was there
+    // already (then false, and `fd` closed).
+    bool enterLater(int fd, const QString& path, const char* name, bool throughLink);
+    // Reads the folder's names and makes it the walk's place: 0, or the
+    // errno with the folder closed and `level` as it was.
+    int enter(Level& level);
     // Closes the folder the walk is done with, and those above it that are
     // done too; opens the one it goes back to again when it was closed.
     void leave();
+    // A removal walk's step up: the folder it is done with closed and
+    // made the current entry (done), the one above open again; false at
+    // the end or when the one above is not there as it was.
+    bool leaveDone();
+    QString folderPath(const Level& level) const;
     // The closed folder at `index` opened again, from the open one at
     // `below` up through its parents or else down from the start by the
     // names the walk took; -1 and `error` when it is not there as it was.
     int reopen(size_t index, int belowFd, size_t below, int& error) const;
     int climbTo(size_t index, int belowFd, size_t steps, int& error) const;
     int descendTo(size_t index, int& error) const;
-    static bool identify(int fd, Identity& identity);
     // Whether the open folder is that level's (and in the bound).
     bool isLevel(int fd, const Level& level) const;
     void fail(int error, const QString& path);
@@ -176,6 +202,11 @@ private:
     QString m_start;
     QString m_bound;
     bool m_bounded;
+    bool m_removal = false;
+    // The current folder entry (of a removal walk) could not be entered:
+    // its second coming is next.
+    bool m_doneAtOnce = false;
+    QByteArray m_doneName;
     std::vector<Level> m_levels;
     // The open levels below the start are [m_heldFrom, top].
     size_t m_heldFrom = 1;

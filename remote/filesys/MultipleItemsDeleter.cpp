@@ -1,9 +1,8 @@
 #include "remote/filesys/MultipleItemsDeleter.h"
 
 #include "remote/filesys/EntryOperations.h"
+#include "remote/filesys/FolderWalk.h"
 #include "remote/filesys/PathRules.h"
-
-#include <QFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,15 +12,31 @@ namespace remote::filesys {
 
 namespace {
 
-QString childPath(const QString& folder, const QString& name)
+// Removes `entry` of the open folder: a file (a link as a link), or a
+// folder once it is empty.
+base::Error removeEntry(int folder, const QByteArray& entry, bool isFolder)
 {
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+    const char* name = entry.constData();
+    if (isFolder)
+        return ::unlinkat(folder, name, AT_REMOVEDIR) == 0 ? base::Error() : base::Error(base::FAIL);
+    if (::unlinkat(folder, name, 0) == 0)
+        return base::Error();
+    // A read-only file may go once the user may write it; a link's
+    // permissions are its target's and stay as they are.
+    struct stat info;
+    if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(info.st_mode) && !(info.st_mode & S_IWUSR)
+        && ::fchmodat(folder, name, (info.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW) == 0
+        && ::unlinkat(folder, name, 0) == 0) {
+        return base::Error();
+    }
+    return base::Error(base::FAIL);
 }
 
 } // namespace
 
 MultipleItemsDeleter::MultipleItemsDeleter(const QStringList& paths, const QString& bound)
     : m_entries(bound)
+    , m_folders(m_entries)
     , m_topLevelPaths(paths)
 {
     static const int registered = qRegisterMetaType<base::Error>("remote::base::Error");
@@ -57,42 +72,39 @@ void MultipleItemsDeleter::doPrepareEntries(const QStringList& paths)
     }
 }
 
-MultipleItemsDeleter::RemovalList MultipleItemsDeleter::postorderList(const QString& path) const
+RemovalList MultipleItemsDeleter::postorderList(const QString& path) const
 {
     // A malformed path, or one that is not a folder, is one item; a malformed
     // one fails unremoved and is never looked up relative to the working folder.
+    RemovalList list(path);
     struct stat info;
     const auto [top, error] = m_entries.place(path);
-    if (error.errorCode() != base::OK || !statEntry(top, info) || !S_ISDIR(info.st_mode))
-        return RemovalList{Item(path, false)};
-
-    RemovalList result;
-    std::deque<Item> stack{Item(path, true)};
-    while (!stack.empty()) {
-        Item item = std::move(stack.back());
-        stack.pop_back();
-        if (item.second && !stackEntries(item.first, stack))
-            return RemovalList();
-        result.push_front(std::move(item));
+    if (error.errorCode() != base::OK || !statEntry(top, info) || !S_ISDIR(info.st_mode)) {
+        list.append({RemovalList::kTopLevel, QByteArray(), false});
+        return list;
     }
-    return result;
-}
-
-bool MultipleItemsDeleter::stackEntries(const QString& folder, std::deque<Item>& stack) const
-{
-    // A folder that cannot be opened lists nothing; it fails when removed.
-    const auto [fd, error] = m_entries.openFolder(folder);
-    if (!fd.isOpen())
-        return !m_cancelled;
-    for (const QByteArray& name : entryNames(fd.get())) {
+    // A folder is listed at its second coming in the walk, once all in it
+    // was; one that cannot be opened lists nothing and fails when removed.
+    // Where the walk cannot go on, the folders it is in still come last,
+    // to fail with what is left in them.
+    FolderWalk walk(top.folder.get(), top.name);
+    std::vector<qint32> within{RemovalList::kTopFolder};
+    while (const WalkEntry* entry = walk.next()) {
         if (m_cancelled)
-            break;
-        struct stat info;
-        const bool isFolder =
-            ::fstatat(fd.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
-        stack.emplace_back(childPath(folder, QFile::decodeName(name)), isFolder);
+            return RemovalList();
+        if (!entry->isDir()) {
+            list.append({within.back(), QByteArray(walk.entryName()), false});
+        } else if (!entry->done) {
+            within.push_back(list.addFolder(within.back(), QByteArray(walk.entryName())));
+        } else {
+            list.appendFolder(within.back());
+            within.pop_back();
+        }
     }
-    return !m_cancelled;
+    for (; within.size() > 1; within.pop_back())
+        list.appendFolder(within.back());
+    list.append({RemovalList::kTopLevel, QByteArray(), true});
+    return list;
 }
 
 void MultipleItemsDeleter::startRemoving()
@@ -112,47 +124,48 @@ void MultipleItemsDeleter::startRemoving()
     }
 }
 
-base::Error MultipleItemsDeleter::removeItem(const Item& item) const
+base::Error MultipleItemsDeleter::removeItem(const RemovalList& list, const RemovalList::Item& item)
 {
-    const auto [entry, error] = m_entries.place(item.first);
-    if (error.errorCode() != base::OK) {
-        // The path's own fault, or a folder swapped for a link since it was listed.
-        const bool told = checkPath(item.first).errorCode() != base::OK || isOutsideSharedFolder(error);
-        return told ? error : base::Error(base::FAIL);
+    // The path's own fault, or a folder swapped for a link since it was
+    // listed, is told; anything else is a failure to remove.
+    const auto told = [&list](base::Error error) {
+        const bool asItIs = checkPath(list.path()).errorCode() != base::OK || isOutsideSharedFolder(error);
+        return asItIs ? error : base::Error(base::FAIL);
+    };
+    if (item.folder == RemovalList::kTopLevel) {
+        const auto [entry, error] = m_entries.place(list.path());
+        if (error.errorCode() != base::OK)
+            return told(error);
+        return removeEntry(entry.folder.get(), entry.name, item.isFolder);
     }
-    const int folder = entry.folder.get();
-    const char* name = entry.name.constData();
-    if (item.second)
-        return ::unlinkat(folder, name, AT_REMOVEDIR) == 0 ? base::Error() : base::Error(base::FAIL);
-    if (::unlinkat(folder, name, 0) == 0)
-        return base::Error();
-    // A read-only file may go once the user may write it; a link's
-    // permissions are its target's and stay as they are.
-    struct stat info;
-    if (statEntry(entry, info) && !S_ISLNK(info.st_mode) && !(info.st_mode & S_IWUSR)
-        && ::fchmodat(folder, name, (info.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW) == 0
-        && ::unlinkat(folder, name, 0) == 0) {
-        return base::Error();
-    }
-    return base::Error(base::FAIL);
+    const auto [folder, error] = m_folders.reach(list, item.folder);
+    if (folder < 0)
+        return told(error);
+    return removeEntry(folder, item.name, item.isFolder);
 }
 
 base::Error MultipleItemsDeleter::doStartRemoving()
 {
     while (!m_removalGroups.empty() && !m_cancelled) {
         RemovalList& list = m_removalGroups.front();
-        while (!list.empty() && !m_cancelled) {
-            const Item& item = list.front();
-            m_lastError = removeItem(item);
+        while (!list.isEmpty() && !m_cancelled) {
+            const RemovalList::Item& item = list.front();
+            m_lastError = removeItem(list, item);
             const bool passed = m_lastError.errorCode() == base::OK || m_skipFailures;
-            if (!passed)
+            if (!passed) {
+                // Nothing is held while waiting: after the decision, whatever
+                // changed meanwhile, the next item is reached from the start.
+                m_folders.reset();
                 return m_lastError;
+            }
             if (list.size() == 1)
-                m_topLevelResults.append(ItemEraseResult{item.first, item.second, m_lastError});
-            list.pop_front();
+                m_topLevelResults.append(ItemEraseResult{list.path(), item.isFolder, m_lastError});
+            list.popFront();
         }
-        if (list.empty())
+        if (list.isEmpty()) {
             m_removalGroups.pop_front();
+            m_folders.reset();
+        }
     }
     return base::Error();
 }
@@ -164,10 +177,10 @@ void MultipleItemsDeleter::resumeRemoving(bool skip, bool remember)
     if (skip) {
         RemovalList& list = m_removalGroups.front();
         if (list.size() == 1) {
-            m_topLevelResults.append(ItemEraseResult{list.front().first, list.front().second, m_lastError});
+            m_topLevelResults.append(ItemEraseResult{list.path(), list.front().isFolder, m_lastError});
             m_removalGroups.pop_front();
         } else {
-            list.pop_front();
+            list.popFront();
         }
     }
     if (m_removalGroups.empty()) {
@@ -194,9 +207,10 @@ void MultipleItemsDeleter::doCancel()
 
 MultipleItemsDeleter::Item MultipleItemsDeleter::currentItem() const
 {
-    if (m_state != WaitingForDecision || m_removalGroups.empty() || m_removalGroups.front().empty())
+    if (m_state != WaitingForDecision || m_removalGroups.empty() || m_removalGroups.front().isEmpty())
         return Item(QString(), false);
-    return m_removalGroups.front().front();
+    const RemovalList& list = m_removalGroups.front();
+    return Item(list.pathOf(list.front()), list.front().isFolder);
 }
 
 QList<ItemEraseResult> MultipleItemsDeleter::topLevelDeletionResults() const

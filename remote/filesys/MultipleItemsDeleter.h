@@ -3,6 +3,8 @@
 #include "remote/base/Error.h"
 #include "remote/filesys/EntryResolver.h"
 #include "remote/filesys/EraseRecords.h"
+#include "remote/filesys/FolderCursor.h"
+#include "remote/filesys/RemovalList.h"
 
 #include <QObject>
 #include <QStringList>
@@ -16,10 +18,14 @@ namespace remote::filesys {
 // Deletes a list of files and folders, each folder with everything below it
 // (links are removed as links, never followed). It stops at the first item it
 // cannot remove and waits for a decision: retry, or skip (optionally every
-// later failure too). Every item is reached again through an EntryResolver
-// when it is listed and when it is removed, also after a decision: with a
-// bound (a host's shared folder) an item whose folder was swapped for a
-// link meanwhile fails as outside the shared folder and nothing outside is
+// later failure too). A folder is listed whole first, by a removal walk
+// (FolderWalk.h); its items are then removed in that order by their names
+// in the listed folders, each reached from the one before (FolderCursor.h),
+// so however deep the tree, few descriptors are held and no path must name
+// an item. A top-level path, and the first item after a decision, is
+// reached again from the start through an EntryResolver: with a bound (a
+// host's shared folder) an item whose folder was swapped for a link
+// meanwhile fails as outside the shared folder and nothing outside is
 // touched. Lives on the thread of its task; `cancelled` may be set from any
 // thread and ends every loop.
 class MultipleItemsDeleter : public QObject
@@ -66,17 +72,15 @@ signals:
     void sigCancelled();
 
 private:
-    using RemovalList = std::deque<Item>;
-
     void doPrepareEntries(const QStringList& paths);
     // Every item below a folder before the folder; the path itself last.
+    // Empty when cancelled meanwhile.
     RemovalList postorderList(const QString& path) const;
     base::Error doStartRemoving();
-    base::Error removeItem(const Item& item) const;
-    // Stacks the entries of a folder item; false when cancelled meanwhile.
-    bool stackEntries(const QString& folder, std::deque<Item>& stack) const;
+    base::Error removeItem(const RemovalList& list, const RemovalList::Item& item);
 
     EntryResolver m_entries;
+    FolderCursor m_folders;
     std::atomic_bool m_cancelled{false};
     QStringList m_topLevelPaths;
     QList<ItemEraseResult> m_topLevelResults;

@@ -1,5 +1,7 @@
+#include "remote/filesys/EntryOperations.h"
 #include "remote/filesys/FileListing.h"
 #include "remote/filesys/FileOperations.h"
+#include "remote/filesys/FolderWalk.h"
 #include "remote/filesys/PathRules.h"
 #include "remote/filesys/Volumes.h"
 #include "remote/tests/support/FileSystemConditions.h"
@@ -17,6 +19,7 @@
 #include <optional>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -557,6 +560,70 @@ private slots:
         QVERIFY(!QFile::exists(at("tree")));
         QCOMPARE(read(at("kept/k.txt")), QByteArray("k"));
         QCOMPARE(code(filesys::erase(at("tree")).second), 1000);
+    }
+
+    // An erase in a shared folder that meets a folder it cannot open goes
+    // on with the rest, and keeps that folder and the folders above it.
+    void eraseKeepsWhatItCannotOpen()
+    {
+        QVERIFY(write(at("tree/a/x"), "x") && write(at("tree/z"), "z"));
+        QVERIFY(write(at("tree/mid/locked/inside"), "i") && write(at("tree/mid/y"), "y"));
+        QCOMPARE(::chmod(QFile::encodeName(at("tree/mid/locked")).constData(), 0), 0);
+        auto unlock = qScopeGuard([this] { ::chmod(QFile::encodeName(at("tree/mid/locked")).constData(), 0700); });
+        std::pair<FileOperationResponse, base::Error> result;
+        {
+            const testsupport::ModesBindThisThread modesBind;
+            QVERIFY(modesBind.holds());
+            result = filesys::erase(EntryResolver(m_dir.path()), at("tree"));
+        }
+        QCOMPARE(code(result.second), int(base::ACCESS_DENIED));
+        QCOMPARE(result.first.path, at("tree"));
+        QVERIFY(result.first.isDir);
+        unlock.dismiss();
+        QCOMPARE(::chmod(QFile::encodeName(at("tree/mid/locked")).constData(), 0700), 0);
+        QCOMPARE(snapshot(at("tree")).keys(),
+                 (QStringList{at("tree/mid"), at("tree/mid/locked"), at("tree/mid/locked/inside")}));
+    }
+
+    // A removal walk below a folder that is moved away and replaced: once
+    // back up to where the folder was, the walk ends as it cannot go on,
+    // and neither the folder above nor what replaced it changes.
+    void removalWalksEndWhereAFolderWasMoved()
+    {
+        const QString outside = at("outside");
+        QVERIFY(write(outside + "/kept", "k"));
+        const QString root = at("tree");
+        QCOMPARE(testsupport::makeDeepTree(root, 40).entries.size(), 80);
+        const QString second = root + "/d/d";
+        const int holder = ::open(QFile::encodeName(m_dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(holder >= 0);
+        auto closeHolder = qScopeGuard([holder] { ::close(holder); });
+        FolderWalk walk(holder, "tree");
+        QVERIFY(walk.isOpen());
+        bool moved = false;
+        while (const WalkEntry* entry = walk.next()) {
+            if (entry->isDir() && !entry->done)
+                continue;
+            // At the bottom, far below what the walk keeps open.
+            if (!moved && entry->done) {
+                QVERIFY(QDir().rename(second, outside + "/moved"));
+                QVERIFY(write(second + "/planted", "p"));
+                moved = true;
+            }
+            ::unlinkat(walk.folderFd(), walk.entryName(), entry->isDir() ? AT_REMOVEDIR : 0);
+        }
+        QVERIFY(moved);
+        QVERIFY(walk.hasFailed());
+        QCOMPARE(code(walk.failure()), int(base::FAIL));
+        QCOMPARE(walk.failure().platformErrorCode(), ENOENT);
+        // What the walk had reached below the moved folder went with it.
+        QCOMPARE(QDir(outside + "/moved").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(QDir(second).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"planted"});
+        QVERIFY(QFileInfo(root + "/d").isDir());
+        QCOMPARE(read(outside + "/kept"), QByteArray("k"));
+        QVERIFY(testsupport::removeDeepTree(root));
     }
 
     void makeDirCases()

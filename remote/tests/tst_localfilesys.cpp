@@ -1,5 +1,6 @@
 #include "remote/filesys/FileListing.h"
 #include "remote/filesys/LocalFileSysProvider.h"
+#include "remote/tests/support/FileSystemConditions.h"
 #include "remote/tests/support/ResultRecorder.h"
 #include "remote/tests/support/ScriptedFileSysProvider.h"
 #include "testsupport/FolderContents.h"
@@ -409,6 +410,56 @@ private slots:
         for (const QString& path : absent)
             QVERIFY2(!isThere(root + '/' + path), qPrintable(path));
         QCOMPARE(testsupport::folderContents(outside.path()), outsideBefore);
+    }
+
+    // A tree in the shared folder deeper than the process has descriptors
+    // goes whole, by an erase and by a deletion of several items.
+    void deepTreesEraseWhole_data()
+    {
+        QTest::addColumn<bool>("several");
+        QTest::newRow("erase") << false;
+        QTest::newRow("erase several") << true;
+    }
+
+    void deepTreesEraseWhole()
+    {
+        QFETCH(bool, several);
+        const testsupport::MemoryFolder memory;
+        QVERIFY(!memory.path().isEmpty());
+        const QString root = QDir(memory.path()).canonicalPath();
+        const QString deep = root + QStringLiteral("/deep");
+        QCOMPARE(testsupport::makeDeepTree(deep, 3000).entries.size(), 6000);
+        QVERIFY(write(root + QStringLiteral("/kept"), "k"));
+        m_provider->setWalkBound(root);
+
+        base::Error error(base::FAIL, QStringLiteral("no answer"));
+        QStringList items;
+        {
+            const testsupport::DescriptorLimit limit(1024);
+            QVERIFY(limit.isSet());
+            if (several) {
+                auto reports = ResultRecorder<MultipleItemsEraseResponseResult>::make();
+                m_provider->eraseMultiple({"deep", {deep}}, nullptr, reports->callback());
+                QTRY_VERIFY_WITH_TIMEOUT(reports->count() > 1, kWaitMs);
+                error = reports->last().second;
+                QCOMPARE(reports->last().first.current.path, QString());
+                for (const ItemEraseResult& item : reports->last().first.items)
+                    items << item.path + ':' + QString::number(item.error.errorCode());
+                m_provider->eraseMultipleCancel("deep");
+            } else {
+                auto answer = ResultRecorder<FileOperationResult>::make();
+                m_provider->erase(deep, answer->callback());
+                QTRY_COMPARE_WITH_TIMEOUT(answer->count(), 1, kWaitMs);
+                error = answer->last().second;
+                QCOMPARE(answer->last().first.path, deep);
+                QVERIFY(answer->last().first.isDir);
+            }
+        }
+        QVERIFY2(error.errorCode() == base::OK, qPrintable(QString::number(error.errorCode()) + ' ' + error.text()));
+        if (several)
+            QCOMPARE(items, QStringList{deep + ":0"});
+        QVERIFY(!isThere(deep));
+        QVERIFY(isThere(root + QStringLiteral("/kept")));
     }
 
     void workRunsUnderTheImpersonation()

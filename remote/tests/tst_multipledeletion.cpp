@@ -223,6 +223,27 @@ private slots:
         QVERIFY(QFile::exists(at("target/keep.txt")));
     }
 
+    // While the deletion waits, a folder it listed turns into a link to
+    // another folder with the same names: the items fail where they were
+    // and nothing the link leads to goes.
+    void aListedFolderTurnedLinkKeepsWhatItLeadsTo()
+    {
+        for (const char* name : {"A/B/f", "A/B/g", "other/f", "other/g"})
+            QVERIFY(write(at(name)));
+        QString token;
+        const auto reports = start({"X", "A"}, &token);
+        QTRY_COMPARE_WITH_TIMEOUT(reports->count(), 2, kWaitMs);
+        QVERIFY(QDir().rename(at("A/B"), at("aside")));
+        QVERIFY(QFile::link(at("other"), at("A/B")));
+        decide(token, "skip", true);
+        QTRY_COMPARE_WITH_TIMEOUT(reports->count(), 3, kWaitMs);
+        QCOMPARE(stageOf(reports->last()), 6);
+        QCOMPARE(outcomes(reports->last().first.items, m_dir.path()), (QStringList{"X:1", "A:1"}));
+        QVERIFY(QFile::exists(at("other/f")));
+        QVERIFY(QFile::exists(at("other/g")));
+        QVERIFY(QFileInfo(at("A/B")).isSymLink());
+    }
+
     void malformedPathsFailUntouched()
     {
         QVERIFY(write(at("victim/data")));
