@@ -80,8 +80,11 @@ private:
 // Without a bound, links are read as their targets and a recursive walk
 // enters the folders they lead to. With a bound folder, the start folder
 // and every link target must lie in it, checked on the descriptor that was
-// opened (not on a path opened again later); a link that leads out of it is
-// read as one that leads nowhere and never entered. Either way a recursive
+// opened (not on a path opened again later), however deep (FolderBound.h);
+// a link that leads out of it is read as one that leads nowhere and never
+// entered. A folder taken by its name, not following a link, lies where
+// the one that holds it does; one the walk is back in through its parents
+// is checked again. Either way a recursive
 // walk enters each folder once, so link cycles end.
 //
 // Entries come in pre-order: a folder's entries follow it at once. A
@@ -227,10 +230,5 @@ private:
     bool m_outsideBound = false;
     bool m_opened = false;
 };
-
-// Whether the open descriptor lies in `folder` (a canonical path) now, as
-// the kernel tells where it is; false when that cannot be told. Checked on
-// what was opened, it holds however the path was swapped before.
-bool descriptorLiesIn(int fd, const QString& folder);
 
 } // namespace remote::filesys
