@@ -234,7 +234,9 @@ int FolderWalk::enter(Level& level)
     // However deep the walk goes, only the folders nearest its place stay
     // open; their names are all read.
     if (m_levels.size() - m_heldFrom > kHeldLevels) {
-        ::close(m_levels[m_heldFrom].fd);
+        // A folder done with may have stayed closed.
+        if (m_levels[m_heldFrom].fd >= 0)
+            ::close(m_levels[m_heldFrom].fd);
         m_levels[m_heldFrom].fd = -1;
         ++m_heldFrom;
     }
@@ -272,15 +274,18 @@ void FolderWalk::leave()
     }
     if (done > 0 && m_levels[back].fd < 0) {
         int error = 0;
+        size_t failed = back;
         const int fd = reopen(back, m_levels[done].fd, done, error);
-        if (fd < 0) {
-            fail(error, folderPath(m_levels[back]));
+        if (fd >= 0) {
+            m_levels[back].fd = fd;
+            error = holdAbove(back, failed);
+        }
+        if (error != 0) {
+            fail(error, folderPath(m_levels[failed]));
             ::close(m_levels[done].fd);
             m_levels[done].fd = -1;
             return;
         }
-        m_levels[back].fd = fd;
-        m_heldFrom = back;
     }
     for (size_t index = back + 1; index <= done; ++index) {
         if (m_levels[index].fd >= 0)
@@ -335,6 +340,38 @@ bool FolderWalk::leaveDone()
     return true;
 }
 
+int FolderWalk::holdAbove(size_t index, size_t& failed)
+{
+    // The way up is through parents only from folders not entered through
+    // a link; folders done with stay closed.
+    size_t top = index;
+    size_t above = index;
+    while (above > 1 && index - above + 1 < kHeldLevels && !m_levels[above].throughLink) {
+        --above;
+        Level& level = m_levels[above];
+        if (level.fd >= 0)
+            break;
+        if (level.nextName >= level.names.size())
+            continue;
+        int error = 0;
+        const int fd = climbTo(above, m_levels[top].fd, top - above, error);
+        if (fd < 0) {
+            failed = above;
+            return error;
+        }
+        level.fd = fd;
+        top = above;
+    }
+    m_heldFrom = top;
+    // Moved out of the bound while it was closed, the highest would take
+    // those below it along.
+    if (!isWithinBound(m_levels[top].fd)) {
+        failed = top;
+        return ENOENT;
+    }
+    return 0;
+}
+
 int FolderWalk::reopen(size_t index, int belowFd, size_t below, int& error) const
 {
     // The parents of a folder below are the folders above it only where no
@@ -357,8 +394,7 @@ int FolderWalk::climbTo(size_t index, int belowFd, size_t steps, int& error) con
         error = errno;
         return -1;
     }
-    // The very folder, but it may have been moved out of the bound since.
-    if (!isLevel(fd, m_levels[index]) || !isWithinBound(fd)) {
+    if (!isLevel(fd, m_levels[index])) {
         ::close(fd);
         error = ENOENT;
         return -1;

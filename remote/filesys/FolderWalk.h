@@ -92,7 +92,8 @@ private:
 // tree, only the folders nearest the walk's place (and the start) stay
 // open: one further up is closed, and opened again when the walk is back
 // in it, through the parents of a folder below or down from the start, and
-// taken only when it is the very folder that was left (device and inode).
+// taken only when it is the very folder that was left (device and inode);
+// those above it that it will be back in are opened again with it.
 // A folder that cannot be opened, or is no longer there to go back to,
 // ends the walk with `failure`. Not thread-safe; use one walk on one
 // thread.
@@ -194,6 +195,12 @@ private:
     // `below` up through its parents or else down from the start by the
     // names the walk took; -1 and `error` when it is not there as it was.
     int reopen(size_t index, int belowFd, size_t below, int& error) const;
+    // Back in the folder at `index`, opened again: the closed folders
+    // above it that have names left opened too, through their parents, as
+    // many as the walk holds, and the highest checked against the bound
+    // for all. 0, or the errno with `failed` the level that was not there
+    // as it was, or no longer in the bound (ENOENT).
+    int holdAbove(size_t index, size_t& failed);
     int climbTo(size_t index, int belowFd, size_t steps, int& error) const;
     int descendTo(size_t index, int& error) const;
     // Whether the open folder is that level's (and in the bound).
@@ -211,7 +218,8 @@ private:
     bool m_doneAtOnce = false;
     QByteArray m_doneName;
     std::vector<Level> m_levels;
-    // The open levels below the start are [m_heldFrom, top].
+    // The open levels below the start are in [m_heldFrom, top]; a level
+    // there the walk is done with may be closed.
     size_t m_heldFrom = 1;
     std::vector<char> m_buffer;
     std::set<std::pair<dev_t, ino_t>> m_entered;

@@ -690,6 +690,39 @@ private slots:
                  (QStringList{at("tree/mid"), at("tree/mid/locked"), at("tree/mid/locked/inside")}));
     }
 
+    // A folder far above what a bound walk keeps open is moved out of the
+    // bound while the walk is below it: the walk ends there, and what the
+    // folder still holds is never listed from outside.
+    void boundWalksEndWhereAFolderLeftTheBound()
+    {
+        const QString shared = QDir(m_dir.path()).canonicalPath() + "/shared";
+        const QString held = shared + "/tree/x";
+        QVERIFY(QDir().mkpath(held));
+        for (const char* chain : {"a", "b"})
+            QCOMPARE(testsupport::makeDeepTree(held + '/' + chain, 100).entries.size(), 200);
+        QVERIFY(QDir().mkpath(at("outside")));
+        FolderWalk walk(shared + "/tree", true, shared);
+        QVERIFY(walk.isOpen());
+        QString first; // the chain the walk goes down first; the other waits in "x"
+        QStringList afterTheMove;
+        while (const WalkEntry* entry = walk.next()) {
+            if (first.isEmpty() && entry->isDir() && entry->path.startsWith(held + '/'))
+                first = entry->path;
+            if (!afterTheMove.isEmpty() || entry->path.count('/') - held.count('/') > 60) {
+                if (afterTheMove.isEmpty())
+                    QVERIFY(QDir().rename(held, at("outside/x")));
+                afterTheMove << entry->path;
+            }
+        }
+        const QString other = held + (first.endsWith("/a") ? "/b" : "/a");
+        QVERIFY(!afterTheMove.isEmpty());
+        QVERIFY(walk.hasFailed());
+        QCOMPARE(walk.failure().platformErrorCode(), ENOENT);
+        for (const QString& path : afterTheMove)
+            QVERIFY2(!path.startsWith(other), qPrintable(path));
+        QVERIFY(testsupport::removeDeepTree(at("outside/x")));
+    }
+
     // A removal walk below a folder that is moved away and replaced: once
     // back up to where the folder was, the walk ends as it cannot go on,
     // and neither the folder above nor what replaced it changes.
