@@ -69,7 +69,7 @@ Place climbInto(int fd, const QString& folder)
 {
     // Up from it, many steps at a time, to the first parent the kernel
     // names. A climb that ends at the root may have gone past it (the root
-    // is its own parent): it is taken again in steps that cannot.
+    // is its own parent): it is taken again in steps too few to do that.
     Descriptor unnamed; // the highest parent climbed to that has no name; none yet
     size_t steps = 0;
     size_t chunk = kClimbSteps;
