@@ -4,13 +4,21 @@
 // from the cached listing. The peer is what the C library does with the
 // same folder: readdir, fstatat of each name relative to the folder's
 // descriptor, and a sort in the same order. A QDirIterator + QFileInfo walk
-// of the same attributes is shown beside it. All are taken turn about in
-// one run; each row gives the median of the rounds and their range.
-// Usage: bench_filesys [--entries N] [--runs R] [FOLDER]
-//        bench_filesys --quick: one run over 1,000 entries
+// of the same attributes is shown beside it, and the first page once more
+// with the folder's parent as the provider's bound, as a host lists its
+// shared folder. Then a recursive listing of a chain of D folders, each
+// holding a file, deeper than a path can name, without and with a bound,
+// against the C library's walk down it with a descriptor per level. All are
+// taken turn about in one run; each row gives the median of the rounds and
+// their range.
+// Usage: bench_filesys [--entries N] [--depth D] [--runs R] [FOLDER]
+//        bench_filesys --quick: one run over 1,000 entries and 300 levels
 //   Without FOLDER, N empty files (default 100000) are made in a temporary
-//   folder (under /dev/shm when it exists) and removed afterwards.
+//   folder (under /dev/shm when it exists) and removed afterwards. The
+//   chain (default 3000 deep) is made beside them.
 #include "bench/support/QuickMode.h"
+#include "remote/filesys/EntryOperations.h"
+#include "remote/filesys/EntryResolver.h"
 #include "remote/filesys/LocalFileSysProvider.h"
 
 #include <QCoreApplication>
@@ -20,6 +28,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -31,6 +40,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,11 +190,12 @@ struct ProviderRun
     bool ok = true;
 };
 
-ProviderRun providerRun(const QString& folder)
+ProviderRun providerRun(const QString& folder, const QString& bound = QString())
 {
     ProviderRun run;
     // A new provider: its caches start empty.
     auto provider = std::make_shared<LocalFileSysProvider>();
+    provider->setWalkBound(bound);
     QEventLoop loop;
     bool answered = false;
     QElapsedTimer timer;
@@ -215,6 +226,109 @@ ProviderRun providerRun(const QString& folder)
     return run;
 }
 
+// ---- a deep tree ------------------------------------------------------------------
+
+// A chain of `depth` folders "d" below `root`, each holding a file "f",
+// made relative to descriptors: no path names its bottom.
+bool makeChain(const QString& root, int depth)
+{
+    if (::mkdir(QFile::encodeName(root).constData(), 0755) != 0)
+        return false;
+    int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 0; level < depth && fd >= 0; ++level) {
+        const int file = ::openat(fd, "f", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (file < 0 || ::mkdirat(fd, "d", 0755) != 0) {
+            ::close(fd);
+            return false;
+        }
+        ::close(file);
+        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(fd);
+        fd = next;
+    }
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// The peer's walk below an open folder: its names by readdir, each entry's
+// attributes by fstatat, each folder entered with its own descriptor.
+void cWalkDown(int fd, int& counted)
+{
+    std::vector<std::string> names;
+    DIR* dir = ::fdopendir(::dup(fd));
+    if (!dir)
+        return;
+    while (const struct dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : names) {
+        struct stat info;
+        if (::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        ++counted;
+        if (!S_ISDIR(info.st_mode))
+            continue;
+        const int below = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (below >= 0) {
+            cWalkDown(below, counted);
+            ::close(below);
+        }
+    }
+}
+
+double cDeepWalk(const QString& root, int& counted)
+{
+    QElapsedTimer timer;
+    timer.start();
+    counted = 0;
+    const int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    cWalkDown(fd, counted);
+    ::close(fd);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The first page of the provider's recursive listing of the chain.
+double deepListing(const QString& root, const QString& bound, quint32& total)
+{
+    auto provider = std::make_shared<LocalFileSysProvider>();
+    provider->setWalkBound(bound);
+    FileListRequest request = pageRequest(root, 0);
+    request.recursive = true;
+    QEventLoop loop;
+    bool answered = false;
+    total = 0;
+    QElapsedTimer timer;
+    timer.start();
+    provider->fetchFilesEx(request, common::makeCallback<FileListResult>([&](const FileListResult& r) {
+                               total = r.second.errorCode() == remote::base::OK ? r.first.total : 0;
+                               answered = true;
+                               loop.quit();
+                           }));
+    if (!answered)
+        loop.exec();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The peer holds a descriptor per level.
+bool allowDescriptors(rlim_t wanted)
+{
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return false;
+    if (limit.rlim_cur >= wanted)
+        return true;
+    if (limit.rlim_max < wanted)
+        return false;
+    limit.rlim_cur = wanted;
+    return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -222,14 +336,17 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet);
     int entries = 100000;
+    int depth = 3000;
     int runs = 5;
     QString folder;
-    const QStringList arguments =
-        bench::arguments(app.arguments().mid(1), {QStringLiteral("--entries"), QStringLiteral("1000"),
-                                                  QStringLiteral("--runs"), QStringLiteral("1")});
+    const QStringList arguments = bench::arguments(
+        app.arguments().mid(1), {QStringLiteral("--entries"), QStringLiteral("1000"), QStringLiteral("--depth"),
+                                 QStringLiteral("300"), QStringLiteral("--runs"), QStringLiteral("1")});
     for (int i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--entries") && i + 1 < arguments.size())
             entries = std::max(kPageSize + 1, arguments[++i].toUInt());
+        else if (arguments[i] == QLatin1String("--depth") && i + 1 < arguments.size())
+            depth = std::max(1, arguments[++i].toInt());
         else if (arguments[i] == QLatin1String("--runs") && i + 1 < arguments.size())
             runs = std::max(1, arguments[++i].toInt());
         else
@@ -248,27 +365,35 @@ int main(int argc, char** argv)
         folder = made->path();
     }
 
-    std::vector<double> cWalks, walks, timelessWalks, firsts, others;
+    std::vector<double> cWalks, walks, timelessWalks, firsts, others, boundFirsts;
     int counted = 0;
     int cCounted = 0;
     ProviderRun last;
+    ProviderRun bounded;
+    const QString bound = QFileInfo(folder).canonicalPath();
     bareWalk(folder, counted); // warm the caches of the kernel for all
     for (int run = 0; run < runs; ++run) {
         // Turn about, so that a slow moment of the machine is shared.
         const bool providerFirst = run % 2;
-        if (providerFirst)
+        if (providerFirst) {
             last = providerRun(folder);
+            bounded = providerRun(folder, bound);
+        }
         cWalks.push_back(cWalk(folder, cCounted));
         walks.push_back(bareWalk(folder, counted));
         timelessWalks.push_back(bareWalk(folder, counted, false));
-        if (!providerFirst)
+        if (!providerFirst) {
+            bounded = providerRun(folder, bound);
             last = providerRun(folder);
-        if (!last.ok || cCounted != counted || int(last.total) != counted) {
+        }
+        if (!last.ok || !bounded.ok || cCounted != counted || int(last.total) != counted
+            || bounded.total != last.total) {
             std::fprintf(stderr, "the provider's listing failed\n");
             return 1;
         }
         firsts.push_back(last.firstPageMs);
         others.push_back(last.otherPagesMs);
+        boundFirsts.push_back(bounded.firstPageMs);
     }
     std::printf("folder: %s, %d entries, %d rounds: median (min-max)\n", qPrintable(folder), counted, runs);
     std::printf("%-40s %-26s %-26s %-22s\n", "", "ours ms", "peer ms", "ratio");
@@ -278,9 +403,46 @@ int main(int argc, char** argv)
                     qPrintable(shown(spread(peer), 1)), qPrintable(shown(spread(ratios(ours, peer)), 2)), goal);
     };
     row("first page of 500 / C walk", firsts, cWalks, "(goal <= 2.00)");
+    row("first page in a bound / C walk", boundFirsts, cWalks, "(goal <= 2.00)");
     row("first page of 500 / QDirIterator walk", firsts, walks, "");
     row("first page / QDirIterator without times", firsts, timelessWalks, "");
     row(qPrintable(QStringLiteral("other %1 pages (cache) / C walk").arg(last.pages)), others, cWalks,
         "(goal < 0.10)");
+
+    const QString parent = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
+                                                                             : QDir::tempPath();
+    QTemporaryDir deepFolder(parent + QStringLiteral("/bench-filesys-deep-XXXXXX"));
+    const QString chain = QDir(deepFolder.path()).canonicalPath() + QStringLiteral("/chain");
+    if (!deepFolder.isValid() || !makeChain(chain, depth) || !allowDescriptors(rlim_t(depth) + 64)) {
+        std::fprintf(stderr, "could not make a chain of %d folders\n", depth);
+        return 1;
+    }
+    // Removed by the erase a host makes, from descriptors: no path names its bottom.
+    const auto removeChain = qScopeGuard([&] { erase(EntryResolver(deepFolder.path()), chain); });
+    std::vector<double> cDeepWalks, deepLists, boundDeepLists;
+    int deepCounted = 0;
+    cDeepWalk(chain, deepCounted);
+    for (int run = 0; run < runs; ++run) {
+        quint32 total = 0;
+        quint32 boundTotal = 0;
+        const bool listingFirst = run % 2;
+        if (listingFirst) {
+            deepLists.push_back(deepListing(chain, QString(), total));
+            boundDeepLists.push_back(deepListing(chain, deepFolder.path(), boundTotal));
+        }
+        cDeepWalks.push_back(cDeepWalk(chain, deepCounted));
+        if (!listingFirst) {
+            boundDeepLists.push_back(deepListing(chain, deepFolder.path(), boundTotal));
+            deepLists.push_back(deepListing(chain, QString(), total));
+        }
+        if (deepCounted != 2 * depth || int(total) != deepCounted || boundTotal != total) {
+            std::fprintf(stderr, "the provider's listing of the chain failed: %d, %u and %u in a bound\n",
+                         deepCounted, total, boundTotal);
+            return 1;
+        }
+    }
+    std::printf("a chain of %d folders, %d entries, %d rounds: median (min-max)\n", depth, deepCounted, runs);
+    row("recursive first page / C walk", deepLists, cDeepWalks, "");
+    row("recursive first page in a bound / C walk", boundDeepLists, cDeepWalks, "");
     return 0;
 }

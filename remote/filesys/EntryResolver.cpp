@@ -1,6 +1,6 @@
 #include "remote/filesys/EntryResolver.h"
 
-#include "remote/filesys/FolderWalk.h"
+#include "remote/filesys/FolderBound.h"
 #include "remote/filesys/PathRules.h"
 
 #include <QDir>

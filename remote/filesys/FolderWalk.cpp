@@ -1,14 +1,14 @@
 #include "remote/filesys/FolderWalk.h"
 
+#include "remote/filesys/FolderBound.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -27,8 +27,6 @@ constexpr unsigned kAttributes = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID
 // Folders kept open below the start, those nearest the walk's place.
 constexpr size_t kHeldLevels = 32;
 constexpr size_t kNamesBufferBytes = 32768;
-// Steps up in one openat: "../" is three bytes of a path.
-constexpr size_t kClimbSteps = 512;
 
 qint64 msecs(const struct statx_timestamp& time)
 {
@@ -105,30 +103,14 @@ bool serverDecides(__fsword_t type)
     }
 }
 
-// Where an open descriptor is now, as the kernel tells it; empty when it
-// cannot.
-QString descriptorPath(int fd)
+// Whether the descriptor has the file of those attributes open.
+bool isOpenAt(int fd, const struct stat& file)
 {
-    char link[32];
-    std::snprintf(link, sizeof(link), "/proc/self/fd/%d", fd);
-    char target[PATH_MAX];
-    const ssize_t length = ::readlink(link, target, sizeof(target));
-    if (length <= 0 || length >= ssize_t(sizeof(target)))
-        return QString();
-    return QFile::decodeName(QByteArray(target, int(length)));
+    struct stat info = {};
+    return fd >= 0 && ::fstat(fd, &info) == 0 && info.st_dev == file.st_dev && info.st_ino == file.st_ino;
 }
 
 } // namespace
-
-bool descriptorLiesIn(int fd, const QString& folder)
-{
-    if (folder.isEmpty())
-        return false;
-    const QString path = descriptorPath(fd);
-    if (folder == QLatin1String("/"))
-        return path.startsWith(QLatin1Char('/'));
-    return path == folder || path.startsWith(folder + QLatin1Char('/'));
-}
 
 FolderWalk::FolderWalk(const QString& start, bool recursive, const QString& bound)
     : m_recursive(recursive)
@@ -202,7 +184,7 @@ bool FolderWalk::isWithinBound(int fd) const
 bool FolderWalk::isLevel(int fd, const Level& level) const
 {
     FolderIdentity found;
-    return identify(fd, found) && found.isSameFolder(level.identity) && isWithinBound(fd);
+    return identify(fd, found) && found.isSameFolder(level.identity);
 }
 
 QString FolderWalk::folderPath(const Level& level) const
@@ -252,7 +234,9 @@ int FolderWalk::enter(Level& level)
     // However deep the walk goes, only the folders nearest its place stay
     // open; their names are all read.
     if (m_levels.size() - m_heldFrom > kHeldLevels) {
-        ::close(m_levels[m_heldFrom].fd);
+        // A folder done with may have stayed closed.
+        if (m_levels[m_heldFrom].fd >= 0)
+            ::close(m_levels[m_heldFrom].fd);
         m_levels[m_heldFrom].fd = -1;
         ++m_heldFrom;
     }
@@ -290,15 +274,18 @@ void FolderWalk::leave()
     }
     if (done > 0 && m_levels[back].fd < 0) {
         int error = 0;
+        size_t failed = back;
         const int fd = reopen(back, m_levels[done].fd, done, error);
-        if (fd < 0) {
-            fail(error, folderPath(m_levels[back]));
+        if (fd >= 0) {
+            m_levels[back].fd = fd;
+            error = holdAbove(back, failed);
+        }
+        if (error != 0) {
+            fail(error, folderPath(m_levels[failed]));
             ::close(m_levels[done].fd);
             m_levels[done].fd = -1;
             return;
         }
-        m_levels[back].fd = fd;
-        m_heldFrom = back;
     }
     for (size_t index = back + 1; index <= done; ++index) {
         if (m_levels[index].fd >= 0)
@@ -353,6 +340,38 @@ bool FolderWalk::leaveDone()
     return true;
 }
 
+int FolderWalk::holdAbove(size_t index, size_t& failed)
+{
+    // The way up is through parents only from folders not entered through
+    // a link; folders done with stay closed.
+    size_t top = index;
+    size_t above = index;
+    while (above > 1 && index - above + 1 < kHeldLevels && !m_levels[above].throughLink) {
+        --above;
+        Level& level = m_levels[above];
+        if (level.fd >= 0)
+            break;
+        if (level.nextName >= level.names.size())
+            continue;
+        int error = 0;
+        const int fd = climbTo(above, m_levels[top].fd, top - above, error);
+        if (fd < 0) {
+            failed = above;
+            return error;
+        }
+        level.fd = fd;
+        top = above;
+    }
+    m_heldFrom = top;
+    // Moved out of the bound while it was closed, the highest would take
+    // those below it along.
+    if (!isWithinBound(m_levels[top].fd)) {
+        failed = top;
+        return ENOENT;
+    }
+    return 0;
+}
+
 int FolderWalk::reopen(size_t index, int belowFd, size_t below, int& error) const
 {
     // The parents of a folder below are the folders above it only where no
@@ -370,34 +389,25 @@ int FolderWalk::reopen(size_t index, int belowFd, size_t below, int& error) cons
 
 int FolderWalk::climbTo(size_t index, int belowFd, size_t steps, int& error) const
 {
-    // ".." is never a link: each step is to the parent the kernel knows.
-    int current = belowFd;
-    while (steps > 0) {
-        const size_t now = std::min(steps, kClimbSteps);
-        std::string path = "..";
-        for (size_t step = 1; step < now; ++step)
-            path += "/..";
-        const int up = ::openat(current, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = openAbove(belowFd, steps, O_RDONLY);
+    if (fd < 0) {
         error = errno;
-        if (current != belowFd)
-            ::close(current);
-        if (up < 0)
-            return -1;
-        current = up;
-        steps -= now;
+        return -1;
     }
-    if (!isLevel(current, m_levels[index])) {
-        ::close(current);
+    if (!isLevel(fd, m_levels[index])) {
+        ::close(fd);
         error = ENOENT;
         return -1;
     }
-    return current;
+    return fd;
 }
 
 int FolderWalk::descendTo(size_t index, int& error) const
 {
     // By the names the walk took, each folder checked to be the one it was;
-    // all those above `index` but the start are closed.
+    // all those above `index` but the start are closed. Taken by its name
+    // without following a link, a folder lies where the one above it does;
+    // only one entered through a link is checked against the bound.
     int current = m_levels[0].fd;
     for (size_t level = 1; level <= index; ++level) {
         const Level& step = m_levels[level];
@@ -408,7 +418,7 @@ int FolderWalk::descendTo(size_t index, int& error) const
             ::close(current);
         if (fd < 0)
             return -1;
-        if (!isLevel(fd, step)) {
+        if (!isLevel(fd, step) || (step.throughLink && !isWithinBound(fd))) {
             ::close(fd);
             error = ENOENT;
             return -1;
@@ -453,7 +463,7 @@ void FolderWalk::readEntry(int folderFd, const char* name, WalkEntry& entry)
     const int fd = ::openat(folderFd, name, O_PATH | O_CLOEXEC);
     if (fd < 0)
         return;
-    if (!isWithinBound(fd) || ::statx(fd, "", AT_EMPTY_PATH, kAttributes, &target) != 0) {
+    if (!linkLeadsInto(folderFd, name, fd, m_bound) || ::statx(fd, "", AT_EMPTY_PATH, kAttributes, &target) != 0) {
         ::close(fd);
         return;
     }
@@ -536,8 +546,11 @@ int FolderWalk::openFile() const
                             O_RDONLY | O_NONBLOCK | O_CLOEXEC | (m_current.isLink ? 0 : O_NOFOLLOW));
     if (fd < 0)
         return -1;
+    // A link's target was checked against the bound when it was read: the
+    // file opened now must be that one.
     struct stat info = {};
-    if ((m_current.isLink && !isWithinBound(fd)) || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
+        || (m_bounded && m_current.isLink && !isOpenAt(m_linkFd, info))) {
         ::close(fd);
         return -1;
     }

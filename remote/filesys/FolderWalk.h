@@ -80,8 +80,11 @@ private:
 // Without a bound, links are read as their targets and a recursive walk
 // enters the folders they lead to. With a bound folder, the start folder
 // and every link target must lie in it, checked on the descriptor that was
-// opened (not on a path opened again later); a link that leads out of it is
-// read as one that leads nowhere and never entered. Either way a recursive
+// opened (not on a path opened again later), however deep (FolderBound.h);
+// a link that leads out of it is read as one that leads nowhere and never
+// entered. A folder taken by its name, not following a link, lies where
+// the one that holds it does; one the walk is back in through its parents
+// is checked again. Either way a recursive
 // walk enters each folder once, so link cycles end.
 //
 // Entries come in pre-order: a folder's entries follow it at once. A
@@ -89,7 +92,8 @@ private:
 // tree, only the folders nearest the walk's place (and the start) stay
 // open: one further up is closed, and opened again when the walk is back
 // in it, through the parents of a folder below or down from the start, and
-// taken only when it is the very folder that was left (device and inode).
+// taken only when it is the very folder that was left (device and inode);
+// those above it that it will be back in are opened again with it.
 // A folder that cannot be opened, or is no longer there to go back to,
 // ends the walk with `failure`. Not thread-safe; use one walk on one
 // thread.
@@ -191,6 +195,12 @@ private:
     // `below` up through its parents or else down from the start by the
     // names the walk took; -1 and `error` when it is not there as it was.
     int reopen(size_t index, int belowFd, size_t below, int& error) const;
+    // Back in the folder at `index`, opened again: the closed folders
+    // above it that have names left opened too, through their parents, as
+    // many as the walk holds, and the highest checked against the bound
+    // for all. 0, or the errno with `failed` the level that was not there
+    // as it was, or no longer in the bound (ENOENT).
+    int holdAbove(size_t index, size_t& failed);
     int climbTo(size_t index, int belowFd, size_t steps, int& error) const;
     int descendTo(size_t index, int& error) const;
     // Whether the open folder is that level's (and in the bound).
@@ -208,7 +218,8 @@ private:
     bool m_doneAtOnce = false;
     QByteArray m_doneName;
     std::vector<Level> m_levels;
-    // The open levels below the start are [m_heldFrom, top].
+    // The open levels below the start are in [m_heldFrom, top]; a level
+    // there the walk is done with may be closed.
     size_t m_heldFrom = 1;
     std::vector<char> m_buffer;
     std::set<std::pair<dev_t, ino_t>> m_entered;
@@ -227,10 +238,5 @@ private:
     bool m_outsideBound = false;
     bool m_opened = false;
 };
-
-// Whether the open descriptor lies in `folder` (a canonical path) now, as
-// the kernel tells where it is; false when that cannot be told. Checked on
-// what was opened, it holds however the path was swapped before.
-bool descriptorLiesIn(int fd, const QString& folder);
 
 } // namespace remote::filesys

@@ -1,6 +1,7 @@
 #include "remote/filesys/EntryOperations.h"
 #include "remote/filesys/FileListing.h"
 #include "remote/filesys/FileOperations.h"
+#include "remote/filesys/FolderBound.h"
 #include "remote/filesys/FolderWalk.h"
 #include "remote/filesys/PathRules.h"
 #include "remote/filesys/Volumes.h"
@@ -16,9 +17,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <optional>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -112,6 +117,7 @@ class TestFileOperations : public QObject
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<testsupport::MemoryFolder> m_deepTrees;
     QString at(const QString& relative) const { return QDir(m_dir.path()).filePath(relative); }
 
 private slots:
@@ -208,14 +214,17 @@ private slots:
     {
         QTest::addColumn<int>("depth");
         QTest::addColumn<bool>("belowALink");
-        QTest::newRow("3000 deep, 1024 descriptors") << 3000 << false;
-        QTest::newRow("deep on both sides of a link") << 100 << true;
+        QTest::addColumn<bool>("bounded"); // by the folder that holds the tree, as a host's shared folder
+        QTest::newRow("3000 deep, 1024 descriptors") << 3000 << false << false;
+        QTest::newRow("deep on both sides of a link") << 100 << true << false;
+        QTest::newRow("3000 deep in a bound, 1024 descriptors") << 3000 << false << true;
     }
 
     void deepTreesListWhole()
     {
         QFETCH(int, depth);
         QFETCH(bool, belowALink);
+        QFETCH(bool, bounded);
         const testsupport::MemoryFolder memory;
         QVERIFY(!memory.path().isEmpty());
         const QString root = memory.at("deep");
@@ -235,15 +244,111 @@ private slots:
         {
             const testsupport::DescriptorLimit limit(1024);
             QVERIFY(limit.isSet());
-            result = getFiles(root, SORT_NONE, true);
+            result = getFiles(root, SORT_NONE, true, bounded ? memory.path() : QString());
         }
-        QCOMPARE(code(result.second), 0);
+        QVERIFY2(code(result.second) == 0, qPrintable(result.second.text()));
         QStringList listed = names(result.first.list);
         QCOMPARE(listed.size(), tree.entries.size());
         listed.sort();
         tree.entries.sort();
         QVERIFY(listed == tree.entries);
         QCOMPARE(result.first.filesSize, tree.filesSize);
+    }
+
+    // Whether a folder lies in a bound is told however deep it is, past
+    // the length of path the system can name, by where the folder is now.
+    void foldersLieInTheirBoundAtAnyDepth_data()
+    {
+        QTest::addColumn<QString>("tree"); // that holds the folder, 3000 deep
+        QTest::addColumn<int>("boundDepth"); // levels of "deep" down to the bound; -1 for "/"
+        QTest::addColumn<QString>("boundBeside"); // the bound is this folder beside that level's
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("in the bound") << "deep" << 0 << "" << true;
+        QTest::newRow("beside, in a folder named as the bound and more") << "deeper" << 0 << "" << false;
+        QTest::newRow("in a bound deeper than any named folder above it") << "deep" << 1990 << "" << true;
+        QTest::newRow("beside that bound") << "deep" << 1989 << "e" << false;
+        QTest::newRow("the root holds everything") << "deep" << -1 << "" << true;
+    }
+
+    void foldersLieInTheirBoundAtAnyDepth()
+    {
+        QFETCH(QString, tree);
+        QFETCH(int, boundDepth);
+        QFETCH(QString, boundBeside);
+        QFETCH(bool, inside);
+        // The trees are made once for all rows.
+        if (!m_deepTrees) {
+            m_deepTrees = std::make_unique<testsupport::MemoryFolder>();
+            QVERIFY(!m_deepTrees->path().isEmpty());
+            for (const char* name : {"deep", "deeper"})
+                QCOMPARE(testsupport::makeDeepTree(m_deepTrees->at(name), 3000).entries.size(), 6000);
+        }
+        const QString root = QDir(m_deepTrees->path()).canonicalPath();
+        QString bound = boundDepth < 0 ? QStringLiteral("/")
+                                       : root + QStringLiteral("/deep") + QString(QStringLiteral("/d")).repeated(boundDepth);
+        if (!boundBeside.isEmpty()) {
+            const int holder = testsupport::openDeepFolder(root + QStringLiteral("/deep"), boundDepth);
+            QVERIFY(holder >= 0);
+            const bool made = ::mkdirat(holder, QFile::encodeName(boundBeside).constData(), 0755) == 0 || errno == EEXIST;
+            ::close(holder);
+            QVERIFY(made);
+            bound += '/' + boundBeside;
+        }
+        QVERIFY(bound.size() < PATH_MAX);
+        const int folder = testsupport::openDeepFolder(root + '/' + tree, 3000);
+        QVERIFY(folder >= 0);
+        const bool lies = descriptorLiesIn(folder, bound);
+        ::close(folder);
+        QCOMPARE(lies, inside);
+    }
+
+    // Links at the bottom of a tree in a bound, deeper than a path can
+    // name, lead where they point when that lies in the bound, and nowhere
+    // when it does not.
+    void linksDeepInABoundLeadWhereTheyPoint()
+    {
+        const testsupport::MemoryFolder memory;
+        QVERIFY(!memory.path().isEmpty());
+        const QString root = memory.at("deep");
+        QCOMPARE(testsupport::makeDeepTree(root, 3000).entries.size(), 6000);
+        QVERIFY(write(memory.at("outside/secret"), "secret"));
+        struct Link
+        {
+            const char* name;
+            QByteArray target;
+            int kind; // 0 leads nowhere, 1 a file, 2 a folder
+            qint64 size;
+        };
+        const QByteArray outside = QFile::encodeName(memory.at("outside"));
+        const Link links[] = {
+            {"beside", "f3000", 1, 3000 % 7 + 1},
+            {"above", "../f2999", 1, 2999 % 7 + 1},
+            {"further up", "../../../f2997", 1, 2997 % 7 + 1},
+            {"through a link", "above", 1, 2999 % 7 + 1},
+            {"up", "..", 2, 0},
+            {"outside", outside, 0, 0},
+            {"a file outside", outside + "/secret", 0, 0},
+            {"missing", "../nothing", 0, 0},
+        };
+        const int bottom = testsupport::openDeepFolder(root, 3000);
+        QVERIFY(bottom >= 0);
+        for (const Link& link : links)
+            QCOMPARE(::symlinkat(link.target.constData(), bottom, link.name), 0);
+        ::close(bottom);
+
+        const auto [listing, error] = getFiles(root, SORT_NONE, true, root);
+        QVERIFY2(code(error) == 0, qPrintable(error.text()));
+        QCOMPARE(listing.list.size(), size_t(6000 + std::size(links)));
+        const QString folder = root + QString(QStringLiteral("/d")).repeated(3000) + '/';
+        for (const Link& link : links) {
+            const auto found = std::find_if(listing.list.begin(), listing.list.end(),
+                                            [&](const File& file) { return file.name == folder + link.name; });
+            QVERIFY2(found != listing.list.end(), link.name);
+            const int kind = found->flags == File::FLAG_NOT_SET ? 0 : found->isDir() ? 2 : 1;
+            QVERIFY2(kind == link.kind, qPrintable(QStringLiteral("%1: %2").arg(link.name).arg(kind)));
+            if (kind == 1)
+                QCOMPARE(found->size, link.size);
+        }
     }
 
     // A listing that cannot open a folder it has to read fails and names
@@ -583,6 +688,39 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(at("tree/mid/locked")).constData(), 0700), 0);
         QCOMPARE(snapshot(at("tree")).keys(),
                  (QStringList{at("tree/mid"), at("tree/mid/locked"), at("tree/mid/locked/inside")}));
+    }
+
+    // A folder far above what a bound walk keeps open is moved out of the
+    // bound while the walk is below it: the walk ends there, and what the
+    // folder still holds is never listed from outside.
+    void boundWalksEndWhereAFolderLeftTheBound()
+    {
+        const QString shared = QDir(m_dir.path()).canonicalPath() + "/shared";
+        const QString held = shared + "/tree/x";
+        QVERIFY(QDir().mkpath(held));
+        for (const char* chain : {"a", "b"})
+            QCOMPARE(testsupport::makeDeepTree(held + '/' + chain, 100).entries.size(), 200);
+        QVERIFY(QDir().mkpath(at("outside")));
+        FolderWalk walk(shared + "/tree", true, shared);
+        QVERIFY(walk.isOpen());
+        QString first; // the chain the walk goes down first; the other waits in "x"
+        QStringList afterTheMove;
+        while (const WalkEntry* entry = walk.next()) {
+            if (first.isEmpty() && entry->isDir() && entry->path.startsWith(held + '/'))
+                first = entry->path;
+            if (!afterTheMove.isEmpty() || entry->path.count('/') - held.count('/') > 60) {
+                if (afterTheMove.isEmpty())
+                    QVERIFY(QDir().rename(held, at("outside/x")));
+                afterTheMove << entry->path;
+            }
+        }
+        const QString other = held + (first.endsWith("/a") ? "/b" : "/a");
+        QVERIFY(!afterTheMove.isEmpty());
+        QVERIFY(walk.hasFailed());
+        QCOMPARE(walk.failure().platformErrorCode(), ENOENT);
+        for (const QString& path : afterTheMove)
+            QVERIFY2(!path.startsWith(other), qPrintable(path));
+        QVERIFY(testsupport::removeDeepTree(at("outside/x")));
     }
 
     // A removal walk below a folder that is moved away and replaced: once

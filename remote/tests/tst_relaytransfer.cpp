@@ -33,6 +33,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace remote;
 using namespace remote::filesys;
@@ -721,15 +722,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(QFileInfo(archive).path()).exists(), kWaitMs);
     }
 
-    // A folder deeper than the process has descriptors is packed whole.
+    // A folder deeper than the process has descriptors is packed whole; in
+    // a host's shared folder too, deeper than a path can name, with a link
+    // at the bottom to a file above it.
+    void uploadPacksAFolderDeeperThanTheDescriptorLimit_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("bounded");
+        QTest::newRow("1500 deep") << 1500 << false;
+        QTest::newRow("3000 deep in the shared folder") << 3000 << true;
+    }
+
     void uploadPacksAFolderDeeperThanTheDescriptorLimit()
     {
+        QFETCH(int, depth);
+        QFETCH(bool, bounded);
         const testsupport::MemoryFolder memory;
         QVERIFY(!memory.path().isEmpty());
         const QString folder = memory.at("Deep");
-        const int depth = 1500;
-        const testsupport::DeepTree tree = testsupport::makeDeepTree(folder, depth);
+        testsupport::DeepTree tree = testsupport::makeDeepTree(folder, depth);
         QCOMPARE(tree.entries.size(), 2 * depth);
+        if (bounded) {
+            const int bottom = testsupport::openDeepFolder(folder, depth);
+            QVERIFY(bottom >= 0);
+            const QByteArray above = "../f" + QByteArray::number(depth - 1);
+            QCOMPARE(::symlinkat(above.constData(), bottom, "above"), 0);
+            ::close(bottom);
+            tree.entries << folder + QString(QStringLiteral("/d")).repeated(depth) + QStringLiteral("/above");
+            m_provider->setWalkBound(memory.path());
+        }
         QStringList expected{QStringLiteral("Deep/")};
         for (const QString& entry : tree.entries)
             expected << entry.mid(memory.path().size() + 1) + (entry.endsWith(QLatin1String("/d")) ? "/" : "");
@@ -742,7 +763,7 @@ private slots:
             transfer = upload(uploadOf(folder, token));
             QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
         }
-        QCOMPARE(transfer.last().second.errorCode(), base::OK);
+        QVERIFY2(transfer.last().second.errorCode() == base::OK, qPrintable(transfer.last().second.text()));
         QVERIFY(m_relay.waitForLog(before + 1));
         const QString received = memory.at("received.zip");
         QVERIFY(writeFile(received, m_relay.take(token)));

@@ -16,6 +16,7 @@
 #include "remote/services/sysinfo/SysInfoProvider.h"
 #include "remote/signaling/XmppRemotingExtension.h"
 #include "remote/tests/support/FakeSystemctl.h"
+#include "remote/tests/support/FileSystemConditions.h"
 #include "remote/tests/support/IdleChild.h"
 #include "remote/tests/support/ResultRecorder.h"
 #include "remote/tests/support/ZipEntries.h"
@@ -202,6 +203,19 @@ QStringList withOutsideContent(const QString& folder)
     return testsupport::folderContents(folder).filter(digest);
 }
 
+// The soft limit of open descriptors of a running process, -1 when unknown.
+int descriptorLimitOf(qint64 pid)
+{
+    QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
+    if (!limits.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : limits.readAll().split('\n')) {
+        if (line.startsWith("Max open files"))
+            return line.mid(14).simplified().split(' ').value(0).toInt();
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestHostPeer : public QObject
@@ -334,6 +348,47 @@ private:
         if (operation == "make a folder")
             return QFileInfo(swapped + "n" + n).isDir();
         return content(swapped + "dl" + n + ".txt") == "fetched " + n.toUtf8();
+    }
+
+    // The folder packed and uploaded through the relay, waited for to its
+    // end: the names in the archive that arrived, sorted; none, and why in
+    // `failure`, when the upload did not complete.
+    QStringList uploadedEntries(filesys::FileSysProvider& files, const QString& folder, const QString& token,
+                                QString& failure)
+    {
+        filesys::FileTransferRequest request;
+        request.token = token;
+        request.path = folder;
+        request.url = filesys::relaytexts::relayAddress(m_relay.url().toString(), filesys::relaytexts::kUploadPath,
+                                                         token, QFileInfo(folder).fileName() + ".zip");
+        request.progressStrategy = 1;
+        auto started = ResultRecorder<filesys::FileTransferResponseResult>::make();
+        auto progress = ResultRecorder<filesys::FileTransferResponseResult>::make();
+        files.upload(request, started->callback(), progress->callback());
+        const auto stage = [&] {
+            return progress->count() > 0 ? progress->last().first.progressStage : base::RunnableTask::Idle;
+        };
+        if (!QTest::qWaitFor([&] { return started->count() == 1; }, kWaitMs)) {
+            failure = QStringLiteral("no answer");
+        } else if (started->last().second.errorCode() != base::OK) {
+            failure = started->last().second.text();
+        } else if (!QTest::qWaitFor([&] { return base::RunnableTask::isStopped(stage()); }, kWaitMs)) {
+            failure = QStringLiteral("no end");
+        } else if (stage() != base::RunnableTask::Completed) {
+            failure = progress->last().second.text();
+        }
+        if (!failure.isEmpty())
+            return {};
+        QFile archive(m_files.filePath(token + ".zip"));
+        if (!archive.open(QIODevice::WriteOnly) || archive.write(m_relay.take(token)) <= 0) {
+            failure = QStringLiteral("no archive at the relay");
+            return {};
+        }
+        archive.close();
+        QStringList entries = testsupport::zipEntryNames(archive.fileName());
+        archive.remove();
+        entries.sort();
+        return entries;
     }
 
     // A download of `data` through the relay to `path`, waited for to its end.
@@ -559,26 +614,51 @@ private slots:
         listed(*files, links + "/sub/etc", false, error);
         QCOMPARE(error.errorCode(), base::ACCESS_DENIED);
 
-        const QString token = QStringLiteral("pack-sub");
-        filesys::FileTransferRequest request;
-        request.token = token;
-        request.path = links + "/sub";
-        request.url = filesys::relaytexts::relayAddress(m_relay.url().toString(), filesys::relaytexts::kUploadPath,
-                                                         token, QStringLiteral("sub.zip"));
-        request.progressStrategy = 1;
-        auto started = ResultRecorder<filesys::FileTransferResponseResult>::make();
-        auto progress = ResultRecorder<filesys::FileTransferResponseResult>::make();
-        files->upload(request, started->callback(), progress->callback());
-        QTRY_COMPARE_WITH_TIMEOUT(started->count(), 1, kWaitMs);
-        QVERIFY2(started->last().second.errorCode() == base::OK, qPrintable(started->last().second.text()));
-        QTRY_VERIFY_WITH_TIMEOUT(progress->count() > 0 && progress->last().first.progressStage
-                                     == base::RunnableTask::Completed, kWaitMs);
-        QFile archive(m_files.filePath("sub.zip"));
-        QVERIFY(archive.open(QIODevice::WriteOnly) && archive.write(m_relay.take(token)) > 0);
-        archive.close();
-        QStringList entries = testsupport::zipEntryNames(archive.fileName());
-        entries.sort();
+        QString failure;
+        const QStringList entries = uploadedEntries(*files, links + "/sub", QStringLiteral("pack-sub"), failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(entries, (QStringList{"sub/", "sub/a.txt", "sub/inner/", "sub/inner/k.txt"}));
+    }
+
+    // A tree in the shared folder deeper than the program has descriptors,
+    // and deeper than a path can name, lists whole and is packed whole.
+    void deepTreeInTheSharedFolderListsAndPacksWhole()
+    {
+        const testsupport::MemoryFolder memory;
+        QVERIFY(!memory.path().isEmpty());
+        const QString shared = QDir(memory.path()).canonicalPath();
+        const QString root = shared + "/deep";
+        const int depth = 3000;
+        const testsupport::DeepTree tree = testsupport::makeDeepTree(root, depth);
+        QCOMPARE(tree.entries.size(), 2 * depth);
+        {
+            const testsupport::DescriptorLimit limit(1024);
+            QVERIFY(limit.isSet());
+            QVERIFY(m_peer.start(QStringList{"--files-root", shared, "--relay", m_relay.url().toString()}, kWaitMs));
+        }
+        QCOMPARE(descriptorLimitOf(m_peer.child().process().processId()), 1024);
+        const auto session = open(REMOTE_FILE);
+        QVERIFY(session);
+        const auto files = session->getProvider<filesys::FileSysProvider>();
+
+        base::Error error;
+        QStringList names = listed(*files, root, true, error);
+        QVERIFY2(error.errorCode() == base::OK, qPrintable(error.text()));
+        QCOMPARE(names.size(), tree.entries.size());
+        names.sort();
+        QStringList expected = tree.entries;
+        expected.sort();
+        QVERIFY(names == expected);
+
+        QString failure;
+        const QStringList packed = uploadedEntries(*files, root, QStringLiteral("pack-deep"), failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QStringList inArchive{QStringLiteral("deep/")};
+        for (const QString& entry : tree.entries)
+            inArchive << entry.mid(shared.size() + 1) + (entry.endsWith(QLatin1String("/d")) ? "/" : "");
+        QCOMPARE(packed.size(), inArchive.size());
+        inArchive.sort();
+        QVERIFY(packed == inArchive);
     }
 
     // The folder a listing names turns into a link to the outside and back

@@ -1,7 +1,7 @@
 #include "remote/filesys/transfer/FileTransfer.h"
 
 #include "foundation/tasks/ImpersonationWrapper.h"
-#include "remote/filesys/FolderWalk.h"
+#include "remote/filesys/FolderBound.h"
 #include "remote/filesys/PathRules.h"
 #include "remote/filesys/transfer/FolderArchive.h"
 #include "remote/filesys/transfer/RelayTexts.h"

@@ -104,6 +104,17 @@ DeepTree makeDeepTree(const QString& root, int depth)
     return tree;
 }
 
+int openDeepFolder(const QString& root, int depth)
+{
+    int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 1; level <= depth && fd >= 0; ++level) {
+        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(fd);
+        fd = next;
+    }
+    return fd;
+}
+
 namespace {
 
 // Removes every entry of the open folder but sub-folders and names the

@@ -62,6 +62,9 @@ struct DeepTree
     qint64 filesSize = 0;
 };
 DeepTree makeDeepTree(const QString& root, int depth);
+// The folder `depth` levels down the chain of a deep tree at `root`, opened
+// through the folders above it (no path names it); -1 when it is not there.
+int openDeepFolder(const QString& root, int depth);
 // Removes a tree of any depth holding one descriptor at a time.
 bool removeDeepTree(const QString& root);
 
