@@ -21,7 +21,9 @@
 // Prints per row the milliseconds per file of ours and of curl and the
 // ratio ours/curl: median of the rounds with min-max, plus the CPU this
 // process spent per file, and the resident memory before and after the row
-// (its session and window still open) with what it keeps per file; the
+// (its session and window still open) with what it keeps per file, and,
+// with two rounds or more, what each file of the later rounds adds, so that
+// what the row's first round sets up once is not counted per file; the
 // relay and the fake agent keep no record of the files meanwhile. --stamps
 // writes every debug line of the last round of ours, with its time and
 // thread, to FILE. --stages 1 prints for the last round of each row where a
@@ -493,6 +495,7 @@ int main(int argc, char** argv)
             session->agent().setKeptRequests(1);
         Window window(device, relayUrl);
         std::vector<Round> rounds;
+        long residentAfterFirst = 0;
         std::size_t rowStamps = 0;
         {
             std::lock_guard<std::mutex> lock(g_stampLock);
@@ -529,11 +532,17 @@ int main(int argc, char** argv)
             QDir(ourCopy).removeRecursively();
             QDir(curlCopyPath).removeRecursively();
             rounds.push_back(round);
+            if (r == 0)
+                residentAfterFirst = bench::heldKiB();
         }
         printRow(row, rounds);
         const long residentAfter = bench::heldKiB();
-        std::printf("  resident %.1f MiB before, %.1f MiB after: %.2f KiB kept per file\n", residentBefore / 1024.0,
+        std::printf("  resident %.1f MiB before, %.1f MiB after: %.2f KiB kept per file", residentBefore / 1024.0,
                     residentAfter / 1024.0, double(residentAfter - residentBefore) / (row.files * roundCount));
+        if (roundCount > 1)
+            std::printf(", %.2f KiB per file after the first round",
+                        double(residentAfter - residentAfterFirst) / (row.files * (roundCount - 1)));
+        std::printf("\n");
         std::fflush(stdout);
         if (stages) {
             std::lock_guard<std::mutex> lock(g_stampLock);
