@@ -6,8 +6,9 @@
 #include <QFile>
 
 #include <cerrno>
+#include <string>
+#include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -17,8 +18,8 @@ namespace remote::filesys {
 
 namespace {
 
-// Tries for a free name beside an entry.
-constexpr int kParkTries = 16;
+// Draws for a free name beside an entry.
+constexpr int kFreeNameTries = 16;
 
 bool isOk(const base::Error& error)
 {
@@ -46,13 +47,9 @@ public:
     explicit ParkedFolder(const PlacedEntry& entry)
         : m_entry(entry)
     {
-        for (int i = 0; i < kParkTries && m_name.isEmpty(); ++i) {
-            const QByteArray name = QFile::encodeName(randomTempName(QStringLiteral(".kv-parked-XXXXXX")));
-            if (moveWithoutReplacing(folder(), m_entry.name, folder(), name) == 0)
-                m_name = name;
-            else if (errno != EEXIST)
-                break;
-        }
+        m_name = claimFreeName(QStringLiteral(".kv-parked-XXXXXX"), [this](const QByteArray& name) {
+            return moveWithoutReplacing(folder(), m_entry.name, folder(), name);
+        });
     }
     ParkedFolder(const ParkedFolder&) = delete;
     ParkedFolder& operator=(const ParkedFolder&) = delete;
@@ -98,20 +95,28 @@ int moveWithoutReplacing(int fromFolder, const QByteArray& from, int toFolder, c
 QList<QByteArray> entryNames(int folderFd)
 {
     QList<QByteArray> names;
-    const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* folder = fd >= 0 ? ::fdopendir(fd) : nullptr;
-    if (!folder) {
-        if (fd >= 0)
-            ::close(fd);
+    const Descriptor folder(::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen())
         return names;
-    }
-    while (const struct dirent* found = ::readdir(folder)) {
-        const QByteArray name(found->d_name);
-        if (name != "." && name != "..")
-            names.append(name);
-    }
-    ::closedir(folder);
+    // What was read before a failure to read on is what there is to tell.
+    std::string read;
+    std::vector<char> buffer;
+    readFolderNames(folder.get(), read, buffer);
+    for (size_t at = 0; at < read.size(); at = read.find('\0', at) + 1)
+        names.append(QByteArray(read.c_str() + at));
     return names;
+}
+
+QByteArray claimFreeName(const QString& nameTemplate, const std::function<int(const QByteArray&)>& claim)
+{
+    for (int i = 0; i < kFreeNameTries; ++i) {
+        const QByteArray name = QFile::encodeName(randomTempName(nameTemplate));
+        if (claim(name) == 0)
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return QByteArray();
 }
 
 bool removeTree(int folderFd, const QByteArray& name)

@@ -3,6 +3,8 @@
 #include "remote/filesys/EntryResolver.h"
 #include "remote/filesys/FileOperations.h"
 
+#include <functional>
+
 #include <sys/stat.h>
 
 // The operations on entries of FileOperations.h for a host's shared folder:
@@ -35,6 +37,11 @@ bool removeTree(int folderFd, const QByteArray& name);
 // The names in an open folder ("." and ".." left out), read through a
 // descriptor of its own; empty when it cannot be read.
 QList<QByteArray> entryNames(int folderFd);
+
+// A free name from `nameTemplate` (ending in "XXXXXX", drawn at random)
+// that `claim` takes (0, or -1 with errno): drawn again while the name is
+// taken (EEXIST), a few times; empty when none was taken.
+QByteArray claimFreeName(const QString& nameTemplate, const std::function<int(const QByteArray&)>& claim);
 
 // Moves `from` in one open folder to `to` in another (AT_FDCWD for paths)
 // in one rename that never replaces an existing `to`: 0, or -1 with errno

@@ -1,5 +1,7 @@
 #include "remote/filesys/FolderCursor.h"
 
+#include "remote/filesys/FolderBound.h"
+
 #include <fcntl.h>
 
 namespace remote::filesys {
@@ -45,7 +47,7 @@ bool FolderCursor::climbTo(size_t depth)
     while (m_trail.size() > depth + 1) {
         // ".." is never a link: the parent the kernel knows now, taken only
         // when it is the folder the cursor came down through.
-        Descriptor up(::openat(m_open.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        Descriptor up(openAbove(m_open.get(), 1, O_PATH));
         m_trail.pop_back();
         FolderIdentity found;
         if (!up.isOpen() || !identify(up.get(), found) || !found.isSameFolder(m_trail.back().identity))

@@ -62,26 +62,6 @@ bool isGoneOrSwapped(int error)
     return error == ENOENT || error == ELOOP || error == ENOTDIR;
 }
 
-// Every name of the open folder but "." and "..", each ended by NUL; the
-// errno when the folder cannot be read.
-int readNames(int fd, std::string& names, std::vector<char>& buffer)
-{
-    buffer.resize(kNamesBufferBytes);
-    for (;;) {
-        const ssize_t got = ::getdents64(fd, buffer.data(), buffer.size());
-        if (got < 0)
-            return errno;
-        if (got == 0)
-            return 0;
-        for (ssize_t at = 0; at < got;) {
-            const auto* entry = reinterpret_cast<const struct dirent64*>(buffer.data() + at);
-            at += entry->d_reclen;
-            if (!isDotOrDotDot(entry->d_name))
-                names.append(entry->d_name, std::strlen(entry->d_name) + 1);
-        }
-    }
-}
-
 // File systems on which the server decides what a user may do, whatever
 // the mode says.
 bool serverDecides(__fsword_t type)
@@ -111,6 +91,24 @@ bool isOpenAt(int fd, const struct stat& file)
 }
 
 } // namespace
+
+int readFolderNames(int fd, std::string& names, std::vector<char>& buffer)
+{
+    buffer.resize(kNamesBufferBytes);
+    for (;;) {
+        const ssize_t got = ::getdents64(fd, buffer.data(), buffer.size());
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return 0;
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const struct dirent64*>(buffer.data() + at);
+            at += entry->d_reclen;
+            if (!isDotOrDotDot(entry->d_name))
+                names.append(entry->d_name, std::strlen(entry->d_name) + 1);
+        }
+    }
+}
 
 FolderWalk::FolderWalk(const QString& start, bool recursive, const QString& bound)
     : m_recursive(recursive)
@@ -224,7 +222,7 @@ int FolderWalk::enter(Level& level)
         level.readOnly = system.f_flags & ST_RDONLY;
         level.serverDecides = serverDecides(system.f_type);
     }
-    const int error = readNames(level.fd, level.names, m_buffer);
+    const int error = readFolderNames(level.fd, level.names, m_buffer);
     if (error != 0) {
         ::close(level.fd);
         level.fd = -1;

@@ -17,6 +17,12 @@
 
 namespace remote::filesys {
 
+// Every name of the open folder `fd` but "." and "..", each ended by NUL,
+// read on from the descriptor's place: 0, or the errno where the reading
+// stopped (`names` then holds those read before). `buffer` is room to read
+// into, kept between calls.
+int readFolderNames(int fd, std::string& names, std::vector<char>& buffer);
+
 // One entry of a folder walk with the attributes of what it names: a link's
 // target, or, for a link that leads nowhere the walk may go (dangling, or
 // out of the walk's bound), the link itself with `reachable` false.

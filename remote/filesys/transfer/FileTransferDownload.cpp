@@ -49,9 +49,6 @@ base::Error writeError(const QFileDevice& device)
     return base::Error(code, QStringLiteral("Error writing file: %1 (%2)").arg(device.errorString()).arg(value), value);
 }
 
-// Tries for a free staging name beside the target.
-constexpr int kStagingTries = 16;
-
 // A folder made beside the target for unpacking, and removed with what is
 // left in it, both by its name in the target's folder.
 class StagingFolder
@@ -60,13 +57,9 @@ public:
     explicit StagingFolder(int folderFd)
         : m_folderFd(folderFd)
     {
-        for (int i = 0; i < kStagingTries && m_name.isEmpty(); ++i) {
-            const QByteArray name = QFile::encodeName(randomTempName(QStringLiteral(".kv-unpack-XXXXXX")));
-            if (::mkdirat(folderFd, name.constData(), 0700) == 0)
-                m_name = name;
-            else if (errno != EEXIST)
-                break;
-        }
+        m_name = claimFreeName(QStringLiteral(".kv-unpack-XXXXXX"), [folderFd](const QByteArray& name) {
+            return ::mkdirat(folderFd, name.constData(), 0700);
+        });
         if (!m_name.isEmpty())
             m_fd.reset(::openat(folderFd, m_name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }
