@@ -48,13 +48,6 @@ int kernelName(int fd, QString& path)
     return 0;
 }
 
-bool pathLiesIn(const QString& path, const QString& folder)
-{
-    if (folder == QLatin1String("/"))
-        return path.startsWith(QLatin1Char('/'));
-    return path == folder || path.startsWith(folder + QLatin1Char('/'));
-}
-
 // The bound folder, opened where its path leads and taken only when the
 // kernel names it by that path.
 bool identifyBound(const QString& folder, FolderIdentity& identity)
@@ -156,6 +149,13 @@ int openAbove(int fd, size_t steps, int flags)
         steps -= now;
     }
     return current;
+}
+
+bool pathLiesIn(const QString& path, const QString& folder)
+{
+    if (folder == QLatin1String("/"))
+        return path.startsWith(QLatin1Char('/'));
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
 }
 
 bool descriptorLiesIn(int fd, const QString& folder)

@@ -6,6 +6,10 @@
 
 namespace remote::filesys {
 
+// Whether `path` is `folder` or lies below it, both canonical paths: by
+// their names alone ("/" holds every absolute path).
+bool pathLiesIn(const QString& path, const QString& folder);
+
 // Whether the open descriptor lies in `folder` (a canonical path) now, as
 // the kernel tells where it is; false when that cannot be told. Checked on
 // what was opened, it holds however the path was swapped before.

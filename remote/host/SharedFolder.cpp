@@ -1,5 +1,6 @@
 #include "remote/host/SharedFolder.h"
 
+#include "remote/filesys/FolderBound.h"
 #include "remote/filesys/PathRules.h"
 
 #include <QDir>
@@ -40,11 +41,7 @@ base::Error SharedFolder::outside()
 
 bool SharedFolder::contains(const QString& canonical) const
 {
-    if (m_root.isEmpty() || canonical.isEmpty())
-        return false;
-    if (m_root == QLatin1String("/"))
-        return canonical.startsWith(QLatin1Char('/'));
-    return canonical == m_root || canonical.startsWith(m_root + QLatin1Char('/'));
+    return !m_root.isEmpty() && filesys::pathLiesIn(canonical, m_root);
 }
 
 std::pair<QString, base::Error> SharedFolder::inFolder(const QString& cleanPath) const
