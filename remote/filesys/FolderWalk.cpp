@@ -220,6 +220,7 @@ int FolderWalk::enter(Level& level)
     struct statfs system;
     if (::fstatfs(level.fd, &system) == 0) {
         level.readOnly = system.f_flags & ST_RDONLY;
+        level.noExec = system.f_flags & ST_NOEXEC;
         level.serverDecides = serverDecides(system.f_type);
     }
     const int error = readFolderNames(level.fd, level.names, m_buffer);
@@ -568,6 +569,9 @@ int FolderWalk::rights() const
         // sockets or devices.
         if (folder.readOnly && (S_ISREG(mode) || S_ISDIR(mode)))
             bits &= ~2;
+        // A noexec mount runs no file; its folders are still searched.
+        if (folder.noExec && S_ISREG(mode))
+            bits &= ~1;
         return bits;
     }
     return askedRights(folder, m_access.mostOf(mode, m_current.owner));

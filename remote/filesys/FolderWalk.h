@@ -174,6 +174,7 @@ private:
         FolderIdentity identity;
         mode_t mode = 0; // as the folder above listed it
         bool readOnly = false;
+        bool noExec = false; // its files do not run
         bool serverDecides = true; // its rights are the file server's
         std::string names; // its entries' names, each ended by NUL
         size_t nextName = 0;

@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -393,12 +394,22 @@ private slots:
         QVERIFY(result.first == FileListResponse());
     }
 
+    void rightsOnAReadOnlyMountAreTheSystems_data()
+    {
+        QTest::addColumn<int>("flags"); // of mount(2)
+        QTest::newRow("read-only") << int(MS_RDONLY);
+        QTest::newRow("noexec") << int(MS_NOEXEC);
+        QTest::newRow("read-only and noexec") << int(MS_RDONLY | MS_NOEXEC);
+    }
+
     // Rights are what access(2) answers, as File::getPermissions and
     // getFlags read them: on a read-only mount no file or folder is
-    // writable, whatever its mode says, while a pipe still is, and a mount
-    // below it and a link's target elsewhere keep their own rights.
+    // writable, whatever its mode says, while a pipe still is; on a noexec
+    // mount no file runs, while folders are still searched; a mount below
+    // it and a link's target elsewhere keep their own rights.
     void rightsOnAReadOnlyMountAreTheSystems()
     {
+        QFETCH(int, flags);
         testsupport::ThreadMounts mounts;
         if (!mounts.isOwn())
             QSKIP("needs a mount namespace of its own, which only a superuser gets");
@@ -413,10 +424,13 @@ private slots:
         QVERIFY(QDir().mkdir(mounted + "/writable"));
         QVERIFY(write(at("outside.txt"), "o"));
         QVERIFY(QFile::link(at("outside.txt"), mounted + "/elsewhere"));
-        QVERIFY(mounts.makeReadOnly(mounted));
+        QVERIFY(mounts.remount(mounted, flags));
         QVERIFY(mounts.mountTmpfs(mounted + "/writable"));
         QVERIFY(write(mounted + "/writable/own.txt", "w"));
-        QVERIFY(!QFileInfo(mounted + "/notes.txt").isWritable());
+        QVERIFY(write(mounted + "/writable/run", "r"));
+        QCOMPARE(::chmod(QFile::encodeName(mounted + "/writable/run").constData(), 0755), 0);
+        QCOMPARE(::access(QFile::encodeName(mounted + "/notes.txt").constData(), W_OK) == 0, !(flags & MS_RDONLY));
+        QCOMPARE(::access(QFile::encodeName(mounted + "/tool").constData(), X_OK) == 0, !(flags & MS_NOEXEC));
         const QStringList differing = rightsDifferingFromTheSystem(mounted);
         QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral("; "))));
     }
