@@ -78,10 +78,29 @@ int moveWithoutReplacing(int fromFolder, const QByteArray& from, int toFolder, c
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return -1;
-    // A file system without the flag: a hard link never replaces; a folder
-    // cannot have one, and its check and rename are not one step.
-    if (::linkat(fromFolder, from.constData(), toFolder, to.constData(), 0) == 0)
-        return ::unlinkat(fromFolder, from.constData(), 0);
+    return moveWithoutTheNoReplaceFlag(fromFolder, from, toFolder, to);
+}
+
+int moveWithoutTheNoReplaceFlag(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to)
+{
+    // A hard link never replaces; a folder cannot have one, and its check
+    // and rename are not one step.
+    if (::linkat(fromFolder, from.constData(), toFolder, to.constData(), 0) == 0) {
+        if (::unlinkat(fromFolder, from.constData(), 0) == 0)
+            return 0;
+        // Not moved, then: the new name goes again, while it still is the
+        // file that stayed under the old one.
+        const int error = errno;
+        struct stat moved;
+        struct stat stayed;
+        if (::fstatat(toFolder, to.constData(), &moved, AT_SYMLINK_NOFOLLOW) == 0
+            && ::fstatat(fromFolder, from.constData(), &stayed, AT_SYMLINK_NOFOLLOW) == 0
+            && moved.st_dev == stayed.st_dev && moved.st_ino == stayed.st_ino) {
+            ::unlinkat(toFolder, to.constData(), 0);
+        }
+        errno = error;
+        return -1;
+    }
     if (errno != EPERM)
         return -1;
     struct stat info;

@@ -47,5 +47,11 @@ QByteArray claimFreeName(const QString& nameTemplate, const std::function<int(co
 // in one rename that never replaces an existing `to`: 0, or -1 with errno
 // (EEXIST when `to` exists).
 int moveWithoutReplacing(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to);
+// The same move on a file system that has no rename that never replaces
+// (RENAME_NOREPLACE), which moveWithoutReplacing falls back to: a file by a
+// hard link and the removal of the old name, the link removed again when
+// that fails, so it moves whole or not at all; a folder by a check and a
+// rename, which are not one step.
+int moveWithoutTheNoReplaceFlag(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to);
 
 } // namespace remote::filesys

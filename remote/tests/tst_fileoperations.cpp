@@ -634,6 +634,52 @@ private slots:
         QCOMPARE(read(at("target/t.txt")), QByteArray("t"));
     }
 
+    void moveWithoutTheNoReplaceFlag_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("taken");  // the new name is there already
+        QTest::addColumn<bool>("locked"); // the old name's folder may not be written
+        QTest::addColumn<int>("error");   // errno, 0 when it moved
+        QTest::newRow("a file") << false << false << false << 0;
+        QTest::newRow("a folder") << true << false << false << 0;
+        QTest::newRow("a file onto a taken name") << false << true << false << EEXIST;
+        QTest::newRow("a folder onto a taken name") << true << true << false << EEXIST;
+        QTest::newRow("a file whose old name cannot go") << false << false << true << EACCES;
+    }
+
+    // Where the file system has no rename that never replaces, a move goes
+    // by a hard link and the old name's removal (a folder by a checked
+    // rename): it moves whole or not at all, and replaces nothing.
+    void moveWithoutTheNoReplaceFlag()
+    {
+        QFETCH(bool, folder);
+        QFETCH(bool, taken);
+        QFETCH(bool, locked);
+        QFETCH(int, error);
+        const QString inside = folder ? QStringLiteral("/x") : QString();
+        QVERIFY(write(at("from/item") + inside, "item"));
+        QVERIFY(QDir().mkpath(at("to")));
+        if (taken)
+            QVERIFY(write(at("to/moved") + inside, "taken"));
+        const Descriptor from(::open(QFile::encodeName(at("from")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const Descriptor to(::open(QFile::encodeName(at("to")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        QVERIFY(from.isOpen() && to.isOpen());
+        if (locked)
+            QCOMPARE(::chmod(QFile::encodeName(at("from")).constData(), 0555), 0);
+        auto unlock = qScopeGuard([this] { ::chmod(QFile::encodeName(at("from")).constData(), 0755); });
+        int reason = 0;
+        {
+            const testsupport::ModesBindThisThread modesBind;
+            QVERIFY(modesBind.holds());
+            if (filesys::moveWithoutTheNoReplaceFlag(from.get(), "item", to.get(), "moved") != 0)
+                reason = errno;
+        }
+        QCOMPARE(reason, error);
+        QCOMPARE(read(at("from/item") + inside), error == 0 ? QByteArray("<missing>") : QByteArray("item"));
+        QCOMPARE(read(at("to/moved") + inside),
+                 error == 0 ? QByteArray("item") : taken ? QByteArray("taken") : QByteArray("<missing>"));
+    }
+
     void failedCopyRestoresTheDestination()
     {
         QVERIFY(write(at("folder/x"), "x"));
