@@ -28,11 +28,13 @@ bool statEntry(const PlacedEntry& entry, struct stat& info);
 // Removes the folder `name` in the open folder with everything below it,
 // through a removal walk (FolderWalk.h): without recursion and with few
 // descriptors however deep, each entry removed by its name relative to the
-// open folder holding it, links as links. An entry that cannot be removed,
-// or a folder that cannot be opened, does not stop the removal of the
-// rest, but makes it false and keeps the folders above it; a folder moved
-// or replaced while the walk was below it ends the removal, false.
-bool removeTree(int folderFd, const QByteArray& name);
+// open folder holding it, links as links, and never on another mount than
+// the folder's: a folder another file system is mounted on stays whole. An
+// entry that cannot be removed, or a folder that cannot be opened, does not
+// stop the removal of the rest, but fails it and keeps the folders above
+// it; a folder moved or replaced while the walk was below it ends the
+// removal, failed. OK, or FAIL with the reason of the first that stayed.
+base::Error removeTree(int folderFd, const QByteArray& name);
 
 // The names in an open folder ("." and ".." left out), read through a
 // descriptor of its own; empty when it cannot be read.

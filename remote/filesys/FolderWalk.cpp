@@ -83,6 +83,13 @@ bool serverDecides(__fsword_t type)
     }
 }
 
+// Whether a folder lies on another mount than the one holding it; not
+// where the system does not tell.
+bool liesOnAnotherMount(quint64 mount, quint64 holderMount)
+{
+    return mount != 0 && holderMount != 0 && mount != holderMount;
+}
+
 // Whether the descriptor has the file of those attributes open.
 bool isOpenAt(int fd, const struct stat& file)
 {
@@ -154,6 +161,12 @@ FolderWalk::FolderWalk(int holderFd, const QByteArray& name)
     if (!identify(fd, level.identity)) {
         m_openError = errno;
         ::close(fd);
+        return;
+    }
+    FolderIdentity holder;
+    if (identify(holderFd, holder) && liesOnAnotherMount(level.identity.mount, holder.mount)) {
+        ::close(fd);
+        m_startsOnOtherMount = true;
         return;
     }
     m_opened = true;
@@ -515,6 +528,11 @@ const WalkEntry* FolderWalk::next()
             m_current.path = level.prefix + m_current.name;
         readEntry(level.fd, name, m_current);
         if (m_recursive && m_current.isDir()) {
+            if (m_removal && liesOnAnotherMount(m_currentMount, level.identity.mount)) {
+                m_current.onOtherMount = true;
+                m_doneAtOnce = true;
+                return &m_current;
+            }
             int fd = -1;
             if (!m_current.isLink)
                 fd = ::openat(level.fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

@@ -750,6 +750,47 @@ private slots:
                  (QStringList{at("tree/mid"), at("tree/mid/locked"), at("tree/mid/locked/inside")}));
     }
 
+    void eraseStaysOffMountsInside_data()
+    {
+        QTest::addColumn<QString>("mountPoint");
+        QTest::addColumn<QString>("erased");
+        QTest::addColumn<QStringList>("gone"); // all else stays
+        QTest::newRow("a mount in the folder")
+            << "holder/mnt" << "holder"
+            << QStringList{"holder/beside.txt", "holder/a", "holder/a/b", "holder/a/b/other.txt"};
+        QTest::newRow("a mount further down")
+            << "holder/a/b/mnt" << "holder" << QStringList{"holder/beside.txt", "holder/a/b/other.txt"};
+        QTest::newRow("the erased folder is a mount") << "holder/mnt" << "holder/mnt" << QStringList();
+    }
+
+    // An erase in a shared folder stays on the mount of what it erases, as
+    // `rm --one-file-system` does: a folder another file system is mounted
+    // on is not entered, all it holds stays, and the erase fails naming it.
+    void eraseStaysOffMountsInside()
+    {
+        QFETCH(QString, mountPoint);
+        QFETCH(QString, erased);
+        QFETCH(QStringList, gone);
+        testsupport::ThreadMounts mounts;
+        if (!mounts.isOwn())
+            QSKIP("needs a mount namespace of its own, which only a superuser gets");
+        QVERIFY(write(at("holder/beside.txt"), "b") && write(at("holder/a/b/other.txt"), "o"));
+        QVERIFY(QDir().mkpath(at(mountPoint)));
+        QVERIFY(mounts.mountTmpfs(at(mountPoint)));
+        QVERIFY(write(at(mountPoint + "/inside.txt"), "i") && write(at(mountPoint + "/sub/deep.txt"), "d"));
+        auto kept = snapshot(at("holder"));
+        for (const QString& entry : gone)
+            QVERIFY2(kept.remove(at(entry)) == 1, qPrintable(entry));
+
+        const auto [response, error] = filesys::erase(EntryResolver(m_dir.path()), at(erased));
+        QCOMPARE(snapshot(at("holder")).keys(), kept.keys());
+        QCOMPARE(code(error), int(base::ACCESS_DENIED));
+        QCOMPARE(response.path, at(erased));
+        QVERIFY(response.isDir);
+        QVERIFY2(error.text().contains(QStringLiteral("'mnt'")) && error.text().contains(QStringLiteral("mounted")),
+                 qPrintable(error.text()));
+    }
+
     // A folder far above what a bound walk keeps open is moved out of the
     // bound while the walk is below it: the walk ends there, and what the
     // folder still holds is never listed from outside.

@@ -363,6 +363,24 @@ private slots:
             QCOMPARE(modeOf(outside), QStringLiteral("444"));
     }
 
+    // A deletion stays on the mount of each folder it lists, as an erase
+    // does: a folder another file system is mounted on is not entered, all
+    // it holds stays, and its removal is the failure.
+    void aMountInsideStaysWhole()
+    {
+        testsupport::ThreadMounts mounts;
+        if (!mounts.isOwn())
+            QSKIP("needs a mount namespace of its own, which only a superuser gets");
+        QVERIFY(write(at("holder/beside")));
+        QVERIFY(QDir().mkpath(at("holder/mnt")));
+        QVERIFY(mounts.mountTmpfs(at("holder/mnt")));
+        QVERIFY(write(at("holder/mnt/inside")) && write(at("holder/mnt/sub/deep")));
+        MultipleItemsDeleter deleter({at("holder")});
+        QCOMPARE(runUntilAFailure(deleter), at("holder/mnt"));
+        QVERIFY(QFile::exists(at("holder/mnt/inside")));
+        QVERIFY(QFile::exists(at("holder/mnt/sub/deep")));
+    }
+
     void impersonationFailureEndsBeforeStarting()
     {
         auto* task = new MultipleItemsDeleterTask({at("whatever")}, "refused");
