@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,25 @@ FileOperationPair recordOf(const PlacedEntry& entry)
     response.path = entry.path;
     response.isDir = S_ISDIR(info.st_mode);
     return {response, base::Error()};
+}
+
+// Why an entry of a removal stayed, naming it.
+base::Error notRemoved(const QByteArray& name, int error)
+{
+    return base::Error(base::FAIL,
+                       QStringLiteral("Unable to remove '%1': %2 (%3)")
+                           .arg(QFile::decodeName(name), QString::fromLocal8Bit(std::strerror(error)))
+                           .arg(error),
+                       error);
+}
+
+// A folder another file system is mounted on, which a removal never enters.
+base::Error mountedOn(const QByteArray& name)
+{
+    return base::Error(
+        base::FAIL,
+        QStringLiteral("Unable to remove folder '%1': another file system is mounted on it").arg(QFile::decodeName(name)),
+        EBUSY);
 }
 
 // A folder that is replaced: moved aside in its folder under a free name
@@ -78,10 +98,29 @@ int moveWithoutReplacing(int fromFolder, const QByteArray& from, int toFolder, c
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return -1;
-    // A file system without the flag: a hard link never replaces; a folder
-    // cannot have one, and its check and rename are not one step.
-    if (::linkat(fromFolder, from.constData(), toFolder, to.constData(), 0) == 0)
-        return ::unlinkat(fromFolder, from.constData(), 0);
+    return moveWithoutTheNoReplaceFlag(fromFolder, from, toFolder, to);
+}
+
+int moveWithoutTheNoReplaceFlag(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to)
+{
+    // A hard link never replaces; a folder cannot have one, and its check
+    // and rename are not one step.
+    if (::linkat(fromFolder, from.constData(), toFolder, to.constData(), 0) == 0) {
+        if (::unlinkat(fromFolder, from.constData(), 0) == 0)
+            return 0;
+        // Not moved, then: the new name goes again, while it still is the
+        // file that stayed under the old one.
+        const int error = errno;
+        struct stat moved;
+        struct stat stayed;
+        if (::fstatat(toFolder, to.constData(), &moved, AT_SYMLINK_NOFOLLOW) == 0
+            && ::fstatat(fromFolder, from.constData(), &stayed, AT_SYMLINK_NOFOLLOW) == 0
+            && moved.st_dev == stayed.st_dev && moved.st_ino == stayed.st_ino) {
+            ::unlinkat(toFolder, to.constData(), 0);
+        }
+        errno = error;
+        return -1;
+    }
     if (errno != EPERM)
         return -1;
     struct stat info;
@@ -119,12 +158,14 @@ QByteArray claimFreeName(const QString& nameTemplate, const std::function<int(co
     return QByteArray();
 }
 
-bool removeTree(int folderFd, const QByteArray& name)
+base::Error removeTree(int folderFd, const QByteArray& name)
 {
     FolderWalk walk(folderFd, name);
+    if (walk.startsOnOtherMount())
+        return mountedOn(name);
     if (!walk.isOpen())
-        return false;
-    bool emptied = true;
+        return walk.failure();
+    base::Error stayed;
     while (const WalkEntry* entry = walk.next()) {
         // A folder goes at its second coming, once all in it went.
         if (entry->isDir() && !entry->done)
@@ -133,9 +174,21 @@ bool removeTree(int folderFd, const QByteArray& name)
             continue;
         // Another remover may have been first with an entry; a folder the
         // walk emptied that is not there to remove was moved away.
-        emptied = emptied && errno == ENOENT && !entry->isDir();
+        const int error = errno;
+        if ((error == ENOENT && !entry->isDir()) || !isOk(stayed))
+            continue;
+        const QByteArray entryName(walk.entryName());
+        stayed = entry->onOtherMount ? mountedOn(entryName) : notRemoved(entryName, error);
     }
-    return emptied && !walk.hasFailed() && ::unlinkat(folderFd, name.constData(), AT_REMOVEDIR) == 0;
+    if (!isOk(stayed))
+        return stayed;
+    if (walk.hasFailed())
+        return walk.failure();
+    if (::unlinkat(folderFd, name.constData(), AT_REMOVEDIR) != 0) {
+        const int error = errno;
+        return notRemoved(name, error);
+    }
+    return base::Error();
 }
 
 FileOperationPair erase(const EntryResolver& entries, const QString& path)
@@ -146,9 +199,15 @@ FileOperationPair erase(const EntryResolver& entries, const QString& path)
     const auto [response, missing] = recordOf(entry);
     if (!isOk(missing))
         return {response, missing};
-    const bool removed = response.isDir ? removeTree(entry.folder.get(), entry.name)
-                                        : ::unlinkat(entry.folder.get(), entry.name.constData(), 0) == 0;
-    return {response, removed ? base::Error() : base::Error(base::ACCESS_DENIED)};
+    if (!response.isDir) {
+        const bool removed = ::unlinkat(entry.folder.get(), entry.name.constData(), 0) == 0;
+        return {response, removed ? base::Error() : base::Error(base::ACCESS_DENIED)};
+    }
+    // Whatever kept the folder, the erase answers it as refused, with why.
+    const base::Error stayed = removeTree(entry.folder.get(), entry.name);
+    if (isOk(stayed))
+        return {response, stayed};
+    return {response, base::Error(base::ACCESS_DENIED, stayed.text(), stayed.platformErrorCode())};
 }
 
 FileOperationPair rename(const EntryResolver& entries, const QString& source, const QString& destination,

@@ -28,11 +28,13 @@ bool statEntry(const PlacedEntry& entry, struct stat& info);
 // Removes the folder `name` in the open folder with everything below it,
 // through a removal walk (FolderWalk.h): without recursion and with few
 // descriptors however deep, each entry removed by its name relative to the
-// open folder holding it, links as links. An entry that cannot be removed,
-// or a folder that cannot be opened, does not stop the removal of the
-// rest, but makes it false and keeps the folders above it; a folder moved
-// or replaced while the walk was below it ends the removal, false.
-bool removeTree(int folderFd, const QByteArray& name);
+// open folder holding it, links as links, and never on another mount than
+// the folder's: a folder another file system is mounted on stays whole. An
+// entry that cannot be removed, or a folder that cannot be opened, does not
+// stop the removal of the rest, but fails it and keeps the folders above
+// it; a folder moved or replaced while the walk was below it ends the
+// removal, failed. OK, or FAIL with the reason of the first that stayed.
+base::Error removeTree(int folderFd, const QByteArray& name);
 
 // The names in an open folder ("." and ".." left out), read through a
 // descriptor of its own; empty when it cannot be read.
@@ -47,5 +49,11 @@ QByteArray claimFreeName(const QString& nameTemplate, const std::function<int(co
 // in one rename that never replaces an existing `to`: 0, or -1 with errno
 // (EEXIST when `to` exists).
 int moveWithoutReplacing(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to);
+// The same move on a file system that has no rename that never replaces
+// (RENAME_NOREPLACE), which moveWithoutReplacing falls back to: a file by a
+// hard link and the removal of the old name, the link removed again when
+// that fails, so it moves whole or not at all; a folder by a check and a
+// rename, which are not one step.
+int moveWithoutTheNoReplaceFlag(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to);
 
 } // namespace remote::filesys

@@ -83,6 +83,13 @@ bool serverDecides(__fsword_t type)
     }
 }
 
+// Whether a folder lies on another mount than the one holding it; not
+// where the system does not tell.
+bool liesOnAnotherMount(quint64 mount, quint64 holderMount)
+{
+    return mount != 0 && holderMount != 0 && mount != holderMount;
+}
+
 // Whether the descriptor has the file of those attributes open.
 bool isOpenAt(int fd, const struct stat& file)
 {
@@ -156,6 +163,12 @@ FolderWalk::FolderWalk(int holderFd, const QByteArray& name)
         ::close(fd);
         return;
     }
+    FolderIdentity holder;
+    if (identify(holderFd, holder) && liesOnAnotherMount(level.identity.mount, holder.mount)) {
+        ::close(fd);
+        m_startsOnOtherMount = true;
+        return;
+    }
     m_opened = true;
     m_entered.insert({level.identity.device, level.identity.inode});
     if (const int error = enter(level))
@@ -220,6 +233,7 @@ int FolderWalk::enter(Level& level)
     struct statfs system;
     if (::fstatfs(level.fd, &system) == 0) {
         level.readOnly = system.f_flags & ST_RDONLY;
+        level.noExec = system.f_flags & ST_NOEXEC;
         level.serverDecides = serverDecides(system.f_type);
     }
     const int error = readFolderNames(level.fd, level.names, m_buffer);
@@ -514,6 +528,11 @@ const WalkEntry* FolderWalk::next()
             m_current.path = level.prefix + m_current.name;
         readEntry(level.fd, name, m_current);
         if (m_recursive && m_current.isDir()) {
+            if (m_removal && liesOnAnotherMount(m_currentMount, level.identity.mount)) {
+                m_current.onOtherMount = true;
+                m_doneAtOnce = true;
+                return &m_current;
+            }
             int fd = -1;
             if (!m_current.isLink)
                 fd = ::openat(level.fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -568,6 +587,9 @@ int FolderWalk::rights() const
         // sockets or devices.
         if (folder.readOnly && (S_ISREG(mode) || S_ISDIR(mode)))
             bits &= ~2;
+        // A noexec mount runs no file; its folders are still searched.
+        if (folder.noExec && S_ISREG(mode))
+            bits &= ~1;
         return bits;
     }
     return askedRights(folder, m_access.mostOf(mode, m_current.owner));

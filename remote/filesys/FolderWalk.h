@@ -44,6 +44,10 @@ struct WalkEntry
     // A removal walk's second coming of a folder, once everything in it
     // came: the walk is back in the folder that holds it.
     bool done = false;
+    // A removal walk's folder on another mount than the folder holding it
+    // (a file system mounted on it): never entered, its second coming
+    // follows at once.
+    bool onOtherMount = false;
 
     bool isDir() const { return reachable && S_ISDIR(mode); }
     bool isFile() const { return reachable && S_ISREG(mode); }
@@ -110,7 +114,11 @@ private:
 // as it is read and then, with `done`, once everything in it came, when
 // `folderFd` is the folder that holds it again, so that it can go by its
 // name there. A folder it cannot enter or read is not entered and its
-// second coming follows at once: removing it tells. Entries carry no path,
+// second coming follows at once: removing it tells. It stays on the mount
+// of its start, as `rm --one-file-system` does: a folder on another mount
+// is not entered either (`onOtherMount`), and a start on another mount
+// than the folder holding it is not opened (`startsOnOtherMount`), so no
+// mounted file system is emptied by it. Entries carry no path,
 // however deep the tree. The folders it goes back to are taken only when
 // they are the very ones it left, through the parent of the folder below,
 // so a folder moved or replaced meanwhile ends the walk with `failure`
@@ -131,6 +139,9 @@ public:
     int openError() const { return m_openError; }
     // The start folder opened but lies outside the bound.
     bool startsOutsideBound() const { return m_outsideBound; }
+    // A removal walk's start lies on another mount than the folder holding
+    // it, so it was not opened.
+    bool startsOnOtherMount() const { return m_startsOnOtherMount; }
 
     // The next entry, valid until the next call; null at the end.
     const WalkEntry* next();
@@ -174,6 +185,7 @@ private:
         FolderIdentity identity;
         mode_t mode = 0; // as the folder above listed it
         bool readOnly = false;
+        bool noExec = false; // its files do not run
         bool serverDecides = true; // its rights are the file server's
         std::string names; // its entries' names, each ended by NUL
         size_t nextName = 0;
@@ -242,6 +254,7 @@ private:
     int m_failedError = 0;
     QString m_failedPath;
     bool m_outsideBound = false;
+    bool m_startsOnOtherMount = false;
     bool m_opened = false;
 };
 

@@ -13,23 +13,13 @@ namespace remote::filesys {
 namespace {
 
 // Removes `entry` of the open folder: a file (a link as a link), or a
-// folder once it is empty.
+// folder once it is empty. Whether it may go is for the folder to say (its
+// write and search rights, its sticky bit), never for the entry's own mode,
+// so a read-only file is removed as it is and one that stays keeps its mode.
 base::Error removeEntry(int folder, const QByteArray& entry, bool isFolder)
 {
-    const char* name = entry.constData();
-    if (isFolder)
-        return ::unlinkat(folder, name, AT_REMOVEDIR) == 0 ? base::Error() : base::Error(base::FAIL);
-    if (::unlinkat(folder, name, 0) == 0)
-        return base::Error();
-    // A read-only file may go once the user may write it; a link's
-    // permissions are its target's and stay as they are.
-    struct stat info;
-    if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(info.st_mode) && !(info.st_mode & S_IWUSR)
-        && ::fchmodat(folder, name, (info.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW) == 0
-        && ::unlinkat(folder, name, 0) == 0) {
-        return base::Error();
-    }
-    return base::Error(base::FAIL);
+    const bool removed = ::unlinkat(folder, entry.constData(), isFolder ? AT_REMOVEDIR : 0) == 0;
+    return removed ? base::Error() : base::Error(base::FAIL);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -393,12 +394,22 @@ private slots:
         QVERIFY(result.first == FileListResponse());
     }
 
+    void rightsOnAReadOnlyMountAreTheSystems_data()
+    {
+        QTest::addColumn<int>("flags"); // of mount(2)
+        QTest::newRow("read-only") << int(MS_RDONLY);
+        QTest::newRow("noexec") << int(MS_NOEXEC);
+        QTest::newRow("read-only and noexec") << int(MS_RDONLY | MS_NOEXEC);
+    }
+
     // Rights are what access(2) answers, as File::getPermissions and
     // getFlags read them: on a read-only mount no file or folder is
-    // writable, whatever its mode says, while a pipe still is, and a mount
-    // below it and a link's target elsewhere keep their own rights.
+    // writable, whatever its mode says, while a pipe still is; on a noexec
+    // mount no file runs, while folders are still searched; a mount below
+    // it and a link's target elsewhere keep their own rights.
     void rightsOnAReadOnlyMountAreTheSystems()
     {
+        QFETCH(int, flags);
         testsupport::ThreadMounts mounts;
         if (!mounts.isOwn())
             QSKIP("needs a mount namespace of its own, which only a superuser gets");
@@ -413,10 +424,13 @@ private slots:
         QVERIFY(QDir().mkdir(mounted + "/writable"));
         QVERIFY(write(at("outside.txt"), "o"));
         QVERIFY(QFile::link(at("outside.txt"), mounted + "/elsewhere"));
-        QVERIFY(mounts.makeReadOnly(mounted));
+        QVERIFY(mounts.remount(mounted, flags));
         QVERIFY(mounts.mountTmpfs(mounted + "/writable"));
         QVERIFY(write(mounted + "/writable/own.txt", "w"));
-        QVERIFY(!QFileInfo(mounted + "/notes.txt").isWritable());
+        QVERIFY(write(mounted + "/writable/run", "r"));
+        QCOMPARE(::chmod(QFile::encodeName(mounted + "/writable/run").constData(), 0755), 0);
+        QCOMPARE(::access(QFile::encodeName(mounted + "/notes.txt").constData(), W_OK) == 0, !(flags & MS_RDONLY));
+        QCOMPARE(::access(QFile::encodeName(mounted + "/tool").constData(), X_OK) == 0, !(flags & MS_NOEXEC));
         const QStringList differing = rightsDifferingFromTheSystem(mounted);
         QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral("; "))));
     }
@@ -620,6 +634,52 @@ private slots:
         QCOMPARE(read(at("target/t.txt")), QByteArray("t"));
     }
 
+    void moveWithoutTheNoReplaceFlag_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("taken");  // the new name is there already
+        QTest::addColumn<bool>("locked"); // the old name's folder may not be written
+        QTest::addColumn<int>("error");   // errno, 0 when it moved
+        QTest::newRow("a file") << false << false << false << 0;
+        QTest::newRow("a folder") << true << false << false << 0;
+        QTest::newRow("a file onto a taken name") << false << true << false << EEXIST;
+        QTest::newRow("a folder onto a taken name") << true << true << false << EEXIST;
+        QTest::newRow("a file whose old name cannot go") << false << false << true << EACCES;
+    }
+
+    // Where the file system has no rename that never replaces, a move goes
+    // by a hard link and the old name's removal (a folder by a checked
+    // rename): it moves whole or not at all, and replaces nothing.
+    void moveWithoutTheNoReplaceFlag()
+    {
+        QFETCH(bool, folder);
+        QFETCH(bool, taken);
+        QFETCH(bool, locked);
+        QFETCH(int, error);
+        const QString inside = folder ? QStringLiteral("/x") : QString();
+        QVERIFY(write(at("from/item") + inside, "item"));
+        QVERIFY(QDir().mkpath(at("to")));
+        if (taken)
+            QVERIFY(write(at("to/moved") + inside, "taken"));
+        const Descriptor from(::open(QFile::encodeName(at("from")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const Descriptor to(::open(QFile::encodeName(at("to")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        QVERIFY(from.isOpen() && to.isOpen());
+        if (locked)
+            QCOMPARE(::chmod(QFile::encodeName(at("from")).constData(), 0555), 0);
+        auto unlock = qScopeGuard([this] { ::chmod(QFile::encodeName(at("from")).constData(), 0755); });
+        int reason = 0;
+        {
+            const testsupport::ModesBindThisThread modesBind;
+            QVERIFY(modesBind.holds());
+            if (filesys::moveWithoutTheNoReplaceFlag(from.get(), "item", to.get(), "moved") != 0)
+                reason = errno;
+        }
+        QCOMPARE(reason, error);
+        QCOMPARE(read(at("from/item") + inside), error == 0 ? QByteArray("<missing>") : QByteArray("item"));
+        QCOMPARE(read(at("to/moved") + inside),
+                 error == 0 ? QByteArray("item") : taken ? QByteArray("taken") : QByteArray("<missing>"));
+    }
+
     void failedCopyRestoresTheDestination()
     {
         QVERIFY(write(at("folder/x"), "x"));
@@ -688,6 +748,47 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(at("tree/mid/locked")).constData(), 0700), 0);
         QCOMPARE(snapshot(at("tree")).keys(),
                  (QStringList{at("tree/mid"), at("tree/mid/locked"), at("tree/mid/locked/inside")}));
+    }
+
+    void eraseStaysOffMountsInside_data()
+    {
+        QTest::addColumn<QString>("mountPoint");
+        QTest::addColumn<QString>("erased");
+        QTest::addColumn<QStringList>("gone"); // all else stays
+        QTest::newRow("a mount in the folder")
+            << "holder/mnt" << "holder"
+            << QStringList{"holder/beside.txt", "holder/a", "holder/a/b", "holder/a/b/other.txt"};
+        QTest::newRow("a mount further down")
+            << "holder/a/b/mnt" << "holder" << QStringList{"holder/beside.txt", "holder/a/b/other.txt"};
+        QTest::newRow("the erased folder is a mount") << "holder/mnt" << "holder/mnt" << QStringList();
+    }
+
+    // An erase in a shared folder stays on the mount of what it erases, as
+    // `rm --one-file-system` does: a folder another file system is mounted
+    // on is not entered, all it holds stays, and the erase fails naming it.
+    void eraseStaysOffMountsInside()
+    {
+        QFETCH(QString, mountPoint);
+        QFETCH(QString, erased);
+        QFETCH(QStringList, gone);
+        testsupport::ThreadMounts mounts;
+        if (!mounts.isOwn())
+            QSKIP("needs a mount namespace of its own, which only a superuser gets");
+        QVERIFY(write(at("holder/beside.txt"), "b") && write(at("holder/a/b/other.txt"), "o"));
+        QVERIFY(QDir().mkpath(at(mountPoint)));
+        QVERIFY(mounts.mountTmpfs(at(mountPoint)));
+        QVERIFY(write(at(mountPoint + "/inside.txt"), "i") && write(at(mountPoint + "/sub/deep.txt"), "d"));
+        auto kept = snapshot(at("holder"));
+        for (const QString& entry : gone)
+            QVERIFY2(kept.remove(at(entry)) == 1, qPrintable(entry));
+
+        const auto [response, error] = filesys::erase(EntryResolver(m_dir.path()), at(erased));
+        QCOMPARE(snapshot(at("holder")).keys(), kept.keys());
+        QCOMPARE(code(error), int(base::ACCESS_DENIED));
+        QCOMPARE(response.path, at(erased));
+        QVERIFY(response.isDir);
+        QVERIFY2(error.text().contains(QStringLiteral("'mnt'")) && error.text().contains(QStringLiteral("mounted")),
+                 qPrintable(error.text()));
     }
 
     // A folder far above what a bound walk keeps open is moved out of the

@@ -1,14 +1,20 @@
 #include "remote/filesys/LocalFileSysProvider.h"
+#include "remote/filesys/MultipleItemsDeleter.h"
 #include "remote/filesys/MultipleItemsDeleterTask.h"
+#include "remote/tests/support/FileSystemConditions.h"
 #include "remote/tests/support/ResultRecorder.h"
 #include "testsupport/TestMain.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace remote;
 using namespace remote::filesys;
@@ -38,6 +44,23 @@ QStringList outcomes(const QList<ItemEraseResult>& items, const QString& root)
     for (const ItemEraseResult& item : items)
         result << QDir(root).relativeFilePath(item.path) + ':' + QString::number(item.error.errorCode());
     return result;
+}
+
+// The permission bits in octal.
+QString modeOf(const QString& path)
+{
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? QString::number(info.st_mode & 07777, 8)
+                                                                     : QStringLiteral("<missing>");
+}
+
+// A deleter of the paths run on this thread, up to its first failure or
+// its end: the failed item's path, or empty when it finished.
+QString runUntilAFailure(MultipleItemsDeleter& deleter)
+{
+    deleter.prepareEntries();
+    deleter.startRemoving();
+    return deleter.currentItem().first;
 }
 
 } // namespace
@@ -293,6 +316,69 @@ private slots:
         QCOMPARE(reported.count(), 2);
         QCOMPARE(task->stage(), base::RunnableTask::Completed);
         delete task;
+    }
+
+    void aReadOnlyFileKeepsItsMode_data()
+    {
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<bool>("linkedFromOutside");
+        QTest::addColumn<bool>("locked"); // the folder may not be written
+        QTest::newRow("in a locked folder") << "folder/file" << false << true;
+        QTest::newRow("a hard link to a file outside, in a locked listed folder") << "folder" << true << true;
+        QTest::newRow("in a folder that may be written") << "folder/file" << false << false;
+    }
+
+    // Whether a file may go is for the folder that holds it to say, never
+    // for the file's own mode: a read-only file goes as it is, and one that
+    // a deletion cannot remove keeps its mode, also where it is a hard link
+    // to a file outside what was listed.
+    void aReadOnlyFileKeepsItsMode()
+    {
+        QFETCH(QString, listed);
+        QFETCH(bool, linkedFromOutside);
+        QFETCH(bool, locked);
+        const QString file = at("folder/file");
+        const QString outside = at("outside.txt");
+        QVERIFY(QDir().mkpath(at("folder")));
+        if (linkedFromOutside) {
+            QVERIFY(write(outside));
+            QCOMPARE(::link(QFile::encodeName(outside).constData(), QFile::encodeName(file).constData()), 0);
+        } else {
+            QVERIFY(write(file));
+        }
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+        if (locked)
+            QCOMPARE(::chmod(QFile::encodeName(at("folder")).constData(), 0555), 0);
+        auto unlock = qScopeGuard([this] { ::chmod(QFile::encodeName(at("folder")).constData(), 0755); });
+        QString failed;
+        {
+            const testsupport::ModesBindThisThread modesBind;
+            QVERIFY(modesBind.holds());
+            MultipleItemsDeleter deleter({at(listed)});
+            failed = runUntilAFailure(deleter);
+        }
+        QCOMPARE(failed, locked ? file : QString());
+        QCOMPARE(modeOf(file), locked ? QStringLiteral("444") : QStringLiteral("<missing>"));
+        if (linkedFromOutside)
+            QCOMPARE(modeOf(outside), QStringLiteral("444"));
+    }
+
+    // A deletion stays on the mount of each folder it lists, as an erase
+    // does: a folder another file system is mounted on is not entered, all
+    // it holds stays, and its removal is the failure.
+    void aMountInsideStaysWhole()
+    {
+        testsupport::ThreadMounts mounts;
+        if (!mounts.isOwn())
+            QSKIP("needs a mount namespace of its own, which only a superuser gets");
+        QVERIFY(write(at("holder/beside")));
+        QVERIFY(QDir().mkpath(at("holder/mnt")));
+        QVERIFY(mounts.mountTmpfs(at("holder/mnt")));
+        QVERIFY(write(at("holder/mnt/inside")) && write(at("holder/mnt/sub/deep")));
+        MultipleItemsDeleter deleter({at("holder")});
+        QCOMPARE(runUntilAFailure(deleter), at("holder/mnt"));
+        QVERIFY(QFile::exists(at("holder/mnt/inside")));
+        QVERIFY(QFile::exists(at("holder/mnt/sub/deep")));
     }
 
     void impersonationFailureEndsBeforeStarting()

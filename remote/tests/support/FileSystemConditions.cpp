@@ -255,10 +255,9 @@ bool ThreadMounts::mountTmpfs(const QString& folder)
     return true;
 }
 
-bool ThreadMounts::makeReadOnly(const QString& folder)
+bool ThreadMounts::remount(const QString& folder, unsigned long flags)
 {
-    return m_own
-           && ::mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    return m_own && ::mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | flags, nullptr) == 0;
 }
 
 // ---- users --------------------------------------------------------------------------

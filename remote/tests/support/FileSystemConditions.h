@@ -89,7 +89,7 @@ private:
 
 // The calling thread in a mount namespace of its own (other threads, and
 // other processes, keep theirs), in which tmpfs folders are mounted and
-// made read-only; all are unmounted when the object goes.
+// mounted again with other flags; all are unmounted when the object goes.
 class ThreadMounts
 {
 public:
@@ -101,7 +101,9 @@ public:
     // False where this thread cannot have a namespace of its own (not root).
     bool isOwn() const { return m_own; }
     bool mountTmpfs(const QString& folder);
-    bool makeReadOnly(const QString& folder);
+    // The mount at `folder` with the flags of mount(2) (MS_RDONLY,
+    // MS_NOEXEC ...) in place of those it had.
+    bool remount(const QString& folder, unsigned long flags);
 
 private:
     std::vector<QString> m_mounted;
