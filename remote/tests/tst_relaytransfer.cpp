@@ -835,6 +835,53 @@ private slots:
         QCOMPARE(int(info.st_mode & 0777), defaultFileMode());
     }
 
+    // The file a download replaces hands on its mode but never its
+    // set-user or set-group bit; a host running as root keeps another
+    // user's file that user's, not root's with the user's rights on it.
+    void replacedFileKeepsItsOwnerButNoSetIdBit_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("anotherUsers");
+        QTest::addColumn<int>("placedMode");
+        QTest::newRow("set-user") << 04755 << false << 0755;
+        QTest::newRow("set-group") << 02750 << false << 0750;
+        QTest::newRow("another user's, writable by all") << 0666 << true << 0666;
+        QTest::newRow("another user's, set-user") << 04755 << true << 0755;
+    }
+
+    void replacedFileKeepsItsOwnerButNoSetIdBit()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, anotherUsers);
+        QFETCH(int, placedMode);
+        if (anotherUsers && ::geteuid() != 0)
+            QSKIP("only a host running as root can replace another user's file");
+        const QString path = at(QStringLiteral("owned-%1.bin").arg(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(writeFile(path, "old"));
+        const QByteArray name = QFile::encodeName(path);
+        // nobody's and nogroup's ids, which need no entry in the user database
+        const uid_t owner = anotherUsers ? 65534 : ::geteuid();
+        const gid_t group = anotherUsers ? 65534 : ::getegid();
+        QCOMPARE(::chown(name.constData(), owner, group), 0);
+        QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+        const QString token = newToken();
+        const QByteArray data = randomBytes(3000);
+        m_relay.preload(token, data);
+        FileTransferRequest request = downloadTo(path, token);
+        request.conflictResolution = 1;
+        request.overwrite = true;
+        Transfer transfer = download(request);
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(transfer.last().second.errorCode(), base::OK);
+        QCOMPARE(readFile(path), data);
+        struct stat info = {};
+        QCOMPARE(::stat(name.constData(), &info), 0);
+        QCOMPARE(QString::number(info.st_mode & 07777, 8), QString::number(placedMode, 8));
+        QCOMPARE(info.st_uid, owner);
+        QCOMPARE(info.st_gid, group);
+        QFile::remove(path);
+    }
+
     void cancelledOverwriteKeepsTheOldFile()
     {
         const QString path = at("precious.txt");
