@@ -92,9 +92,11 @@ bool TempFile::rename(const QString& newName, bool replace)
         m_renameError = errno;
         return false;
     }
-    // Swapped between the look and the rename.
+    // Swapped between the look and the rename: what was moved goes back,
+    // or at least away from the new name.
     if (isOpen() && !holdsThisFile(to)) {
-        moveWithoutReplacing(folder(), to, folder(), from);
+        if (moveWithoutReplacing(folder(), to, folder(), from) != 0)
+            ::unlinkat(folder(), to.constData(), 0);
         m_foundAnotherFile = true;
         return false;
     }

@@ -40,7 +40,8 @@ public:
     // only from a name that still holds it, and only stays at `newName`
     // when that is the file now (the same device and inode): whoever may
     // write the folder can put another file at the name meanwhile, which
-    // then goes back where it came from, and the rename fails with
+    // then goes back where it came from (or, when that name is taken
+    // again, leaves `newName`), and the rename fails with
     // renameFoundAnotherFile().
     bool rename(const QString& newName, bool replace = false);
     // errno of the last failed rename.
