@@ -30,8 +30,14 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <thread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -129,6 +135,61 @@ bool writeArchive(const QString& path, const QStringList& names)
     zip.close();
     return zip.getZipError() == 0;
 }
+
+// A local process's race on the temporary names of downloads: each name in
+// a folder that ends in ".bin." and six characters changes places with
+// `aside` and back, over and over, on a thread of its own, until stopped.
+class TemporaryNameSwapper
+{
+public:
+    TemporaryNameSwapper(const QString& folder, const QByteArray& aside)
+        : m_folder(QFile::encodeName(folder))
+        , m_aside(aside)
+    {
+    }
+    ~TemporaryNameSwapper() { stop(); }
+
+    void start()
+    {
+        m_thread = std::thread([this] {
+            while (!m_stop)
+                swapAll();
+        });
+    }
+    // The swaps made.
+    int stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_swaps;
+    }
+
+private:
+    void swapAll()
+    {
+        DIR* folder = ::opendir(m_folder.constData());
+        if (!folder)
+            return;
+        const int fd = ::dirfd(folder);
+        while (const dirent* entry = ::readdir(folder)) {
+            const char* suffix = std::strstr(entry->d_name, ".bin.");
+            if (!suffix || std::strlen(suffix) != 11)
+                continue;
+            if (::renameat2(fd, entry->d_name, fd, m_aside.constData(), RENAME_EXCHANGE) == 0) {
+                ++m_swaps;
+                ::renameat2(fd, m_aside.constData(), fd, entry->d_name, RENAME_EXCHANGE);
+            }
+        }
+        ::closedir(folder);
+    }
+
+    QByteArray m_folder;
+    QByteArray m_aside;
+    std::atomic_bool m_stop{false};
+    std::atomic_int m_swaps{0};
+    std::thread m_thread;
+};
 
 QStringList treeOf(const QString& root)
 {
@@ -833,6 +894,121 @@ private slots:
         struct stat info = {};
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
         QCOMPARE(int(info.st_mode & 0777), defaultFileMode());
+    }
+
+    // The file a download replaces hands on its mode but never its
+    // set-user or set-group bit; a host running as root keeps another
+    // user's file that user's, not root's with the user's rights on it.
+    void replacedFileKeepsItsOwnerButNoSetIdBit_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("anotherUsers");
+        QTest::addColumn<int>("placedMode");
+        QTest::newRow("set-user") << 04755 << false << 0755;
+        QTest::newRow("set-group") << 02750 << false << 0750;
+        QTest::newRow("another user's, writable by all") << 0666 << true << 0666;
+        QTest::newRow("another user's, set-user") << 04755 << true << 0755;
+    }
+
+    void replacedFileKeepsItsOwnerButNoSetIdBit()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, anotherUsers);
+        QFETCH(int, placedMode);
+        if (anotherUsers && ::geteuid() != 0)
+            QSKIP("only a host running as root can replace another user's file");
+        const QString path = at(QStringLiteral("owned-%1.bin").arg(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(writeFile(path, "old"));
+        const QByteArray name = QFile::encodeName(path);
+        // nobody's and nogroup's ids, which need no entry in the user database
+        const uid_t owner = anotherUsers ? 65534 : ::geteuid();
+        const gid_t group = anotherUsers ? 65534 : ::getegid();
+        QCOMPARE(::chown(name.constData(), owner, group), 0);
+        QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+        const QString token = newToken();
+        const QByteArray data = randomBytes(3000);
+        m_relay.preload(token, data);
+        FileTransferRequest request = downloadTo(path, token);
+        request.conflictResolution = 1;
+        request.overwrite = true;
+        Transfer transfer = download(request);
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(transfer.last().second.errorCode(), base::OK);
+        QCOMPARE(readFile(path), data);
+        struct stat info = {};
+        QCOMPARE(::stat(name.constData(), &info), 0);
+        QCOMPARE(QString::number(info.st_mode & 07777, 8), QString::number(placedMode, 8));
+        QCOMPARE(info.st_uid, owner);
+        QCOMPARE(info.st_gid, group);
+        QFile::remove(path);
+    }
+
+    // Downloads put their files in place one after the other while a
+    // local process swaps their temporary names with a hard link to a file
+    // outside, over and over. Whatever the race, the outside file keeps its
+    // mode and is never put in place, and each download either placed what
+    // it received or says that its file was replaced.
+    void racedTemporaryNameNeverPlacesTheOutside_data()
+    {
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("new files") << false;
+        QTest::newRow("replacing a file") << true;
+    }
+
+    void racedTemporaryNameNeverPlacesTheOutside()
+    {
+        QFETCH(bool, replacing);
+        constexpr int kRounds = 60;
+        const QString folder = at("raced");
+        const QString outside = at("raced-outside/secret");
+        QDir(folder).removeRecursively();
+        QDir(at("raced-outside")).removeRecursively();
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(at("raced-outside")));
+        QVERIFY(writeFile(outside, "outside"));
+        const QByteArray outsideName = QFile::encodeName(outside);
+        QCOMPARE(::chmod(outsideName.constData(), 0600), 0);
+        struct stat outsideInfo = {};
+        QCOMPARE(::stat(outsideName.constData(), &outsideInfo), 0);
+        QCOMPARE(::link(outsideName.constData(), QFile::encodeName(folder + "/aside").constData()), 0);
+        const QString replaced = QStringLiteral("The file received for '%1' was replaced at its temporary name before "
+                                                "it was put in place");
+        const auto inode = [](const QString& path) {
+            struct stat info = {};
+            return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+        };
+
+        TemporaryNameSwapper swapper(folder, "aside");
+        swapper.start();
+        QStringList untrue;
+        int placed = 0;
+        for (int i = 0; i < kRounds; ++i) {
+            const QString target =
+                folder + (replacing ? QStringLiteral("/target.bin") : QStringLiteral("/new%1.bin").arg(i));
+            const QString token = newToken();
+            const QByteArray data = "round " + QByteArray::number(i);
+            m_relay.preload(token, data);
+            FileTransferRequest request = downloadTo(target, token);
+            request.conflictResolution = 1;
+            request.overwrite = replacing;
+            Transfer transfer = download(request);
+            QVERIFY(QTest::qWaitFor([&] { return transfer.ended(); }, kWaitMs));
+            const base::Error end = transfer.last().second;
+            const bool ok = end.errorCode() == base::OK;
+            const bool told = end.errorCode() == base::INTEGRITY_ERROR && end.text() == replaced.arg(target);
+            if ((!ok && !told) || inode(target) == outsideInfo.st_ino || (ok && readFile(target) != data))
+                untrue << QStringLiteral("%1: %2 %3").arg(i).arg(int(end.errorCode())).arg(end.text());
+            placed += int(ok);
+        }
+        const int swaps = swapper.stop();
+        struct stat outsideNow = {};
+        QCOMPARE(::stat(outsideName.constData(), &outsideNow), 0);
+        QCOMPARE(QString::number(outsideNow.st_mode & 07777, 8), QStringLiteral("600"));
+        QCOMPARE(readFile(outside), QByteArray("outside"));
+        QVERIFY2(untrue.isEmpty(), qPrintable(untrue.join('\n')));
+        QVERIFY(swaps > 0);
+        qInfo("%d of %d placed, %d swaps", placed, kRounds, swaps);
+        QDir(folder).removeRecursively();
+        QDir(at("raced-outside")).removeRecursively();
     }
 
     void cancelledOverwriteKeepsTheOldFile()

@@ -4,11 +4,13 @@
 // job token in files.
 
 #include "foundation/common/Identifiers.h"
+#include "foundation/tasks/TaskController.h"
 #include "remote/auth/VeskClientAuthenticator.h"
 #include "remote/client/RemoteConnectionToHost.h"
 #include "remote/client/RemotingClient.h"
 #include "remote/filesys/FileSysProvider.h"
 #include "remote/filesys/transfer/FileHash.h"
+#include "remote/filesys/transfer/FolderArchive.h"
 #include "remote/filesys/transfer/RelayTexts.h"
 #include "remote/proto/RemoteSessionManager.h"
 #include "remote/services/process/ProcessInfoProvider.h"
@@ -49,6 +51,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace remote;
@@ -391,9 +394,8 @@ private:
         return entries;
     }
 
-    // A download of `data` through the relay to `path`, waited for to its end.
-    base::Error downloadTo(filesys::FileSysProvider& files, const QString& path, const QString& token,
-                           const QByteArray& data)
+    // The request of a download of `data`, which the relay holds, to `path`.
+    filesys::FileTransferRequest downloadRequest(const QString& path, const QString& token, const QByteArray& data)
     {
         m_relay.preload(token, data);
         filesys::FileTransferRequest request;
@@ -403,6 +405,14 @@ private:
                                                          token, QFileInfo(path).fileName());
         request.size = data.size();
         request.progressStrategy = 1;
+        return request;
+    }
+
+    // A download of `data` through the relay to `path`, waited for to its end.
+    base::Error downloadTo(filesys::FileSysProvider& files, const QString& path, const QString& token,
+                           const QByteArray& data)
+    {
+        const filesys::FileTransferRequest request = downloadRequest(path, token, data);
         auto started = ResultRecorder<filesys::FileTransferResponseResult>::make();
         auto progress = ResultRecorder<filesys::FileTransferResponseResult>::make();
         files.download(request, started->callback(), progress->callback());
@@ -816,6 +826,133 @@ private slots:
         QCOMPARE(outsideNow, outside);
         QCOMPARE(insideNow, inside);
         QCOMPARE(results, (QStringList{"missing:1", "erased/a:1001", "erased/c:1001", "erased/b:1001"}));
+    }
+
+    // A download has all its data and waits for the console's digest;
+    // meanwhile a local process that may write the target's folder puts a
+    // hard link to a file outside the shared folder at the received file's
+    // temporary name. What the host checked, gives its mode and puts in
+    // place is the file it received, never the one at the name: the outside
+    // file keeps its mode and is never placed, a file to put in place ends
+    // the transfer failed with the reason, and an archive to unpack is the
+    // one that arrived. A received file written to meanwhile is not what
+    // was checked, and is not placed either.
+    void waitingDownloadPlacesOnlyWhatItReceived_data()
+    {
+        QTest::addColumn<bool>("replacing");
+        QTest::addColumn<bool>("unpack");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("a new file, its name linked outside") << false << false << false;
+        QTest::newRow("replacing a set-user file, its name linked outside") << true << false << false;
+        QTest::newRow("an archive to unpack, its name linked outside") << false << true << false;
+        QTest::newRow("a new file written to meanwhile") << false << false << true;
+    }
+
+    void waitingDownloadPlacesOnlyWhatItReceived()
+    {
+        QFETCH(bool, replacing);
+        QFETCH(bool, unpack);
+        QFETCH(bool, written);
+        const auto session = openFileSession();
+        QVERIFY(session);
+        const auto files = session->getProvider<filesys::FileSysProvider>();
+        const QString folder = m_root + "/held";
+        const QString target = folder + (unpack ? "/Album.zip" : "/target.txt");
+        removeEntry(folder);
+        QVERIFY(QDir().mkpath(folder));
+        if (replacing) {
+            QVERIFY(write(target, "the old content"));
+            QVERIFY(::chmod(QFile::encodeName(target).constData(), 04755) == 0);
+        }
+        // Outside, on the same file system, so that it can be linked to.
+        QTemporaryDir packing;
+        const QString outside = m_outside.filePath("held-outside");
+        QByteArray data = "the console's file";
+        if (unpack) {
+            const auto pack = [](const QString& folder, const QString& archivePath) {
+                QFile::remove(archivePath);
+                QFile archive(archivePath);
+                const auto packed =
+                    filesys::zipFolder(folder, &archive, filesys::kPackedFolderLimit, [] { return false; });
+                return packed.first.errorCode() == base::OK;
+            };
+            QVERIFY(write(packing.filePath("Album/one.txt"), "1") && write(packing.filePath("Other/evil.txt"), "e"));
+            QVERIFY(pack(packing.filePath("Album"), packing.filePath("Album.zip")));
+            QVERIFY(pack(packing.filePath("Other"), outside));
+            QFile received(packing.filePath("Album.zip"));
+            QVERIFY(received.open(QIODevice::ReadOnly));
+            data = received.readAll();
+        } else {
+            QVERIFY(write(outside, kOutsideContent));
+        }
+        QVERIFY(::chmod(QFile::encodeName(outside).constData(), 0600) == 0);
+        struct stat outsideBefore = {};
+        QVERIFY(::stat(QFile::encodeName(outside).constData(), &outsideBefore) == 0);
+
+        const QString token =
+            QStringLiteral("held-%1").arg(QTest::currentDataTag()).replace(QRegularExpression("[ ,]+"), "-");
+        filesys::FileTransferRequest request = downloadRequest(target, token, data);
+        request.checkHash = true;
+        request.conflictResolution = replacing ? 1 : 0;
+        request.overwrite = replacing;
+        request.unpack = unpack;
+        request.progressStrategy = qint32(base::TaskController::StoppedStages | base::TaskController::WorkingStages);
+        auto started = ResultRecorder<filesys::FileTransferResponseResult>::make();
+        auto progress = ResultRecorder<filesys::FileTransferResponseResult>::make();
+        files->download(request, started->callback(), progress->callback());
+        const auto stage = [&] {
+            return progress->count() > 0 ? progress->last().first.progressStage : base::RunnableTask::Idle;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(stage() == base::RunnableTask::Verifying, kWaitMs);
+
+        const QStringList temporaries =
+            QDir(folder).entryList({QFileInfo(target).fileName() + ".??????"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(temporaries.size(), 1);
+        const QByteArray temporary = QFile::encodeName(folder + "/" + temporaries.first());
+        if (written) {
+            const int fd = ::open(temporary.constData(), O_WRONLY | O_CLOEXEC);
+            QVERIFY(fd >= 0);
+            const bool changed = ::pwrite(fd, "T", 1, 0) == 1;
+            ::close(fd);
+            QVERIFY(changed);
+        } else {
+            QVERIFY(::unlink(temporary.constData()) == 0);
+            QVERIFY(::link(QFile::encodeName(outside).constData(), temporary.constData()) == 0);
+        }
+        filesys::FileTransferResponse digest;
+        digest.token = token;
+        digest.hash = QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+        files->transferAdjust(base::make_result(digest));
+        QTRY_VERIFY_WITH_TIMEOUT(base::RunnableTask::isStopped(stage()), kWaitMs);
+
+        const base::Error end = progress->last().second;
+        struct stat outsideAfter = {};
+        QVERIFY(::stat(QFile::encodeName(outside).constData(), &outsideAfter) == 0);
+        QCOMPARE(QString::number(outsideAfter.st_mode & 07777, 8), QStringLiteral("600"));
+        struct stat placed = {};
+        const bool targetThere = ::lstat(QFile::encodeName(target).constData(), &placed) == 0;
+        QVERIFY2(!targetThere || placed.st_ino != outsideBefore.st_ino, "the outside file was put in place");
+        const auto contentLine = [](const QString& name, const QByteArray& content) {
+            return name + " " + QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+        };
+        QStringList expected;
+        if (unpack) {
+            QCOMPARE(end.errorCode(), base::OK);
+            expected = QStringList{"Album/", contentLine("Album/one.txt", "1")};
+        } else {
+            QCOMPARE(stage(), base::RunnableTask::Failed);
+            QCOMPARE(end.errorCode(), base::INTEGRITY_ERROR);
+            const QString told =
+                written ? QStringLiteral("The file received for '%1' changed before it was put in place")
+                        : QStringLiteral("The file received for '%1' was replaced at its temporary name before it "
+                                         "was put in place");
+            QCOMPARE(end.text(), told.arg(target));
+            if (replacing)
+                expected = QStringList{contentLine("target.txt", "the old content")};
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(testsupport::folderContents(folder), expected, kWaitMs);
+        removeEntry(folder);
+        QFile::remove(outside);
     }
 
     // A download that names a loopback service other than the relay is

@@ -8,6 +8,7 @@
 #include "remote/filesys/transfer/LockedOpen.h"
 #include "remote/filesys/transfer/RelayGet.h"
 #include "remote/filesys/transfer/RelayTexts.h"
+#include "remote/filesys/transfer/Sha256.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace remote::filesys {
 
@@ -171,9 +173,14 @@ void FileTransferDownload::startDownload()
                                error));
             return;
         }
+        // Set-user and set-group belong to the program that had them, never
+        // to bytes that came from the network.
         struct stat info = {};
-        if (::fstat(fd, &info) == 0)
-            targetMode_ = int(info.st_mode & 07777);
+        if (::fstat(fd, &info) == 0) {
+            targetMode_ = int(info.st_mode & 07777 & ~(S_ISUID | S_ISGID));
+            targetOwner_ = info.st_uid;
+            targetGroup_ = info.st_gid;
+        }
         auto* target = new QFile();
         target->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
         file_.reset(target);
@@ -285,7 +292,8 @@ void FileTransferDownload::onDownloadFinished(RelayGet* get)
         reportStage(Paused, base::Error());
         return;
     }
-    temporary->close();
+    // The temporary file stays open until it is in place: its name may be
+    // given to another file meanwhile, the descriptor never.
     qDebug("Expected size: %lld; actual size: %lld", fileSize_, received);
     const bool sizeMatches = fileSize_ == -1 || fileSize_ == received;
     const bool complete = status.status == 200 && sizeMatches
@@ -387,16 +395,53 @@ void FileTransferDownload::postProcessed()
         finish(error);
 }
 
+base::Error FileTransferDownload::checkReceived() const
+{
+    const FileHashTempFile& temporary = *this->temporary();
+    if (liesOutsideBound(temporary))
+        return outsideSharedFolder();
+    if (Sha256::hashOpenFile(temporary.handle()) != hash_)
+        return base::Error(base::INTEGRITY_ERROR,
+                           QStringLiteral("The file received for '%1' changed before it was put in place")
+                               .arg(localPath_));
+    return base::Error();
+}
+
+base::Error FileTransferDownload::takeOverReplaced(int fd) const
+{
+    // Root's file with the user's rights on it would be the user's to fill
+    // and root's to run.
+    struct stat received = {};
+    if (::geteuid() == 0 && targetOwner_ != uid_t(-1) && ::fstat(fd, &received) == 0
+        && (received.st_uid != targetOwner_ || received.st_gid != targetGroup_)
+        && ::fchown(fd, targetOwner_, targetGroup_) != 0) {
+        const int error = errno;
+        return base::Error(base::IO_FAILURE,
+                           QStringLiteral("Unable to give the file received for '%1' the owner of the file it "
+                                          "replaces: %2 (%3)")
+                               .arg(localPath_, systemError(error))
+                               .arg(error),
+                           error);
+    }
+    ::fchmod(fd, mode_t(targetMode_ >= 0 ? targetMode_ : defaultFileMode()));
+    return base::Error();
+}
+
 base::Error FileTransferDownload::putInPlace()
 {
     FileHashTempFile* temporary = this->temporary();
-    const int mode = targetMode_ >= 0 ? targetMode_ : defaultFileMode();
-    // Through the file itself: a name can be swapped for a link.
-    const Descriptor received(temporary->reopen(O_RDONLY | O_NONBLOCK));
-    if (received.isOpen())
-        ::fchmod(received.get(), mode_t(mode));
+    base::Error ready = checkReceived();
+    if (isOk(ready))
+        ready = takeOverReplaced(temporary->handle());
+    if (!isOk(ready))
+        return ready;
     if (temporary->rename(localPath_, overwrite_))
         return base::Error();
+    if (temporary->renameFoundAnotherFile())
+        return base::Error(base::INTEGRITY_ERROR,
+                           QStringLiteral("The file received for '%1' was replaced at its temporary name before it "
+                                          "was put in place")
+                               .arg(localPath_));
     const int error = temporary->renameError();
     if (error == EEXIST)
         return relaytexts::targetExists(localPath_);
@@ -407,16 +452,21 @@ base::Error FileTransferDownload::putInPlace()
 
 base::Error FileTransferDownload::unpackInPlace()
 {
+    const base::Error received = checkReceived();
+    if (!isOk(received))
+        return received;
     const QString folder = QFileInfo(localPath_).absolutePath();
     const int folderFd = target_.folder.get();
     const StagingFolder staging(folderFd);
     if (staging.fd() < 0)
         return base::Error(base::IO_FAILURE, QStringLiteral("Couldn't create directory path: '%1'").arg(folder));
+    // The archive that was received and checked, read through a descriptor of its own.
     QFile archive;
-    const int archiveFd = temporary()->reopen(O_RDONLY | O_NONBLOCK);
-    if (archiveFd < 0 || !archive.open(archiveFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    const int archiveFd = ::fcntl(temporary()->handle(), F_DUPFD_CLOEXEC, 0);
+    if (archiveFd < 0 || !archive.open(archiveFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
+        || !archive.seek(0)) {
         const int error = errno;
-        if (archiveFd >= 0)
+        if (archiveFd >= 0 && !archive.isOpen())
             ::close(archiveFd);
         return base::Error(base::IO_FAILURE, relaytexts::tempFileFailed(systemError(error), error), error);
     }

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <sys/types.h>
+
 namespace remote::filesys {
 
 class RelayGet;
@@ -17,8 +19,12 @@ class RelayGet;
 // that: an existing target that may be replaced is only locked, so a failed,
 // cancelled or mismatching download leaves it as it was and removes its
 // temporary file. A new file is never put over one that appeared meanwhile.
-// The result keeps an existing target's mode; a new file gets 0644 less the
-// umask. With the unpack flag the received archive is unpacked into a
+// The temporary file is held by its descriptor from when it is made until
+// it is in place, and only that file is checked, given its mode and put in
+// place: its name is one that whoever may write the target's folder can
+// give to another file. The result keeps an existing target's mode without
+// set-user and set-group, and on a root host its owner and group; a new
+// file gets 0644 less the umask. With the unpack flag the received archive is unpacked into a
 // staging folder beside the target and its items are moved into the target's
 // folder only when all of it unpacked. A pause keeps what arrived; resume
 // appends the rest from a new address.
@@ -50,6 +56,12 @@ private:
     void onStalled() override;
     void validateHash();
     void postProcessed();
+    // The received file through its descriptor: still in the walk bound,
+    // and still the bytes whose digest was taken.
+    base::Error checkReceived() const;
+    // What the received file takes from the file it replaces: the mode
+    // (a new file's without one), and on a root host its owner and group.
+    base::Error takeOverReplaced(int fd) const;
     base::Error putInPlace();
     base::Error unpackInPlace();
     FileHashTempFile* temporary() const;
@@ -66,6 +78,8 @@ private:
     bool pausedVerifying_ = false;
     bool stalled_ = false;
     int targetMode_ = -1;
+    uid_t targetOwner_ = uid_t(-1);
+    gid_t targetGroup_ = gid_t(-1);
     // The target by its name in its folder, which is open since the start.
     PlacedEntry target_;
     QPointer<RelayGet> get_;

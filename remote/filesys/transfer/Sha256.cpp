@@ -2,11 +2,20 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace remote::filesys {
 
 namespace {
+
+constexpr qint64 kSmallestRead = 4096;
+constexpr qint64 kLargestRead = 1 << 20;
 
 // Fetched once: a digest set up from EVP_sha256() looks the algorithm up
 // again in the provider tables every time.
@@ -63,18 +72,32 @@ QByteArray Sha256::hash(const QByteArray& data)
 
 QByteArray Sha256::hashFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return QByteArray();
+    const QByteArray digest = hashOpenFile(fd);
+    ::close(fd);
+    return digest;
+}
+
+QByteArray Sha256::hashOpenFile(int fd)
+{
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0)
+        return QByteArray();
+    // A small file needs no large buffer; one that grows is still read whole.
+    QByteArray buffer(int(std::clamp<qint64>(info.st_size + 1, kSmallestRead, kLargestRead)), Qt::Uninitialized);
     Sha256 digest;
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = file.read(buffer.data(), buffer.size());
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(fd, buffer.data(), size_t(buffer.size()), at);
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got < 0)
             return QByteArray();
         if (got == 0)
             break;
         digest.addData(buffer.constData(), got);
+        at += got;
     }
     return digest.result();
 }

@@ -27,6 +27,9 @@ public:
     static QByteArray hash(const QByteArray& data);
     // The digest of a whole file, or an empty one when it cannot be read.
     static QByteArray hashFile(const QString& path);
+    // The same for an open file, read from its start without moving its
+    // offset.
+    static QByteArray hashOpenFile(int fd);
 
 private:
     struct ContextDeleter

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace remote::filesys {
@@ -66,19 +67,37 @@ int TempFile::createExclusive()
     return -1;
 }
 
-int TempFile::reopen(int flags) const
+bool TempFile::holdsThisFile(const QByteArray& name) const
 {
-    return ::openat(folder(), nameThere(m_name).constData(), flags | O_NOFOLLOW | O_CLOEXEC);
+    struct stat open = {};
+    struct stat named = {};
+    return ::fstat(handle(), &open) == 0
+           && ::fstatat(folder(), name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+           && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 bool TempFile::rename(const QString& newName, bool replace)
 {
+    m_renameError = 0;
+    m_foundAnotherFile = false;
     const QByteArray from = nameThere(m_name);
     const QByteArray to = nameThere(newName);
+    if (isOpen() && !holdsThisFile(from)) {
+        m_foundAnotherFile = true;
+        return false;
+    }
     const int result = replace ? ::renameat(folder(), from.constData(), folder(), to.constData())
                                : moveWithoutReplacing(folder(), from, folder(), to);
     if (result != 0) {
         m_renameError = errno;
+        return false;
+    }
+    // Swapped between the look and the rename: what was moved goes back,
+    // or at least away from the new name.
+    if (isOpen() && !holdsThisFile(to)) {
+        if (moveWithoutReplacing(folder(), to, folder(), from) != 0)
+            ::unlinkat(folder(), to.constData(), 0);
+        m_foundAnotherFile = true;
         return false;
     }
     m_name = newName;
