@@ -241,6 +241,12 @@ void MainApplication::sltViewerStatusUpdated()
     case FenViewer::Connected_P2P:
     case FenViewer::Connected_Relay:
         send(cmd::LUMOV_AUTH_SUCCEEDED);
+        // The console shows what it was told last: a session that comes
+        // back by itself after a failed sign-in says so.
+        if (m_reportedDisconnected) {
+            m_reportedDisconnected = false;
+            sendStatus(StatusConnected);
+        }
         break;
     default:
         break;
@@ -257,6 +263,7 @@ void MainApplication::sltConnectionTypeChanged(ViewerConnectionType type)
 void MainApplication::sltXmppConnectionFailed()
 {
     sendStatus(StatusDisconnected);
+    m_reportedDisconnected = true;
 }
 
 void MainApplication::initTelemetry()
