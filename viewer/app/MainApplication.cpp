@@ -188,6 +188,7 @@ void MainApplication::handleStart(const QString& value)
 
 void MainApplication::sendStatus(int statusCode)
 {
+    m_reportedDisconnected = statusCode == StatusDisconnected;
     send(cmd::STATUS, QString::fromUtf8(QJsonDocument(QJsonObject{{StatusCodeKey, statusCode}}).toJson()));
 }
 
@@ -243,10 +244,8 @@ void MainApplication::sltViewerStatusUpdated()
         send(cmd::LUMOV_AUTH_SUCCEEDED);
         // The console shows what it was told last: a session that comes
         // back by itself after a failed sign-in says so.
-        if (m_reportedDisconnected) {
-            m_reportedDisconnected = false;
+        if (m_reportedDisconnected)
             sendStatus(StatusConnected);
-        }
         break;
     default:
         break;
@@ -263,7 +262,6 @@ void MainApplication::sltConnectionTypeChanged(ViewerConnectionType type)
 void MainApplication::sltXmppConnectionFailed()
 {
     sendStatus(StatusDisconnected);
-    m_reportedDisconnected = true;
 }
 
 void MainApplication::initTelemetry()
