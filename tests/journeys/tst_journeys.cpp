@@ -197,6 +197,7 @@ private slots:
     void deviceInformationShowsThisMachine() { deviceInformationOfThisMachine(m_journey); }
     void deviceListShowsTheDemoDeviceOfflineThenOnline() { demoDeviceGoesOfflineAndBack(m_journey); }
     void consoleSignsInAgainWhenTheXmppServerIsBack() { consoleComesBackAfterTheXmppServerRestarts(m_journey); }
+    void takeoverConnectsAgainWhenTheXmppServerIsBack() { takeoverComesBackAfterTheXmppServerRestarts(m_journey); }
 
     // Another member of the company asks the running console to check
     // coturn: the console allocates a relayed address there and answers.
