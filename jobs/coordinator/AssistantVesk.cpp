@@ -56,7 +56,7 @@ void AssistantVesk::shutdown()
     disconnect(m_signOut);
     m_monitor->shutdown();
     m_executor->shutdown();
-    m_clients.shutdown();
+    m_clients.shutdown(jobs::RemoteClients::kSessionEndWaitMs);
     delete m_viewers;
     m_viewers = nullptr;
     m_logger->shutdown();

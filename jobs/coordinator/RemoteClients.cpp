@@ -5,6 +5,9 @@
 #include "remote/proto/RemoteSessionManager.h"
 #include "signalling/manager/XmppClientManager.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QtDebug>
 
 using namespace remote::proto;
@@ -69,13 +72,48 @@ remote::client::RemotingClient::_ptr RemoteClients::clientFor(XmppClientManager&
     return client.client;
 }
 
-void RemoteClients::shutdown()
+void RemoteClients::shutdown(int endWaitMs)
 {
-    for (auto& entry : m_clients) {
+    for (auto& entry : m_clients)
         entry.second.client->shutdown();
+    waitForEndAnswers(endWaitMs);
+    for (auto& entry : m_clients)
         entry.second.manager->disconnectSignaller();
-    }
     m_clients.clear();
+}
+
+int RemoteClients::unansweredEnds() const
+{
+    int count = 0;
+    for (const auto& entry : m_clients) {
+        if (entry.second.boundTo)
+            count += entry.second.manager->unansweredEnds();
+    }
+    return count;
+}
+
+void RemoteClients::waitForEndAnswers(int waitMs)
+{
+    const int unanswered = unansweredEnds();
+    if (waitMs <= 0 || unanswered == 0)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    // The ends go out from the event loop and their bytes leave with it.
+    QEventLoop loop;
+    QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+    for (const auto& entry : m_clients) {
+        QObject::connect(entry.second.manager.get(), &RemoteSessionManager::sigEndsAnswered, &loop, [this, &loop] {
+            if (unansweredEnds() == 0)
+                loop.quit();
+        });
+    }
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const int left = unansweredEnds();
+    if (left == 0)
+        qInfo("The devices answered %d session ends in %lld ms", unanswered, clock.elapsed());
+    else
+        qWarning("%d of %d session ends unanswered after %d ms", left, unanswered, waitMs);
 }
 
 } // namespace jobs

@@ -8,6 +8,7 @@
 #include "jobs/data/RemoteDeviceInfoJob.h"
 #include "jobs/data/RemoteFileJob.h"
 #include "jobs/executor/JobExecutor.h"
+#include "portal/account/UserAccount.h"
 #include "remote/client/RemoteConnectionToHost.h"
 #include "remote/helper/Configurator.h"
 #include "remote/proto/RemoteConfig.h"
@@ -559,6 +560,67 @@ private slots:
         // A request after the end starts nothing.
         m_assistant->connectRemoteControl(kDevice, RemoteToolType::RemoteFile, TakeoverType::Default);
         QVERIFY(!m_assistant->hasActiveClients());
+    }
+
+    // A restart, Exit, the platform's quit and a termination signal all end
+    // the console right after this shutdown, with no later turn of the event
+    // loop: by the time it returns the device has been told of the end. A
+    // device that leaves the end unanswered holds it only for a moment.
+    void shutdownHasToldTheDeviceWhenItReturns_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("the device answers") << true;
+        QTest::newRow("the device stays silent") << false;
+    }
+
+    void shutdownHasToldTheDeviceWhenItReturns()
+    {
+        QFETCH(bool, answered);
+        const auto job = connectedFileJob();
+        QVERIFY(job);
+        const QString sid = m_fakeHost->lastSid();
+        if (!answered)
+            m_agent->setAnswer(QStringLiteral("session-terminate"), FakeAgent::Answer::Silence);
+        QElapsedTimer clock;
+        clock.start();
+        m_assistant->shutdown();
+        const qint64 took = clock.elapsed();
+        m_agent->setAnswer(QStringLiteral("session-terminate"), FakeAgent::Answer::Accept);
+        QCOMPARE(job->state(), ConnectionJob::FINISHED);
+        QVERIFY2(terminated(sid), "the device did not hear of the session's end");
+        // The bound and the load of a parallel run under the sanitizers.
+        QVERIFY2(took < jobs::RemoteClients::kSessionEndWaitMs + 5000, qPrintable(QString::number(took)));
+    }
+
+    // The sign-out ends the sessions, and the console lets its observers go
+    // on the next turn of the event loop: the device hears of the end all
+    // the same.
+    void signOutTellsTheDeviceBeforeTheObserversGo()
+    {
+        app::UserAccount account(nullptr);
+        account.init();
+        account.logIn({{"locationName", "EUC1"}});
+        m_assistant->shutdown();
+        m_host->userAccount = &account;
+        m_assistant = std::make_unique<AssistantVesk>(nullptr);
+        m_assistant->setHost(m_host.get());
+        m_assistant->init();
+        const auto job = connectedFileJob();
+        QVERIFY(job);
+        const QString sid = m_fakeHost->lastSid();
+        QObject scope;
+        connect(&account, &app::UserAccount::sig_onUserLogout, &scope, [this] { m_xmpp->finishObservering(); },
+                Qt::QueuedConnection);
+        account.logOut();
+        QCOMPARE(job->state(), ConnectionJob::FINISHED);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_xmpp->getObserverByKey("acme"), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(terminated(sid), kWaitMs);
+
+        m_assistant->shutdown();
+        m_assistant.reset();
+        m_host->userAccount = nullptr;
+        QVERIFY(observe());
+        QVERIFY(announceAgent());
     }
 };
 

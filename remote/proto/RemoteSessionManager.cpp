@@ -100,6 +100,8 @@ void RemoteSessionManager::onNewConnection(const IqRequest::_ptr& request)
 
 void RemoteSessionManager::onIncomingReply(IqRequest::_ptr reply)
 {
+    if (reply && m_unansweredEnds.remove(reply->id()) && m_unansweredEnds.isEmpty())
+        emit sigEndsAnswered();
     if (!reply || !reply->message) {
         qDebug("Empty message");
         return;
@@ -113,6 +115,8 @@ void RemoteSessionManager::onIncomingReply(IqRequest::_ptr reply)
 
 void RemoteSessionManager::sendRequest(const IqRequest::_ptr& request)
 {
+    if (request && request->message && request->message->action == RemoteMessage::SESSION_TERMINATE)
+        m_unansweredEnds.insert(request->id());
     emit outgoingRequest(request);
 }
 

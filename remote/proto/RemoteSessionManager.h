@@ -6,6 +6,8 @@
 #include "remote/proto/SessionManager.h"
 #include "remote/signaling/XmppRemoteInterface.h"
 
+#include <QSet>
+
 #include <map>
 #include <memory>
 
@@ -43,6 +45,14 @@ public:
     void setSessionAcceptor(SessionAcceptor acceptor) override { m_acceptor = std::move(acceptor); }
     void removeSessionBySid(const QString& sid) override;
 
+    // Session ends this side sent whose answer has not come back yet; the
+    // answer the extension gives itself (not sent, no reply in time) counts.
+    int unansweredEnds() const { return int(m_unansweredEnds.size()); }
+
+signals:
+    // The last unanswered session end has its answer.
+    void sigEndsAnswered();
+
 public slots:
     void onIncomingRequest(remote::signaling::IqRequest::_ptr request) override;
     void onIncomingReply(remote::signaling::IqRequest::_ptr reply) override;
@@ -51,6 +61,8 @@ private:
     void onNewConnection(const IqRequest::_ptr& request);
 
     std::map<QString, RemoteSession::_ptr> m_sessions;
+    // Request ids of the sent session ends.
+    QSet<QString> m_unansweredEnds;
     std::unique_ptr<AuthenticatorFactory> m_factory;
     SessionAcceptor m_acceptor;
 };

@@ -180,6 +180,17 @@ bool Journey::firstRowOffline(const QImage& screen) const
            && countInWindow(screen, firstRowStatusIcon(), isOnlineGreen) == 0;
 }
 
+bool Journey::firstRowInSession(const QImage& screen) const
+{
+    return countInWindow(screen, firstRowStatusIcon(), isBlue) > 30
+           && countInWindow(screen, firstRowStatusIcon(), isFailedRed) == 0;
+}
+
+bool Journey::firstRowSessionFailed(const QImage& screen) const
+{
+    return countInWindow(screen, firstRowStatusIcon(), isFailedRed) > 30;
+}
+
 pid_t Journey::runningDevice()
 {
     const QString program = QFileInfo(m_description.value(QStringLiteral("hostDevice"))

@@ -73,6 +73,9 @@ public:
     // Whether the first row's status icon shows the device on line / off line.
     bool firstRowOnline(const QImage& screen) const;
     bool firstRowOffline(const QImage& screen) const;
+    // Whether it shows a session running (a blue dot) / a failed one (red).
+    bool firstRowInSession(const QImage& screen) const;
+    bool firstRowSessionFailed(const QImage& screen) const;
 
     // A program a step started that lives on with the demo: ended at stop(),
     // after the demo.

@@ -129,4 +129,9 @@ bool isOfflineGrey(QRgb pixel)
     return qAbs(qRed(pixel) - 0xA0) < 10 && qAbs(qGreen(pixel) - 0xA4) < 10 && qAbs(qBlue(pixel) - 0xAA) < 10;
 }
 
+bool isFailedRed(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
+}
+
 } // namespace journeys

@@ -46,6 +46,8 @@ bool isWhite(QRgb pixel);
 // The status icon of a device row: green on line, grey off line.
 bool isOnlineGreen(QRgb pixel);
 bool isOfflineGrey(QRgb pixel);
+// A row's status dot: red for a failed session.
+bool isFailedRed(QRgb pixel);
 
 // Asks a window to close, as a window manager's close button does: this X
 // server runs no window manager.

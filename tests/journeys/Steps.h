@@ -35,6 +35,9 @@ void demoDeviceGoesOfflineAndBack(Journey& journey);
 // The company tree's drawer beside the list: the demo's companies, the demo
 // device on line, and the list searched for it again once it closes.
 void deviceTreeShowsTheCompanies(Journey& journey);
+// The XMPP server stopped and started again while a takeover runs: Vistrel
+// connects again by itself and tells the console, whose row follows.
+void takeoverComesBackAfterTheXmppServerRestarts(Journey& journey);
 // The XMPP server stopped and started again: the console goes off line, then
 // signs in again by itself, and the demo device's row is on line again.
 void consoleComesBackAfterTheXmppServerRestarts(Journey& journey);

@@ -1,7 +1,8 @@
 // A takeover of the demo device from its row: Vistrel opens, connects by
 // itself over the viewer link, shows the device's private X display and
 // types into its terminal; then the same with the device reaching the
-// viewer through coturn alone.
+// viewer through coturn alone. And a takeover through a stop of the XMPP
+// server: Vistrel connects again by itself and the row shows it.
 
 #include "foundation/common/Version.h"
 #include "tests/journeys/Journey.h"
@@ -300,6 +301,44 @@ void takeoverOfTheDemoDevice(Journey& journey)
     QSettings(consoleSettingsFile(journey), QSettings::IniFormat).remove(QStringLiteral("Debug/Enabled"));
     // With no window manager the keyboard went with Vistrel's window: a
     // click on the main window's footer gives it back.
+    const QRect main = journey.mainWindowGeometry();
+    QVERIFY(journey.clickAt(main.width() / 2, main.height() - 12));
+}
+
+void takeoverComesBackAfterTheXmppServerRestarts(Journey& journey)
+{
+    const QString pid = connectedViewerOfTheDemoDevice(journey);
+    QVERIFY2(!pid.isEmpty(), "no takeover of the demo device runs");
+    const QString viewer = viewerWindow(journey);
+    QVERIFY(!viewer.isEmpty());
+    QVERIFY(Journey::waitForScreen([&](const QImage& screen) { return journey.firstRowInSession(screen); }, WAIT_MS));
+
+    // The server goes: the viewer cannot sign in again and says so, the row
+    // shows the failed session, and the device's agent ends with its
+    // connection.
+    QVERIFY(journey.stopXmppServer());
+    QVERIFY(Journey::waitForScreen([&](const QImage& screen) { return journey.firstRowSessionFailed(screen); },
+                                   WAIT_MS));
+    QVERIFY(journey.shoot(QStringLiteral("takeover-xmpp-server-stopped")));
+    QVERIFY(QTest::qWaitFor([&] { return journey.runningDevice() == 0; }, WAIT_MS) || journey.stopDevice());
+
+    // Back: the viewer connects again by itself and shows the session, and
+    // the row shows it running again.
+    QVERIFY(journey.startXmppServer());
+    QVERIFY(journey.startDevice());
+    QVERIFY2(Journey::waitForScreen(
+                 [&](const QImage& screen) { return shownStatus(screen, windowGeometry(viewer)) == Shown::Connected; },
+                 3 * WAIT_MS),
+             "the viewer did not show the session again");
+    const bool rowFollows =
+        Journey::waitForScreen([&](const QImage& screen) { return journey.firstRowInSession(screen); }, WAIT_MS);
+    journey.shoot(QStringLiteral("takeover-xmpp-server-back"));
+
+    // The console as the next step expects it, whatever the row showed.
+    QVERIFY(closeWindow(viewer));
+    QVERIFY(QTest::qWaitFor([&] { return !isRunning(pid); }, WAIT_MS));
+    QVERIFY2(rowFollows, "the row did not show the session running again");
+    QVERIFY(Journey::waitForScreen([&](const QImage& screen) { return journey.firstRowOnline(screen); }, WAIT_MS));
     const QRect main = journey.mainWindowGeometry();
     QVERIFY(journey.clickAt(main.width() / 2, main.height() - 12));
 }

@@ -8,6 +8,7 @@
 #include "signalling/discovery/QadXmppHuxControlsObserver.h"
 #include "signalling/hostcommands/QadXmppHostCommandSenderHandler.h"
 #include "signalling/jid/XmppClientTypes.h"
+#include "tests/journeys/FileManagerWindow.h"
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/Screen.h"
 #include "tests/journeys/Steps.h"
@@ -31,6 +32,8 @@ namespace {
 
 // The test's own resource on the company's console account.
 const QString FINDER_RESOURCE = QStringLiteral("journeys");
+// What the device's host program logs when a session's end reaches it.
+const QByteArray SESSION_END_HEARD = "SESSION_TERMINATE received";
 
 } // namespace
 
@@ -194,6 +197,7 @@ private slots:
     void deviceInformationShowsThisMachine() { deviceInformationOfThisMachine(m_journey); }
     void deviceListShowsTheDemoDeviceOfflineThenOnline() { demoDeviceGoesOfflineAndBack(m_journey); }
     void consoleSignsInAgainWhenTheXmppServerIsBack() { consoleComesBackAfterTheXmppServerRestarts(m_journey); }
+    void takeoverConnectsAgainWhenTheXmppServerIsBack() { takeoverComesBackAfterTheXmppServerRestarts(m_journey); }
 
     // Another member of the company asks the running console to check
     // coturn: the console allocates a relayed address there and answers.
@@ -227,7 +231,8 @@ private slots:
     }
 
     // "Exit" in the main window's menu: the console ends, and with it the
-    // demo service and every part it started; nothing listens any more.
+    // demo service and every part it started; nothing listens any more. The
+    // device heard of the end of the file session the console still had.
     void exitingTheConsoleEndsTheDemo()
     {
         m_finder.reset();
@@ -237,6 +242,20 @@ private slots:
                                       describedPort("portal", "https"), describedPort("portal", "proxy")};
         for (quint16 port : ports)
             QVERIFY2(answersOnLoopback(port), qPrintable(QString::number(port)));
+        // A file manager still open; what the device says from here on is
+        // read from its log, which goes with the demo's folder.
+        QFile deviceLog(described("hostDevice").value(QStringLiteral("log")).toString());
+        QVERIFY(deviceLog.open(QIODevice::ReadOnly));
+        const FileManagerWindow files = FileManagerWindow::openFromFirstRow(m_journey);
+        QVERIFY(files.isValid());
+        QVERIFY(Journey::waitForScreen([&](const QImage& screen) { return files.statusSaysConnected(screen); },
+                                       REMOTE_WAIT_MS));
+        QVERIFY(deviceLog.seek(deviceLog.size()));
+        // Below the middle of the screen, where the question comes, and the
+        // main window above it again, with the row and the menu.
+        QVERIFY(xdotool({QStringLiteral("windowmove"), files.id(), QString::number(WINDOW_PLACE.x()),
+                         QStringLiteral("760")}));
+        QVERIFY(xdotool({QStringLiteral("windowraise"), m_journey.mainWindow()}));
         // A takeover still running: quitting ends Vistrel too.
         const QString viewer = connectedViewerOfTheDemoDevice(m_journey);
         QVERIFY2(!viewer.isEmpty(), "no takeover of the demo device runs");
@@ -274,6 +293,8 @@ private slots:
         QVERIFY2(m_journey.demo().process().exitCode() == 0, qPrintable(m_journey.demo().errors().right(6000)));
         QTRY_VERIFY_WITH_TIMEOUT(membersOfGroup(group).isEmpty(), 20000);
         QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + viewer));
+        const QByteArray saidAtTheEnd = deviceLog.readAll();
+        QVERIFY2(saidAtTheEnd.contains(SESSION_END_HEARD), saidAtTheEnd.right(3000).constData());
         for (quint16 port : ports)
             QVERIFY2(!answersOnLoopback(port), qPrintable(QString::number(port)));
         QVERIFY(!QFileInfo::exists(m_journey.description().value(QStringLiteral("folder")).toString()));

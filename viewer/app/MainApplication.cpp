@@ -188,6 +188,7 @@ void MainApplication::handleStart(const QString& value)
 
 void MainApplication::sendStatus(int statusCode)
 {
+    m_reportedDisconnected = statusCode == StatusDisconnected;
     send(cmd::STATUS, QString::fromUtf8(QJsonDocument(QJsonObject{{StatusCodeKey, statusCode}}).toJson()));
 }
 
@@ -241,6 +242,10 @@ void MainApplication::sltViewerStatusUpdated()
     case FenViewer::Connected_P2P:
     case FenViewer::Connected_Relay:
         send(cmd::LUMOV_AUTH_SUCCEEDED);
+        // The console shows what it was told last: a session that comes
+        // back by itself after a failed sign-in says so.
+        if (m_reportedDisconnected)
+            sendStatus(StatusConnected);
         break;
     default:
         break;

@@ -71,4 +71,6 @@ private:
     FenViewerWindow* m_window = nullptr;
     std::shared_ptr<TelemetryRelay> m_telemetry;
     bool m_finished = false;
+    // The last status the console was told is Disconnected.
+    bool m_reportedDisconnected = false;
 };

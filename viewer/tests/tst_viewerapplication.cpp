@@ -29,6 +29,13 @@ MainApplication* application()
     return static_cast<MainApplication*>(qApp);
 }
 
+// The device status a STATUS message carries; -1 for none.
+int statusCodeOf(const QString& message)
+{
+    const QString value = message.section(QLatin1Char(':'), 1);
+    return QJsonDocument::fromJson(value.toUtf8()).object().value(QStringLiteral("statusCode")).toInt(-1);
+}
+
 } // namespace
 
 class TestViewerApplication : public QObject
@@ -99,6 +106,17 @@ private slots:
         QVERIFY(help && help->isEnabled());
         QTest::mouseClick(help, Qt::LeftButton);
         QCOMPARE(m_console.waitForMessage(QStringLiteral("SHOW_ABOUT_DIALOG")), QStringLiteral("SHOW_ABOUT_DIALOG:"));
+    }
+
+    // A session whose sign-in failed was reported down; once it is back the
+    // console hears so, after the success, and shows the device connected.
+    void recoveredSessionIsReportedConnected()
+    {
+        emit application()->window()->signalXmppConnectionFailed();
+        QCOMPARE(statusCodeOf(m_console.waitForMessage(QStringLiteral("STATUS:"))), 5);
+        application()->window()->slotConnectionStateChanged(Connected_P2P, QString());
+        QCOMPARE(m_console.waitForMessage(QStringLiteral("LUMOV_AUTH_SUCCEEDED")), QStringLiteral("LUMOV_AUTH_SUCCEEDED:"));
+        QCOMPARE(statusCodeOf(m_console.waitForMessage(QStringLiteral("STATUS:"))), 4);
     }
 
     void cleanupTestCase()
