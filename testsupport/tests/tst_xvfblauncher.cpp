@@ -42,7 +42,8 @@ std::unique_ptr<QProcess> launch(const QString& script)
 {
     auto process = std::make_unique<QProcess>();
     process->setProcessChannelMode(QProcess::SeparateChannels);
-    process->start(QStringLiteral(KV_XVFB_LAUNCHER), {QLatin1String(kScreen), QStringLiteral("sh"), QStringLiteral("-c"), script});
+    process->start(QStringLiteral(KV_XVFB_LAUNCHER),
+                   {QLatin1String(kScreen), QStringLiteral("sh"), QStringLiteral("-c"), script});
     return process;
 }
 
