@@ -174,6 +174,7 @@ private slots:
     void init()
     {
         m_fakeHost->acceptContents = m_defaultContents;
+        m_fakeHost->acceptWithAuth = true;
         m_agent->clearRequests();
         m_portal = std::make_shared<TestPortal>();
         m_host = std::make_unique<RecordingJobHost>();
@@ -409,6 +410,36 @@ private slots:
         QCOMPARE(m_host->errors,
                  QStringList{"File transfer failed to start. File transfer is not allowed on this device."});
         QCOMPARE(m_host->statusesOf(kDevice, "RemoteFileJob").last(), RemoteToolStatus::Ready);
+    }
+
+    // The device's host accepts the session without the key it must send,
+    // which the session takes as a peer that does not speak its protocol.
+    void acceptWithoutItsKeyTellsTheAgentNeedsAnUpdate_data()
+    {
+        QTest::addColumn<RemoteToolType>("tool");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("file transfer") << RemoteToolType::RemoteFile
+                                       << "File transfer failed to start. The device's agent does not support this. "
+                                          "It may need an update.";
+        QTest::newRow("device information") << RemoteToolType::RemoteDeviceInfo
+                                            << "Device info failed to start. The device's agent does not support "
+                                               "this. It may need an update.";
+    }
+
+    void acceptWithoutItsKeyTellsTheAgentNeedsAnUpdate()
+    {
+        QFETCH(RemoteToolType, tool);
+        QFETCH(QString, shown);
+        m_fakeHost->acceptWithAuth = false;
+        testsupport::LogCapture log;
+        m_assistant->connectRemoteControl(kDevice, tool, TakeoverType::Default);
+        const auto job = onlyJob<ConnectionJob>();
+        QVERIFY(job);
+        QTRY_COMPARE_WITH_TIMEOUT(job->state(), ConnectionJob::FINISHED, kWaitMs);
+        QCOMPARE(job->error(), ConnectionJob::SESSION_FAILED);
+        QCOMPARE(m_host->errors, QStringList{shown});
+        QVERIFY2(log.contains(QStringLiteral("SESSION_FAILED, session error 3 (INCOMPATIBLE_PROTOCOL)")),
+                 qPrintable(log.lines().join('\n')));
     }
 
     // --- failures to start ---
