@@ -135,6 +135,20 @@ class TestDataJobs : public QObject
         m_xmpp->changeObservingList(std::make_shared<QList<XmppClientManager::DeviceAddress>>(QList{address}));
     }
 
+    // What each data tool shows when the device's agent does not speak the
+    // session's protocol.
+    static void agentNeedsAnUpdateRows()
+    {
+        QTest::addColumn<RemoteToolType>("tool");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("file transfer") << RemoteToolType::RemoteFile
+                                       << "File transfer failed to start. The device's agent does not support this. "
+                                          "It may need an update.";
+        QTest::newRow("device information") << RemoteToolType::RemoteDeviceInfo
+                                            << "Device info failed to start. The device's agent does not support "
+                                               "this. It may need an update.";
+    }
+
     static QList<FakeAgent::Request> initiatesOf(const FakeAgent& peer)
     {
         QList<FakeAgent::Request> found;
@@ -278,17 +292,7 @@ private slots:
     // bare error: the job ends at once with the peer's refusal instead of
     // waiting out the request's 30 s. The technician reads what it means;
     // the log keeps the session's code.
-    void refusedSessionEndsTheJobAtOnce_data()
-    {
-        QTest::addColumn<RemoteToolType>("tool");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("file transfer") << RemoteToolType::RemoteFile
-                                       << "File transfer failed to start. The device's agent does not support this. "
-                                          "It may need an update.";
-        QTest::newRow("device information") << RemoteToolType::RemoteDeviceInfo
-                                            << "Device info failed to start. The device's agent does not support "
-                                               "this. It may need an update.";
-    }
+    void refusedSessionEndsTheJobAtOnce_data() { agentNeedsAnUpdateRows(); }
 
     void refusedSessionEndsTheJobAtOnce()
     {
@@ -414,17 +418,7 @@ private slots:
 
     // The device's host accepts the session without the key it must send,
     // which the session takes as a peer that does not speak its protocol.
-    void acceptWithoutItsKeyTellsTheAgentNeedsAnUpdate_data()
-    {
-        QTest::addColumn<RemoteToolType>("tool");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("file transfer") << RemoteToolType::RemoteFile
-                                       << "File transfer failed to start. The device's agent does not support this. "
-                                          "It may need an update.";
-        QTest::newRow("device information") << RemoteToolType::RemoteDeviceInfo
-                                            << "Device info failed to start. The device's agent does not support "
-                                               "this. It may need an update.";
-    }
+    void acceptWithoutItsKeyTellsTheAgentNeedsAnUpdate_data() { agentNeedsAnUpdateRows(); }
 
     void acceptWithoutItsKeyTellsTheAgentNeedsAnUpdate()
     {
