@@ -37,9 +37,12 @@ xauth -q -f "$work/server-auth" add :0 . "$cookie" || exit 1
 mkfifo "$work/display" || exit 1
 
 # The server writes its display number and a newline to fd 3 once it
-# listens, then closes it; a server that fails closes it unwritten.
+# listens, then closes it; a server that fails closes it unwritten. It does
+# not reset when its last client leaves: a test whose X clients come and go
+# (each look at the windows a connection of its own) would otherwise lose
+# the windows of a client that connected while the server reset.
 # shellcheck disable=SC2086 # the options are words of their own
-Xvfb -displayfd 3 -auth "$work/server-auth" -nolisten tcp $server_options \
+Xvfb -displayfd 3 -noreset -auth "$work/server-auth" -nolisten tcp $server_options \
     3>"$work/display" 2>"$work/server.log" &
 server=$!
 display=
