@@ -5,17 +5,22 @@
 # for what the offscreen platform lacks (a keyboard layout, real input).
 # CASES registers one test per named test function instead, "name_case",
 # each in a process of its own: for cases that end the application object.
+# The launcher that runs a program on an X server of its own, which picks
+# a free display itself: tests that ctest starts at once never share one.
+set(KV_XVFB_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/../testsupport/kv-xvfb-run.sh)
+get_filename_component(KV_XVFB_LAUNCHER ${KV_XVFB_LAUNCHER} ABSOLUTE)
+
 # kv_register_test(name program xvfb [args...])
 # Registers the program as a test: on its own virtual X server with the xcb
-# platform when xvfb is true and xvfb-run is there, else on offscreen. Sets
+# platform when xvfb is true and Xvfb is there, else on offscreen. Sets
 # KV_TEST_PLATFORM in the caller to the platform it runs on.
 function(kv_register_test name program xvfb)
   set(platform offscreen)
   if(xvfb)
-    find_program(KV_XVFB_RUN xvfb-run)
+    find_program(KV_XVFB Xvfb)
   endif()
-  if(xvfb AND KV_XVFB_RUN)
-    add_test(NAME ${name} COMMAND ${KV_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${program}> ${ARGN})
+  if(xvfb AND KV_XVFB)
+    add_test(NAME ${name} COMMAND ${KV_XVFB_LAUNCHER} "-screen 0 1280x1024x24" $<TARGET_FILE:${program}> ${ARGN})
     set(platform xcb)
   else()
     add_test(NAME ${name} COMMAND ${program} ${ARGN})
@@ -88,8 +93,8 @@ function(kv_add_fuzzer)
 endfunction()
 
 # kv_add_screenshot_test(NAME name TARGET program [ARGS ...])
-# A program that shows windows and saves pictures of them, run under a
-# virtual X server (xvfb-run) where there is one, else on the offscreen
+# A program that shows windows and saves pictures of them, run on a
+# virtual X server of its own where there is one, else on the offscreen
 # platform; labelled "screenshot".
 function(kv_add_screenshot_test)
   cmake_parse_arguments(S "" "NAME;TARGET" "ARGS" ${ARGN})

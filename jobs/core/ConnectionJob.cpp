@@ -132,7 +132,12 @@ void ConnectionJob::setState(JobState state)
 void ConnectionJob::reportError() const
 {
     const QString reason = jobs::jobErrorText(m_error, m_sessionError);
-    if (m_host && !reason.isEmpty())
+    if (reason.isEmpty())
+        return;
+    // The user reads what went wrong; the codes are for the log.
+    qInfo("ConnectionJob (%llu) failed to start: %s, session error %d (%s)", static_cast<unsigned long long>(m_id),
+          jobs::jobErrorName(m_error), int(m_sessionError), sessionErrorToString(m_sessionError));
+    if (m_host)
         m_host->showError(jobs::startFailureText(tool()) + QLatin1Char(' ') + reason);
 }
 

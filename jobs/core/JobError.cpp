@@ -26,7 +26,8 @@ const ErrorEntry kErrors[] = {
      QT_TRANSLATE_NOOP("ConnectionJob", "The portal did not give the connection data.")},
     {JobError::FILE_TRANSFER_FORBIDDEN, "FILE_TRANSFER_FORBIDDEN",
      QT_TRANSLATE_NOOP("ConnectionJob", "File transfer is not allowed on this device.")},
-    {JobError::SESSION_FAILED, "SESSION_FAILED", QT_TRANSLATE_NOOP("ConnectionJob", "The session failed (%1).")},
+    // Its text is that of the session error (kSessionFailures below).
+    {JobError::SESSION_FAILED, "SESSION_FAILED", nullptr},
     {JobError::DENIED, "DENIED", QT_TRANSLATE_NOOP("ConnectionJob", "The connection was declined on the device.")},
     {JobError::APPROVAL_TIMEOUT, "APPROVAL_TIMEOUT",
      QT_TRANSLATE_NOOP("ConnectionJob", "The connection was not approved in time.")},
@@ -42,6 +43,51 @@ const ErrorEntry kErrors[] = {
     {JobError::DISABLED_BY_SERVER, "DISABLED_BY_SERVER",
      QT_TRANSLATE_NOOP("ConnectionJob", "Remote control is disabled by the server.")},
 };
+
+struct SessionFailure
+{
+    remote::proto::SessionError error;
+    const char* text;
+};
+
+// What a session error means to a technician, for the errors that have no
+// job error of their own (jobErrorOfSession); the code itself goes to the
+// log. Same context as the job errors.
+const SessionFailure kSessionFailures[] = {
+    {remote::proto::OK, QT_TRANSLATE_NOOP("ConnectionJob", "The session ended before it started.")},
+    {remote::proto::INCOMPATIBLE_PROTOCOL,
+     QT_TRANSLATE_NOOP("ConnectionJob", "The device's agent does not support this. It may need an update.")},
+    {remote::proto::INVALID_ACCOUNT,
+     QT_TRANSLATE_NOOP("ConnectionJob", "The device's agent could not verify this session.")},
+    {remote::proto::CHANNEL_CONNECTION_ERROR,
+     QT_TRANSLATE_NOOP("ConnectionJob", "The connection to the device was lost.")},
+    {remote::proto::SIGNALING_ERROR,
+     QT_TRANSLATE_NOOP("ConnectionJob", "The device could not be reached through the server.")},
+    {remote::proto::MAX_SESSION_LENGTH,
+     QT_TRANSLATE_NOOP("ConnectionJob", "The session reached the longest time the device allows.")},
+    {remote::proto::HOST_CONFIGURATION_ERROR,
+     QT_TRANSLATE_NOOP("ConnectionJob", "The device's agent is not set up for this. Check its configuration.")},
+    {remote::proto::UNKNOWN_ERROR, QT_TRANSLATE_NOOP("ConnectionJob", "An unexpected error occurred on the device.")},
+    {remote::proto::END_SESSION, QT_TRANSLATE_NOOP("ConnectionJob", "The session was ended on the device.")},
+    {remote::proto::SESSION_TIMEOUT,
+     QT_TRANSLATE_NOOP("ConnectionJob", "The session expired due to inactivity.")},
+    {remote::proto::INCOMPATIBLE_CONTENT,
+     QT_TRANSLATE_NOOP("ConnectionJob", "The device's agent does not offer this tool. It may need an update.")},
+};
+
+// The untranslated text of a session error of the table; an error outside
+// it is told as the unexpected one.
+const char* sessionFailureSource(remote::proto::SessionError sessionError)
+{
+    const SessionFailure* unexpected = nullptr;
+    for (const SessionFailure& failure : kSessionFailures) {
+        if (failure.error == sessionError)
+            return failure.text;
+        if (failure.error == remote::proto::UNKNOWN_ERROR)
+            unexpected = &failure;
+    }
+    return unexpected->text;
+}
 
 const ErrorEntry* entryOf(JobError error)
 {
@@ -62,13 +108,18 @@ const char* jobErrorName(JobError error)
 
 QString jobErrorText(JobError error, remote::proto::SessionError sessionError)
 {
+    // A failed session tells what its error means: the job error's text
+    // when the error stands for one, else its own.
+    if (error == JobError::SESSION_FAILED) {
+        const JobError standsFor = jobErrorOfSession(sessionError);
+        if (standsFor != JobError::SESSION_FAILED)
+            return jobErrorText(standsFor, sessionError);
+        return QCoreApplication::translate("ConnectionJob", sessionFailureSource(sessionError));
+    }
     const ErrorEntry* entry = entryOf(error);
     if (!entry || !entry->text)
         return QString();
-    const QString text = QCoreApplication::translate("ConnectionJob", entry->text);
-    if (error == JobError::SESSION_FAILED)
-        return text.arg(QLatin1String(remote::proto::sessionErrorToString(sessionError)));
-    return text;
+    return QCoreApplication::translate("ConnectionJob", entry->text);
 }
 
 JobError jobErrorOfSession(remote::proto::SessionError sessionError)

@@ -35,8 +35,9 @@ using JobError = JobErrorCodes::JobError;
 
 // "NO_ERROR", "DEVICE_NOT_FOUND", ...; "?" for an unknown value.
 const char* jobErrorName(JobError error);
-// The translated text for the user; SESSION_FAILED names the session error.
-// Empty for NO_ERROR, ABORTED and unknown values: nothing to tell.
+// The translated text for the user; SESSION_FAILED tells what the session
+// error means (its code is for the log, not the user). Empty for NO_ERROR,
+// ABORTED and unknown values: nothing to tell.
 QString jobErrorText(JobError error, remote::proto::SessionError sessionError);
 // The job error of a session that ended before its job was linked.
 JobError jobErrorOfSession(remote::proto::SessionError sessionError);

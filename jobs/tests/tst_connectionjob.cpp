@@ -2,6 +2,7 @@
 #include "RecordingJobHost.h"
 #include "jobs/executor/JobExecutor.h"
 #include "jobs/executor/JobMonitor.h"
+#include "remote/proto/SessionErrors.h"
 #include "testsupport/LogCapture.h"
 #include "testsupport/TestMain.h"
 
@@ -92,8 +93,14 @@ private slots:
         QTest::newRow("busy") << HOST_OVERLOAD << jobs::JobError::DEVICE_BUSY
                               << "The device is busy with another session.";
         QTest::newRow("no answer") << SIGNALING_TIMEOUT << jobs::JobError::NO_ANSWER << "The device does not answer.";
-        QTest::newRow("other") << SESSION_TIMEOUT << jobs::JobError::SESSION_FAILED
-                               << "The session failed (SESSION_TIMEOUT).";
+        QTest::newRow("inactive") << SESSION_TIMEOUT << jobs::JobError::SESSION_FAILED
+                                  << "The session expired due to inactivity.";
+        QTest::newRow("agent too old") << INCOMPATIBLE_PROTOCOL << jobs::JobError::SESSION_FAILED
+                                       << "The device's agent does not support this. It may need an update.";
+        QTest::newRow("tool not offered") << INCOMPATIBLE_CONTENT << jobs::JobError::SESSION_FAILED
+                                          << "The device's agent does not offer this tool. It may need an update.";
+        QTest::newRow("unknown") << UNKNOWN_ERROR << jobs::JobError::SESSION_FAILED
+                                 << "An unexpected error occurred on the device.";
     }
 
     void unlinkedCloseFinishesWithTheSessionsError()
@@ -108,6 +115,23 @@ private slots:
         QCOMPARE(job->error(), jobError);
         QCOMPARE(jobs::jobErrorText(job->error(), job->sessionError()), text);
         QCOMPARE(m_executor->count(), 0);
+    }
+
+    // Whatever ended the session, the technician reads a sentence of what it
+    // means, never the code; a value outside the protocol's reads as the
+    // unexpected error.
+    void everySessionFailureTellsItsMeaning()
+    {
+        const QString unexpected = jobs::jobErrorText(jobs::JobError::SESSION_FAILED, UNKNOWN_ERROR);
+        for (int value = OK; value <= INCOMPATIBLE_CONTENT + 1; ++value) {
+            const auto error = static_cast<SessionError>(value);
+            const QString text = jobs::jobErrorText(jobs::JobError::SESSION_FAILED, error);
+            const QString code = QLatin1String(remote::proto::sessionErrorToString(error));
+            QVERIFY2(!text.isEmpty() && text.endsWith(QLatin1Char('.')), qPrintable(code));
+            QVERIFY2(!text.contains(code) && !text.contains(QLatin1Char('%')), qPrintable(text));
+            if (value > INCOMPATIBLE_CONTENT)
+                QCOMPARE(text, unexpected);
+        }
     }
 
     void jobInfoTravelsQueued()

@@ -17,6 +17,7 @@
 #include "signalling/manager/XmppClientManager.h"
 #include "testsupport/FakeAgent.h"
 #include "testsupport/FakeHost.h"
+#include "testsupport/LogCapture.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
 
@@ -135,6 +136,20 @@ class TestDataJobs : public QObject
         m_xmpp->changeObservingList(std::make_shared<QList<XmppClientManager::DeviceAddress>>(QList{address}));
     }
 
+    // What each data tool shows when the device's agent does not speak the
+    // session's protocol.
+    static void agentNeedsAnUpdateRows()
+    {
+        QTest::addColumn<RemoteToolType>("tool");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("file transfer") << RemoteToolType::RemoteFile
+                                       << "File transfer failed to start. The device's agent does not support this. "
+                                          "It may need an update.";
+        QTest::newRow("device information") << RemoteToolType::RemoteDeviceInfo
+                                            << "Device info failed to start. The device's agent does not support "
+                                               "this. It may need an update.";
+    }
+
     static QList<FakeAgent::Request> initiatesOf(const FakeAgent& peer)
     {
         QList<FakeAgent::Request> found;
@@ -174,6 +189,7 @@ private slots:
     void init()
     {
         m_fakeHost->acceptContents = m_defaultContents;
+        m_fakeHost->acceptWithAuth = true;
         m_agent->clearRequests();
         m_portal = std::make_shared<TestPortal>();
         m_host = std::make_unique<RecordingJobHost>();
@@ -275,9 +291,14 @@ private slots:
 
     // A device's resource that does not serve the session refuses it with a
     // bare error: the job ends at once with the peer's refusal instead of
-    // waiting out the request's 30 s.
+    // waiting out the request's 30 s. The technician reads what it means;
+    // the log keeps the session's code.
+    void refusedSessionEndsTheJobAtOnce_data() { agentNeedsAnUpdateRows(); }
+
     void refusedSessionEndsTheJobAtOnce()
     {
+        QFETCH(RemoteToolType, tool);
+        QFETCH(QString, shown);
         const QString token = QStringLiteral("tok-pc2");
         FakeAgent refusing;
         QVERIFY(refusing.connectTo(m_server, "pc2.acme", kPassword, kWaitMs, "windows"));
@@ -287,17 +308,19 @@ private slots:
         QVERIFY(showTo(refusing, token, "windows"));
         m_host->addDevice(token, 43, "pc2", m_server.jid("pc2.acme"), 3);
 
+        testsupport::LogCapture log;
         QElapsedTimer started;
         started.start();
-        m_assistant->connectRemoteControl(token, RemoteToolType::RemoteFile, TakeoverType::Default);
-        const auto job = onlyJob<RemoteFileJob>();
+        m_assistant->connectRemoteControl(token, tool, TakeoverType::Default);
+        const auto job = onlyJob<ConnectionJob>();
         QVERIFY(job);
         QTRY_COMPARE_WITH_TIMEOUT(job->state(), ConnectionJob::FINISHED, kWaitMs);
         QVERIFY2(started.elapsed() < remote::signaling::XmppIqRequest::kDefaultTimeoutMs,
                  qPrintable(QString::number(started.elapsed())));
         QCOMPARE(job->error(), ConnectionJob::SESSION_FAILED);
-        QCOMPARE(m_host->errors,
-                 QStringList{"File transfer failed to start. The session failed (INCOMPATIBLE_PROTOCOL)."});
+        QCOMPARE(m_host->errors, QStringList{shown});
+        QVERIFY2(log.contains(QStringLiteral("SESSION_FAILED, session error 3 (INCOMPATIBLE_PROTOCOL)")),
+                 qPrintable(log.lines().join('\n')));
         QCOMPARE(initiatesOf(refusing).size(), 1);
         QCOMPARE(m_host->fileManagersMade, 0);
     }
@@ -392,6 +415,26 @@ private slots:
         QCOMPARE(m_host->errors,
                  QStringList{"File transfer failed to start. File transfer is not allowed on this device."});
         QCOMPARE(m_host->statusesOf(kDevice, "RemoteFileJob").last(), RemoteToolStatus::Ready);
+    }
+
+    // The device's host accepts the session without the key it must send,
+    // which the session takes as a peer that does not speak its protocol.
+    void acceptWithoutItsKeyTellsTheAgentNeedsAnUpdate_data() { agentNeedsAnUpdateRows(); }
+
+    void acceptWithoutItsKeyTellsTheAgentNeedsAnUpdate()
+    {
+        QFETCH(RemoteToolType, tool);
+        QFETCH(QString, shown);
+        m_fakeHost->acceptWithAuth = false;
+        testsupport::LogCapture log;
+        m_assistant->connectRemoteControl(kDevice, tool, TakeoverType::Default);
+        const auto job = onlyJob<ConnectionJob>();
+        QVERIFY(job);
+        QTRY_COMPARE_WITH_TIMEOUT(job->state(), ConnectionJob::FINISHED, kWaitMs);
+        QCOMPARE(job->error(), ConnectionJob::SESSION_FAILED);
+        QCOMPARE(m_host->errors, QStringList{shown});
+        QVERIFY2(log.contains(QStringLiteral("SESSION_FAILED, session error 3 (INCOMPATIBLE_PROTOCOL)")),
+                 qPrintable(log.lines().join('\n')));
     }
 
     // --- failures to start ---

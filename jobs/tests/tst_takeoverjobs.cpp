@@ -135,7 +135,7 @@ private slots:
         QTest::newRow("device busy") << "busy" << "" << "" << int(ConnectionJob::DEVICE_BUSY)
                                      << "Takeover failed to start. The device is busy with another session.";
         QTest::newRow("start error") << "error" << "" << "" << int(ConnectionJob::SESSION_FAILED)
-                                     << "Takeover failed to start. The session failed (UNKNOWN_ERROR).";
+                                     << "Takeover failed to start. An unexpected error occurred on the device.";
     }
 
     void endsWithoutViewer()

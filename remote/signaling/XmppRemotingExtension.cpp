@@ -3,6 +3,7 @@
 #include "remote/proto/ProtocolNames.h"
 #include "remote/signaling/AnswerAddressee.h"
 #include "remote/signaling/PromptSocket.h"
+#include "remote/signaling/StanzaErrorCondition.h"
 
 #include <QDomElement>
 #include <QSslSocket>
@@ -25,19 +26,6 @@ const char* actionOf(const IqRequest& iq)
 int bodySize(const QDomElement& stanza)
 {
     return stanza.firstChildElement(proto::REMOTE_TAG).text().size();
-}
-
-// The condition an error answer names ("feature-not-implemented"), without
-// the peer's text.
-QString errorConditionOf(const QDomElement& stanza)
-{
-    static const QString stanzaErrors = QStringLiteral("urn:ietf:params:xml:ns:xmpp-stanzas");
-    const QDomElement error = stanza.firstChildElement(QStringLiteral("error"));
-    for (QDomElement child = error.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.namespaceURI() == stanzaErrors && child.tagName() != QLatin1String("text"))
-            return child.tagName();
-    }
-    return QStringLiteral("no condition");
 }
 } // namespace
 
@@ -104,7 +92,7 @@ void XmppRemotingExtension::handleReply(const QDomElement& stanza, const QString
     reply->copyMessageContext(request->message.get());
     m_pending.remove(id);
     if (reply->type() == QXmppIq::Error)
-        qInfo("Remote request %s %s refused: %s", qPrintable(id), actionOf(*reply), qPrintable(errorConditionOf(stanza)));
+        qInfo("Remote request %s %s refused: %s", qPrintable(id), actionOf(*reply), qPrintable(loggedErrorCondition(stanza)));
     else
         qDebug("Remote reply %s %s received, %d characters", qPrintable(id), actionOf(*reply), bodySize(stanza));
     emit incomingReply(reply);

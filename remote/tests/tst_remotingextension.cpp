@@ -3,6 +3,7 @@
 #include "remote/signaling/XmppRemotingExtension.h"
 #include "testsupport/FakeAgent.h"
 #include "testsupport/HttpTestProxy.h"
+#include "testsupport/LogCapture.h"
 #include "testsupport/ProcessSockets.h"
 #include "testsupport/ProsodyServer.h"
 #include "testsupport/TestMain.h"
@@ -345,6 +346,38 @@ private slots:
         QVERIFY2(!logged.filter(QRegularExpression(QStringLiteral("SESSION_INITIATE refused: feature-not-implemented")))
                       .isEmpty(),
                  qPrintable(logged.join('\n')));
+    }
+
+    // The log names a refusal's condition only when it is one that stanza
+    // errors define; a name the peer made up is logged as the catch-all.
+    void refusalLogsOnlyADefinedCondition_data()
+    {
+        QTest::addColumn<QByteArray>("error");
+        QTest::addColumn<QString>("logged");
+        const QByteArray ns = "xmlns=\"urn:ietf:params:xml:ns:xmpp-stanzas\"";
+        QTest::newRow("defined") << "<service-unavailable " + ns + "/>" << "service-unavailable";
+        QTest::newRow("defined after its text") << "<text " + ns + ">busy</text><conflict " + ns + "/>" << "conflict";
+        QTest::newRow("made up") << "<FREE-CONDITION-NAME-of-the-peer " + ns + "/>" << "undefined-condition";
+        QTest::newRow("made up, then defined") << "<shouting " + ns + "/><gone " + ns + "/>" << "undefined-condition";
+        QTest::newRow("another namespace only") << QByteArray("<gone xmlns=\"urn:example:mine\"/>")
+                                                << "no condition";
+        QTest::newRow("none") << QByteArray() << "no condition";
+    }
+
+    void refusalLogsOnlyADefinedCondition()
+    {
+        QFETCH(QByteArray, error);
+        QFETCH(QString, logged);
+        m_agent.setAnswer(QStringLiteral("session-info"), FakeAgent::Answer::Raw);
+        m_agent.setRawReply("<iq type=\"error\" id=\"%ID%\" to=\"%TO%\"><error type=\"cancel\">" + error
+                            + "</error></iq>");
+        testsupport::LogCapture log;
+        send(makeRequest(m_agent.jid(), RemoteMessage::SESSION_INFO, QStringLiteral("cond")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_collector.replies.size(), 1, kWaitMs);
+        m_agent.setAnswer(QStringLiteral("session-info"), FakeAgent::Answer::Accept);
+        const QStringList refused = log.lines().filter(QStringLiteral("SESSION_INFO refused: "));
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused.first().endsWith(QStringLiteral("refused: ") + logged), qPrintable(refused.first()));
     }
 
     void answerFromAnotherEntityIsDropped()

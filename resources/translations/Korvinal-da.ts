@@ -276,10 +276,6 @@
         <translation>Filoverførsel er ikke tilladt på denne enhed.</translation>
     </message>
     <message>
-        <source>The session failed (%1).</source>
-        <translation>Sessionen mislykkedes (%1).</translation>
-    </message>
-    <message>
         <source>The connection was declined on the device.</source>
         <translation>Forbindelsen blev afvist på enheden.</translation>
     </message>
@@ -314,6 +310,50 @@
     <message>
         <source>Remote control is disabled by the server.</source>
         <translation>Fjernstyring er deaktiveret af serveren.</translation>
+    </message>
+    <message>
+        <source>The session ended before it started.</source>
+        <translation>Sessionen sluttede, før den startede.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not support this. It may need an update.</source>
+        <translation>Enhedens agent understøtter ikke dette. Den skal muligvis opdateres.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost.</source>
+        <translation>Forbindelsen til enheden blev afbrudt.</translation>
+    </message>
+    <message>
+        <source>The device could not be reached through the server.</source>
+        <translation>Enheden kunne ikke nås via serveren.</translation>
+    </message>
+    <message>
+        <source>The session reached the longest time the device allows.</source>
+        <translation>Sessionen har nået den længste tid, enheden tillader.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent is not set up for this. Check its configuration.</source>
+        <translation>Enhedens agent er ikke sat op til dette. Kontrollér dens konfiguration.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred on the device.</source>
+        <translation>Der opstod en uventet fejl på enheden.</translation>
+    </message>
+    <message>
+        <source>The session was ended on the device.</source>
+        <translation>Sessionen blev afsluttet på enheden.</translation>
+    </message>
+    <message>
+        <source>The session expired due to inactivity.</source>
+        <translation>Sessionen er udløbet på grund af inaktivitet.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not offer this tool. It may need an update.</source>
+        <translation>Enhedens agent tilbyder ikke dette værktøj. Den skal muligvis opdateres.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent could not verify this session.</source>
+        <translation>Enhedens agent kunne ikke bekræfte denne session.</translation>
     </message>
 </context>
 <context>

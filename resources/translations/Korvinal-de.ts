@@ -276,10 +276,6 @@
         <translation>Auf diesem Gerät ist keine Dateiübertragung erlaubt.</translation>
     </message>
     <message>
-        <source>The session failed (%1).</source>
-        <translation>Die Sitzung ist fehlgeschlagen (%1).</translation>
-    </message>
-    <message>
         <source>The connection was declined on the device.</source>
         <translation>Die Verbindung wurde auf dem Gerät abgelehnt.</translation>
     </message>
@@ -314,6 +310,50 @@
     <message>
         <source>Remote control is disabled by the server.</source>
         <translation>Die Fernsteuerung wurde vom Server deaktiviert.</translation>
+    </message>
+    <message>
+        <source>The session ended before it started.</source>
+        <translation>Die Sitzung wurde beendet, bevor sie begann.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not support this. It may need an update.</source>
+        <translation>Der Agent des Geräts unterstützt dies nicht. Er muss möglicherweise aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost.</source>
+        <translation>Die Verbindung zum Gerät wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>The device could not be reached through the server.</source>
+        <translation>Das Gerät war über den Server nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The session reached the longest time the device allows.</source>
+        <translation>Die Sitzung hat die längste Dauer erreicht, die das Gerät erlaubt.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent is not set up for this. Check its configuration.</source>
+        <translation>Der Agent des Geräts ist dafür nicht eingerichtet. Prüfen Sie seine Konfiguration.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred on the device.</source>
+        <translation>Auf dem Gerät ist ein unerwarteter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The session was ended on the device.</source>
+        <translation>Die Sitzung wurde auf dem Gerät beendet.</translation>
+    </message>
+    <message>
+        <source>The session expired due to inactivity.</source>
+        <translation>Die Sitzung ist wegen Inaktivität abgelaufen.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not offer this tool. It may need an update.</source>
+        <translation>Der Agent des Geräts bietet dieses Tool nicht an. Er muss möglicherweise aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent could not verify this session.</source>
+        <translation>Der Agent des Geräts konnte diese Sitzung nicht überprüfen.</translation>
     </message>
 </context>
 <context>

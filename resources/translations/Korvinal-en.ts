@@ -276,10 +276,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The session failed (%1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The connection was declined on the device.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -313,6 +309,50 @@
     </message>
     <message>
         <source>Remote control is disabled by the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session ended before it started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not support this. It may need an update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device could not be reached through the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session reached the longest time the device allows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent is not set up for this. Check its configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred on the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session was ended on the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session expired due to inactivity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not offer this tool. It may need an update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent could not verify this session.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

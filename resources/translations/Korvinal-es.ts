@@ -276,10 +276,6 @@
         <translation>La transferencia de archivos no está permitida en este dispositivo.</translation>
     </message>
     <message>
-        <source>The session failed (%1).</source>
-        <translation>La sesión ha fallado (%1).</translation>
-    </message>
-    <message>
         <source>The connection was declined on the device.</source>
         <translation>La conexión se rechazó en el dispositivo.</translation>
     </message>
@@ -314,6 +310,50 @@
     <message>
         <source>Remote control is disabled by the server.</source>
         <translation>El servidor ha deshabilitado el control remoto.</translation>
+    </message>
+    <message>
+        <source>The session ended before it started.</source>
+        <translation>La sesión finalizó antes de empezar.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not support this. It may need an update.</source>
+        <translation>El agente del dispositivo no admite esta función. Es posible que necesite una actualización.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost.</source>
+        <translation>Se perdió la conexión con el dispositivo.</translation>
+    </message>
+    <message>
+        <source>The device could not be reached through the server.</source>
+        <translation>No se pudo acceder al dispositivo a través del servidor.</translation>
+    </message>
+    <message>
+        <source>The session reached the longest time the device allows.</source>
+        <translation>La sesión alcanzó la duración máxima que permite el dispositivo.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent is not set up for this. Check its configuration.</source>
+        <translation>El agente del dispositivo no está configurado para esto. Compruebe su configuración.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred on the device.</source>
+        <translation>Se produjo un error inesperado en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>The session was ended on the device.</source>
+        <translation>La sesión se finalizó en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>The session expired due to inactivity.</source>
+        <translation>La sesión caducó por inactividad.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not offer this tool. It may need an update.</source>
+        <translation>El agente del dispositivo no ofrece esta herramienta. Es posible que necesite una actualización.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent could not verify this session.</source>
+        <translation>El agente del dispositivo no pudo verificar esta sesión.</translation>
     </message>
 </context>
 <context>

@@ -276,10 +276,6 @@
         <translation>Le transfert de fichiers n&apos;est pas autorisé sur cet appareil.</translation>
     </message>
     <message>
-        <source>The session failed (%1).</source>
-        <translation>La session a échoué (%1).</translation>
-    </message>
-    <message>
         <source>The connection was declined on the device.</source>
         <translation>La connexion a été refusée sur l&apos;appareil.</translation>
     </message>
@@ -314,6 +310,50 @@
     <message>
         <source>Remote control is disabled by the server.</source>
         <translation>Le contrôle à distance est désactivé par le serveur.</translation>
+    </message>
+    <message>
+        <source>The session ended before it started.</source>
+        <translation>La session s&apos;est terminée avant de commencer.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not support this. It may need an update.</source>
+        <translation>L&apos;agent de l&apos;appareil ne prend pas cela en charge. Il doit peut-être être mis à jour.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost.</source>
+        <translation>La connexion à l&apos;appareil a été perdue.</translation>
+    </message>
+    <message>
+        <source>The device could not be reached through the server.</source>
+        <translation>Impossible de joindre l&apos;appareil via le serveur.</translation>
+    </message>
+    <message>
+        <source>The session reached the longest time the device allows.</source>
+        <translation>La session a atteint la durée maximale autorisée par l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent is not set up for this. Check its configuration.</source>
+        <translation>L&apos;agent de l&apos;appareil n&apos;est pas configuré pour cela. Vérifiez sa configuration.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred on the device.</source>
+        <translation>Une erreur inattendue s&apos;est produite sur l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>The session was ended on the device.</source>
+        <translation>La session a été terminée sur l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>The session expired due to inactivity.</source>
+        <translation>La session a expiré pour cause d&apos;inactivité.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not offer this tool. It may need an update.</source>
+        <translation>L&apos;agent de l&apos;appareil ne propose pas cet outil. Il doit peut-être être mis à jour.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent could not verify this session.</source>
+        <translation>L&apos;agent de l&apos;appareil n&apos;a pas pu vérifier cette session.</translation>
     </message>
 </context>
 <context>

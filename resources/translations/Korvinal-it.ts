@@ -276,10 +276,6 @@
         <translation>Il trasferimento file non è consentito su questo dispositivo.</translation>
     </message>
     <message>
-        <source>The session failed (%1).</source>
-        <translation>La sessione non è riuscita (%1).</translation>
-    </message>
-    <message>
         <source>The connection was declined on the device.</source>
         <translation>La connessione è stata rifiutata sul dispositivo.</translation>
     </message>
@@ -314,6 +310,50 @@
     <message>
         <source>Remote control is disabled by the server.</source>
         <translation>Il controllo remoto è stato disattivato dal server.</translation>
+    </message>
+    <message>
+        <source>The session ended before it started.</source>
+        <translation>La sessione è terminata prima di iniziare.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not support this. It may need an update.</source>
+        <translation>L&apos;agente del dispositivo non supporta questa funzione. Potrebbe essere necessario aggiornarlo.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost.</source>
+        <translation>La connessione al dispositivo è stata persa.</translation>
+    </message>
+    <message>
+        <source>The device could not be reached through the server.</source>
+        <translation>Non è stato possibile raggiungere il dispositivo tramite il server.</translation>
+    </message>
+    <message>
+        <source>The session reached the longest time the device allows.</source>
+        <translation>La sessione ha raggiunto la durata massima consentita dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent is not set up for this. Check its configuration.</source>
+        <translation>L&apos;agente del dispositivo non è configurato per questa operazione. Verificarne la configurazione.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred on the device.</source>
+        <translation>Si è verificato un errore imprevisto sul dispositivo.</translation>
+    </message>
+    <message>
+        <source>The session was ended on the device.</source>
+        <translation>La sessione è stata terminata sul dispositivo.</translation>
+    </message>
+    <message>
+        <source>The session expired due to inactivity.</source>
+        <translation>La sessione è scaduta per inattività.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not offer this tool. It may need an update.</source>
+        <translation>L&apos;agente del dispositivo non offre questo strumento. Potrebbe essere necessario aggiornarlo.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent could not verify this session.</source>
+        <translation>L&apos;agente del dispositivo non ha potuto verificare questa sessione.</translation>
     </message>
 </context>
 <context>

@@ -276,10 +276,6 @@
         <translation>このデバイスではファイル転送が許可されていません。</translation>
     </message>
     <message>
-        <source>The session failed (%1).</source>
-        <translation>セッションに失敗しました (%1)。</translation>
-    </message>
-    <message>
         <source>The connection was declined on the device.</source>
         <translation>デバイス側で接続が拒否されました。</translation>
     </message>
@@ -314,6 +310,50 @@
     <message>
         <source>Remote control is disabled by the server.</source>
         <translation>リモート操作はサーバーによって無効にされています。</translation>
+    </message>
+    <message>
+        <source>The session ended before it started.</source>
+        <translation>セッションは開始前に終了しました。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not support this. It may need an update.</source>
+        <translation>デバイスのエージェントはこの操作に対応していません。更新が必要な可能性があります。</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost.</source>
+        <translation>デバイスとの接続が失われました。</translation>
+    </message>
+    <message>
+        <source>The device could not be reached through the server.</source>
+        <translation>サーバー経由でデバイスに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The session reached the longest time the device allows.</source>
+        <translation>セッションがデバイスで許可されている最長時間に達しました。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent is not set up for this. Check its configuration.</source>
+        <translation>デバイスのエージェントはこの操作用に設定されていません。設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred on the device.</source>
+        <translation>デバイスで予期しないエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>The session was ended on the device.</source>
+        <translation>デバイス側でセッションが終了されました。</translation>
+    </message>
+    <message>
+        <source>The session expired due to inactivity.</source>
+        <translation>一定時間操作がなかったため、セッションの有効期限が切れました。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not offer this tool. It may need an update.</source>
+        <translation>デバイスのエージェントはこのツールを提供していません。更新が必要な可能性があります。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent could not verify this session.</source>
+        <translation>デバイスのエージェントがこのセッションを確認できませんでした。</translation>
     </message>
 </context>
 <context>

@@ -276,10 +276,6 @@
         <translation>이 장치에서는 파일 전송이 허용되지 않습니다.</translation>
     </message>
     <message>
-        <source>The session failed (%1).</source>
-        <translation>세션이 실패했습니다(%1).</translation>
-    </message>
-    <message>
         <source>The connection was declined on the device.</source>
         <translation>장치에서 연결을 거부했습니다.</translation>
     </message>
@@ -314,6 +310,50 @@
     <message>
         <source>Remote control is disabled by the server.</source>
         <translation>서버에서 원격 제어를 비활성화했습니다.</translation>
+    </message>
+    <message>
+        <source>The session ended before it started.</source>
+        <translation>세션이 시작되기 전에 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not support this. It may need an update.</source>
+        <translation>장치의 에이전트가 이 기능을 지원하지 않습니다. 업데이트가 필요할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost.</source>
+        <translation>장치와의 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>The device could not be reached through the server.</source>
+        <translation>서버를 통해 장치에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The session reached the longest time the device allows.</source>
+        <translation>세션이 장치에서 허용하는 최대 시간에 도달했습니다.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent is not set up for this. Check its configuration.</source>
+        <translation>장치의 에이전트가 이 작업에 맞게 설정되어 있지 않습니다. 구성을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred on the device.</source>
+        <translation>장치에서 예기치 않은 오류가 발생했습니다.</translation>
+    </message>
+    <message>
+        <source>The session was ended on the device.</source>
+        <translation>장치에서 세션이 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>The session expired due to inactivity.</source>
+        <translation>일정 시간 동안 활동이 없어 세션이 만료되었습니다.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not offer this tool. It may need an update.</source>
+        <translation>장치의 에이전트가 이 도구를 제공하지 않습니다. 업데이트가 필요할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent could not verify this session.</source>
+        <translation>장치의 에이전트가 이 세션을 확인하지 못했습니다.</translation>
     </message>
 </context>
 <context>

@@ -276,10 +276,6 @@
         <translation>Bestandsoverdracht is niet toegestaan op dit apparaat.</translation>
     </message>
     <message>
-        <source>The session failed (%1).</source>
-        <translation>De sessie is mislukt (%1).</translation>
-    </message>
-    <message>
         <source>The connection was declined on the device.</source>
         <translation>De verbinding is op het apparaat geweigerd.</translation>
     </message>
@@ -314,6 +310,50 @@
     <message>
         <source>Remote control is disabled by the server.</source>
         <translation>Externe besturing is door de server uitgeschakeld.</translation>
+    </message>
+    <message>
+        <source>The session ended before it started.</source>
+        <translation>De sessie is beëindigd voordat deze begon.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not support this. It may need an update.</source>
+        <translation>De agent van het apparaat ondersteunt dit niet. Mogelijk moet deze worden bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost.</source>
+        <translation>De verbinding met het apparaat is verbroken.</translation>
+    </message>
+    <message>
+        <source>The device could not be reached through the server.</source>
+        <translation>Het apparaat kon niet via de server worden bereikt.</translation>
+    </message>
+    <message>
+        <source>The session reached the longest time the device allows.</source>
+        <translation>De sessie heeft de maximale duur bereikt die het apparaat toestaat.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent is not set up for this. Check its configuration.</source>
+        <translation>De agent van het apparaat is hier niet voor ingesteld. Controleer de configuratie.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred on the device.</source>
+        <translation>Er is een onverwachte fout opgetreden op het apparaat.</translation>
+    </message>
+    <message>
+        <source>The session was ended on the device.</source>
+        <translation>De sessie is op het apparaat beëindigd.</translation>
+    </message>
+    <message>
+        <source>The session expired due to inactivity.</source>
+        <translation>De sessie is verlopen wegens inactiviteit.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not offer this tool. It may need an update.</source>
+        <translation>De agent van het apparaat biedt dit hulpmiddel niet aan. Mogelijk moet deze worden bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent could not verify this session.</source>
+        <translation>De agent van het apparaat kon deze sessie niet verifiëren.</translation>
     </message>
 </context>
 <context>

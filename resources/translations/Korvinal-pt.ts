@@ -276,10 +276,6 @@
         <translation>A transferência de arquivos não é permitida neste dispositivo.</translation>
     </message>
     <message>
-        <source>The session failed (%1).</source>
-        <translation>A sessão falhou (%1).</translation>
-    </message>
-    <message>
         <source>The connection was declined on the device.</source>
         <translation>A conexão foi recusada no dispositivo.</translation>
     </message>
@@ -314,6 +310,50 @@
     <message>
         <source>Remote control is disabled by the server.</source>
         <translation>O controle remoto foi desativado pelo servidor.</translation>
+    </message>
+    <message>
+        <source>The session ended before it started.</source>
+        <translation>A sessão terminou antes de começar.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not support this. It may need an update.</source>
+        <translation>O agente do dispositivo não é compatível com este recurso. Talvez ele precise ser atualizado.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost.</source>
+        <translation>A conexão com o dispositivo foi perdida.</translation>
+    </message>
+    <message>
+        <source>The device could not be reached through the server.</source>
+        <translation>Não foi possível alcançar o dispositivo pelo servidor.</translation>
+    </message>
+    <message>
+        <source>The session reached the longest time the device allows.</source>
+        <translation>A sessão atingiu a duração máxima permitida pelo dispositivo.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent is not set up for this. Check its configuration.</source>
+        <translation>O agente do dispositivo não está configurado para isso. Verifique a configuração dele.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred on the device.</source>
+        <translation>Ocorreu um erro inesperado no dispositivo.</translation>
+    </message>
+    <message>
+        <source>The session was ended on the device.</source>
+        <translation>A sessão foi encerrada no dispositivo.</translation>
+    </message>
+    <message>
+        <source>The session expired due to inactivity.</source>
+        <translation>A sessão expirou por inatividade.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not offer this tool. It may need an update.</source>
+        <translation>O agente do dispositivo não oferece esta ferramenta. Talvez ele precise ser atualizado.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent could not verify this session.</source>
+        <translation>O agente do dispositivo não conseguiu verificar esta sessão.</translation>
     </message>
 </context>
 <context>

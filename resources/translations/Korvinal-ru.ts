@@ -276,10 +276,6 @@
         <translation>Передача файлов на этом устройстве запрещена.</translation>
     </message>
     <message>
-        <source>The session failed (%1).</source>
-        <translation>Сбой сеанса (%1).</translation>
-    </message>
-    <message>
         <source>The connection was declined on the device.</source>
         <translation>Подключение отклонено на устройстве.</translation>
     </message>
@@ -314,6 +310,50 @@
     <message>
         <source>Remote control is disabled by the server.</source>
         <translation>Удалённое управление отключено сервером.</translation>
+    </message>
+    <message>
+        <source>The session ended before it started.</source>
+        <translation>Сеанс завершился, не начавшись.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not support this. It may need an update.</source>
+        <translation>Агент устройства не поддерживает эту функцию. Возможно, его нужно обновить.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost.</source>
+        <translation>Соединение с устройством потеряно.</translation>
+    </message>
+    <message>
+        <source>The device could not be reached through the server.</source>
+        <translation>Не удалось связаться с устройством через сервер.</translation>
+    </message>
+    <message>
+        <source>The session reached the longest time the device allows.</source>
+        <translation>Сеанс достиг максимальной длительности, допустимой на устройстве.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent is not set up for this. Check its configuration.</source>
+        <translation>Агент устройства не настроен для этого. Проверьте его конфигурацию.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred on the device.</source>
+        <translation>На устройстве произошла непредвиденная ошибка.</translation>
+    </message>
+    <message>
+        <source>The session was ended on the device.</source>
+        <translation>Сеанс завершён на устройстве.</translation>
+    </message>
+    <message>
+        <source>The session expired due to inactivity.</source>
+        <translation>Сеанс завершён из-за бездействия.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not offer this tool. It may need an update.</source>
+        <translation>Агент устройства не предоставляет этот инструмент. Возможно, его нужно обновить.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent could not verify this session.</source>
+        <translation>Агенту устройства не удалось проверить этот сеанс.</translation>
     </message>
 </context>
 <context>

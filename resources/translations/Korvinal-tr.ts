@@ -276,10 +276,6 @@
         <translation>Bu cihazda dosya aktarımına izin verilmiyor.</translation>
     </message>
     <message>
-        <source>The session failed (%1).</source>
-        <translation>Oturum başarısız oldu (%1).</translation>
-    </message>
-    <message>
         <source>The connection was declined on the device.</source>
         <translation>Bağlantı cihazda reddedildi.</translation>
     </message>
@@ -314,6 +310,50 @@
     <message>
         <source>Remote control is disabled by the server.</source>
         <translation>Uzaktan kontrol sunucu tarafından devre dışı bırakıldı.</translation>
+    </message>
+    <message>
+        <source>The session ended before it started.</source>
+        <translation>Oturum başlamadan sona erdi.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not support this. It may need an update.</source>
+        <translation>Cihazın aracısı bunu desteklemiyor. Güncellenmesi gerekebilir.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost.</source>
+        <translation>Cihazla bağlantı kesildi.</translation>
+    </message>
+    <message>
+        <source>The device could not be reached through the server.</source>
+        <translation>Cihaza sunucu üzerinden ulaşılamadı.</translation>
+    </message>
+    <message>
+        <source>The session reached the longest time the device allows.</source>
+        <translation>Oturum, cihazın izin verdiği en uzun süreye ulaştı.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent is not set up for this. Check its configuration.</source>
+        <translation>Cihazın aracısı bunun için ayarlanmamış. Yapılandırmasını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred on the device.</source>
+        <translation>Cihazda beklenmeyen bir hata oluştu.</translation>
+    </message>
+    <message>
+        <source>The session was ended on the device.</source>
+        <translation>Oturum cihazda sonlandırıldı.</translation>
+    </message>
+    <message>
+        <source>The session expired due to inactivity.</source>
+        <translation>Oturum, işlem yapılmadığı için zaman aşımına uğradı.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not offer this tool. It may need an update.</source>
+        <translation>Bu araç cihazın aracısında bulunmuyor. Aracının güncellenmesi gerekebilir.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent could not verify this session.</source>
+        <translation>Cihazın aracısı bu oturumu doğrulayamadı.</translation>
     </message>
 </context>
 <context>

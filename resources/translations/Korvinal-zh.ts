@@ -276,10 +276,6 @@
         <translation>此设备不允许文件传输。</translation>
     </message>
     <message>
-        <source>The session failed (%1).</source>
-        <translation>会话失败（%1）。</translation>
-    </message>
-    <message>
         <source>The connection was declined on the device.</source>
         <translation>连接在设备上被拒绝。</translation>
     </message>
@@ -314,6 +310,50 @@
     <message>
         <source>Remote control is disabled by the server.</source>
         <translation>服务器已禁用远程控制。</translation>
+    </message>
+    <message>
+        <source>The session ended before it started.</source>
+        <translation>会话在开始前就已结束。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not support this. It may need an update.</source>
+        <translation>设备的代理程序不支持此操作。可能需要更新。</translation>
+    </message>
+    <message>
+        <source>The connection to the device was lost.</source>
+        <translation>与设备的连接已断开。</translation>
+    </message>
+    <message>
+        <source>The device could not be reached through the server.</source>
+        <translation>无法通过服务器访问设备。</translation>
+    </message>
+    <message>
+        <source>The session reached the longest time the device allows.</source>
+        <translation>会话已达到设备允许的最长时间。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent is not set up for this. Check its configuration.</source>
+        <translation>设备的代理程序未针对此操作进行设置。请检查其配置。</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred on the device.</source>
+        <translation>设备上发生意外错误。</translation>
+    </message>
+    <message>
+        <source>The session was ended on the device.</source>
+        <translation>会话已在设备上结束。</translation>
+    </message>
+    <message>
+        <source>The session expired due to inactivity.</source>
+        <translation>会话因长时间无活动而过期。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent does not offer this tool. It may need an update.</source>
+        <translation>设备的代理程序不提供此工具。可能需要更新。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s agent could not verify this session.</source>
+        <translation>设备的代理程序无法验证此会话。</translation>
     </message>
 </context>
 <context>

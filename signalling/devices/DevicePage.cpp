@@ -40,14 +40,16 @@ std::vector<DeviceInfo> DevicePage::devicesOf(const QByteArray& body, const QJso
     std::vector<QByteArray> objects;
     objects.reserve(devices.size());
     const auto slices = dataElementSlices(body);
+    auto form = PortalObjects::Form::AsSent;
     if (slices && slices->size() == devices.size()) {
         for (const auto& [begin, end] : *slices)
             objects.push_back(QByteArray::fromRawData(body.constData() + begin, end - begin));
     } else {
+        form = PortalObjects::Form::Compact;
         for (const QJsonValue& value : data)
             objects.push_back(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
     }
-    const auto packed = PortalObjects::pack(objects);
+    const auto packed = PortalObjects::pack(objects, form);
     for (size_t i = 0; i < devices.size(); ++i)
         devices[i].portalJson = PortalJson(packed, int(i));
     return devices;

@@ -11,9 +11,10 @@ constexpr int kPackLevel = 1;
 
 } // namespace
 
-std::shared_ptr<const PortalObjects> PortalObjects::pack(const std::vector<QByteArray>& texts)
+std::shared_ptr<const PortalObjects> PortalObjects::pack(const std::vector<QByteArray>& texts, Form form)
 {
     auto objects = std::make_shared<PortalObjects>();
+    objects->m_form = form;
     QByteArray joined;
     qsizetype size = 0;
     for (const QByteArray& text : texts)
@@ -34,9 +35,11 @@ QByteArray PortalObjects::text(int index) const
         return {};
     const QByteArray joined = qUncompress(m_packed);
     const quint32 begin = index == 0 ? 0 : m_ends[size_t(index) - 1];
+    const QByteArray text = joined.mid(int(begin), int(m_ends[size_t(index)] - begin));
+    if (m_form == Form::Compact)
+        return text;
     // Kept as the portal wrote it: told in the compact form, keys in order.
-    const QJsonDocument object = QJsonDocument::fromJson(joined.mid(int(begin), int(m_ends[size_t(index)] - begin)));
-    return QJsonDocument(object.object()).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonDocument::fromJson(text).object()).toJson(QJsonDocument::Compact);
 }
 
 PortalJson::PortalJson(std::shared_ptr<const PortalObjects> objects, int index)
@@ -47,7 +50,7 @@ PortalJson::PortalJson(std::shared_ptr<const PortalObjects> objects, int index)
 
 PortalJson PortalJson::of(const QByteArray& compactText)
 {
-    return PortalJson(PortalObjects::pack({compactText}), 0);
+    return PortalJson(PortalObjects::pack({compactText}, PortalObjects::Form::Compact), 0);
 }
 
 QByteArray PortalJson::text() const

@@ -12,10 +12,16 @@
 
 class PortalObjects {
 public:
-    // Packs the objects' texts, in order (as the portal wrote them; they are
-    // told in the compact form). Immutable from then on: records on any
-    // thread may share it.
-    static std::shared_ptr<const PortalObjects> pack(const std::vector<QByteArray>& texts);
+    // How the packed texts are written: as the portal wrote them, to be told
+    // in the compact form, or already compact as a parse of them wrote them.
+    // A compact text is told as it is: Qt orders an object's members by how
+    // it holds their names, and a name it wrote out (a surrogate pair
+    // escaped in the portal's text) can sort elsewhere when read again.
+    enum class Form { AsSent, Compact };
+
+    // Packs the objects' texts, in order. Immutable from then on: records on
+    // any thread may share it.
+    static std::shared_ptr<const PortalObjects> pack(const std::vector<QByteArray>& texts, Form form);
 
     int count() const { return int(m_ends.size()); }
     QByteArray text(int index) const;
@@ -23,6 +29,7 @@ public:
 private:
     QByteArray m_packed;
     std::vector<quint32> m_ends; // end of each text in the unpacked bytes
+    Form m_form = Form::AsSent;
 };
 
 class PortalJson {

@@ -6,10 +6,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <sys/stat.h>
 
 class FakePellorRun
 {
@@ -84,4 +88,55 @@ private:
     QString controlPath() const { return m_dir.filePath("control"); }
 
     QTemporaryDir m_dir;
+};
+
+// kv_fake_pellor where a launch as another user can run it. The build tree
+// may lie in a folder other users cannot enter (a clone in root's home):
+// then the program is copied into a folder of its own in the system's
+// temporary folder, which everyone may enter.
+class FakePellorForEveryone
+{
+public:
+    FakePellorForEveryone()
+        : m_dir(QStringLiteral(P_tmpdir "/kv-fake-pellor-XXXXXX"))
+    {
+        m_program = FakePellorRun::program();
+        if (everyoneMayRun(m_program))
+            return;
+        const QString copy = m_dir.filePath(QStringLiteral("kv_fake_pellor"));
+        const auto readAndRun = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                | QFileDevice::ExeOther;
+        if (m_dir.isValid() && QFile::setPermissions(m_dir.path(), readAndRun) && QFile::copy(m_program, copy)
+            && QFile::setPermissions(copy, readAndRun))
+            m_program = copy;
+    }
+
+    // The program's path; whether everyone may run it, and why not.
+    QString program() const { return m_program; }
+    QString whyNot() const
+    {
+        return everyoneMayRun(m_program) ? QString()
+                                         : QStringLiteral("no copy of %1 that every user may run").arg(m_program);
+    }
+
+private:
+    // Every folder above the file lets others through, and the file lets
+    // them run it.
+    static bool everyoneMayRun(const QString& path)
+    {
+        QString at = QFileInfo(path).absoluteFilePath();
+        for (;;) {
+            struct stat info {};
+            if (::stat(QFile::encodeName(at).constData(), &info) != 0 || !(info.st_mode & S_IXOTH))
+                return false;
+            const QString up = QFileInfo(at).path();
+            if (up == at)
+                return true;
+            at = up;
+        }
+    }
+
+    QTemporaryDir m_dir;
+    QString m_program;
 };

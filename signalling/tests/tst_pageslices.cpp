@@ -67,6 +67,15 @@ private slots:
             << QByteArray("{\"data\":[{\"mdm_token\":\"A\",\"name\":\"nul \\u0000 end\"},"
                           "{\"mdm_token\":\"B\",\"name\":\"\\ud83d\\ude00 \\ud800 \\udc00\",\"friendly_name\":\"é ✓\"}]}")
             << 2;
+        // Qt orders an object's members by how it holds each name, and a
+        // name written with escapes is held otherwise than the same name
+        // written out: a lone surrogate beside a pair sorts differently once
+        // the pair is written out. The kept object is the parse's, not a
+        // parse of its written form.
+        const QByteArray surrogateKeys = R"({"mdm_token":"S","r":[{"":"","\ud83d\ude00":"","":"","\udc00":""}]})";
+        QTest::newRow("surrogate keys, body cut") << "{\"data\":[" + surrogateKeys + "," + b + "]}" << 2;
+        QTest::newRow("surrogate keys, body parsed")
+            << "{\"\\a\":[],\"data\":[" + surrogateKeys + "," + b + "]}" << 2;
         QTest::newRow("duplicate keys inside a device")
             << "{\"data\":[{\"mdm_token\":\"A\",\"name\":\"first\",\"name\":\"second\"}," + b + "]}" << 2;
         QTest::newRow("elements that are no objects") << "{\"data\":[1,null,\"x\",[" + a + "]," + b + "]}" << 5;
@@ -88,6 +97,15 @@ private slots:
         QCOMPARE(int(read.size()), devices);
         for (int i = 0; i < devices; ++i)
             QCOMPARE(read[size_t(i)].portalJson.text(), expected[i]);
+    }
+
+    // A device read on its own (a change event's) keeps its parsed object too.
+    void aDeviceReadAloneKeepsItsObject()
+    {
+        const QByteArray object = R"({"mdm_token":"S","r":{"":"","\ud83d\ude00":"","":"","\udc00":""}})";
+        const QJsonObject parsed = QJsonDocument::fromJson(object).object();
+        QCOMPARE(DeviceJsonParser::parseDeviceInfo(parsed).portalJson.text(),
+                 QJsonDocument(parsed).toJson(QJsonDocument::Compact));
     }
 };
 

@@ -90,10 +90,11 @@ class TestRavuzeHost : public QObject
 private:
     struct Rig
     {
-        explicit Rig(const QStringList& script = {}, RavuzeHostTransmitter::Timings timings = {})
+        explicit Rig(const QStringList& script = {}, RavuzeHostTransmitter::Timings timings = {},
+                     const QString& program = FakePellorRun::program())
             : port(testsupport::freeLoopbackPort())
             , fake(port, script)
-            , host("1.0", QString(), port, FakePellorRun::program())
+            , host("1.0", QString(), port, program)
         {
             host.setTimings(timings);
             // The console is root's here, as on any Linux machine.
@@ -393,9 +394,12 @@ private slots:
         const passwd* nobody = getpwnam("nobody");
         if (geteuid() != 0 || !nobody)
             QSKIP("needs root and the user nobody");
+        const FakePellorForEveryone reachable;
+        if (!reachable.whyNot().isEmpty())
+            QSKIP(qPrintable(reachable.whyNot()));
         const uid_t uid = nobody->pw_uid;
         testsupport::LogCapture log;
-        Rig rig;
+        Rig rig({}, {}, reachable.program());
         rig.host.setConsoleUserProbe([uid](uid_t* out, QString*) {
             *out = uid;
             return true;

@@ -105,7 +105,7 @@ private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs an X server (the test runs under xvfb-run)");
+            QSKIP("needs an X server (the test runs on one of its own)");
         for (const char* program : {"prosody", "xdotool", "xwd"}) {
             if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty())
                 QSKIP(qPrintable(QStringLiteral("needs %1").arg(QLatin1String(program))));

@@ -151,7 +151,7 @@ private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs an X server (xvfb-run with the xcb platform)");
+            QSKIP("needs an X server (its own, with the xcb platform)");
         for (const char* tool : {"setxkbmap", "xdotool"})
             QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
         testviewer::keepViewerTrafficOnLoopback();

@@ -18,8 +18,8 @@ DeviceCounters {
 
     readonly property int chunkSize: 2000
 
-    // Every chunk loading takes the next number; the chunks of an older one
-    // are dropped, so that two loadings never write into the list in turns.
+    // Every load() takes the next number; the chunks of an older one are
+    // dropped, so that two loads never write into the list in turns.
     property int _loadNumber: 0
 
     ListModel {
@@ -40,15 +40,20 @@ DeviceCounters {
     // oneChunkDone(chunkNumber, dataJson, errorCode, errorText), errorCode 0
     // and dataJson the chunk's body for a loaded one; at the end
     // allDone(the failed chunks as {chunk, code, text}, or null). An
-    // unauthorised answer signs the account out. A loading that a newer one
-    // replaced ends without a word.
+    // unauthorised answer signs the account out. Each call is a loading of
+    // its own: one asked for while another runs leaves that one running.
     function loadChunks(allDone, oneChunkDone) {
+        _loadChunks(allDone, oneChunkDone, function () { return true; });
+    }
+
+    // The same, while isCurrent() holds: a loading that a newer one
+    // replaced ends without a word.
+    function _loadChunks(allDone, oneChunkDone, isCurrent) {
         if (!qmodel)
             return;
-        var number = ++_loadNumber;
         var errors = [];
         chunks.readPages(function (chunk, error, data, text) {
-            if (number !== _loadNumber)
+            if (!isCurrent())
                 return false;
             if (error) {
                 errors.push({ "chunk": chunk, "code": error.code, "text": error.text });
@@ -66,12 +71,15 @@ DeviceCounters {
 
     // The first chunk replaces the list, the others extend it; failed
     // chunks are told once at the end, unless the account was signed out.
+    // A newer load replaces this one, and its end clears `loading`.
     function load() {
         if (!qmodel)
             return;
+        var number = ++_loadNumber;
+        var isCurrent = function () { return number === _loadNumber; };
         loading = true;
         var signedOut = false;
-        loadChunks(function (errors) {
+        _loadChunks(function (errors) {
             if (errors && !signedOut)
                 Notifications.push(QN.Notification.Error, qsTr("Not all devices loaded"));
             loading = false;
@@ -85,7 +93,7 @@ DeviceCounters {
                 qmodel.setListData(dataJson);
             else
                 qmodel.updateListData(dataJson);
-        });
+        }, isCurrent);
     }
 
     function reload() {

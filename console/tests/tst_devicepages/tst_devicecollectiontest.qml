@@ -135,6 +135,33 @@ TestCase {
         compare(loader.count, 3000);
     }
 
+    // A chunk loading asked for while load() runs goes its own way: the load
+    // still ends, tells its failed chunk, and the other run tells its chunks.
+    function test_loadChunksDuringALoadLetsTheLoadEnd() {
+        var loader = started(4998);
+        verify(fakePortal.setFault("DevicePages", "ServerError", 1));
+        loader.load();
+        verify(loader.loading);
+        var run = runChunks(loader);
+        compare(run.chunks.map(function (c) { return [c.chunk, c.code]; }), [[0, 0], [1, 500], [2, 0]]);
+        compare(run.errors, [{ "chunk": 1, "code": 500, "text": "Load device list error: code 500" }]);
+        tryVerify(function () { return !loader.loading; }, 60000, "the load ends");
+        compare(nativeSide.notifications, ["Not all devices loaded"]);
+        compare(loader.count, 3000);
+    }
+
+    // Two loads in turns: the older stops writing, the newer ends the
+    // loading and tells its failure once.
+    function test_aNewerLoadReplacesTheOlder() {
+        var loader = started(4998);
+        verify(fakePortal.setFault("DevicePages", "ServerError", 1));
+        loader.load();
+        loader.load();
+        tryVerify(function () { return !loader.loading; }, 60000, "the newer load ends");
+        compare(nativeSide.notifications, ["Not all devices loaded"]);
+        compare(loader.count, 3000);
+    }
+
     function test_unauthorizedSignsOutQuietly() {
         var loader = started(0);
         verify(fakePortal.setFault("DevicePages", "Unauthorized"));
