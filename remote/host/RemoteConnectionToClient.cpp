@@ -94,7 +94,7 @@ void RemoteConnectionToClient::RemoteDispatcher::handle(MessagePtr message, Repl
                                             .arg(answer->json.value(handler::DATA_CMD_NAME).toString())
                                             .arg(size)
                                             .arg(kAnswerBudgetBytes);
-                answer = createErrorReplyByRequest(*answer, base::Error(base::FAIL, QStringLiteral("Answer too large")));
+                answer = createErrorReplyByRequest(*answer, base::Error(base::FAIL, handler::DATA_ANSWER_TOO_LARGE));
             }
         }
         reply(std::move(answer));
