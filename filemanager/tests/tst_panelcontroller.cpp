@@ -252,6 +252,77 @@ private slots:
         QVERIFY(f.button("mkDirButton")->isEnabled());
     }
 
+    // After the whole listing was refused as too large, the pages of the
+    // read: how it ends, and that the device is told to drop its listing
+    // once the read no longer needs it.
+    void pagedReadEnds_data()
+    {
+        QTest::addColumn<QString>("afterFirstPage");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("rows");
+        const QString path("The path cannot be found or doesn't lead to a directory.\n"
+                           "Make sure the location is correct and try again.");
+        QTest::newRow("the last page") << "last page" << QString() << 1 + 1500;
+        QTest::newRow("a page of another listing") << "other total" << "The folder listing ended early" << 0;
+        QTest::newRow("an empty page") << "empty page" << "The folder listing ended early" << 0;
+        QTest::newRow("a failed page") << "not found" << path << 0;
+        QTest::newRow("another folder asked for") << "navigate" << QString() << 1 + 1;
+    }
+    void pagedReadEnds()
+    {
+        QFETCH(QString, afterFirstPage);
+        QFETCH(QString, shown);
+        QFETCH(int, rows);
+        Fixture f;
+        f.answer(listing("/", {entry("a")}));
+        emit f.panel->sigGoToPath("/big");
+        f.answer(FileListResponse(), Error(remote::base::FAIL, QStringLiteral("Answer too large")));
+        const auto pages = [&] { return f.files->callsOf("fetchFilesEx"); };
+        QCOMPARE(pages().size(), 1);
+        const QString token = pages().last().arguments.value("token").toString();
+        QVERIFY(!token.isEmpty());
+        QCOMPARE(pages().last().arguments.value("offset").toUInt(), 0u);
+        const auto page = [](quint32 offset, int count, quint32 total) {
+            FileListResponse response = listing("/big");
+            response.offset = offset;
+            response.total = total;
+            for (int i = 0; i < count; ++i)
+                response.list.push_back(entry(QStringLiteral("f%1").arg(offset + quint32(i), 5, 10, QChar('0'))));
+            return response;
+        };
+        const auto answerPage = [&](const FileListResponse& response, const Error& error = Error()) {
+            (*f.files->callback<FileListResult>("fetchFilesEx"))({response, error});
+        };
+        // Refused too: asked again with half as many entries.
+        const quint32 first = pages().last().arguments.value("count").toUInt();
+        answerPage(FileListResponse(), Error(remote::base::FAIL, QStringLiteral("Answer too large")));
+        QCOMPARE(pages().size(), 2);
+        QCOMPARE(pages().last().arguments.value("count").toUInt(), first / 2);
+        answerPage(page(0, int(first / 2), 1500));
+        QCOMPARE(pages().size(), 3);
+        QCOMPARE(pages().last().arguments.value("offset").toUInt(), first / 2);
+        QCOMPARE(pages().last().arguments.value("token").toString(), token);
+        QVERIFY(!pages().last().arguments.value("clearAfterFetching").toBool());
+        if (afterFirstPage == "last page")
+            answerPage(page(first / 2, int(1500 - first / 2), 1500));
+        else if (afterFirstPage == "other total")
+            answerPage(page(first / 2, 10, 1600));
+        else if (afterFirstPage == "empty page")
+            answerPage(page(first / 2, 0, 1500));
+        else if (afterFirstPage == "not found")
+            answerPage(FileListResponse(), Error(remote::base::NOT_FOUND));
+        else
+            f.visit("/small", {entry("s")});
+        QCOMPARE(f.overlayText(), shown);
+        QCOMPARE(f.model()->rowCount(), rows);
+        QVERIFY(pages().last().arguments.value("clearAfterFetching").toBool());
+        QCOMPARE(pages().last().arguments.value("token").toString(), token);
+        // Nothing is asked for after that.
+        const int asked = pages().size();
+        QTest::qWait(20);
+        QCOMPARE(pages().size(), asked);
+    }
+
     void selectionSummary()
     {
         Fixture f;
