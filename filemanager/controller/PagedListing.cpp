@@ -9,6 +9,12 @@
 
 using namespace remote::filesys;
 
+namespace {
+
+const QString kEndedEarly = QStringLiteral("The folder listing ended early");
+
+} // namespace
+
 bool isAnswerTooLarge(const remote::base::Error& error)
 {
     return error.errorCode() == remote::base::FAIL && error.text() == remote::handler::DATA_ANSWER_TOO_LARGE;
@@ -30,35 +36,61 @@ PagedListing::~PagedListing()
 
 void PagedListing::start()
 {
-    requestPage();
+    askForMore();
 }
 
-void PagedListing::requestPage()
+void PagedListing::askForMore()
+{
+    // Until the first page tells the length, one page at a time.
+    const int most = lengthKnown() ? kPagesInFlight : 1;
+    while (!m_finished && m_inFlight < most) {
+        Range range;
+        if (!m_again.empty()) {
+            range = m_again.front();
+            m_again.pop_front();
+        } else if (!lengthKnown() && m_nextOffset == 0) {
+            range = Range{0, m_pageEntries};
+        } else if (lengthKnown() && m_nextOffset < m_listing.total) {
+            range = Range{m_nextOffset, std::min(m_pageEntries, m_listing.total - m_nextOffset)};
+        } else {
+            return;
+        }
+        m_nextOffset = std::max(m_nextOffset, range.offset + range.count);
+        requestPage(range);
+    }
+}
+
+void PagedListing::requestPage(Range range)
 {
     FileListRequest request;
     request.path = m_path;
     request.token = m_token;
     // The first page lists the folder afresh; the others come from that listing.
-    request.refresh = m_listing.path.isEmpty();
-    request.offset = quint32(m_listing.list.size());
-    request.count = m_pageEntries;
+    request.refresh = !lengthKnown();
+    request.offset = range.offset;
+    request.count = range.count;
+    ++m_inFlight;
     const QPointer<PagedListing> self(this);
-    m_provider->fetchFilesEx(request, common::makeCallback<FileListResult>([self](const FileListResult& result) {
+    m_provider->fetchFilesEx(request, common::makeCallback<FileListResult>([self, range](const FileListResult& result) {
         if (self)
-            self->onPage(result);
+            self->onPage(range, result);
     }));
 }
 
-void PagedListing::onPage(const FileListResult& result)
+void PagedListing::onPage(Range range, const FileListResult& result)
 {
+    --m_inFlight;
     if (m_finished)
         return;
     const auto& [page, error] = result;
-    if (isAnswerTooLarge(error) && m_pageEntries > 1) {
+    if (isAnswerTooLarge(error) && range.count > 1) {
         m_deviceHoldsListing = true; // the page was cut from the device's listing before it was refused
-        m_pageEntries /= 2;
+        const quint32 half = range.count / 2;
+        m_pageEntries = std::min(m_pageEntries, half);
         m_growing = false;
-        requestPage();
+        m_again.push_front(Range{range.offset + half, range.count - half});
+        m_again.push_front(Range{range.offset, half});
+        askForMore();
         return;
     }
     if (error.errorCode() != remote::base::OK) {
@@ -66,20 +98,27 @@ void PagedListing::onPage(const FileListResult& result)
         return;
     }
     m_deviceHoldsListing = true;
-    const bool first = m_listing.path.isEmpty();
     // The pages of one listing keep its length; another length means the
     // device listed the folder again in between, and the pages do not join.
+    const bool first = !lengthKnown();
     if (page.path.isEmpty() || (!first && page.total != m_listing.total)
-        || (page.list.empty() && m_listing.list.size() < page.total)) {
-        finish({FileListResponse(), remote::base::Error(remote::base::FAIL, QStringLiteral("The folder listing ended early"))});
+        || (page.list.empty() && range.offset < page.total)) {
+        finish({FileListResponse(), remote::base::Error(remote::base::FAIL, kEndedEarly)});
         return;
     }
     if (first) {
         m_listing = page;
-    } else {
-        m_listing.list.insert(m_listing.list.end(), std::make_move_iterator(page.list.begin()),
-                              std::make_move_iterator(page.list.end()));
+        m_listing.list.clear();
     }
+    const quint32 got = quint32(std::min<std::size_t>(page.list.size(), range.count));
+    const quint32 wanted = std::min(range.count, m_listing.total - std::min(range.offset, m_listing.total));
+    if (got < wanted)
+        m_again.push_front(Range{range.offset + got, wanted - got});
+    if (got > 0) {
+        FileList& entries = m_ahead[range.offset];
+        entries.assign(std::make_move_iterator(page.list.begin()), std::make_move_iterator(page.list.begin() + got));
+    }
+    join();
     if (m_listing.list.size() >= m_listing.total) {
         m_listing.offset = 0;
         m_listing.requestedCount = 0;
@@ -88,7 +127,18 @@ void PagedListing::onPage(const FileListResult& result)
     }
     if (m_growing)
         m_pageEntries = std::min(m_pageEntries * 2, kLargestPageEntries);
-    requestPage();
+    askForMore();
+    if (m_inFlight == 0 && !m_finished) // nothing left to ask for, yet entries are missing
+        finish({FileListResponse(), remote::base::Error(remote::base::FAIL, kEndedEarly)});
+}
+
+void PagedListing::join()
+{
+    for (auto next = m_ahead.begin(); next != m_ahead.end() && next->first == m_listing.list.size();
+         next = m_ahead.erase(next)) {
+        m_listing.list.insert(m_listing.list.end(), std::make_move_iterator(next->second.begin()),
+                              std::make_move_iterator(next->second.end()));
+    }
 }
 
 void PagedListing::finish(const FileListResult& result)

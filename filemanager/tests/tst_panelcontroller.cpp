@@ -257,12 +257,13 @@ private slots:
     // once the read no longer needs it.
     void pagedReadEnds_data()
     {
-        QTest::addColumn<QString>("afterFirstPage");
+        QTest::addColumn<QString>("then");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("rows");
         const QString path("The path cannot be found or doesn't lead to a directory.\n"
                            "Make sure the location is correct and try again.");
-        QTest::newRow("the last page") << "last page" << QString() << 1 + 1500;
+        QTest::newRow("the last pages, out of order") << "last pages" << QString() << 1 + 1500;
+        QTest::newRow("a short page, asked again") << "short page" << QString() << 1 + 1500;
         QTest::newRow("a page of another listing") << "other total" << "The folder listing ended early" << 0;
         QTest::newRow("an empty page") << "empty page" << "The folder listing ended early" << 0;
         QTest::newRow("a failed page") << "not found" << path << 0;
@@ -270,7 +271,7 @@ private slots:
     }
     void pagedReadEnds()
     {
-        QFETCH(QString, afterFirstPage);
+        QFETCH(QString, then);
         QFETCH(QString, shown);
         QFETCH(int, rows);
         Fixture f;
@@ -278,10 +279,11 @@ private slots:
         emit f.panel->sigGoToPath("/big");
         f.answer(FileListResponse(), Error(remote::base::FAIL, QStringLiteral("Answer too large")));
         const auto pages = [&] { return f.files->callsOf("fetchFilesEx"); };
+        const auto argument = [&](int call, const char* name) { return pages().at(call).arguments.value(name); };
         QCOMPARE(pages().size(), 1);
-        const QString token = pages().last().arguments.value("token").toString();
+        const QString token = argument(0, "token").toString();
         QVERIFY(!token.isEmpty());
-        QCOMPARE(pages().last().arguments.value("offset").toUInt(), 0u);
+        QCOMPARE(argument(0, "offset").toUInt(), 0u);
         const auto page = [](quint32 offset, int count, quint32 total) {
             FileListResponse response = listing("/big");
             response.offset = offset;
@@ -290,37 +292,72 @@ private slots:
                 response.list.push_back(entry(QStringLiteral("f%1").arg(offset + quint32(i), 5, 10, QChar('0'))));
             return response;
         };
-        const auto answerPage = [&](const FileListResponse& response, const Error& error = Error()) {
-            (*f.files->callback<FileListResult>("fetchFilesEx"))({response, error});
+        const auto answerCall = [&](int call, const FileListResponse& response, const Error& error = Error()) {
+            (*pages().at(call).callback<FileListResult>())({response, error});
         };
-        // Refused too: asked again with half as many entries.
-        const quint32 first = pages().last().arguments.value("count").toUInt();
-        answerPage(FileListResponse(), Error(remote::base::FAIL, QStringLiteral("Answer too large")));
+        // Refused too: asked again in halves, one at a time until the length is known.
+        const quint32 first = argument(0, "count").toUInt();
+        const quint32 half = first / 2;
+        answerCall(0, FileListResponse(), Error(remote::base::FAIL, QStringLiteral("Answer too large")));
         QCOMPARE(pages().size(), 2);
-        QCOMPARE(pages().last().arguments.value("count").toUInt(), first / 2);
-        answerPage(page(0, int(first / 2), 1500));
-        QCOMPARE(pages().size(), 3);
-        QCOMPARE(pages().last().arguments.value("offset").toUInt(), first / 2);
-        QCOMPARE(pages().last().arguments.value("token").toString(), token);
-        QVERIFY(!pages().last().arguments.value("clearAfterFetching").toBool());
-        if (afterFirstPage == "last page")
-            answerPage(page(first / 2, int(1500 - first / 2), 1500));
-        else if (afterFirstPage == "other total")
-            answerPage(page(first / 2, 10, 1600));
-        else if (afterFirstPage == "empty page")
-            answerPage(page(first / 2, 0, 1500));
-        else if (afterFirstPage == "not found")
-            answerPage(FileListResponse(), Error(remote::base::NOT_FOUND));
-        else
+        QCOMPARE(argument(1, "offset").toUInt(), 0u);
+        QCOMPARE(argument(1, "count").toUInt(), half);
+        answerCall(1, page(0, int(half), 1500));
+        // Then two at a time, the other half first, all under the same token.
+        QCOMPARE(pages().size(), 4);
+        QCOMPARE(argument(2, "offset").toUInt(), half);
+        QCOMPARE(argument(3, "offset").toUInt(), 2 * half);
+        for (int call = 1; call < 4; ++call) {
+            QCOMPARE(argument(call, "token").toString(), token);
+            QVERIFY(!argument(call, "clearAfterFetching").toBool());
+        }
+        const quint32 fourth = argument(3, "count").toUInt();
+        if (then == "last pages") {
+            answerCall(3, page(2 * half, int(fourth), 1500));
+            QCOMPARE(f.controller->currentPath(), QStringLiteral("/"));
+            answerCall(2, page(half, int(half), 1500));
+            for (int call = 4; call < pages().size() && f.controller->currentPath() != "/big"; ++call) {
+                const quint32 offset = argument(call, "offset").toUInt();
+                answerCall(call, page(offset, int(std::min(argument(call, "count").toUInt(), 1500 - offset)), 1500));
+            }
+        } else if (then == "short page") {
+            answerCall(2, page(half, 10, 1500));
+            answerCall(3, page(2 * half, int(fourth), 1500));
+            QCOMPARE(argument(4, "offset").toUInt(), half + 10);
+            QCOMPARE(argument(4, "count").toUInt(), half - 10);
+            for (int call = 4; call < pages().size() && f.controller->currentPath() != "/big"; ++call) {
+                const quint32 offset = argument(call, "offset").toUInt();
+                answerCall(call, page(offset, int(std::min(argument(call, "count").toUInt(), 1500 - offset)), 1500));
+            }
+        } else if (then == "other total") {
+            answerCall(2, page(half, int(half), 1600));
+        } else if (then == "empty page") {
+            answerCall(2, page(half, 0, 1500));
+        } else if (then == "not found") {
+            answerCall(2, FileListResponse(), Error(remote::base::NOT_FOUND));
+        } else {
             f.visit("/small", {entry("s")});
+        }
         QCOMPARE(f.overlayText(), shown);
         QCOMPARE(f.model()->rowCount(), rows);
-        QVERIFY(pages().last().arguments.value("clearAfterFetching").toBool());
-        QCOMPARE(pages().last().arguments.value("token").toString(), token);
-        // Nothing is asked for after that.
+        if (rows > 2) {
+            QStringList names;
+            for (int row = 1; row < rows; ++row)
+                names << f.model()->getFile(row).name;
+            QCOMPARE(names.size(), 1500);
+            QCOMPARE(names.first(), QStringLiteral("f00000"));
+            QCOMPARE(names.last(), QStringLiteral("f01499"));
+            QCOMPARE(names.removeDuplicates(), 0);
+        }
+        QVERIFY(argument(pages().size() - 1, "clearAfterFetching").toBool());
+        QCOMPARE(argument(pages().size() - 1, "token").toString(), token);
+        // Nothing is asked for after that, whatever the pages still out bring.
         const int asked = pages().size();
+        for (int call = 0; call < asked - 1; ++call)
+            answerCall(call, page(0, 10, 1500));
         QTest::qWait(20);
         QCOMPARE(pages().size(), asked);
+        QCOMPARE(f.model()->rowCount(), rows);
     }
 
     void selectionSummary()
