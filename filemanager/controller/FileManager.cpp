@@ -18,7 +18,9 @@ void FileManager::fetchFiles(const QString& path, quint64 requestId)
     if (!m_provider)
         return;
     m_latestListing = requestId;
-    delete m_pagedRead;
+    if (m_pagedRead)
+        m_pagedRead->abandon();
+    m_pagedRead.clear();
     const QPointer<FileManager> self(this);
     m_provider->fetchFiles(path, common::makeCallback<FileListResult>([self, path, requestId](const FileListResult& result) {
         if (!self)
@@ -38,9 +40,9 @@ void FileManager::readInPages(const QString& path, quint64 requestId)
             return;
         // Not deleted here: its call is still running, and the signal may
         // start the next listing.
-        if (QObject* done = self->m_pagedRead.data()) {
+        if (PagedListing* done = self->m_pagedRead.data()) {
             self->m_pagedRead.clear();
-            done->deleteLater();
+            done->abandon();
         }
         emit self->sigFilesFetchResult(path, requestId, result.first, result.second);
     }, this);

@@ -16,6 +16,8 @@
 // as too large to send is read again in pages (PagedListing) and signalled
 // whole, and a newer listing request ends such a read, whose result the panel
 // would no longer show. GUI thread only.
+class PagedListing;
+
 class FileManager : public QObject
 {
     Q_OBJECT
@@ -44,5 +46,5 @@ private:
 
     std::shared_ptr<remote::filesys::FileSysProvider> m_provider;
     quint64 m_latestListing = 0;
-    QPointer<QObject> m_pagedRead;
+    QPointer<PagedListing> m_pagedRead;
 };

@@ -1,6 +1,5 @@
 #include "filemanager/controller/PagedListing.h"
 
-#include "foundation/common/Identifiers.h"
 #include "remote/handler/HandlerNames.h"
 
 #include <QPointer>
@@ -24,19 +23,26 @@ PagedListing::PagedListing(std::shared_ptr<FileSysProvider> provider, QString pa
     : QObject(parent)
     , m_provider(std::move(provider))
     , m_path(std::move(path))
-    , m_token(common::createUniqueIdShort())
     , m_done(std::move(done))
 {
 }
 
 PagedListing::~PagedListing()
 {
-    dropDeviceListing();
+    // Pages still out may yet be kept by the provider; nothing is left to wait for them.
+    dropListing();
 }
 
 void PagedListing::start()
 {
     askForMore();
+}
+
+void PagedListing::abandon()
+{
+    m_finished = true;
+    m_done = nullptr;
+    endWhenIdle(true);
 }
 
 void PagedListing::askForMore()
@@ -64,9 +70,6 @@ void PagedListing::requestPage(Range range)
 {
     FileListRequest request;
     request.path = m_path;
-    request.token = m_token;
-    // The first page lists the folder afresh; the others come from that listing.
-    request.refresh = !lengthKnown();
     request.offset = range.offset;
     request.count = range.count;
     ++m_inFlight;
@@ -80,11 +83,12 @@ void PagedListing::requestPage(Range range)
 void PagedListing::onPage(Range range, const FileListResult& result)
 {
     --m_inFlight;
-    if (m_finished)
+    if (m_finished) {
+        endWhenIdle(m_deleteWhenIdle);
         return;
+    }
     const auto& [page, error] = result;
     if (isAnswerTooLarge(error) && range.count > 1) {
-        m_deviceHoldsListing = true; // the page was cut from the device's listing before it was refused
         const quint32 half = range.count / 2;
         m_pageEntries = std::min(m_pageEntries, half);
         m_growing = false;
@@ -97,7 +101,6 @@ void PagedListing::onPage(Range range, const FileListResult& result)
         finish(result);
         return;
     }
-    m_deviceHoldsListing = true;
     // The pages of one listing keep its length; another length means the
     // device listed the folder again in between, and the pages do not join.
     const bool first = !lengthKnown();
@@ -144,19 +147,31 @@ void PagedListing::join()
 void PagedListing::finish(const FileListResult& result)
 {
     m_finished = true;
-    dropDeviceListing();
-    if (m_done)
-        m_done(result);
+    endWhenIdle(false);
+    // Taken out first: the one told may abandon this read from inside.
+    const Done done = std::move(m_done);
+    m_done = nullptr;
+    if (done)
+        done(result);
 }
 
-void PagedListing::dropDeviceListing()
+void PagedListing::endWhenIdle(bool andDelete)
 {
-    if (!m_deviceHoldsListing)
+    m_deleteWhenIdle = andDelete;
+    if (m_inFlight > 0)
         return;
-    m_deviceHoldsListing = false;
+    dropListing();
+    if (m_deleteWhenIdle)
+        deleteLater();
+}
+
+void PagedListing::dropListing()
+{
+    if (m_listingDropped)
+        return;
+    m_listingDropped = true;
     FileListRequest request;
     request.path = m_path;
-    request.token = m_token;
     // Only the request matters: one entry keeps the answer small.
     request.count = 1;
     request.clearAfterFetching = true;

@@ -10,16 +10,18 @@
 #include <memory>
 
 // Reads one folder's listing in pages, for a folder whose whole listing the
-// device would not send in one answer: the pages share a token of their own,
-// so the device lists the folder once and cuts every page out of that one
-// listing. Once the first page has told the length, two pages are asked for
-// at a time, so that the device cuts the next while this side reads the
-// last. A page the device refuses as too large is asked for again in two
-// halves, and so are the entries a short page left out. The result is the
-// whole listing, as one answer would have brought it (offset 0, every
-// entry), or the first error; it comes once, on the GUI thread. Once read,
-// or when the object goes before the end, the device is told to drop its
-// listing. GUI thread only.
+// device would not send in one answer. The pages are asked for as that
+// answer was (no token, no refresh, in the device's order), so the device
+// cuts them out of the listing it kept when it made the refused answer, or
+// lists the folder once if it kept none. Once the first page has told the
+// length, two pages are asked for at a time, so that the device cuts the
+// next while this side reads the last. A page the device refuses as too
+// large is asked for again in two halves, and so are the entries a short
+// page left out. The result is the whole listing, as one answer would have
+// brought it (offset 0, every entry), or the first error; it comes once, on
+// the GUI thread. At the end, and after abandon() once no page is out, the
+// device and this side's provider are told to drop the listing, so that no
+// page of it is left to answer a later read. GUI thread only.
 class PagedListing : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,9 @@ public:
     ~PagedListing() override;
 
     void start();
+    // Ends the read without a result; the object deletes itself once the
+    // pages still out have come back.
+    void abandon();
 
 private:
     // Entries [offset, offset + count) of the listing.
@@ -53,11 +58,12 @@ private:
     // Moves the pages that follow the joined entries onto them.
     void join();
     void finish(const remote::filesys::FileListResult& result);
-    void dropDeviceListing();
+    // Once no page is out: drops the listing, and with `andDelete` the object.
+    void endWhenIdle(bool andDelete);
+    void dropListing();
 
     std::shared_ptr<remote::filesys::FileSysProvider> m_provider;
     QString m_path;
-    QString m_token;
     Done m_done;
     // The joined entries from offset 0 on, with the first page's path,
     // length and the rest of its header.
@@ -70,8 +76,9 @@ private:
     int m_inFlight = 0;
     quint32 m_pageEntries = kFirstPageEntries;
     bool m_growing = true;
-    bool m_deviceHoldsListing = false;
     bool m_finished = false;
+    bool m_listingDropped = false;
+    bool m_deleteWhenIdle = false;
 };
 
 // Whether a listing failed only because its answer was too large to send.

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QHostInfo>
 #include <QLabel>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -253,8 +254,9 @@ private slots:
     }
 
     // After the whole listing was refused as too large, the pages of the
-    // read: how it ends, and that the device is told to drop its listing
-    // once the read no longer needs it.
+    // read: how it ends, and that the listing is dropped once, after the
+    // last page still out came back, so that no page is kept to answer a
+    // later read.
     void pagedReadEnds_data()
     {
         QTest::addColumn<QString>("then");
@@ -281,8 +283,6 @@ private slots:
         const auto pages = [&] { return f.files->callsOf("fetchFilesEx"); };
         const auto argument = [&](int call, const char* name) { return pages().at(call).arguments.value(name); };
         QCOMPARE(pages().size(), 1);
-        const QString token = argument(0, "token").toString();
-        QVERIFY(!token.isEmpty());
         QCOMPARE(argument(0, "offset").toUInt(), 0u);
         const auto page = [](quint32 offset, int count, quint32 total) {
             FileListResponse response = listing("/big");
@@ -292,7 +292,10 @@ private slots:
                 response.list.push_back(entry(QStringLiteral("f%1").arg(offset + quint32(i), 5, 10, QChar('0'))));
             return response;
         };
+        QSet<int> answered;
         const auto answerCall = [&](int call, const FileListResponse& response, const Error& error = Error()) {
+            QVERIFY(!answered.contains(call));
+            answered.insert(call);
             (*pages().at(call).callback<FileListResult>())({response, error});
         };
         // Refused too: asked again in halves, one at a time until the length is known.
@@ -303,12 +306,15 @@ private slots:
         QCOMPARE(argument(1, "offset").toUInt(), 0u);
         QCOMPARE(argument(1, "count").toUInt(), half);
         answerCall(1, page(0, int(half), 1500));
-        // Then two at a time, the other half first, all under the same token.
+        // Then two at a time, the other half first, all asked as the whole
+        // listing was, so that the device cuts them from the listing it kept.
         QCOMPARE(pages().size(), 4);
         QCOMPARE(argument(2, "offset").toUInt(), half);
         QCOMPARE(argument(3, "offset").toUInt(), 2 * half);
-        for (int call = 1; call < 4; ++call) {
-            QCOMPARE(argument(call, "token").toString(), token);
+        for (int call = 0; call < 4; ++call) {
+            QVERIFY(argument(call, "token").toString().isEmpty());
+            QVERIFY(!argument(call, "refresh").toBool());
+            QCOMPARE(argument(call, "sortFlags").toUInt(), 0u);
             QVERIFY(!argument(call, "clearAfterFetching").toBool());
         }
         const quint32 fourth = argument(3, "count").toUInt();
@@ -349,14 +355,26 @@ private slots:
             QCOMPARE(names.last(), QStringLiteral("f01499"));
             QCOMPARE(names.removeDuplicates(), 0);
         }
+        // The pages still out come back; then, and only then, the listing is dropped.
+        const auto clears = [&] {
+            int count = 0;
+            for (int call = 0; call < pages().size(); ++call)
+                count += argument(call, "clearAfterFetching").toBool() ? 1 : 0;
+            return count;
+        };
+        for (int call = 0; call < pages().size(); ++call) {
+            if (!answered.contains(call) && !argument(call, "clearAfterFetching").toBool()) {
+                QCOMPARE(clears(), 0);
+                answerCall(call, page(argument(call, "offset").toUInt(), 10, 1500));
+            }
+        }
+        QCOMPARE(clears(), 1);
         QVERIFY(argument(pages().size() - 1, "clearAfterFetching").toBool());
-        QCOMPARE(argument(pages().size() - 1, "token").toString(), token);
-        // Nothing is asked for after that, whatever the pages still out bring.
+        QVERIFY(argument(pages().size() - 1, "token").toString().isEmpty());
         const int asked = pages().size();
-        for (int call = 0; call < asked - 1; ++call)
-            answerCall(call, page(0, 10, 1500));
         QTest::qWait(20);
         QCOMPARE(pages().size(), asked);
+        QCOMPARE(f.overlayText(), shown);
         QCOMPARE(f.model()->rowCount(), rows);
     }
 
