@@ -38,8 +38,8 @@ void FileManager::readInPages(const QString& path, quint64 requestId)
     auto* read = new PagedListing(m_provider, path, [self, path, requestId](const FileListResult& result) {
         if (!self)
             return;
-        // Not deleted here: its call is still running, and the signal may
-        // start the next listing.
+        // Abandoned rather than deleted: its call is still running, and it
+        // goes once no page of it is out. The signal may start the next listing.
         if (PagedListing* done = self->m_pagedRead.data()) {
             self->m_pagedRead.clear();
             done->abandon();

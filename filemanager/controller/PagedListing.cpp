@@ -119,7 +119,7 @@ void PagedListing::onPage(Range range, const FileListResult& result)
         m_again.push_front(Range{range.offset + got, wanted - got});
     if (got > 0) {
         FileList& entries = m_ahead[range.offset];
-        entries.assign(std::make_move_iterator(page.list.begin()), std::make_move_iterator(page.list.begin() + got));
+        entries.assign(page.list.begin(), page.list.begin() + got);
     }
     join();
     if (m_listing.list.size() >= m_listing.total) {
