@@ -11,10 +11,16 @@
 //     restored, then selecting all, against reloading the baseline model and
 //     selecting the same rows and then all rows, one QItemSelection each;
 //   - removing 50,000 alternating rows with removeMultipleItems, against a
-//     reset of the model to the same size.
+//     reset of the model to the same size;
+//   - opening that folder of 100,000 entries in the remote panel over the
+//     real road (the console's remote-file session, prosody on loopback and
+//     the host program kv_hostpeer sharing the folder) until it is shown
+//     whole and sorted, against `ls -l` of the folder, round by round in
+//     turn; printed as the median of the rounds with min-max.
 // Usage: bench_filemanager [--quick] [benchmark options]
 // --quick: 5,000 entries, each case once.
 
+#include "bench/support/Figures.h"
 #include "bench/support/GoogleQuick.h"
 #include "filemanager/controller/FilePanelController.h"
 #include "filemanager/model/FileExplorerDataModel.h"
@@ -23,6 +29,9 @@
 #include "remote/filesys/LocalFileSysProvider.h"
 #include "remote/tests/support/ScriptedFileSysProvider.h"
 #include "remote/tests/support/ScriptedSysServices.h"
+#include "testsupport/ProsodyServer.h"
+#include "testsupport/tests/HostPeerConsole.h"
+#include "testsupport/tests/HostPeerRun.h"
 #include "widgets/toolkit/UsefulUtilities.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +41,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
+#include <QProcess>
 #include <QFileSystemModel>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -381,6 +392,122 @@ void BM_Base_ResetToSameSize(benchmark::State& state)
     }
 }
 
+// ---- Opening the folder in the remote panel --------------------------------------
+
+// Each round's milliseconds, and what the panel showed when it did not show
+// the folder whole.
+struct RemoteRounds
+{
+    std::vector<double> panel;
+    std::vector<double> ls;
+    QString failure;
+};
+
+RemoteRounds& remoteRounds()
+{
+    static RemoteRounds rounds;
+    return rounds;
+}
+
+double lsMilliseconds(const QString& folder)
+{
+    QProcess ls;
+    ls.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    ls.start(QStringLiteral("ls"), {QStringLiteral("-l"), folder});
+    if (!ls.waitForFinished(120000) || ls.exitCode() != 0)
+        return -1;
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void BM_Ours_OpenRemoteFolder(benchmark::State& state)
+{
+    BigFolder& folder = bigFolder();
+    const QString password = QStringLiteral("pw-device");
+    const QString jobToken = QStringLiteral("job-token-0123456789");
+    testsupport::ProsodyServer server;
+    if (!testsupport::ProsodyServer::isAvailable() || !server.start()
+        || !server.addAccount(QStringLiteral("console"), QStringLiteral("pw-console"))
+        || !server.addAccount(QStringLiteral("device.acme"), password)) {
+        state.SkipWithError("prosody did not start");
+        return;
+    }
+    HostPeerRun host(server, password, jobToken);
+    HostPeerConsole console(server);
+    if (!host.start({QStringLiteral("--files-root"), folder.dir->path()}, 60000)
+        || !console.signIn(QStringLiteral("console"), QStringLiteral("pw-console"), 60000)) {
+        state.SkipWithError("the host program or the console did not sign in");
+        return;
+    }
+    const auto session = console.openFiles(host.jid(), jobToken, 60000);
+    if (!session) {
+        state.SkipWithError("no remote-file session");
+        return;
+    }
+    auto info = std::make_shared<testsupport::ScriptedSysInfoProvider>();
+    info->immediate = true;
+    FilesManagerPanel panel(FilesManagerPanel::Remote, QStringLiteral("device-1"));
+    panel.resize(600, 500);
+    panel.show();
+    FilePanelController controller(session->getProvider<FileSysProvider>(), info, &panel);
+    controller.initiateFetching();
+    waitFor([&] { return !controller.currentPath().isEmpty() && !controller.isWaiting(); });
+    const auto go = [&](const QString& path) {
+        emit panel.sigGoToPath(path);
+        waitFor([&] { return !controller.isWaiting(); });
+    };
+    const auto* overlay = panel.findChild<QLabel*>(QStringLiteral("text"));
+    RemoteRounds& rounds = remoteRounds();
+    int round = 0;
+    for (auto _ : state) {
+        go(folder.empty);
+        double panelMs = 0;
+        double lsMs = 0;
+        bench::inTurn(
+            round++,
+            [&] {
+                QElapsedTimer clock;
+                clock.start();
+                go(folder.big);
+                panelMs = double(clock.nsecsElapsed()) / 1e6;
+            },
+            [&] { lsMs = lsMilliseconds(folder.big); });
+        state.SetIterationTime(panelMs / 1000);
+        rounds.panel.push_back(panelMs);
+        rounds.ls.push_back(lsMs);
+        const FileExplorerFilterModel* sorted = controller.getFilterModel();
+        const bool whole = controller.currentPath() == folder.big && sorted->rowCount() == folder.entries + 1;
+        if (!whole) {
+            rounds.failure = overlay && overlay->isVisible() ? overlay->text() : QStringLiteral("listing incomplete");
+        } else {
+            for (int row = 2; row < sorted->rowCount() && rounds.failure.isEmpty(); ++row) {
+                const File& above = sorted->dataModel()->getFileByIndex(sorted->mapToSource(sorted->index(row - 1, 0)));
+                const File& here = sorted->dataModel()->getFileByIndex(sorted->mapToSource(sorted->index(row, 0)));
+                if (sorted->compareByName(here, above))
+                    rounds.failure = QStringLiteral("not sorted at row %1").arg(row);
+            }
+        }
+    }
+    if (!rounds.failure.isEmpty())
+        state.SkipWithError(qPrintable(QStringLiteral("the panel showed: ") + rounds.failure));
+}
+
+void printRemoteRounds()
+{
+    const RemoteRounds& rounds = remoteRounds();
+    if (rounds.panel.empty())
+        return;
+    const bench::Spread panel = bench::spreadOf(rounds.panel);
+    const bench::Spread ls = bench::spreadOf(rounds.ls);
+    const bench::Spread ratio = bench::spreadOf(bench::ratios(rounds.panel, rounds.ls));
+    std::printf("\nremote panel, folder of %d entries, %zu rounds: panel %.1f [%.1f-%.1f] ms, ls -l %.1f [%.1f-%.1f] ms, "
+                "ratio %.2f [%.2f-%.2f]%s%s\n",
+                bigFolder().entries, rounds.panel.size(), panel.median, panel.min, panel.max, ls.median, ls.min, ls.max,
+                ratio.median, ratio.min, ratio.max, rounds.failure.isEmpty() ? "" : ", shown: ",
+                qPrintable(rounds.failure));
+}
+
 // ---- Ratios ----------------------------------------------------------------------
 
 // Keeps each run's time per iteration and prints ours/baseline pairs at the end.
@@ -397,6 +524,7 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        printRemoteRounds();
         std::printf("\n%-44s %12s %12s %8s\n", "step (ms)", "ours", "baseline", "ratio");
         for (const auto& [name, ours] : times) {
             if (name.rfind("BM_Ours_", 0) != 0)
@@ -431,6 +559,7 @@ BENCHMARK(BM_Base_RelistRestoreSelectAll)->Unit(benchmark::kMillisecond)->Iterat
 // 0: the model alone, 1: under the sorting model.
 BENCHMARK(BM_Ours_RemoveAlternateRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(3));
 BENCHMARK(BM_Base_ResetToSameSize)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(3));
+BENCHMARK(BM_Ours_OpenRemoteFolder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::rounds(5));
 
 int main(int argc, char** argv)
 {

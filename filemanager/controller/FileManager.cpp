@@ -1,5 +1,7 @@
 #include "filemanager/controller/FileManager.h"
 
+#include "filemanager/controller/PagedListing.h"
+
 #include <QPointer>
 
 using namespace remote::filesys;
@@ -15,11 +17,37 @@ void FileManager::fetchFiles(const QString& path, quint64 requestId)
 {
     if (!m_provider)
         return;
+    m_latestListing = requestId;
+    if (m_pagedRead)
+        m_pagedRead->abandon();
+    m_pagedRead.clear();
     const QPointer<FileManager> self(this);
     m_provider->fetchFiles(path, common::makeCallback<FileListResult>([self, path, requestId](const FileListResult& result) {
-        if (self)
+        if (!self)
+            return;
+        if (isAnswerTooLarge(result.second) && requestId == self->m_latestListing)
+            self->readInPages(path, requestId);
+        else
             emit self->sigFilesFetchResult(path, requestId, result.first, result.second);
     }));
+}
+
+void FileManager::readInPages(const QString& path, quint64 requestId)
+{
+    const QPointer<FileManager> self(this);
+    auto* read = new PagedListing(m_provider, path, [self, path, requestId](const FileListResult& result) {
+        if (!self)
+            return;
+        // Abandoned rather than deleted: its call is still running, and it
+        // goes once no page of it is out. The signal may start the next listing.
+        if (PagedListing* done = self->m_pagedRead.data()) {
+            self->m_pagedRead.clear();
+            done->abandon();
+        }
+        emit self->sigFilesFetchResult(path, requestId, result.first, result.second);
+    }, this);
+    m_pagedRead = read;
+    read->start();
 }
 
 void FileManager::fetchVolumes(VolumesHandler handler)

@@ -3,6 +3,7 @@
 #include "remote/filesys/FileSysProvider.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -11,7 +12,12 @@
 // of its side: each request is one provider call, each result one signal
 // carrying the request's own parameters back. Results that arrive after the
 // FileManager is gone are dropped. Requests are neither queued nor cancelled
-// here. GUI thread only.
+// here, with one exception: a folder whose whole listing the device refuses
+// as too large to send is read again in pages (PagedListing) and signalled
+// whole, and a newer listing request ends such a read, whose result the panel
+// would no longer show. GUI thread only.
+class PagedListing;
+
 class FileManager : public QObject
 {
     Q_OBJECT
@@ -36,5 +42,9 @@ signals:
     void sigMakeDirResult(QString path, remote::filesys::Error err);
 
 private:
+    void readInPages(const QString& path, quint64 requestId);
+
     std::shared_ptr<remote::filesys::FileSysProvider> m_provider;
+    quint64 m_latestListing = 0;
+    QPointer<PagedListing> m_pagedRead;
 };

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QHostInfo>
 #include <QLabel>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -250,6 +251,131 @@ private slots:
         f.visit("/good", {entry("b")});
         QVERIFY(f.overlayText().isEmpty());
         QVERIFY(f.button("mkDirButton")->isEnabled());
+    }
+
+    // After the whole listing was refused as too large, the pages of the
+    // read: how it ends, and that the listing is dropped once, after the
+    // last page still out came back, so that no page is kept to answer a
+    // later read.
+    void pagedReadEnds_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("rows");
+        const QString path("The path cannot be found or doesn't lead to a directory.\n"
+                           "Make sure the location is correct and try again.");
+        QTest::newRow("the last pages, out of order") << "last pages" << QString() << 1 + 1500;
+        QTest::newRow("a short page, asked again") << "short page" << QString() << 1 + 1500;
+        QTest::newRow("a page of another listing") << "other total" << "The folder listing ended early" << 0;
+        QTest::newRow("an empty page") << "empty page" << "The folder listing ended early" << 0;
+        QTest::newRow("a failed page") << "not found" << path << 0;
+        QTest::newRow("another folder asked for") << "navigate" << QString() << 1 + 1;
+    }
+    void pagedReadEnds()
+    {
+        QFETCH(QString, then);
+        QFETCH(QString, shown);
+        QFETCH(int, rows);
+        Fixture f;
+        f.answer(listing("/", {entry("a")}));
+        emit f.panel->sigGoToPath("/big");
+        f.answer(FileListResponse(), Error(remote::base::FAIL, QStringLiteral("Answer too large")));
+        const auto pages = [&] { return f.files->callsOf("fetchFilesEx"); };
+        const auto argument = [&](int call, const char* name) { return pages().at(call).arguments.value(name); };
+        QCOMPARE(pages().size(), 1);
+        QCOMPARE(argument(0, "offset").toUInt(), 0u);
+        const auto page = [](quint32 offset, int count, quint32 total) {
+            FileListResponse response = listing("/big");
+            response.offset = offset;
+            response.total = total;
+            for (int i = 0; i < count; ++i)
+                response.list.push_back(entry(QStringLiteral("f%1").arg(offset + quint32(i), 5, 10, QChar('0'))));
+            return response;
+        };
+        QSet<int> answered;
+        const auto answerCall = [&](int call, const FileListResponse& response, const Error& error = Error()) {
+            QVERIFY(!answered.contains(call));
+            answered.insert(call);
+            (*pages().at(call).callback<FileListResult>())({response, error});
+        };
+        // Refused too: asked again in halves, one at a time until the length is known.
+        const quint32 first = argument(0, "count").toUInt();
+        const quint32 half = first / 2;
+        answerCall(0, FileListResponse(), Error(remote::base::FAIL, QStringLiteral("Answer too large")));
+        QCOMPARE(pages().size(), 2);
+        QCOMPARE(argument(1, "offset").toUInt(), 0u);
+        QCOMPARE(argument(1, "count").toUInt(), half);
+        answerCall(1, page(0, int(half), 1500));
+        // Then two at a time, the other half first, all asked as the whole
+        // listing was, so that the device cuts them from the listing it kept.
+        QCOMPARE(pages().size(), 4);
+        QCOMPARE(argument(2, "offset").toUInt(), half);
+        QCOMPARE(argument(3, "offset").toUInt(), 2 * half);
+        for (int call = 0; call < 4; ++call) {
+            QVERIFY(argument(call, "token").toString().isEmpty());
+            QVERIFY(!argument(call, "refresh").toBool());
+            QCOMPARE(argument(call, "sortFlags").toUInt(), 0u);
+            QVERIFY(!argument(call, "clearAfterFetching").toBool());
+        }
+        const quint32 fourth = argument(3, "count").toUInt();
+        if (then == "last pages") {
+            answerCall(3, page(2 * half, int(fourth), 1500));
+            QCOMPARE(f.controller->currentPath(), QStringLiteral("/"));
+            answerCall(2, page(half, int(half), 1500));
+            for (int call = 4; call < pages().size() && f.controller->currentPath() != "/big"; ++call) {
+                const quint32 offset = argument(call, "offset").toUInt();
+                answerCall(call, page(offset, int(std::min(argument(call, "count").toUInt(), 1500 - offset)), 1500));
+            }
+        } else if (then == "short page") {
+            answerCall(2, page(half, 10, 1500));
+            answerCall(3, page(2 * half, int(fourth), 1500));
+            QCOMPARE(argument(4, "offset").toUInt(), half + 10);
+            QCOMPARE(argument(4, "count").toUInt(), half - 10);
+            for (int call = 4; call < pages().size() && f.controller->currentPath() != "/big"; ++call) {
+                const quint32 offset = argument(call, "offset").toUInt();
+                answerCall(call, page(offset, int(std::min(argument(call, "count").toUInt(), 1500 - offset)), 1500));
+            }
+        } else if (then == "other total") {
+            answerCall(2, page(half, int(half), 1600));
+        } else if (then == "empty page") {
+            answerCall(2, page(half, 0, 1500));
+        } else if (then == "not found") {
+            answerCall(2, FileListResponse(), Error(remote::base::NOT_FOUND));
+        } else {
+            f.visit("/small", {entry("s")});
+        }
+        QCOMPARE(f.overlayText(), shown);
+        QCOMPARE(f.model()->rowCount(), rows);
+        if (rows > 2) {
+            QStringList names;
+            for (int row = 1; row < rows; ++row)
+                names << f.model()->getFile(row).name;
+            QCOMPARE(names.size(), 1500);
+            QCOMPARE(names.first(), QStringLiteral("f00000"));
+            QCOMPARE(names.last(), QStringLiteral("f01499"));
+            QCOMPARE(names.removeDuplicates(), 0);
+        }
+        // The pages still out come back; then, and only then, the listing is dropped.
+        const auto clears = [&] {
+            int count = 0;
+            for (int call = 0; call < pages().size(); ++call)
+                count += argument(call, "clearAfterFetching").toBool() ? 1 : 0;
+            return count;
+        };
+        for (int call = 0; call < pages().size(); ++call) {
+            if (!answered.contains(call) && !argument(call, "clearAfterFetching").toBool()) {
+                QCOMPARE(clears(), 0);
+                answerCall(call, page(argument(call, "offset").toUInt(), 10, 1500));
+            }
+        }
+        QCOMPARE(clears(), 1);
+        QVERIFY(argument(pages().size() - 1, "clearAfterFetching").toBool());
+        QVERIFY(argument(pages().size() - 1, "token").toString().isEmpty());
+        const int asked = pages().size();
+        QTest::qWait(20);
+        QCOMPARE(pages().size(), asked);
+        QCOMPARE(f.overlayText(), shown);
+        QCOMPARE(f.model()->rowCount(), rows);
     }
 
     void selectionSummary()

@@ -27,6 +27,9 @@ inline const QString DATA_ERROR_INFO = QStringLiteral("error");
 inline const QString CMD_OPT_TOKEN = QStringLiteral("token");
 // The member holding a list in a reply or query, in several services.
 inline const QString CMD_OPT_LIST = QStringLiteral("list");
+// The text of the FAIL that replaces an answer too large to send: the one
+// sign a requester has that asking for less (a page) may succeed.
+inline const QString DATA_ANSWER_TOO_LARGE = QStringLiteral("Answer too large");
 
 // Members of a content payload.
 inline const QString PAYLOAD_SESSION_IMPERSONATION = QStringLiteral("impersonation");

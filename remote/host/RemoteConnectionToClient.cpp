@@ -2,7 +2,6 @@
 
 #include "remote/base/KeyValue.h"
 #include "remote/handler/HandlerNames.h"
-#include "remote/proto/BodyCodec.h"
 #include "remote/proto/RemoteConfig.h"
 
 #include <QtDebug>
@@ -68,7 +67,7 @@ void RemoteConnectionToClient::RemoteDispatcher::doStart()
 
 int RemoteConnectionToClient::RemoteDispatcher::encodedSize(const proto::MessageData& data)
 {
-    const QString text = proto::encodeBody(data.json, data.format, data.encoding).first;
+    const QString text = data.encodedBody();
     if (data.encoding != handler::CMD_ENCODING_PLAIN)
         return text.size();
     // Plain text goes out as UTF-8 with the XML escapes of character data.
@@ -94,7 +93,7 @@ void RemoteConnectionToClient::RemoteDispatcher::handle(MessagePtr message, Repl
                                             .arg(answer->json.value(handler::DATA_CMD_NAME).toString())
                                             .arg(size)
                                             .arg(kAnswerBudgetBytes);
-                answer = createErrorReplyByRequest(*answer, base::Error(base::FAIL, QStringLiteral("Answer too large")));
+                answer = createErrorReplyByRequest(*answer, base::Error(base::FAIL, handler::DATA_ANSWER_TOO_LARGE));
             }
         }
         reply(std::move(answer));

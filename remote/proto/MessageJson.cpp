@@ -69,7 +69,16 @@ void MessageJson::writeBody(QXmlStreamWriter* writer) const
 {
     writer->writeAttribute(REMOTE_ATTR_FORMAT, format);
     writer->writeAttribute(REMOTE_ATTR_ENCODING, encoding);
-    writer->writeCharacters(encodeBody(json, format, encoding).first);
+    writer->writeCharacters(encodedBody());
+}
+
+QString MessageJson::encodedBody() const
+{
+    // A body not changed since shares its data with the copy kept, so the
+    // comparison is a pointer's.
+    if (!m_encoded || m_encoded->format != format || m_encoded->encoding != encoding || m_encoded->json != json)
+        m_encoded = Encoded{json, format, encoding, encodeBody(json, format, encoding).first};
+    return m_encoded->text;
 }
 
 MessageAuth::MessageAuth(QJsonObject json)

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <optional>
+
 namespace remote::proto {
 
 // A JSON body of a remote message, carried as element text in one of the
@@ -17,6 +19,11 @@ public:
 
     bool parseXml(const QDomElement& element) override;
     void toXml(QXmlStreamWriter* writer) const override;
+
+    // The body's text as written: encoded once, so that a size asked for
+    // before the message goes out costs no second encoding when it is
+    // written. A body, format or encoding changed since is encoded afresh.
+    QString encodedBody() const;
 
     QJsonObject json;
     // Name of the body's own element; empty when the owner opens the element.
@@ -33,6 +40,17 @@ protected:
     bool readBody(const QDomElement& element);
     // Writes format, encoding and the text inside an element already opened.
     void writeBody(QXmlStreamWriter* writer) const;
+
+private:
+    // What encodedBody() last encoded, and its text.
+    struct Encoded
+    {
+        QJsonObject json;
+        QString format;
+        QString encoding;
+        QString text;
+    };
+    mutable std::optional<Encoded> m_encoded;
 };
 
 class MessageAuth : public MessageJson

@@ -136,6 +136,16 @@ private slots:
         QCOMPARE(back->data->encoding, encoding);
         QCOMPARE(back->data->json, json);
         QCOMPARE(back->data->decodeError.errorCode(), remote::base::OK);
+
+        // The text encoded for a size asked before writing is written as
+        // is; a body changed since is written as changed.
+        const QString measured = message.data->encodedBody();
+        QCOMPARE(write(message), xml);
+        message.data->json.insert("more", 1);
+        QVERIFY(message.data->encodedBody() != measured);
+        const auto changed = roundTrip(message);
+        QVERIFY(changed && changed->data);
+        QCOMPARE(changed->data->json.value("more").toInt(), 1);
     }
 
     void deflatedBodyIsQtsCompressForm()

@@ -33,7 +33,7 @@ ScriptedFileSysProvider::ScriptedFileSysProvider(ProviderType type)
 void ScriptedFileSysProvider::record(const QString& operation, const QVariantMap& arguments,
                                      std::shared_ptr<void> callback)
 {
-    calls.append(Call{operation, arguments});
+    calls.append(Call{operation, arguments, callback});
     m_callbacks[operation] = std::move(callback);
 }
 

@@ -21,6 +21,14 @@ public:
     {
         QString operation; // the contract's name, e.g. "fetchFilesEx"
         QVariantMap arguments;
+        std::shared_ptr<void> resultCallback;
+
+        // This call's result callback, for answering calls out of order.
+        template <typename Result>
+        std::shared_ptr<common::Callback<Result>> callback() const
+        {
+            return std::static_pointer_cast<common::Callback<Result>>(resultCallback);
+        }
     };
 
     explicit ScriptedFileSysProvider(ProviderType type = LOCAL);
