@@ -3,16 +3,20 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <limits>
+
 namespace remote::filesys {
 
-base::Error checkPath(const QString& path)
+namespace {
+
+base::Error checkPathBytes(const QString& path, int maxBytes)
 {
     if (path.isEmpty())
         return base::Error(base::INVALID_ARG);
     if (path.contains(QChar(0)) || !QDir::isAbsolutePath(path))
         return base::Error(kInvalidObjectName);
     const QByteArray bytes = path.toUtf8();
-    if (bytes.size() > kMaxPathBytes)
+    if (bytes.size() > maxBytes)
         return base::Error(base::NAME_TOO_LONG);
     int start = 0;
     while (start <= bytes.size()) {
@@ -24,6 +28,18 @@ base::Error checkPath(const QString& path)
         start = end + 1;
     }
     return base::Error();
+}
+
+} // namespace
+
+base::Error checkPath(const QString& path)
+{
+    return checkPathBytes(path, kMaxPathBytes);
+}
+
+base::Error checkPathNames(const QString& path)
+{
+    return checkPathBytes(path, std::numeric_limits<int>::max());
 }
 
 base::Error outsideSharedFolder()

@@ -18,6 +18,18 @@ using remote::filesys::File;
 using remote::filesys::FileListResult;
 using remote::filesys::FileOperationResult;
 
+namespace {
+
+// A folder that could not be made is a plain failure, unless a limit
+// stopped it: that one the user is told in words.
+Error folderFailureOf(const Error& error)
+{
+    const remote::base::ErrorCode code = error.errorCode();
+    return code == remote::base::NAME_TOO_LONG || code == remote::base::NO_SPACE ? error : Error(remote::base::FAIL);
+}
+
+} // namespace
+
 DirTransferTask::DirTransferTask(const DirTransferTaskParams& params)
     : TransferTask(params.token, params.source, params.destination, params.type)
     , m_provider(params.provider)
@@ -381,7 +393,7 @@ void DirTransferTask::onDirCreated(quint64 request, quint32 operation, const Err
         } else if (state() == S::Pausing) {
             setTransferState(S::Paused); // the step is taken again on resume
         } else {
-            setError(Error(remote::base::FAIL), sideForDirCreation());
+            setError(folderFailureOf(error), sideForDirCreation());
             setTransferState(S::Conflict);
         }
     } else if (state() == S::Paused && made) {
