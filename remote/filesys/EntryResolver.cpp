@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -64,19 +65,6 @@ EntryResolver::EntryResolver(std::shared_ptr<RecentFolders> recent)
 {
 }
 
-std::pair<Descriptor, base::Error> EntryResolver::openNearest(const QByteArray& folder, int& covered) const
-{
-    covered = 0;
-    if (m_recent) {
-        auto [held, length] = m_recent->nearest(folder);
-        if (held.isOpen()) {
-            covered = length;
-            return {std::move(held), base::Error()};
-        }
-    }
-    return openStart();
-}
-
 std::pair<Descriptor, base::Error> EntryResolver::openStart() const
 {
     if (m_bounded && m_bound.isEmpty())
@@ -113,11 +101,17 @@ std::pair<PlacedEntry, base::Error> EntryResolver::place(const QString& path, bo
     const QByteArray way = slash < 0 ? QByteArray() : native.left(slash);
     const QByteArray folderPath = '/' + way;
 
-    int covered = 0;
-    auto [folder, error] = m_bounded ? openStart() : openNearest(folderPath, covered);
+    // From the nearest recent folder above, or from the start.
+    RecentFolders::Start start;
+    if (m_recent)
+        start = m_recent->nearest(folderPath);
+    base::Error error;
+    if (!start.fd.isOpen())
+        std::tie(start.fd, error) = openStart();
+    Descriptor folder = std::move(start.fd);
     if (!folder.isOpen())
         return {PlacedEntry(), error};
-    const QByteArray rest = covered > 0 ? way.mid(covered - 1) : way;
+    const QByteArray rest = start.covered > 0 ? way.mid(start.covered - 1) : way;
     // With a bound each name is opened as whatever it is at that moment, a
     // link as the link, and then told by what was opened: looking the name
     // up a second time could meet what it was swapped for.
@@ -152,7 +146,7 @@ std::pair<PlacedEntry, base::Error> EntryResolver::place(const QString& path, bo
         }
     }
     if (m_recent && !way.isEmpty())
-        m_recent->hold(folderPath, folder.get());
+        m_recent->hold(folderPath, folder.get(), start);
     PlacedEntry entry;
     entry.folder = std::move(folder);
     entry.name = name;

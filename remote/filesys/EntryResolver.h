@@ -104,10 +104,6 @@ private:
     // Where the walk starts, and the names below it.
     std::pair<Descriptor, base::Error> openStart() const;
 
-    // The folder to walk from to `folder` (native bytes) and the bytes of
-    // it that it stands for.
-    std::pair<Descriptor, base::Error> openNearest(const QByteArray& folder, int& covered) const;
-
     QString m_bound; // canonical; empty without a bound or for a missing one
     bool m_bounded;
     std::shared_ptr<RecentFolders> m_recent;

@@ -18,14 +18,12 @@ base::Error checkPathBytes(const QString& path, int maxBytes)
     const QByteArray bytes = path.toUtf8();
     if (bytes.size() > maxBytes)
         return base::Error(base::NAME_TOO_LONG);
-    int start = 0;
-    while (start <= bytes.size()) {
-        int end = bytes.indexOf('/', start);
-        if (end < 0)
-            end = bytes.size();
-        if (end - start > kMaxComponentBytes)
+    // One pass: a deep path holds thousands of names.
+    int nameBytes = 0;
+    for (const char byte : bytes) {
+        nameBytes = byte == '/' ? 0 : nameBytes + 1;
+        if (nameBytes > kMaxComponentBytes)
             return base::Error(base::NAME_TOO_LONG);
-        start = end + 1;
     }
     return base::Error();
 }

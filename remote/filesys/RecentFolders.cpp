@@ -11,6 +11,8 @@ namespace remote::filesys {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // Where the descriptor's folder is now as the kernel names it; empty when
 // it cannot (a path longer than a path may be).
 QByteArray kernelNameOf(int fd)
@@ -32,7 +34,7 @@ bool holds(const QByteArray& held, const QByteArray& folder)
 
 } // namespace
 
-std::pair<Descriptor, int> RecentFolders::nearest(const QByteArray& folder)
+RecentFolders::Start RecentFolders::nearest(const QByteArray& folder)
 {
     const std::lock_guard<std::mutex> lock(m_lock);
     for (;;) {
@@ -42,27 +44,48 @@ std::pair<Descriptor, int> RecentFolders::nearest(const QByteArray& folder)
                 best = it;
         }
         if (best == m_held.end())
-            return {Descriptor(), 0};
-        if (isStillThere(*best))
-            return {Descriptor(::fcntl(best->fd.get(), F_DUPFD_CLOEXEC, 0)), best->path.size()};
+            return Start();
+        if (isStillThere(*best)) {
+            Start start;
+            start.fd.reset(::fcntl(best->fd.get(), F_DUPFD_CLOEXEC, 0));
+            start.covered = best->path.size();
+            start.kernelName = best->kernelName;
+            start.checked = best->checked;
+            return start;
+        }
         m_held.erase(best);
     }
 }
 
-bool RecentFolders::isStillThere(const Held& held)
+bool RecentFolders::isStillThere(Held& held)
 {
     // A removed folder has no links left, a moved one another name.
     struct stat info = {};
-    return ::fstat(held.fd.get(), &info) == 0 && info.st_nlink > 0
-           && (held.kernelName.isEmpty() || kernelNameOf(held.fd.get()) == held.kernelName);
+    if (::fstat(held.fd.get(), &info) != 0 || info.st_nlink == 0)
+        return false;
+    const Clock::time_point now = Clock::now();
+    if (held.kernelName.isEmpty() || now - held.checked < kTrusted)
+        return true;
+    held.checked = now;
+    return kernelNameOf(held.fd.get()) == held.kernelName;
 }
 
-void RecentFolders::hold(const QByteArray& folder, int fd)
+void RecentFolders::hold(const QByteArray& folder, int fd, const Start& from)
 {
-    Descriptor copy(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
-    if (!copy.isOpen())
+    Held held{folder, Descriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0)), QByteArray(), Clock::now()};
+    if (!held.fd.isOpen())
         return;
-    QByteArray kernelName = kernelNameOf(copy.get());
+    if (from.covered == 0) {
+        held.kernelName = kernelNameOf(held.fd.get());
+    } else if (!from.kernelName.isEmpty()) {
+        // The names walked from a held folder; a link among them makes the
+        // name differ from the kernel's, and the folder is let go at its
+        // next check.
+        held.kernelName = from.kernelName + folder.mid(from.covered);
+        held.checked = from.checked;
+        if (held.kernelName.size() >= PATH_MAX)
+            held.kernelName.clear();
+    }
     const std::lock_guard<std::mutex> lock(m_lock);
     for (auto it = m_held.begin(); it != m_held.end(); ++it) {
         if (it->path == folder) {
@@ -72,7 +95,7 @@ void RecentFolders::hold(const QByteArray& folder, int fd)
     }
     if (m_held.size() >= kHeld)
         m_held.erase(m_held.begin());
-    m_held.push_back(Held{folder, std::move(copy), std::move(kernelName)});
+    m_held.push_back(std::move(held));
 }
 
 } // namespace remote::filesys

@@ -67,13 +67,28 @@ QString DirTransferTask::destinationPath(const File& entry) const
     const QString prefix = listed.endsWith(separator) ? listed : listed + separator;
     if (!entry.name.startsWith(prefix))
         return QString();
-    const QStringList names = entry.name.mid(prefix.size()).split(separator);
-    for (const QString& name : names) {
-        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QChar(0))
-            || name.contains(QLatin1Char('/')))
+    // Looked at in one pass: a deep entry's name holds thousands of names.
+    QString relative = entry.name.mid(prefix.size());
+    if (relative.contains(QChar(0)))
+        return QString();
+    if (separator != QLatin1String("/")) {
+        if (relative.contains(QLatin1Char('/')))
             return QString();
+        relative.replace(separator, QStringLiteral("/"));
     }
-    return appendToPath(m_destinationBase, QStringLiteral("/"), names.join(QLatin1Char('/')));
+    const QChar* text = relative.constData();
+    const int size = relative.size();
+    for (int at = 0, start = 0; at <= size; ++at) {
+        if (at < size && text[at] != QLatin1Char('/'))
+            continue;
+        const int length = at - start;
+        const bool dots = (length == 1 || length == 2) && text[start] == QLatin1Char('.')
+                          && text[at - 1] == QLatin1Char('.');
+        if (length == 0 || dots)
+            return QString();
+        start = at + 1;
+    }
+    return appendToPath(m_destinationBase, QStringLiteral("/"), relative);
 }
 
 QString DirTransferTask::entriesToken()
