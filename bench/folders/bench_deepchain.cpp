@@ -7,7 +7,7 @@
 // the console with the transfer queue and its relay provider over this
 // machine's provider as the file manager sets it up. Prints the time each
 // level of the chain takes at levels 100, 1000 and 2900 (those the depth
-// reaches), over the 20 levels around each, as the median of the rounds with
+// reaches), over the 100 levels around each, as the median of the rounds with
 // min-max; beside it, in the same run, the host's own paged listing of the
 // chain (its time per level) and a C walk that makes the same chain here
 // with mkdirat and openat (its time per level at the same levels). A round
@@ -46,7 +46,7 @@ using remote::filesys::File;
 namespace {
 
 // Levels around a reported one whose time is averaged.
-constexpr int kWindow = 10;
+constexpr int kWindow = 50;
 const int kReported[] = {100, 1000, 2900};
 
 void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
