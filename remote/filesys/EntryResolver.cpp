@@ -117,14 +117,9 @@ std::pair<PlacedEntry, base::Error> EntryResolver::place(const QString& path, bo
     // up a second time could meet what it was swapped for.
     const int flags = O_PATH | O_CLOEXEC | (m_bounded ? O_NOFOLLOW : O_DIRECTORY);
     const auto failure = [this](int code) { return m_recent ? folderFailure(code) : base::Error(base::FAIL); };
-    for (int at = 0; at < rest.size();) {
-        int end = rest.indexOf('/', at);
-        if (end < 0)
-            end = rest.size();
-        const QByteArray step = rest.mid(at, end - at);
-        at = end + 1;
+    for (const QByteArray& step : rest.split('/')) {
         if (step.isEmpty())
-            continue;
+            continue; // before the first name below a recent folder, or none on the way
         if (isDotOrDotDot(step))
             return {PlacedEntry(), outsideSharedFolder()};
         int next = ::openat(folder.get(), step.constData(), flags);
