@@ -58,6 +58,8 @@ FileManagerController::FileManagerController(const std::shared_ptr<RemoteFileJob
     if (!m_window)
         qFatal("HuxFileManagerDlg is null!");
 
+    // Folder downloads make their folders and files from the folder above.
+    m_localFileSys->setDeepPlacing(true);
     initTransferOptions();
     m_transferManager = TransferManagerController::create(this);
     m_questionAsker = std::make_unique<FileManagerQuestionAsker>(m_window);

@@ -259,7 +259,8 @@ FileOperationPair makeDir(const EntryResolver& entries, const QString& path)
     const auto [entry, error] = entries.place(path, true);
     if (!isOk(error)) {
         // A folder on the way that cannot be made or entered: the folder cannot be made.
-        const bool cannotMake = error.errorCode() == base::NOT_FOUND || error.errorCode() == base::FAIL;
+        const bool cannotMake = error.errorCode() == base::NOT_FOUND
+                                || (error.errorCode() == base::FAIL && !entries.tellsLimits());
         return {FileOperationResponse(), cannotMake ? base::Error(base::FAIL) : error};
     }
     FileOperationResponse response;
@@ -267,10 +268,12 @@ FileOperationPair makeDir(const EntryResolver& entries, const QString& path)
     response.isDir = true;
     if (::mkdirat(entry.folder.get(), entry.name.constData(), 0777) == 0)
         return {response, base::Error()};
+    const int failure = errno;
     struct stat info;
-    if (errno == EEXIST && statEntry(entry, info) && S_ISDIR(info.st_mode))
+    if (failure == EEXIST && statEntry(entry, info) && S_ISDIR(info.st_mode))
         return {response, base::Error(kAlreadyExists)};
-    return {FileOperationResponse(), base::Error(base::FAIL)};
+    return {FileOperationResponse(), entries.tellsLimits() && failure != EEXIST ? folderFailure(failure)
+                                                                                  : base::Error(base::FAIL)};
 }
 
 } // namespace remote::filesys

@@ -2,12 +2,15 @@
 
 #include "remote/filesys/FolderBound.h"
 #include "remote/filesys/PathRules.h"
+#include "remote/filesys/RecentFolders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,6 +59,12 @@ EntryResolver::EntryResolver(const QString& bound)
         m_bound = QFileInfo(bound).canonicalFilePath();
 }
 
+EntryResolver::EntryResolver(std::shared_ptr<RecentFolders> recent)
+    : m_bounded(false)
+    , m_recent(std::move(recent))
+{
+}
+
 std::pair<Descriptor, base::Error> EntryResolver::openStart() const
 {
     if (m_bounded && m_bound.isEmpty())
@@ -72,7 +81,7 @@ std::pair<Descriptor, base::Error> EntryResolver::openStart() const
 
 std::pair<PlacedEntry, base::Error> EntryResolver::place(const QString& path, bool makeFolders) const
 {
-    const base::Error malformed = checkPath(path);
+    const base::Error malformed = m_recent ? checkPathNames(path) : checkPath(path);
     if (malformed.errorCode() != base::OK)
         return {PlacedEntry(), malformed};
     const QString clean = QDir::cleanPath(path);
@@ -83,31 +92,46 @@ std::pair<PlacedEntry, base::Error> EntryResolver::place(const QString& path, bo
             return {PlacedEntry(), outsideSharedFolder()};
         below = clean.mid(prefix.size());
     }
-    QList<QByteArray> names = QFile::encodeName(below).split('/');
-    const QByteArray name = names.takeLast();
+    const QByteArray native = QFile::encodeName(below);
+    const int slash = native.lastIndexOf('/');
+    const QByteArray name = native.mid(slash + 1);
     if (name.isEmpty() || isDotOrDotDot(name))
         return {PlacedEntry(), m_bounded ? outsideSharedFolder() : base::Error(kInvalidObjectName)};
+    // The folders on the way below where the walk starts.
+    const QByteArray way = slash < 0 ? QByteArray() : native.left(slash);
+    const QByteArray folderPath = '/' + way;
 
-    auto [folder, error] = openStart();
+    // From the nearest recent folder above, or from the start.
+    RecentFolders::Start start;
+    if (m_recent)
+        start = m_recent->nearest(folderPath);
+    base::Error error;
+    if (!start.fd.isOpen())
+        std::tie(start.fd, error) = openStart();
+    Descriptor folder = std::move(start.fd);
     if (!folder.isOpen())
         return {PlacedEntry(), error};
+    const QByteArray rest = start.covered > 0 ? way.mid(start.covered - 1) : way;
     // With a bound each name is opened as whatever it is at that moment, a
     // link as the link, and then told by what was opened: looking the name
     // up a second time could meet what it was swapped for.
     const int flags = O_PATH | O_CLOEXEC | (m_bounded ? O_NOFOLLOW : O_DIRECTORY);
-    for (const QByteArray& step : qAsConst(names)) {
+    const auto failure = [this](int code) { return m_recent ? folderFailure(code) : base::Error(base::FAIL); };
+    for (const QByteArray& step : rest.split('/')) {
+        if (step.isEmpty())
+            continue; // before the first name below a recent folder, or none on the way
         if (isDotOrDotDot(step))
             return {PlacedEntry(), outsideSharedFolder()};
         int next = ::openat(folder.get(), step.constData(), flags);
         if (next < 0 && errno == ENOENT && makeFolders) {
             // Another maker may have been first; either way the folder is opened next.
             if (::mkdirat(folder.get(), step.constData(), 0777) != 0 && errno != EEXIST)
-                return {PlacedEntry(), base::Error(base::FAIL)};
+                return {PlacedEntry(), failure(errno)};
             next = ::openat(folder.get(), step.constData(), flags);
         }
         if (next < 0) {
-            const int failure = errno;
-            return {PlacedEntry(), failure == ENOENT || failure == ENOTDIR ? notFound() : base::Error(base::FAIL)};
+            const int code = errno;
+            return {PlacedEntry(), code == ENOENT || code == ENOTDIR ? notFound() : failure(code)};
         }
         folder.reset(next);
         if (m_bounded) {
@@ -116,6 +140,8 @@ std::pair<PlacedEntry, base::Error> EntryResolver::place(const QString& path, bo
                 return {PlacedEntry(), std::move(through)};
         }
     }
+    if (m_recent && !way.isEmpty())
+        m_recent->hold(folderPath, folder.get(), start);
     PlacedEntry entry;
     entry.folder = std::move(folder);
     entry.name = name;
@@ -149,6 +175,20 @@ std::pair<Descriptor, base::Error> EntryResolver::openFolder(const QString& path
     if (failure == ELOOP && m_bounded)
         return {Descriptor(), outsideSharedFolder()};
     return {Descriptor(), base::Error(failure == ELOOP || failure == ENOTDIR ? kNotAFolder : base::FAIL)};
+}
+
+base::Error folderFailure(int error)
+{
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    switch (error) {
+    case ENAMETOOLONG:
+        return base::Error(base::NAME_TOO_LONG, reason, error);
+    case ENOSPC:
+    case EDQUOT:
+        return base::Error(base::NO_SPACE, reason, error);
+    default:
+        return base::Error(base::FAIL, reason, error);
+    }
 }
 
 } // namespace remote::filesys

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <utility>
 
 namespace remote::filesys {
@@ -50,6 +51,8 @@ struct PlacedEntry
     QString path;      // the entry's path as it was reached
 };
 
+class RecentFolders;
+
 // Finds the folder of an entry for the operations that act on the entry
 // itself (erase, rename, make-dir, a deletion's items, a download's files),
 // by walking the path one folder at a time from a descriptor.
@@ -60,16 +63,24 @@ struct PlacedEntry
 // link, or is swapped for one at any moment, is never entered, and the
 // path is refused as outside the shared folder. The bound itself is never
 // an entry. Without a bound the walk starts at "/" and follows links, as
-// this computer's own operations go.
+// this computer's own operations go. Given recent folders (no bound), the
+// walk starts at the nearest of them above the entry instead and holds the
+// entry's folder there afterwards; the path may then be longer than a path
+// can name, and a folder that cannot be made says which limit stopped it
+// (folderFailure).
 //
-// Holds no descriptor between calls; safe on any thread.
+// Holds no descriptor between calls but the recent folders'; safe on any
+// thread.
 class EntryResolver
 {
 public:
     // `bound`: empty for none; one that does not exist holds nothing.
     explicit EntryResolver(const QString& bound = QString());
+    explicit EntryResolver(std::shared_ptr<RecentFolders> recent);
 
     bool isBounded() const { return m_bounded; }
+    // Whether a folder that cannot be made says which limit stopped it.
+    bool tellsLimits() const { return m_recent != nullptr; }
 
     // The entry that `path` (absolute; cleaned here) names, with its folder
     // open. With `makeFolders` missing folders on the way are made (0777
@@ -95,6 +106,12 @@ private:
 
     QString m_bound; // canonical; empty without a bound or for a missing one
     bool m_bounded;
+    std::shared_ptr<RecentFolders> m_recent;
 };
+
+// A folder that this computer could not make, by the system's `error`:
+// NAME_TOO_LONG or NO_SPACE where such a limit stopped it, FAIL otherwise,
+// with the system's reason as the text.
+base::Error folderFailure(int error);
 
 } // namespace remote::filesys

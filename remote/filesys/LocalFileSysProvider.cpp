@@ -9,6 +9,7 @@
 #include "remote/filesys/FileOperations.h"
 #include "remote/filesys/MultipleItemsDeleterController.h"
 #include "remote/filesys/PathRules.h"
+#include "remote/filesys/RecentFolders.h"
 #include "remote/filesys/Volumes.h"
 #include "remote/filesys/transfer/FileTransferController.h"
 
@@ -182,12 +183,20 @@ void LocalFileSysProvider::copy(const QString& path, const QString& newPath, boo
     });
 }
 
+void LocalFileSysProvider::setDeepPlacing(bool on)
+{
+    m_recentFolders = on ? std::make_shared<RecentFolders>() : nullptr;
+}
+
 void LocalFileSysProvider::makeDir(const MakeDirRequest& request, FileOperationCallback cb)
 {
     const QString bound = m_transferLimits.walkBound;
-    runInBackground<FileOperationResult>(std::move(cb), [request, bound] {
-        return bound.isEmpty() ? filesys::makeDir(request.path, request.flags, request.permissions)
-                               : filesys::makeDir(EntryResolver(bound), request.path);
+    const std::shared_ptr<RecentFolders> recent = m_recentFolders;
+    runInBackground<FileOperationResult>(std::move(cb), [request, bound, recent] {
+        if (!bound.isEmpty())
+            return filesys::makeDir(EntryResolver(bound), request.path);
+        return recent ? filesys::makeDir(EntryResolver(recent), request.path)
+                      : filesys::makeDir(request.path, request.flags, request.permissions);
     });
 }
 
@@ -253,9 +262,10 @@ void LocalFileSysProvider::download(const FileTransferRequest& request, FileTran
         refuseLater<FileTransferResponseResult>(std::move(resultCb), refused);
         return;
     }
-    startTransfer(
-        FileTransferController::runDownload(request, m_impersonation, std::move(resultCb), m_transferLimits),
-        request, std::move(progressCb));
+    TransferLimits limits = m_transferLimits;
+    limits.recentFolders = m_recentFolders;
+    startTransfer(FileTransferController::runDownload(request, m_impersonation, std::move(resultCb), limits), request,
+                  std::move(progressCb));
 }
 
 void LocalFileSysProvider::transferStatus(const QString& token, FileTransferCallback cb)

@@ -78,6 +78,13 @@ public:
     // A host serving its shared folder sets it; this computer's own
     // operations follow every link.
     void setWalkBound(const QString& folder) { m_transferLimits.walkBound = folder; }
+    // From now on (without a bound) the folders that make-dir makes and
+    // the files that downloads write are placed from the folders placed in
+    // last (RecentFolders.h), and may lie deeper than a path can name: a
+    // folder download into this computer costs the same at every depth.
+    // Make-dir then answers the path as it was reached, not its canonical
+    // form, and says which limit stopped a folder (folderFailure).
+    void setDeepPlacing(bool on);
 
 private:
     // Runs `work` on the pool under the current impersonation and hands its
@@ -101,6 +108,7 @@ private:
 
     std::shared_ptr<base::TaskRunner> m_taskRunner;
     TransferLimits m_transferLimits;
+    std::shared_ptr<RecentFolders> m_recentFolders; // with deep placing only
 };
 
 } // namespace remote::filesys

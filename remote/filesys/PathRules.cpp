@@ -3,27 +3,41 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <limits>
+
 namespace remote::filesys {
 
-base::Error checkPath(const QString& path)
+namespace {
+
+base::Error checkPathBytes(const QString& path, int maxBytes)
 {
     if (path.isEmpty())
         return base::Error(base::INVALID_ARG);
     if (path.contains(QChar(0)) || !QDir::isAbsolutePath(path))
         return base::Error(kInvalidObjectName);
     const QByteArray bytes = path.toUtf8();
-    if (bytes.size() > kMaxPathBytes)
+    if (bytes.size() > maxBytes)
         return base::Error(base::NAME_TOO_LONG);
-    int start = 0;
-    while (start <= bytes.size()) {
-        int end = bytes.indexOf('/', start);
-        if (end < 0)
-            end = bytes.size();
-        if (end - start > kMaxComponentBytes)
+    // One pass: a deep path holds thousands of names.
+    int nameBytes = 0;
+    for (const char byte : bytes) {
+        nameBytes = byte == '/' ? 0 : nameBytes + 1;
+        if (nameBytes > kMaxComponentBytes)
             return base::Error(base::NAME_TOO_LONG);
-        start = end + 1;
     }
     return base::Error();
+}
+
+} // namespace
+
+base::Error checkPath(const QString& path)
+{
+    return checkPathBytes(path, kMaxPathBytes);
+}
+
+base::Error checkPathNames(const QString& path)
+{
+    return checkPathBytes(path, std::numeric_limits<int>::max());
 }
 
 base::Error outsideSharedFolder()

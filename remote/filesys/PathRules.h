@@ -23,6 +23,9 @@ constexpr base::ErrorCode kAlreadyExists = base::ErrorCode(9);
 // touches the disk, so it is never cut short at a NUL nor taken relative to
 // the working folder.
 base::Error checkPath(const QString& path);
+// The same rules without the limit on the whole path, for what is reached
+// one name at a time from an open folder, however deep.
+base::Error checkPathNames(const QString& path);
 
 // The answer to a path that leads out of the folder a host shares:
 // ACCESS_DENIED "Path is outside the shared folder".

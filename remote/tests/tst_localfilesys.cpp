@@ -1,5 +1,6 @@
 #include "remote/filesys/FileListing.h"
 #include "remote/filesys/LocalFileSysProvider.h"
+#include "remote/filesys/RecentFolders.h"
 #include "remote/tests/support/FileSystemConditions.h"
 #include "remote/tests/support/ResultRecorder.h"
 #include "remote/tests/support/ScriptedFileSysProvider.h"
@@ -410,6 +411,41 @@ private slots:
         for (const QString& path : absent)
             QVERIFY2(!isThere(root + '/' + path), qPrintable(path));
         QCOMPARE(testsupport::folderContents(outside.path()), outsideBefore);
+    }
+
+    // With deep placing each folder is made from the one made before; one
+    // that was removed or moved meanwhile is not made into: the path is
+    // walked again (a moved one once its name is checked again, within a
+    // second).
+    void deepPlacingFollowsTheFolderThatIsThere_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("removed") << false;
+        QTest::newRow("moved aside") << true;
+    }
+
+    void deepPlacingFollowsTheFolderThatIsThere()
+    {
+        QFETCH(bool, moved);
+        m_provider->setDeepPlacing(true);
+        const auto makeDir = [this](const QString& relative) {
+            auto made = ResultRecorder<FileOperationResult>::make();
+            m_provider->makeDir(MakeDirRequest{at(relative)}, made->callback());
+            return QTest::qWaitFor([&] { return made->count() == 1; }, kWaitMs) ? int(made->last().second.errorCode())
+                                                                                : -1;
+        };
+        const QString tree = moved ? "moved" : "removed";
+        QCOMPARE(makeDir(tree + "/a"), 0);
+        QCOMPARE(makeDir(tree + "/a/b"), 0);
+        if (moved) {
+            QVERIFY(QDir().rename(at(tree), at(tree + ".aside")));
+            QTest::qWait(int(RecentFolders::kTrusted.count()) + 100);
+        } else {
+            QVERIFY(QDir(at(tree)).removeRecursively());
+        }
+        QCOMPARE(makeDir(tree + "/a/b/c"), 0);
+        QVERIFY(QFileInfo(at(tree + "/a/b/c")).isDir());
+        QVERIFY(!isThere(at(tree + ".aside/a/b/c")));
     }
 
     // A tree in the shared folder deeper than the process has descriptors

@@ -18,6 +18,18 @@ using remote::filesys::File;
 using remote::filesys::FileListResult;
 using remote::filesys::FileOperationResult;
 
+namespace {
+
+// A folder that could not be made is a plain failure, unless a limit
+// stopped it: that one the user is told in words.
+Error folderFailureOf(const Error& error)
+{
+    const remote::base::ErrorCode code = error.errorCode();
+    return code == remote::base::NAME_TOO_LONG || code == remote::base::NO_SPACE ? error : Error(remote::base::FAIL);
+}
+
+} // namespace
+
 DirTransferTask::DirTransferTask(const DirTransferTaskParams& params)
     : TransferTask(params.token, params.source, params.destination, params.type)
     , m_provider(params.provider)
@@ -55,13 +67,28 @@ QString DirTransferTask::destinationPath(const File& entry) const
     const QString prefix = listed.endsWith(separator) ? listed : listed + separator;
     if (!entry.name.startsWith(prefix))
         return QString();
-    const QStringList names = entry.name.mid(prefix.size()).split(separator);
-    for (const QString& name : names) {
-        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QChar(0))
-            || name.contains(QLatin1Char('/')))
+    // Looked at in one pass: a deep entry's name holds thousands of names.
+    QString relative = entry.name.mid(prefix.size());
+    if (relative.contains(QChar(0)))
+        return QString();
+    if (separator != QLatin1String("/")) {
+        if (relative.contains(QLatin1Char('/')))
             return QString();
+        relative.replace(separator, QStringLiteral("/"));
     }
-    return appendToPath(m_destinationBase, QStringLiteral("/"), names.join(QLatin1Char('/')));
+    const QChar* text = relative.constData();
+    const int size = relative.size();
+    for (int at = 0, start = 0; at <= size; ++at) {
+        if (at < size && text[at] != QLatin1Char('/'))
+            continue;
+        const int length = at - start;
+        const bool dots = (length == 1 || length == 2) && text[start] == QLatin1Char('.')
+                          && text[at - 1] == QLatin1Char('.');
+        if (length == 0 || dots)
+            return QString();
+        start = at + 1;
+    }
+    return appendToPath(m_destinationBase, QStringLiteral("/"), relative);
 }
 
 QString DirTransferTask::entriesToken()
@@ -381,7 +408,7 @@ void DirTransferTask::onDirCreated(quint64 request, quint32 operation, const Err
         } else if (state() == S::Pausing) {
             setTransferState(S::Paused); // the step is taken again on resume
         } else {
-            setError(Error(remote::base::FAIL), sideForDirCreation());
+            setError(folderFailureOf(error), sideForDirCreation());
             setTransferState(S::Conflict);
         }
     } else if (state() == S::Paused && made) {

@@ -15,7 +15,10 @@
 // the folder's conflicts; skip-all answers cover the later ones. An entry
 // lands only below the destination: one whose name does not lie below the
 // listed folder, or whose relative part has an empty, "." or ".." name, is
-// a failure of its own (1013) and nothing is written for it. GUI thread only.
+// a failure of its own (1013) and nothing is written for it. A folder that
+// cannot be made is a plain failure (FAIL), unless a limit stopped it: the
+// path too long (NAME_TOO_LONG) or no space left (NO_SPACE) is kept, so the
+// user is told which. GUI thread only.
 class DirTransferTask : public TransferTask
 {
     Q_OBJECT

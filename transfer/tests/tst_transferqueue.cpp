@@ -159,6 +159,22 @@ void complete(ScriptedProviderTask* task)
     emit task->sigCompleted();
 }
 
+// Scripted listings and transfers, with the folders made by this machine's
+// own provider.
+class LocalFoldersProvider : public ScriptedTransferProvider
+{
+public:
+    void makeDir(const QString& path, File::Flags flags, File::Permissions permissions, TransferSide,
+                 remote::filesys::FileOperationCallback callback) override
+    {
+        local->makeDir(remote::filesys::MakeDirRequest{path, flags, permissions}, std::move(callback));
+    }
+
+    LocalFoldersProvider() { local->setDeepPlacing(true); }
+
+    const std::shared_ptr<LocalFileSysProvider> local = std::make_shared<LocalFileSysProvider>();
+};
+
 // Queues one file item per type (0 download, 1 upload), from /s/<id> to /d/<id>.
 QList<TransferTask*> queueItems(TransferManager& queue, const QList<int>& types)
 {
@@ -616,6 +632,43 @@ private slots:
         }
         QCOMPARE(trail.states, states);
         QCOMPARE(task->progress().total, qint64(0));
+    }
+
+    void folderFailureSaysWhichLimitStoppedIt_data()
+    {
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("sub");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("code");
+        const QString longName(300, QLatin1Char('n'));
+        QTest::newRow("a name too long below") << "copy" << longName << int(DirTransferTask::OperationSubDir)
+                                               << int(remote::base::NAME_TOO_LONG);
+        QTest::newRow("a name too long at the top") << longName << "" << int(DirTransferTask::OperationTopLevelDir)
+                                                    << int(remote::base::NAME_TOO_LONG);
+        QTest::newRow("a file in the way") << "copy" << "blocker" << int(DirTransferTask::OperationSubDir)
+                                           << int(remote::base::FAIL);
+    }
+
+    // A folder this machine cannot make says why where a limit stopped it,
+    // and stays a plain failure otherwise.
+    void folderFailureSaysWhichLimitStoppedIt()
+    {
+        QFETCH(QString, top);
+        QFETCH(QString, sub);
+        QFETCH(int, operation);
+        QFETCH(int, code);
+        QTemporaryDir here;
+        QVERIFY(writeFile(here.filePath("copy/blocker"), "in the way"));
+        LocalFoldersProvider provider;
+        auto task = folderTask(&provider, QStringLiteral("/a/b"), here.filePath(top));
+        task->start();
+        serveListing(provider, "/a/b", "/", sub.isEmpty() ? remote::filesys::FileList() : remote::filesys::FileList{folderOf("/a/b/" + sub)});
+        QTRY_COMPARE_WITH_TIMEOUT(task->state(), S::Conflict, kWaitMs);
+        QCOMPARE(int(task->currentOperation()), operation);
+        QCOMPARE(task->errorSide(), TransferSide::Local);
+        QCOMPARE(int(task->error().errorCode()), code);
+        if (code == remote::base::NAME_TOO_LONG)
+            QVERIFY(fileTransferErrorDescription(task->error().errorCode()).startsWith("The path is too long"));
     }
 
     void folderPlacesEntriesBelowItsDestination_data()

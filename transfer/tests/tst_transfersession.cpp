@@ -5,6 +5,7 @@
 #include "remote/filesys/LocalFileSysProvider.h"
 #include "remote/filesys/transfer/Sha256.h"
 #include "remote/tests/support/FileSession.h"
+#include "remote/tests/support/FileSystemConditions.h"
 #include "testsupport/FolderContents.h"
 #include "testsupport/LoopbackRelay.h"
 #include "testsupport/ProsodyServer.h"
@@ -13,9 +14,11 @@
 #include "transfer/TransferHelpers.h"
 #include "transfer/queue/TransferManager.h"
 #include "transfer/relay/TransferManagerProviderRelay.h"
+#include "transfer/tasks/DirTransferTask.h"
 #include "transfer/tests/TransferTestSupport.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -101,8 +104,10 @@ private slots:
         m_here = std::make_unique<QTemporaryDir>();
         QVERIFY(m_here->isValid());
         const auto remoteFiles = m_session->files();
-        auto relayProvider = std::make_shared<TransferManagerProviderRelay>(
-            std::make_shared<remote::filesys::LocalFileSysProvider>(), remoteFiles, true);
+        // This machine's side as the file manager makes it.
+        auto local = std::make_shared<remote::filesys::LocalFileSysProvider>();
+        local->setDeepPlacing(true);
+        auto relayProvider = std::make_shared<TransferManagerProviderRelay>(local, remoteFiles, true);
         auto getter = std::make_unique<transfertest::ScriptedUrlGetter>(m_storeRelay.url().toString());
         m_getter = getter.get();
         relayProvider->setServiceUrlGetter(std::move(getter));
@@ -159,6 +164,63 @@ private slots:
         QCOMPARE(task->state(), S::Completed);
         QCOMPARE(testsupport::folderContents(here("copy")), testsupport::folderContents(m_device->path("tree")));
         QCOMPARE(testsupport::folderContents(here("copy")).size(), 8);
+    }
+
+    // A chain of folders deeper than a path can name arrives whole, each
+    // folder and file made from the one above it, with few descriptors: the
+    // destination's own long path puts the files deeper than a path can
+    // name here while they are still named on the device.
+    void deepChainArrivesWhole()
+    {
+        const int depth = 3000;
+        const QList<int> fileLevels{1, 1000, 1900};
+        const QString source = m_device->path("chain");
+        // Deeper than the temporary folders' own removal reaches.
+        const auto removal = qScopeGuard([&] {
+            testsupport::removeDeepTree(source);
+            testsupport::removeDeepTree(here("long"));
+        });
+        const testsupport::DeepTree tree = testsupport::makeDeepTree(source, depth, [&](int level) {
+            return fileLevels.contains(level);
+        });
+        QCOMPARE(tree.entries.size(), depth + fileLevels.size());
+        QString destination = here("long");
+        for (int i = 0; i < 8; ++i)
+            destination += QLatin1Char('/') + QString(250, QLatin1Char('n'));
+        QVERIFY(QDir().mkpath(destination));
+        destination += QStringLiteral("/chain");
+        {
+            const testsupport::DescriptorLimit limit(1024);
+            QVERIFY(limit.isSet());
+            TransferTask* task = queue(TransferType::Download, source, destination);
+            // A real event loop: the test's polling would sleep between the folders.
+            QEventLoop loop;
+            connect(task, &TransferTask::sigStateChanged, &loop, [&loop](const TransferTask& changed) {
+                if (isFinished(changed.state()) || changed.state() == S::Conflict)
+                    loop.quit();
+            });
+            QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
+            m_queue->startTransfer();
+            loop.exec();
+            QVERIFY2(task->state() == S::Completed,
+                     qPrintable(QStringLiteral("state %1, error %2 \"%3\" at %4")
+                                    .arg(int(task->state()))
+                                    .arg(int(task->error().errorCode()))
+                                    .arg(task->error().text(),
+                                         static_cast<DirTransferTask*>(task)->currentEntryDestination().right(40))));
+        }
+        bool read = false;
+        const testsupport::DeepTree copied = testsupport::readDeepTree(destination, read);
+        QVERIFY(read);
+        QStringList expected;
+        for (const QString& entry : tree.entries)
+            expected << destination + entry.mid(source.size());
+        QStringList names = copied.entries;
+        names.sort();
+        expected.sort();
+        QCOMPARE(names.size(), expected.size());
+        QVERIFY(names == expected);
+        QCOMPARE(copied.filesSize, tree.filesSize);
     }
 
     void brokenDownloadLeavesTheTargetAlone()

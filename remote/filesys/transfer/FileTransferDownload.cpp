@@ -126,7 +126,7 @@ void FileTransferDownload::startDownload()
     // The target's folder is reached once, and made where missing; from here
     // on the download acts on names in it, whatever happens to its path.
     const bool bounded = !limits_.walkBound.isEmpty();
-    auto [target, placeError] = EntryResolver(limits_.walkBound).place(localPath_, true);
+    auto [target, placeError] = entryResolverOf(limits_).place(localPath_, true);
     if (!target.folder.isOpen()) {
         const int value = int(QFileDevice::OpenError);
         finish(isOutsideSharedFolder(placeError)

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "remote/filesys/EntryResolver.h"
+
 #include <QString>
 
+#include <memory>
+
 namespace remote::filesys {
+
+class RecentFolders;
 
 // The limits of relay transfers. The defaults are what users get; tests
 // shorten the waits and the speed benchmark raises the size limit.
@@ -17,6 +23,19 @@ struct TransferLimits
     // The folder a packed folder stays in: links that lead out of it are
     // left out (FolderWalk.h). Empty for none.
     QString walkBound;
+    // Without a bound: the folders a download's file is placed from
+    // (EntryResolver.h); null to walk each path from the root. The
+    // provider sets it for each download.
+    std::shared_ptr<RecentFolders> recentFolders;
 };
+
+// How a transfer reaches the entries it makes: within its bound, or from
+// its recent folders.
+inline EntryResolver entryResolverOf(const TransferLimits& limits)
+{
+    if (limits.walkBound.isEmpty() && limits.recentFolders)
+        return EntryResolver(limits.recentFolders);
+    return EntryResolver(limits.walkBound);
+}
 
 } // namespace remote::filesys

@@ -71,6 +71,11 @@ MemoryFolder::~MemoryFolder()
 
 DeepTree makeDeepTree(const QString& root, int depth)
 {
+    return makeDeepTree(root, depth, [](int) { return true; });
+}
+
+DeepTree makeDeepTree(const QString& root, int depth, const std::function<bool(int level)>& holdsFile)
+{
     DeepTree tree;
     const QByteArray native = QFile::encodeName(root);
     if (::mkdir(native.constData(), 0755) != 0)
@@ -85,6 +90,8 @@ DeepTree makeDeepTree(const QString& root, int depth)
         fd = next;
         path += QStringLiteral("/d");
         tree.entries << path;
+        if (!holdsFile(level))
+            continue;
         // Names that differ by level sort before "d" in some folders and
         // after it in others, whatever order the file system keeps.
         const QByteArray name = "f" + QByteArray::number(level);
@@ -117,11 +124,18 @@ int openDeepFolder(const QString& root, int depth)
 
 namespace {
 
-// Removes every entry of the open folder but sub-folders and names the
-// first sub-folder, if any.
-bool emptyAllButFolders(int fd, QByteArray& folder)
+struct FolderEntry
 {
-    folder.clear();
+    QByteArray name;
+    bool known = false; // its lstat could be taken
+    struct stat info {};
+};
+
+// The entries of the open folder ("." and ".." left out), each with its
+// lstat where it could be taken; false when the folder cannot be read.
+bool readEntries(int fd, std::vector<FolderEntry>& entries)
+{
+    entries.clear();
     const int listing = ::dup(fd);
     DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
     if (!dir) {
@@ -129,21 +143,80 @@ bool emptyAllButFolders(int fd, QByteArray& folder)
             ::close(listing);
         return false;
     }
-    bool ok = true;
     while (const struct dirent* entry = ::readdir(dir)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
             continue;
-        struct stat info {};
-        if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISDIR(info.st_mode)) {
-            if (folder.isEmpty())
-                folder = entry->d_name;
-            continue;
-        }
-        ok = ::unlinkat(fd, entry->d_name, 0) == 0 && ok;
+        FolderEntry found;
+        found.name = entry->d_name;
+        found.known = ::fstatat(fd, entry->d_name, &found.info, AT_SYMLINK_NOFOLLOW) == 0;
+        entries.push_back(found);
     }
     ::closedir(dir);
+    return true;
+}
+
+} // namespace
+
+DeepTree readDeepTree(const QString& root, bool& ok)
+{
+    DeepTree tree;
+    ok = false;
+    int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QString path = root;
+    std::vector<FolderEntry> entries;
+    while (fd >= 0 && readEntries(fd, entries)) {
+        QByteArray folder;
+        bool readable = true;
+        for (const FolderEntry& entry : entries) {
+            if (!entry.known || (S_ISDIR(entry.info.st_mode) && !folder.isEmpty())) {
+                readable = false;
+                break;
+            }
+            if (S_ISDIR(entry.info.st_mode)) {
+                folder = entry.name;
+                continue;
+            }
+            tree.entries << path + QLatin1Char('/') + QFile::decodeName(entry.name);
+            tree.filesSize += entry.info.st_size;
+        }
+        if (!readable)
+            break;
+        if (folder.isEmpty()) {
+            ok = true;
+            break;
+        }
+        const int below = ::openat(fd, folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(fd);
+        fd = below;
+        path += QLatin1Char('/') + QFile::decodeName(folder);
+        tree.entries << path;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return tree;
+}
+
+namespace {
+
+// Removes every entry of the open folder but sub-folders and names the
+// first sub-folder, if any.
+bool emptyAllButFolders(int fd, QByteArray& folder)
+{
+    folder.clear();
+    std::vector<FolderEntry> entries;
+    if (!readEntries(fd, entries))
+        return false;
+    bool ok = true;
+    for (const FolderEntry& entry : entries) {
+        if (!entry.known)
+            continue;
+        if (S_ISDIR(entry.info.st_mode)) {
+            if (folder.isEmpty())
+                folder = entry.name;
+            continue;
+        }
+        ok = ::unlinkat(fd, entry.name.constData(), 0) == 0 && ok;
+    }
     return ok;
 }
 

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <vector>
 
 // States a host's file system can be in that a plain temporary folder is
@@ -62,6 +63,12 @@ struct DeepTree
     qint64 filesSize = 0;
 };
 DeepTree makeDeepTree(const QString& root, int depth);
+// The same chain with a file only at the levels `holdsFile` picks.
+DeepTree makeDeepTree(const QString& root, int depth, const std::function<bool(int level)>& holdsFile);
+// What a chain of folders at `root` (one sub-folder in each) holds, read
+// down through descriptors and named as makeDeepTree names it; `ok` false
+// when a folder cannot be read or holds two sub-folders.
+DeepTree readDeepTree(const QString& root, bool& ok);
 // The folder `depth` levels down the chain of a deep tree at `root`, opened
 // through the folders above it (no path names it); -1 when it is not there.
 int openDeepFolder(const QString& root, int depth);
