@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/base/Error.h"
+#include "remote/filesys/FolderBound.h"
 #include "remote/filesys/ListingRecords.h"
 
 #include <QString>
@@ -24,7 +25,7 @@ namespace remote::filesys {
 // answers. Errors: INVALID_ARG (empty), the path rules' codes, NOT_FOUND
 // (missing), 1014 (not a folder), the walk's. Safe on any thread.
 std::pair<FileListResponse, base::Error> getFiles(const QString& path, SortFlags sortFlags, bool recursive,
-                                                 const QString& bound = QString());
+                                                 const BoundFolder& bound = BoundFolder());
 
 // Sorts stably by the flags (0 keeps the order): folders first or last, then
 // the key, then the name, texts by UTF-16 code units, case-folded with

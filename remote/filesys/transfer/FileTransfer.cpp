@@ -123,7 +123,7 @@ bool FileTransfer::liesOutsideBound(const QFileDevice& file) const
 {
     if (limits_.walkBound.isEmpty())
         return false;
-    return !descriptorLiesIn(file.handle(), QFileInfo(limits_.walkBound).canonicalFilePath());
+    return !descriptorLiesIn(file.handle(), limits_.walkBound);
 }
 
 void FileTransfer::finish(const base::Error& error)

@@ -82,7 +82,8 @@ protected:
     // The final report went out.
     bool hasEnded() const { return m_ended; }
     // An open file of this side that lies outside the walk bound (a host's
-    // shared folder): its path was swapped for a link after it was checked.
+    // shared folder, as it is held): its path was swapped for a link after
+    // it was checked.
     bool liesOutsideBound(const QFileDevice& file) const;
 
     QString localPath_;

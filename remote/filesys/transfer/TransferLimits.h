@@ -1,5 +1,7 @@
 #pragma once
 
+#include "remote/filesys/FolderBound.h"
+
 #include <QString>
 
 namespace remote::filesys {
@@ -14,9 +16,10 @@ struct TransferLimits
     int stallTimeoutMs = 60000;
     // How long a complete download waits for the uploader's digest.
     int digestWaitMs = 30000;
-    // The folder a packed folder stays in: links that lead out of it are
-    // left out (FolderWalk.h). Empty for none.
-    QString walkBound;
+    // The folder a transfer stays in, held open: a file is reached from
+    // it, and links that lead out of it are left out of a packed folder
+    // (FolderWalk.h). Empty for none.
+    BoundFolder walkBound;
 };
 
 } // namespace remote::filesys
