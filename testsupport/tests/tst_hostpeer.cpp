@@ -749,30 +749,41 @@ private slots:
     void swappedFolderNeverLetsTheOutsideChange_data()
     {
         QTest::addColumn<QString>("operation");
+        // The swapped folder is the shared folder itself, swapped with the
+        // outside folder rather than a link to it.
+        QTest::addColumn<bool>("shared");
         for (const char* operation :
              {"erase a file", "erase a folder", "rename within it", "rename out of it", "rename into it",
               "make a folder", "download into it"})
-            QTest::newRow(operation) << QString(operation);
+            QTest::newRow(operation) << QString(operation) << false;
+        for (const char* operation : {"erase a file", "rename within it", "make a folder"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, the shared folder swapped with a folder").arg(operation)))
+                << QString(operation) << true;
     }
 
     void swappedFolderNeverLetsTheOutsideChange()
     {
         QFETCH(QString, operation);
-        const auto session = openFileSession();
+        QFETCH(bool, shared);
+        const QString swapped = m_root + "/swap";
+        const QString aside = shared ? m_files.filePath("swap.aside") : m_root + "/swap.aside";
+        QTemporaryDir linked;
+        const QString twin = shared ? aside : linked.path(); // the outside, with the folder's names
+        const auto removeTwin = qScopeGuard([&] { removeEntry(m_files.filePath("swap.aside")); });
+        QVERIFY(QDir().mkpath(swapped));
+        QVERIFY(m_peer.start(QStringList{"--files-root", shared ? swapped : m_root, "--relay", m_relay.url().toString()},
+                             kWaitMs));
+        const auto session = open(REMOTE_FILE);
         QVERIFY(session);
         const auto files = session->getProvider<filesys::FileSysProvider>();
-        const QString swapped = m_root + "/swap";
-        const QString aside = m_root + "/swap.aside";
-        QTemporaryDir twin; // the outside, with the folder's names
         for (int i = 0; i < kSwapRounds; ++i) {
             const QString n = QString::number(i);
             QVERIFY(write(swapped + "/f" + n, "inside") && write(swapped + "/d" + n + "/deeper/g", "inside"));
-            QVERIFY(write(twin.filePath("f" + n), kOutsideContent)
-                    && write(twin.filePath("d" + n + "/deeper/g"), kOutsideContent));
+            QVERIFY(write(twin + "/f" + n, kOutsideContent) && write(twin + "/d" + n + "/deeper/g", kOutsideContent));
             QVERIFY(write(m_root + "/g" + n, "inside"));
         }
-        QVERIFY(QFile::link(twin.path(), aside));
-        const QStringList outside = testsupport::folderContents(twin.path());
+        QVERIFY(shared || QFile::link(twin, aside));
+        const QStringList outside = testsupport::folderContents(twin);
 
         FolderSwapper swapper(swapped, aside);
         swapper.start();
@@ -792,7 +803,7 @@ private slots:
                 untrue << QStringLiteral("%1: %2 %3").arg(i).arg(int(answer.errorCode())).arg(answer.text());
             done += int(ok);
         }
-        const QStringList outsideNow = testsupport::folderContents(twin.path());
+        const QStringList outsideNow = testsupport::folderContents(twin);
         const QStringList leaked = withOutsideContent(m_root);
         const QStringList leftOver =
             testsupport::folderContents(swapped).filter(QRegularExpression("\\.txt\\.[A-Za-z0-9]{6} "));
