@@ -57,10 +57,10 @@ size_t depthOf(const QString& path)
 }
 
 // From a folder too deep for the kernel to name up to the first parent it
-// names, many steps at a time: that parent's name and the steps to it, or
-// false. A climb that ends at the root may have gone past it (the root is
-// its own parent): it is taken again in steps too few to do that.
-bool climbToNamed(int fd, QString& named, size_t& steps)
+// names, many steps at a time: that parent, its name and the steps to it,
+// or false. A climb that ends at the root may have gone past it (the root
+// is its own parent): it is taken again in steps too few to do that.
+bool climbToNamed(int fd, Descriptor& parent, QString& named, size_t& steps)
 {
     Descriptor unnamed; // the highest parent climbed to that has no name; none yet
     steps = 0;
@@ -82,6 +82,7 @@ bool climbToNamed(int fd, QString& named, size_t& steps)
             continue;
         }
         steps += chunk;
+        parent = std::move(up);
         return true;
     }
 }
@@ -113,9 +114,11 @@ Place placeOf(int fd, const BoundFolder& bound)
         return Place::Outside;
     if (root == QLatin1String("/"))
         return Place::Inside;
-    // `named` is the kernel's name of the folder `steps` above `fd`.
+    // `named` is the kernel's name of the folder `steps` above `fd`, open
+    // as `parent` when that is above it.
     QString named;
     size_t steps = 0;
+    Descriptor parent;
     const int error = kernelName(fd, named);
     if (error == ENAMETOOLONG) {
         struct stat info = {};
@@ -123,16 +126,18 @@ Place placeOf(int fd, const BoundFolder& bound)
             return Place::Outside;
         if (!S_ISDIR(info.st_mode))
             return Place::Untold;
-        if (!climbToNamed(fd, named, steps))
+        if (!climbToNamed(fd, parent, named, steps))
             return Place::Outside;
     } else if (error != 0) {
         return Place::Outside;
     }
     // The names tell how many steps up the bound would be; the folder there
     // tells whether it is.
+    int from = fd;
     size_t up = 0;
     if (pathLiesIn(named, root)) {
-        up = steps + depthOf(named) - depthOf(root);
+        from = parent.isOpen() ? parent.get() : fd;
+        up = depthOf(named) - depthOf(root);
     } else if (pathLiesIn(root, named) && depthOf(root) - depthOf(named) < steps) {
         up = steps - (depthOf(root) - depthOf(named));
     } else {
@@ -140,8 +145,8 @@ Place placeOf(int fd, const BoundFolder& bound)
     }
     FolderIdentity found;
     if (up == 0)
-        return identify(fd, found) && found.isSameFolder(bound.identity()) ? Place::Inside : Place::Outside;
-    const Descriptor above(openAbove(fd, up, O_PATH));
+        return identify(from, found) && found.isSameFolder(bound.identity()) ? Place::Inside : Place::Outside;
+    const Descriptor above(openAbove(from, up, O_PATH));
     if (!above.isOpen() && errno == ENOTDIR)
         return steps == 0 ? placeOfFile(fd, named, bound) : Place::Untold;
     if (!above.isOpen())
