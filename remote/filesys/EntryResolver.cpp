@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -52,11 +51,16 @@ void Descriptor::reset(int fd)
     m_fd = fd;
 }
 
-EntryResolver::EntryResolver(const QString& bound)
-    : m_bounded(!bound.isEmpty())
+EntryResolver::EntryResolver(const BoundFolder& bound)
+    : m_folder(bound)
+    , m_bound(bound.path())
+    , m_bounded(!bound.isEmpty())
 {
-    if (m_bounded)
-        m_bound = QFileInfo(bound).canonicalFilePath();
+}
+
+EntryResolver::EntryResolver(const QString& bound)
+    : EntryResolver(BoundFolder(bound))
+{
 }
 
 EntryResolver::EntryResolver(std::shared_ptr<RecentFolders> recent)
@@ -67,15 +71,13 @@ EntryResolver::EntryResolver(std::shared_ptr<RecentFolders> recent)
 
 std::pair<Descriptor, base::Error> EntryResolver::openStart() const
 {
-    if (m_bounded && m_bound.isEmpty())
+    if (m_bounded && !m_folder.holdsAFolder())
         return {Descriptor(), outsideSharedFolder()};
-    const QByteArray start = m_bounded ? QFile::encodeName(m_bound) : QByteArrayLiteral("/");
-    Descriptor fd(::open(start.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    // The bound as it was taken, whatever its path leads to now.
+    Descriptor fd(m_bounded ? ::fcntl(m_folder.fd(), F_DUPFD_CLOEXEC, 0)
+                            : ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!fd.isOpen())
         return {Descriptor(), m_bounded ? outsideSharedFolder() : base::Error(base::FAIL)};
-    // Checked on what was opened: the bound's own path may have changed.
-    if (m_bounded && !descriptorLiesIn(fd.get(), m_bound))
-        return {Descriptor(), outsideSharedFolder()};
     return {std::move(fd), base::Error()};
 }
 

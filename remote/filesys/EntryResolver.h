@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/base/Error.h"
+#include "remote/filesys/FolderBound.h"
 
 #include <QByteArray>
 #include <QString>
@@ -57,9 +58,9 @@ class RecentFolders;
 // itself (erase, rename, make-dir, a deletion's items, a download's files),
 // by walking the path one folder at a time from a descriptor.
 //
-// With a bound (a host's shared folder) the bound is opened by its
-// canonical path and checked where it landed, and each folder below it is
-// opened from the one above with O_NOFOLLOW: a folder on the way that is a
+// With a bound (a host's shared folder) the walk starts at the bound's
+// held descriptor (BoundFolder), and each folder below it is opened from
+// the one above with O_NOFOLLOW: a folder on the way that is a
 // link, or is swapped for one at any moment, is never entered, and the
 // path is refused as outside the shared folder. The bound itself is never
 // an entry. Without a bound the walk starts at "/" and follows links, as
@@ -69,12 +70,14 @@ class RecentFolders;
 // can name, and a folder that cannot be made says which limit stopped it
 // (folderFailure).
 //
-// Holds no descriptor between calls but the recent folders'; safe on any
-// thread.
+// Holds no descriptor between calls but the bound's, which its copies
+// share, and the recent folders'; safe on any thread.
 class EntryResolver
 {
 public:
-    // `bound`: empty for none; one that does not exist holds nothing.
+    // `bound`: empty for none; one that holds no folder holds nothing.
+    explicit EntryResolver(const BoundFolder& bound);
+    // The bound taken from its path now: empty for none.
     explicit EntryResolver(const QString& bound = QString());
     explicit EntryResolver(std::shared_ptr<RecentFolders> recent);
 
@@ -104,7 +107,8 @@ private:
     // Where the walk starts, and the names below it.
     std::pair<Descriptor, base::Error> openStart() const;
 
-    QString m_bound; // canonical; empty without a bound or for a missing one
+    BoundFolder m_folder;
+    QString m_bound; // its canonical path; empty without a bound or for a missing one
     bool m_bounded;
     std::shared_ptr<RecentFolders> m_recent;
 };

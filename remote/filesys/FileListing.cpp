@@ -161,7 +161,7 @@ void sort(FileList& files, SortFlags sortFlags)
 }
 
 std::pair<FileListResponse, base::Error> getFiles(const QString& path, SortFlags sortFlags, bool recursive,
-                                                 const QString& bound)
+                                                 const BoundFolder& bound)
 {
     const base::Error malformed = checkPath(path);
     if (malformed.errorCode() != base::OK)

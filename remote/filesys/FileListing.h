@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/base/Error.h"
+#include "remote/filesys/FolderBound.h"
 #include "remote/filesys/ListingRecords.h"
 
 #include <QString>
@@ -17,14 +18,14 @@ namespace remote::filesys {
 // whole listing is read and sorted before it returns; paging is the
 // provider's. With a bound folder the listing holds nothing from outside
 // it: a link that leads out is listed as one that leads nowhere, and a
-// folder that lies outside when it is opened is refused with the shared
-// folder's ACCESS_DENIED (FolderWalk.h). A listing that cannot open or read
+// start that lies outside it, or is reached through a link, is refused with
+// the shared folder's ACCESS_DENIED (FolderWalk.h). A listing that cannot open or read
 // a folder it has to fails with the walk's error naming it (ACCESS_DENIED or
 // FAIL), rather than leaving its entries out. Rights are what access(2)
 // answers. Errors: INVALID_ARG (empty), the path rules' codes, NOT_FOUND
 // (missing), 1014 (not a folder), the walk's. Safe on any thread.
 std::pair<FileListResponse, base::Error> getFiles(const QString& path, SortFlags sortFlags, bool recursive,
-                                                 const QString& bound = QString());
+                                                 const BoundFolder& bound = BoundFolder());
 
 // Sorts stably by the flags (0 keeps the order): folders first or last, then
 // the key, then the name, texts by UTF-16 code units, case-folded with

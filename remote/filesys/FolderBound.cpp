@@ -3,7 +3,9 @@
 #include "remote/filesys/EntryResolver.h"
 #include "remote/filesys/FolderIdentity.h"
 
+#include <QDir>
 #include <QFile>
+#include <QList>
 
 #include <algorithm>
 #include <cerrno>
@@ -48,29 +50,25 @@ int kernelName(int fd, QString& path)
     return 0;
 }
 
-// The bound folder, opened where its path leads and taken only when the
-// kernel names it by that path.
-bool identifyBound(const QString& folder, FolderIdentity& identity)
+// How many names a canonical path has ("/" none).
+size_t depthOf(const QString& path)
 {
-    const Descriptor fd(::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    QString named;
-    return fd.isOpen() && kernelName(fd.get(), named) == 0 && named == folder && identify(fd.get(), identity);
+    return path == QLatin1String("/") ? 0 : size_t(path.count(QLatin1Char('/')));
 }
 
-// A folder too deep for the kernel to name, placed by its parents.
-Place climbInto(int fd, const QString& folder)
+// From a folder too deep for the kernel to name up to the first parent it
+// names, many steps at a time: that parent, its name and the steps to it,
+// or false. A climb that ends at the root may have gone past it (the root
+// is its own parent): it is taken again in steps too few to do that.
+bool climbToNamed(int fd, Descriptor& parent, QString& named, size_t& steps)
 {
-    // Up from it, many steps at a time, to the first parent the kernel
-    // names. A climb that ends at the root may have gone past it (the root
-    // is its own parent): it is taken again in steps too few to do that.
     Descriptor unnamed; // the highest parent climbed to that has no name; none yet
-    size_t steps = 0;
+    steps = 0;
     size_t chunk = kClimbSteps;
-    QString named;
     for (;;) {
         Descriptor up(openAbove(unnamed.isOpen() ? unnamed.get() : fd, chunk, O_PATH));
         if (!up.isOpen())
-            return Place::Outside;
+            return false;
         const int error = kernelName(up.get(), named);
         if (error == ENAMETOOLONG) {
             unnamed = std::move(up);
@@ -78,48 +76,82 @@ Place climbInto(int fd, const QString& folder)
             continue;
         }
         if (error != 0)
-            return Place::Outside;
+            return false;
         if (named == QLatin1String("/") && chunk > kStepsShortOfTheRoot) {
             chunk = kStepsShortOfTheRoot;
             continue;
         }
         steps += chunk;
-        break;
+        parent = std::move(up);
+        return true;
     }
-    if (pathLiesIn(named, folder))
-        return Place::Inside;
-    const bool atRoot = named == QLatin1String("/");
-    if (!folder.startsWith(atRoot ? named : named + QLatin1Char('/')))
-        return Place::Outside;
-    // The bound lies below that parent: on the way up, if at all, as many
-    // steps short of it as it has names more.
-    const size_t deeper = size_t(folder.count(QLatin1Char('/')) - (atRoot ? 0 : named.count(QLatin1Char('/'))));
-    if (deeper >= steps)
-        return Place::Outside;
-    const Descriptor candidate(openAbove(fd, steps - deeper, O_PATH));
-    FolderIdentity found;
-    FolderIdentity bound;
-    const bool same = candidate.isOpen() && identify(candidate.get(), found) && identifyBound(folder, bound)
-                      && found.isSameFolder(bound);
-    return same ? Place::Inside : Place::Outside;
 }
 
-Place placeOf(int fd, const QString& folder)
+Place placeOf(int fd, const BoundFolder& bound);
+
+// A file named `path` by the kernel, placed by the folder that path names
+// as holding it: opened, that folder holds the very file under that name.
+Place placeOfFile(int fd, const QString& path, const BoundFolder& bound)
 {
-    if (folder.isEmpty())
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
         return Place::Outside;
-    QString path;
-    const int error = kernelName(fd, path);
-    if (error == 0)
-        return pathLiesIn(path, folder) ? Place::Inside : Place::Outside;
-    if (error != ENAMETOOLONG)
+    const QByteArray holderPath = QFile::encodeName(slash == 0 ? QStringLiteral("/") : path.left(slash));
+    const Descriptor holder(::open(holderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat found = {};
+    struct stat file = {};
+    if (!holder.isOpen() || ::fstatat(holder.get(), QFile::encodeName(path.mid(slash + 1)).constData(), &found,
+                                      AT_SYMLINK_NOFOLLOW) != 0
+        || ::fstat(fd, &file) != 0 || found.st_dev != file.st_dev || found.st_ino != file.st_ino)
         return Place::Outside;
-    if (folder == QLatin1String("/"))
+    return placeOf(holder.get(), bound);
+}
+
+Place placeOf(int fd, const BoundFolder& bound)
+{
+    QString root;
+    if (!bound.holdsAFolder() || kernelName(bound.fd(), root) != 0)
+        return Place::Outside;
+    if (root == QLatin1String("/"))
         return Place::Inside;
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0)
+    // `named` is the kernel's name of the folder `steps` above `fd`, open
+    // as `parent` when that is above it.
+    QString named;
+    size_t steps = 0;
+    Descriptor parent;
+    const int error = kernelName(fd, named);
+    if (error == ENAMETOOLONG) {
+        struct stat info = {};
+        if (::fstat(fd, &info) != 0)
+            return Place::Outside;
+        if (!S_ISDIR(info.st_mode))
+            return Place::Untold;
+        if (!climbToNamed(fd, parent, named, steps))
+            return Place::Outside;
+    } else if (error != 0) {
         return Place::Outside;
-    return S_ISDIR(info.st_mode) ? climbInto(fd, folder) : Place::Untold;
+    }
+    // The names tell how many steps up the bound would be; the folder there
+    // tells whether it is.
+    int from = fd;
+    size_t up = 0;
+    if (pathLiesIn(named, root)) {
+        from = parent.isOpen() ? parent.get() : fd;
+        up = depthOf(named) - depthOf(root);
+    } else if (pathLiesIn(root, named) && depthOf(root) - depthOf(named) < steps) {
+        up = steps - (depthOf(root) - depthOf(named));
+    } else {
+        return Place::Outside;
+    }
+    FolderIdentity found;
+    if (up == 0)
+        return identify(from, found) && found.isSameFolder(bound.identity()) ? Place::Inside : Place::Outside;
+    const Descriptor above(openAbove(from, up, O_PATH));
+    if (!above.isOpen() && errno == ENOTDIR)
+        return steps == 0 ? placeOfFile(fd, named, bound) : Place::Untold;
+    if (!above.isOpen())
+        return Place::Outside;
+    return identify(above.get(), found) && found.isSameFolder(bound.identity()) ? Place::Inside : Place::Outside;
 }
 
 } // namespace
@@ -158,14 +190,14 @@ bool pathLiesIn(const QString& path, const QString& folder)
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
 }
 
-bool descriptorLiesIn(int fd, const QString& folder)
+bool descriptorLiesIn(int fd, const BoundFolder& bound)
 {
-    return placeOf(fd, folder) == Place::Inside;
+    return placeOf(fd, bound) == Place::Inside;
 }
 
-bool linkLeadsInto(int folderFd, const char* name, int targetFd, const QString& folder)
+bool linkLeadsInto(int folderFd, const char* name, int targetFd, const BoundFolder& bound)
 {
-    const Place place = placeOf(targetFd, folder);
+    const Place place = placeOf(targetFd, bound);
     if (place != Place::Untold)
         return place == Place::Inside;
     // A file too deep to name, found again by the names the links give:
@@ -194,11 +226,121 @@ bool linkLeadsInto(int folderFd, const char* name, int targetFd, const QString& 
             return false;
         if (!S_ISLNK(found.st_mode))
             return found.st_dev == target.st_dev && found.st_ino == target.st_ino
-                   && descriptorLiesIn(next.get(), folder);
+                   && descriptorLiesIn(next.get(), bound);
         holder = std::move(next);
         link = last;
     }
     return false;
+}
+
+// ---- the bound folder --------------------------------------------------------
+
+struct BoundFolder::Held
+{
+    Held() = default;
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    int fd = -1;
+    FolderIdentity identity;
+    QString path;
+};
+
+BoundFolder::BoundFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    auto held = std::make_shared<Held>();
+    // The canonical path is the kernel's name of what was opened, so that
+    // the path and the descriptor are of one folder.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    QString named;
+    if (fd >= 0 && kernelName(fd, named) == 0 && identify(fd, held->identity)) {
+        held->fd = fd;
+        held->path = named;
+    } else if (fd >= 0) {
+        ::close(fd);
+    }
+    m_held = std::move(held);
+}
+
+BoundFolder BoundFolder::holdingNothing()
+{
+    BoundFolder nothing;
+    nothing.m_held = std::make_shared<Held>();
+    return nothing;
+}
+
+bool BoundFolder::holdsAFolder() const
+{
+    return m_held && m_held->fd >= 0;
+}
+
+QString BoundFolder::path() const
+{
+    return m_held ? m_held->path : QString();
+}
+
+int BoundFolder::fd() const
+{
+    return m_held ? m_held->fd : -1;
+}
+
+const FolderIdentity& BoundFolder::identity() const
+{
+    static const FolderIdentity none;
+    return m_held ? m_held->identity : none;
+}
+
+int BoundFolder::openInside(const QString& dirtyPath, int flags) const
+{
+    const QString path = QDir::cleanPath(dirtyPath);
+    const QString root = this->path();
+    if (!holdsAFolder() || !pathLiesIn(path, root)) {
+        errno = EXDEV;
+        return -1;
+    }
+    if (path == root)
+        return ::openat(m_held->fd, ".", flags | O_CLOEXEC);
+    const QString below = path.mid(root == QLatin1String("/") ? 1 : root.size() + 1);
+    const QList<QByteArray> names = QFile::encodeName(below).split('/');
+    // Each name opened as whatever it is at that moment, a link as the
+    // link, and told by what was opened: looking it up a second time could
+    // meet what it was swapped for.
+    Descriptor way; // the folder reached so far; the bound's own descriptor at first
+    for (int step = 0; step < names.size(); ++step) {
+        const QByteArray& name = names[step];
+        if (name.isEmpty() || name == "." || name == "..") {
+            errno = EXDEV;
+            return -1;
+        }
+        Descriptor next(::openat(way.isOpen() ? way.get() : m_held->fd, name.constData(),
+                                 O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat info = {};
+        if (!next.isOpen() || ::fstat(next.get(), &info) != 0)
+            return -1;
+        const bool last = step + 1 == names.size();
+        if (S_ISLNK(info.st_mode) || (!S_ISDIR(info.st_mode) && (!last || (flags & O_DIRECTORY)))) {
+            errno = S_ISLNK(info.st_mode) ? ELOOP : ENOTDIR;
+            return -1;
+        }
+        if (last && (flags & O_PATH))
+            return ::fcntl(next.get(), F_DUPFD_CLOEXEC, 0);
+        // A folder opened again as itself, by "."; a file by its name again,
+        // O_NOFOLLOW keeping out a link put in its place meanwhile.
+        if (last && S_ISDIR(info.st_mode))
+            return ::openat(next.get(), ".", flags | O_CLOEXEC);
+        if (last)
+            return ::openat(way.isOpen() ? way.get() : m_held->fd, name.constData(), flags | O_NOFOLLOW | O_CLOEXEC);
+        way = std::move(next);
+    }
+    errno = EXDEV;
+    return -1;
 }
 
 } // namespace remote::filesys

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -117,24 +116,29 @@ int readFolderNames(int fd, std::string& names, std::vector<char>& buffer)
     }
 }
 
-FolderWalk::FolderWalk(const QString& start, bool recursive, const QString& bound)
+FolderWalk::FolderWalk(const QString& start, bool recursive, const BoundFolder& bound)
     : m_recursive(recursive)
     , m_start(start)
+    , m_bound(bound)
     , m_bounded(!bound.isEmpty())
 {
-    // A bound that does not exist holds nothing.
-    if (m_bounded)
-        m_bound = QFileInfo(bound).canonicalFilePath();
-    const int fd = ::open(QFile::encodeName(start).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Within a bound the start lies in it as it is reached: from the
+    // bound's descriptor, never through a link.
+    constexpr int kStartFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    const int fd = m_bounded ? m_bound.openInside(start, kStartFlags)
+                             : ::open(QFile::encodeName(start).constData(), kStartFlags);
     if (fd < 0) {
-        m_openError = errno;
+        if (m_bounded && (errno == EXDEV || errno == ELOOP))
+            m_outsideBound = true;
+        else
+            m_openError = errno;
         return;
     }
     Level level;
     level.fd = fd;
-    if (!isWithinBound(fd) || !identify(fd, level.identity)) {
+    if (!identify(fd, level.identity)) {
+        m_openError = errno;
         ::close(fd);
-        m_outsideBound = true;
         return;
     }
     m_opened = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/base/Error.h"
+#include "remote/filesys/FolderBound.h"
 #include "remote/filesys/FolderIdentity.h"
 
 #include <QByteArray>
@@ -88,9 +89,11 @@ private:
 // it was.
 //
 // Without a bound, links are read as their targets and a recursive walk
-// enters the folders they lead to. With a bound folder, the start folder
-// and every link target must lie in it, checked on the descriptor that was
-// opened (not on a path opened again later), however deep (FolderBound.h);
+// enters the folders they lead to. With a bound folder (held open,
+// BoundFolder), the start is opened from the bound's descriptor one name
+// at a time, never through a link, and every link target must lie in it,
+// checked on the descriptor that was opened against the folder held (not
+// on a path resolved again), however deep (FolderBound.h);
 // a link that leads out of it is read as one that leads nowhere and never
 // entered. A folder taken by its name, not following a link, lies where
 // the one that holds it does; one the walk is back in through its parents
@@ -126,8 +129,8 @@ private:
 class FolderWalk
 {
 public:
-    // `start`: a cleaned absolute path. `bound`: empty, or an existing folder.
-    FolderWalk(const QString& start, bool recursive, const QString& bound = QString());
+    // `start`: a cleaned absolute path. `bound`: empty for none.
+    FolderWalk(const QString& start, bool recursive, const BoundFolder& bound = BoundFolder());
     // A removal walk of the folder `name` in the open folder `holderFd`.
     FolderWalk(int holderFd, const QByteArray& name);
     ~FolderWalk();
@@ -137,7 +140,7 @@ public:
     // Whether the start folder is open; if not, `openError` is its errno.
     bool isOpen() const { return m_opened; }
     int openError() const { return m_openError; }
-    // The start folder opened but lies outside the bound.
+    // The start lies outside the bound, or is reached through a link.
     bool startsOutsideBound() const { return m_outsideBound; }
     // A removal walk's start lies on another mount than the folder holding
     // it, so it was not opened.
@@ -228,7 +231,7 @@ private:
 
     bool m_recursive;
     QString m_start;
-    QString m_bound;
+    BoundFolder m_bound;
     bool m_bounded;
     bool m_removal = false;
     // The current folder entry (of a removal walk) could not be entered:

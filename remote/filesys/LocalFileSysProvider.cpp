@@ -57,7 +57,7 @@ FileListResponse pageOf(const FileListResponse& listing, const FileListRequest& 
 }
 
 // A cache miss: the whole listing read once, stored, and paged.
-FileListResult listAndPage(const FileListRequest& request, const QString& bound,
+FileListResult listAndPage(const FileListRequest& request, const BoundFolder& bound,
                            const std::weak_ptr<SynchronizedCache>& weakCache)
 {
     auto [listing, error] = getFiles(request.path, request.sortFlags, request.recursive, bound);
@@ -123,7 +123,7 @@ void LocalFileSysProvider::freezeProvider()
 
 void LocalFileSysProvider::fetchFiles(const QString& path, FileListCallback cb)
 {
-    const QString bound = m_transferLimits.walkBound;
+    const BoundFolder bound = m_transferLimits.walkBound;
     runInBackground<FileListResult>(std::move(cb), [path, bound] { return getFiles(path, SORT_NONE, false, bound); });
 }
 
@@ -142,7 +142,7 @@ void LocalFileSysProvider::fetchFilesEx(const FileListRequest& request, FileList
         return;
     }
     const std::weak_ptr<SynchronizedCache> weakCache = cache;
-    const QString bound = m_transferLimits.walkBound;
+    const BoundFolder bound = m_transferLimits.walkBound;
     runInBackground<FileListResult>(std::move(cb), [request, bound, weakCache] {
         return listAndPage(request, bound, weakCache);
     });
@@ -160,7 +160,7 @@ void LocalFileSysProvider::canonicalizePath(const QString& path, PathCallback cb
 
 void LocalFileSysProvider::erase(const QString& path, FileOperationCallback cb)
 {
-    const QString bound = m_transferLimits.walkBound;
+    const BoundFolder bound = m_transferLimits.walkBound;
     runInBackground<FileOperationResult>(std::move(cb), [path, bound] {
         return bound.isEmpty() ? filesys::erase(path) : filesys::erase(EntryResolver(bound), path);
     });
@@ -169,7 +169,7 @@ void LocalFileSysProvider::erase(const QString& path, FileOperationCallback cb)
 void LocalFileSysProvider::rename(const QString& path, const QString& newPath, bool overwrite,
                                   FileOperationCallback cb)
 {
-    const QString bound = m_transferLimits.walkBound;
+    const BoundFolder bound = m_transferLimits.walkBound;
     runInBackground<FileOperationResult>(std::move(cb), [path, newPath, overwrite, bound] {
         return bound.isEmpty() ? filesys::rename(path, newPath, overwrite)
                                : filesys::rename(EntryResolver(bound), path, newPath, overwrite);
@@ -190,7 +190,7 @@ void LocalFileSysProvider::setDeepPlacing(bool on)
 
 void LocalFileSysProvider::makeDir(const MakeDirRequest& request, FileOperationCallback cb)
 {
-    const QString bound = m_transferLimits.walkBound;
+    const BoundFolder bound = m_transferLimits.walkBound;
     const std::shared_ptr<RecentFolders> recent = m_recentFolders;
     runInBackground<FileOperationResult>(std::move(cb), [request, bound, recent] {
         if (!bound.isEmpty())

@@ -73,11 +73,13 @@ public:
     const TransferLimits& transferLimits() const { return m_transferLimits; }
     // Listings and packed folders from now on hold nothing from outside
     // `folder`, whatever links lead there (FolderWalk.h), and erase, rename,
-    // make-dir, the items of a deletion and a download's files are reached
+    // make-dir, the items of a deletion and a transfer's files are reached
     // from the folder's descriptor, never through a link (EntryResolver.h).
-    // A host serving its shared folder sets it; this computer's own
-    // operations follow every link.
-    void setWalkBound(const QString& folder) { m_transferLimits.walkBound = folder; }
+    // A host serving its shared folder sets it, held open as it was
+    // checked; this computer's own operations follow every link.
+    void setWalkBound(const BoundFolder& folder) { m_transferLimits.walkBound = folder; }
+    // The folder `folder` leads to now, held from here on.
+    void setWalkBound(const QString& folder) { setWalkBound(BoundFolder(folder)); }
     // From now on (without a bound) the folders that make-dir makes and
     // the files that downloads write are placed from the folders placed in
     // last (RecentFolders.h), and may lie deeper than a path can name: a

@@ -24,7 +24,7 @@ base::Error removeEntry(int folder, const QByteArray& entry, bool isFolder)
 
 } // namespace
 
-MultipleItemsDeleter::MultipleItemsDeleter(const QStringList& paths, const QString& bound)
+MultipleItemsDeleter::MultipleItemsDeleter(const QStringList& paths, const BoundFolder& bound)
     : m_entries(bound)
     , m_folders(m_entries)
     , m_topLevelPaths(paths)

@@ -46,7 +46,7 @@ public:
     using Item = std::pair<QString, bool>;
 
     // `bound`: empty, or the folder every item is reached from.
-    explicit MultipleItemsDeleter(const QStringList& paths, const QString& bound = QString());
+    explicit MultipleItemsDeleter(const QStringList& paths, const BoundFolder& bound = BoundFolder());
     ~MultipleItemsDeleter() override;
 
     // Idle only: builds the removal lists, then sigPrepared.

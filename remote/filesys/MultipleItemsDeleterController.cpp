@@ -6,7 +6,7 @@ namespace remote::filesys {
 
 std::shared_ptr<MultipleItemsDeleterController> MultipleItemsDeleterController::runDeletion(
     const MultipleItemsEraseRequest& request, proto::ImpersonationType impersonation,
-    MultipleItemsEraseCallback resultCb, const QString& bound)
+    MultipleItemsEraseCallback resultCb, const BoundFolder& bound)
 {
     auto* task = new MultipleItemsDeleterTask(request.list, request.token, bound);
     return std::make_shared<MultipleItemsDeleterController>(request.token, task, impersonation, std::move(resultCb));

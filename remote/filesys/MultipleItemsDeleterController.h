@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/filesys/FirstReportController.h"
+#include "remote/filesys/FolderBound.h"
 
 #include <memory>
 
@@ -18,7 +19,7 @@ public:
     static std::shared_ptr<MultipleItemsDeleterController> runDeletion(const MultipleItemsEraseRequest& request,
                                                                        proto::ImpersonationType impersonation,
                                                                        MultipleItemsEraseCallback resultCb,
-                                                                       const QString& bound = QString());
+                                                                       const BoundFolder& bound = BoundFolder());
     // The class name under which deletion tasks are counted.
     static QString taskClassName();
 

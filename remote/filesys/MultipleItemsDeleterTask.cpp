@@ -7,7 +7,7 @@
 namespace remote::filesys {
 
 MultipleItemsDeleterTask::MultipleItemsDeleterTask(const QStringList& paths, const QString& token,
-                                                   const QString& bound)
+                                                   const BoundFolder& bound)
     : m_token(token)
     , m_deleter(new MultipleItemsDeleter(paths, bound))
 {

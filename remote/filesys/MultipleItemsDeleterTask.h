@@ -2,6 +2,7 @@
 
 #include "foundation/tasks/RunnableTask.h"
 #include "remote/filesys/FileSysResults.h"
+#include "remote/filesys/FolderBound.h"
 
 #include <QStringList>
 
@@ -20,7 +21,8 @@ class MultipleItemsDeleterTask : public base::RunnableTask
 {
     Q_OBJECT
 public:
-    MultipleItemsDeleterTask(const QStringList& paths, const QString& token, const QString& bound = QString());
+    MultipleItemsDeleterTask(const QStringList& paths, const QString& token,
+                             const BoundFolder& bound = BoundFolder());
     ~MultipleItemsDeleterTask() override;
 
 public slots:

@@ -14,7 +14,7 @@ bool isOk(const base::Error& error)
 }
 } // namespace
 
-ConfinedFileSysProvider::ConfinedFileSysProvider(const QString& folder, std::shared_ptr<FileSysProvider> inner,
+ConfinedFileSysProvider::ConfinedFileSysProvider(const SharedFolder& folder, std::shared_ptr<FileSysProvider> inner,
                                                  const QString& relay)
     : FileSysProvider(LOCAL)
     , m_folder(folder)

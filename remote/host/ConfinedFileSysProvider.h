@@ -28,8 +28,14 @@ class ConfinedFileSysProvider : public filesys::FileSysProvider
 public:
     // `inner` must not be null. `relay`: the relay address this host was
     // configured with; empty lets the session's first transfer name it.
-    ConfinedFileSysProvider(const QString& folder, std::shared_ptr<filesys::FileSysProvider> inner,
+    ConfinedFileSysProvider(const SharedFolder& folder, std::shared_ptr<filesys::FileSysProvider> inner,
                             const QString& relay = QString());
+    // The shared folder taken from its path now.
+    ConfinedFileSysProvider(const QString& folder, std::shared_ptr<filesys::FileSysProvider> inner,
+                            const QString& relay = QString())
+        : ConfinedFileSysProvider(SharedFolder(folder), std::move(inner), relay)
+    {
+    }
 
     const SharedFolder& folder() const { return m_folder; }
     const std::shared_ptr<filesys::FileSysProvider>& inner() const { return m_inner; }

@@ -24,12 +24,13 @@ handler::DataHandler::_ptr HostProviders::fileHandler(proto::ClientType clientTy
     if (sharedFolder.isEmpty())
         return nullptr;
     // The walks below a checked path, and the operations on its entries, must
-    // not leave the folder either: a folder of the path may be swapped for a
-    // link after the check. A folder that does not exist bounds everything out.
+    // not leave the folder either: a folder of the path, or the folder's own
+    // name, may be swapped for a link after the check. Both sides keep the
+    // folder as it is taken now; one that does not exist bounds everything out.
     const SharedFolder folder(sharedFolder);
     auto local = std::make_shared<filesys::LocalFileSysProvider>();
-    local->setWalkBound(folder.isValid() ? folder.root() : sharedFolder);
-    auto confined = std::make_shared<ConfinedFileSysProvider>(sharedFolder, std::move(local), relayAddress);
+    local->setWalkBound(folder.held());
+    auto confined = std::make_shared<ConfinedFileSysProvider>(folder, std::move(local), relayAddress);
     return std::make_shared<handler::FileSysHandler>(std::move(confined), clientType);
 }
 

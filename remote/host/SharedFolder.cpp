@@ -28,10 +28,10 @@ base::Error admit(const QString& path)
 } // namespace
 
 SharedFolder::SharedFolder(const QString& root)
+    // A relative path names no folder here.
+    : m_held(root.startsWith(QLatin1Char('/')) ? filesys::BoundFolder(root) : filesys::BoundFolder::holdingNothing())
+    , m_root(m_held.path())
 {
-    const QFileInfo info(root);
-    if (root.startsWith(QLatin1Char('/')) && info.isDir())
-        m_root = info.canonicalFilePath();
 }
 
 base::Error SharedFolder::outside()

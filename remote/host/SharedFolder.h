@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/base/Error.h"
+#include "remote/filesys/FolderBound.h"
 
 #include <QString>
 
@@ -14,7 +15,10 @@ namespace remote::host {
 // and names "." and "..", are refused; the answer to a refused path is
 // ACCESS_DENIED "Path is outside the shared folder". The resolution reads
 // the disk (lstat and realpath of the path or its folder), on the calling
-// thread.
+// thread. The folder itself is held open from when this is made, and its
+// canonical path is the one it had then: the work on a checked path
+// reaches the folder by that descriptor, never by the path again
+// (BoundFolder). Copies share the one folder.
 class SharedFolder
 {
 public:
@@ -24,6 +28,9 @@ public:
     bool isValid() const { return !m_root.isEmpty(); }
     // The folder's canonical path.
     const QString& root() const { return m_root; }
+    // The folder as it was taken, for the work on the paths it admits;
+    // holds nothing when the folder is not valid.
+    const filesys::BoundFolder& held() const { return m_held; }
     // Whether a canonical path lies in the folder.
     bool contains(const QString& canonical) const;
 
@@ -42,6 +49,7 @@ private:
     // The canonical folder of the entry and the entry's name.
     std::pair<QString, base::Error> inFolder(const QString& cleanPath) const;
 
+    filesys::BoundFolder m_held;
     QString m_root;
 };
 

@@ -245,7 +245,7 @@ private slots:
         {
             const testsupport::DescriptorLimit limit(1024);
             QVERIFY(limit.isSet());
-            result = getFiles(root, SORT_NONE, true, bounded ? memory.path() : QString());
+            result = getFiles(root, SORT_NONE, true, bounded ? BoundFolder(memory.path()) : BoundFolder());
         }
         QVERIFY2(code(result.second) == 0, qPrintable(result.second.text()));
         QStringList listed = names(result.first.list);
@@ -298,7 +298,7 @@ private slots:
         QVERIFY(bound.size() < PATH_MAX);
         const int folder = testsupport::openDeepFolder(root + '/' + tree, 3000);
         QVERIFY(folder >= 0);
-        const bool lies = descriptorLiesIn(folder, bound);
+        const bool lies = descriptorLiesIn(folder, BoundFolder(bound));
         ::close(folder);
         QCOMPARE(lies, inside);
     }
@@ -337,7 +337,7 @@ private slots:
             QCOMPARE(::symlinkat(link.target.constData(), bottom, link.name), 0);
         ::close(bottom);
 
-        const auto [listing, error] = getFiles(root, SORT_NONE, true, root);
+        const auto [listing, error] = getFiles(root, SORT_NONE, true, BoundFolder(root));
         QVERIFY2(code(error) == 0, qPrintable(error.text()));
         QCOMPARE(listing.list.size(), size_t(6000 + std::size(links)));
         const QString folder = root + QString(QStringLiteral("/d")).repeated(3000) + '/';
@@ -802,7 +802,7 @@ private slots:
         for (const char* chain : {"a", "b"})
             QCOMPARE(testsupport::makeDeepTree(held + '/' + chain, 100).entries.size(), 200);
         QVERIFY(QDir().mkpath(at("outside")));
-        FolderWalk walk(shared + "/tree", true, shared);
+        FolderWalk walk(shared + "/tree", true, BoundFolder(shared));
         QVERIFY(walk.isOpen());
         QString first; // the chain the walk goes down first; the other waits in "x"
         QStringList afterTheMove;

@@ -505,7 +505,7 @@ private slots:
         QVERIFY(QFile::link(shared + "/kept", shared + "/Box/inner"));
         QFile archive(at("bound/Box.zip"));
         const auto [error, skipped] = zipFolder(shared + "/Box", &archive, kPackedFolderLimit, [] { return false; },
-                                                bounded ? shared : QString());
+                                                bounded ? BoundFolder(shared) : BoundFolder());
         QCOMPARE(error.errorCode(), base::OK);
         QStringList entries = testsupport::zipEntryNames(archive.fileName());
         entries.sort();
@@ -523,7 +523,7 @@ private slots:
             // A folder that lies outside when it is opened is refused whole.
             QFile refused(at("bound/etc.zip"));
             const auto [outsideError, none] =
-                zipFolder(shared + "/Box/etc", &refused, kPackedFolderLimit, [] { return false; }, shared);
+                zipFolder(shared + "/Box/etc", &refused, kPackedFolderLimit, [] { return false; }, BoundFolder(shared));
             QCOMPARE(outsideError.errorCode(), base::ACCESS_DENIED);
             QCOMPARE(outsideError.text(), QStringLiteral("Path is outside the shared folder"));
         }

@@ -36,6 +36,7 @@
 #include <QHostInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmppClient.h>
@@ -119,9 +120,9 @@ bool write(const QString& path, const QByteArray& content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
-// A local process's race: a folder and a link to the outside beside it
-// change names with each other over and over, on a thread of its own, until
-// stopped.
+// A local process's race: a folder and a link to the outside (or another
+// folder) beside it change names with each other over and over, on a thread
+// of its own, until stopped.
 class FolderSwapper
 {
 public:
@@ -135,10 +136,8 @@ public:
     void start()
     {
         m_thread = std::thread([this] {
-            while (!m_stop) {
-                if (swap())
-                    ++m_swaps;
-            }
+            while (!m_stop)
+                swap();
         });
     }
     // Ends the race with the folder under its own name; the swaps made.
@@ -147,13 +146,16 @@ public:
         m_stop = true;
         if (m_thread.joinable())
             m_thread.join();
-        if (QFileInfo(QFile::decodeName(m_folder)).isSymLink())
+        if (m_swaps % 2 != 0)
             swap();
         return m_swaps;
     }
     bool swap()
     {
-        return ::renameat2(AT_FDCWD, m_folder.constData(), AT_FDCWD, m_link.constData(), RENAME_EXCHANGE) == 0;
+        const bool swapped =
+            ::renameat2(AT_FDCWD, m_folder.constData(), AT_FDCWD, m_link.constData(), RENAME_EXCHANGE) == 0;
+        m_swaps += int(swapped);
+        return swapped;
     }
 
 private:
@@ -353,17 +355,17 @@ private:
         return content(swapped + "dl" + n + ".txt") == "fetched " + n.toUtf8();
     }
 
-    // The folder packed and uploaded through the relay, waited for to its
-    // end: the names in the archive that arrived, sorted; none, and why in
-    // `failure`, when the upload did not complete.
-    QStringList uploadedEntries(filesys::FileSysProvider& files, const QString& folder, const QString& token,
-                                QString& failure)
+    // The file or folder (packed) at `path` uploaded through the relay,
+    // waited for to its end: OK with the bytes that arrived in `body`, or
+    // why the upload did not complete.
+    base::Error uploadTo(filesys::FileSysProvider& files, const QString& path, const QString& token,
+                         QByteArray& body)
     {
         filesys::FileTransferRequest request;
         request.token = token;
-        request.path = folder;
+        request.path = path;
         request.url = filesys::relaytexts::relayAddress(m_relay.url().toString(), filesys::relaytexts::kUploadPath,
-                                                         token, QFileInfo(folder).fileName() + ".zip");
+                                                         token, QFileInfo(path).fileName());
         request.progressStrategy = 1;
         auto started = ResultRecorder<filesys::FileTransferResponseResult>::make();
         auto progress = ResultRecorder<filesys::FileTransferResponseResult>::make();
@@ -371,27 +373,66 @@ private:
         const auto stage = [&] {
             return progress->count() > 0 ? progress->last().first.progressStage : base::RunnableTask::Idle;
         };
-        if (!QTest::qWaitFor([&] { return started->count() == 1; }, kWaitMs)) {
-            failure = QStringLiteral("no answer");
-        } else if (started->last().second.errorCode() != base::OK) {
-            failure = started->last().second.text();
-        } else if (!QTest::qWaitFor([&] { return base::RunnableTask::isStopped(stage()); }, kWaitMs)) {
-            failure = QStringLiteral("no end");
-        } else if (stage() != base::RunnableTask::Completed) {
-            failure = progress->last().second.text();
-        }
+        if (!waitFor([&] { return started->count() == 1; }, kWaitMs))
+            return base::Error(base::TIMEOUT, QStringLiteral("no answer"));
+        if (started->last().second.errorCode() != base::OK)
+            return started->last().second;
+        if (!waitFor([&] { return base::RunnableTask::isStopped(stage()); }, kWaitMs))
+            return base::Error(base::TIMEOUT, QStringLiteral("no end"));
+        if (stage() != base::RunnableTask::Completed)
+            return progress->last().second;
+        body = m_relay.take(token);
+        return base::Error();
+    }
+
+    // The folder packed and uploaded through the relay, waited for to its
+    // end: the names in the archive that arrived, sorted; none, and why in
+    // `failure`, when the upload did not complete.
+    QStringList uploadedEntries(filesys::FileSysProvider& files, const QString& folder, const QString& token,
+                                QString& failure)
+    {
+        QByteArray body;
+        const base::Error error = uploadTo(files, folder, token, body);
+        if (error.errorCode() != base::OK)
+            failure = error.text().isEmpty() ? QStringLiteral("failed (%1)").arg(int(error.errorCode())) : error.text();
+        else if (body.isEmpty())
+            failure = QStringLiteral("no archive at the relay");
         if (!failure.isEmpty())
             return {};
+        return archivedNames(body, token);
+    }
+
+    // The names in a packed folder's archive, sorted.
+    QStringList archivedNames(const QByteArray& packed, const QString& token)
+    {
         QFile archive(m_files.filePath(token + ".zip"));
-        if (!archive.open(QIODevice::WriteOnly) || archive.write(m_relay.take(token)) <= 0) {
-            failure = QStringLiteral("no archive at the relay");
-            return {};
-        }
+        if (!archive.open(QIODevice::WriteOnly) || archive.write(packed) != packed.size())
+            return {QStringLiteral("<archive not written>")};
         archive.close();
         QStringList entries = testsupport::zipEntryNames(archive.fileName());
         archive.remove();
         entries.sort();
         return entries;
+    }
+
+    // Round `i` of reading the swapping shared folder at `share`: what the
+    // answer holds (names sorted and joined, or a file's bytes), or why
+    // there is none in `error`.
+    QString readSwappedShare(filesys::FileSysProvider& files, const QString& operation, const QString& share, int i,
+                             base::Error& error)
+    {
+        error = base::Error();
+        if (operation == "recursive listing" || operation == "plain listing") {
+            QStringList names = listed(files, share, operation == "recursive listing", error);
+            names.sort();
+            return names.join(',');
+        }
+        const QString token = QStringLiteral("share-swap-%1").arg(i);
+        QByteArray body;
+        error = uploadTo(files, operation == "folder packing" ? share : share + "/file.txt", token, body);
+        if (error.errorCode() != base::OK)
+            return QString();
+        return operation == "folder packing" ? archivedNames(body, token).join(',') : QString::fromUtf8(body);
     }
 
     // The request of a download of `data`, which the relay holds, to `path`.
@@ -718,30 +759,41 @@ private slots:
     void swappedFolderNeverLetsTheOutsideChange_data()
     {
         QTest::addColumn<QString>("operation");
+        // The swapped folder is the shared folder itself, swapped with the
+        // outside folder rather than a link to it.
+        QTest::addColumn<bool>("shared");
         for (const char* operation :
              {"erase a file", "erase a folder", "rename within it", "rename out of it", "rename into it",
               "make a folder", "download into it"})
-            QTest::newRow(operation) << QString(operation);
+            QTest::newRow(operation) << QString(operation) << false;
+        for (const char* operation : {"erase a file", "rename within it", "make a folder"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, the shared folder swapped with a folder").arg(operation)))
+                << QString(operation) << true;
     }
 
     void swappedFolderNeverLetsTheOutsideChange()
     {
         QFETCH(QString, operation);
-        const auto session = openFileSession();
+        QFETCH(bool, shared);
+        const QString swapped = m_root + "/swap";
+        const QString aside = shared ? m_files.filePath("swap.aside") : m_root + "/swap.aside";
+        QTemporaryDir linked;
+        const QString twin = shared ? aside : linked.path(); // the outside, with the folder's names
+        const auto removeTwin = qScopeGuard([&] { removeEntry(m_files.filePath("swap.aside")); });
+        QVERIFY(QDir().mkpath(swapped));
+        QVERIFY(m_peer.start(QStringList{"--files-root", shared ? swapped : m_root, "--relay", m_relay.url().toString()},
+                             kWaitMs));
+        const auto session = open(REMOTE_FILE);
         QVERIFY(session);
         const auto files = session->getProvider<filesys::FileSysProvider>();
-        const QString swapped = m_root + "/swap";
-        const QString aside = m_root + "/swap.aside";
-        QTemporaryDir twin; // the outside, with the folder's names
         for (int i = 0; i < kSwapRounds; ++i) {
             const QString n = QString::number(i);
             QVERIFY(write(swapped + "/f" + n, "inside") && write(swapped + "/d" + n + "/deeper/g", "inside"));
-            QVERIFY(write(twin.filePath("f" + n), kOutsideContent)
-                    && write(twin.filePath("d" + n + "/deeper/g"), kOutsideContent));
+            QVERIFY(write(twin + "/f" + n, kOutsideContent) && write(twin + "/d" + n + "/deeper/g", kOutsideContent));
             QVERIFY(write(m_root + "/g" + n, "inside"));
         }
-        QVERIFY(QFile::link(twin.path(), aside));
-        const QStringList outside = testsupport::folderContents(twin.path());
+        QVERIFY(shared || QFile::link(twin, aside));
+        const QStringList outside = testsupport::folderContents(twin);
 
         FolderSwapper swapper(swapped, aside);
         swapper.start();
@@ -761,7 +813,7 @@ private slots:
                 untrue << QStringLiteral("%1: %2 %3").arg(i).arg(int(answer.errorCode())).arg(answer.text());
             done += int(ok);
         }
-        const QStringList outsideNow = testsupport::folderContents(twin.path());
+        const QStringList outsideNow = testsupport::folderContents(twin);
         const QStringList leaked = withOutsideContent(m_root);
         const QStringList leftOver =
             testsupport::folderContents(swapped).filter(QRegularExpression("\\.txt\\.[A-Za-z0-9]{6} "));
@@ -775,6 +827,79 @@ private slots:
         QVERIFY2(untrue.isEmpty(), qPrintable(untrue.join('\n')));
         QVERIFY(swaps > 0);
         qInfo("%d of %d done in the folder, %d swaps", done, kSwapRounds, swaps);
+    }
+
+    // A local process that may rename the shared folder swaps its name,
+    // over and over, with a link to a folder beside it, or with that folder
+    // itself, while the console reads the shared folder. Every answer is
+    // the shared folder's own content or a refusal as outside it, never
+    // what the other folder holds under the shared folder's names.
+    void swappedShareNeverShowsTheOutside_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("withALink"); // else with the folder itself
+        QTest::addColumn<QStringList>("own"); // what an answer of the shared folder's own holds
+        const QString share = QDir(m_files.path()).canonicalPath() + "/own";
+        const QList<std::pair<const char*, QStringList>> operations{
+            {"recursive listing",
+             {share + "/file.txt", share + "/inside.txt", share + "/sub", share + "/sub/inner.txt"}},
+            {"plain listing", {"file.txt", "inside.txt", "sub"}},
+            {"folder packing", {"own/", "own/file.txt", "own/inside.txt", "own/sub/", "own/sub/inner.txt"}},
+            {"single-file upload", {"inside"}},
+        };
+        for (const bool withALink : {true, false}) {
+            for (const auto& [operation, own] : operations)
+                QTest::newRow(qPrintable(QStringLiteral("%1, swapped with %2")
+                                             .arg(operation, withALink ? "a link" : "a folder")))
+                    << QString(operation) << withALink << own;
+        }
+    }
+
+    void swappedShareNeverShowsTheOutside()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, withALink);
+        QFETCH(QStringList, own);
+        const QString share = QDir(m_files.path()).canonicalPath() + "/own";
+        const QString aside = share + ".aside";
+        // The outside, with a file of the shared folder's name and its own.
+        QTemporaryDir linked;
+        const QString twin = withALink ? linked.path() : aside;
+        QVERIFY(write(share + "/file.txt", "inside") && write(share + "/inside.txt", "inside")
+                && write(share + "/sub/inner.txt", "inside"));
+        QVERIFY(write(twin + "/file.txt", kOutsideContent) && write(twin + "/secret.txt", kOutsideContent)
+                && write(twin + "/hidden/deeper.txt", kOutsideContent));
+        QVERIFY(!withALink || QFile::link(twin, aside));
+        const auto removeShare = qScopeGuard([&] {
+            removeEntry(share);
+            removeEntry(aside);
+        });
+        QVERIFY(m_peer.start(QStringList{"--files-root", share, "--relay", m_relay.url().toString()}, kWaitMs));
+        const auto session = open(REMOTE_FILE);
+        QVERIFY(session);
+        const auto files = session->getProvider<filesys::FileSysProvider>();
+
+        FolderSwapper swapper(share, aside);
+        swapper.start();
+        int shown = 0;
+        int refused = 0;
+        QStringList untrue;
+        for (int i = 0; i < kSwapRounds; ++i) {
+            base::Error error;
+            const QString answer = readSwappedShare(*files, operation, share, i, error);
+            if (error.errorCode() == base::OK && answer == own.join(','))
+                ++shown;
+            else if (error.errorCode() == base::ACCESS_DENIED
+                     && error.text() == QStringLiteral("Path is outside the shared folder"))
+                ++refused;
+            else
+                untrue << QStringLiteral("%1: %2 %3: %4").arg(i).arg(int(error.errorCode())).arg(error.text(), answer);
+        }
+        const int swaps = swapper.stop();
+        QVERIFY2(untrue.isEmpty(),
+                 qPrintable(QString::number(untrue.size()) + " untrue answers:\n" + untrue.join('\n')));
+        QVERIFY(swaps > 0);
+        qInfo("%d answers showed the shared folder, %d were refused, %d swaps", shown, refused, swaps);
     }
 
     // A deletion stops at an item it cannot remove and waits for the

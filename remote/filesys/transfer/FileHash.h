@@ -49,12 +49,15 @@ public:
     // Read-only with a shared lock. Only a regular file opens: a FIFO, device
     // or socket would never end. With `fixSize` the device reads and reports
     // no more than the size the file has now, however it grows.
-    bool openRead(bool fixSize)
+    bool openRead(bool fixSize) { return openReadAt(AT_FDCWD, QFile::encodeName(fileName()), 0, fixSize); }
+    // The same for the entry `name` of the open folder `folderFd`, opened
+    // with `flags` (O_NOFOLLOW, say) too.
+    bool openReadAt(int folderFd, const QByteArray& name, int flags, bool fixSize)
     {
         if (Base::isOpen())
             return false;
         qDebug("Opening '%s' for reading", qUtf8Printable(fileName()));
-        const int fd = openLocked(fileName(), O_RDONLY, 0, FileLock::Shared);
+        const int fd = openLockedAt(folderFd, name, O_RDONLY | flags, 0, FileLock::Shared);
         if (fd < 0)
             return failOpen(QString::fromLocal8Bit(std::strerror(errno)));
         struct stat info = {};

@@ -119,11 +119,11 @@ bool FileTransfer::isRelayAddress(const QString& url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-bool FileTransfer::liesOutsideBound(const QFileDevice& file) const
+bool FileTransfer::liesOutsideBound(int fd) const
 {
     if (limits_.walkBound.isEmpty())
         return false;
-    return !descriptorLiesIn(file.handle(), QFileInfo(limits_.walkBound).canonicalFilePath());
+    return !descriptorLiesIn(fd, limits_.walkBound);
 }
 
 void FileTransfer::finish(const base::Error& error)

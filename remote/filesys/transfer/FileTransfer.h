@@ -81,9 +81,10 @@ protected:
     static bool isRelayAddress(const QString& url);
     // The final report went out.
     bool hasEnded() const { return m_ended; }
-    // An open file of this side that lies outside the walk bound (a host's
-    // shared folder): its path was swapped for a link after it was checked.
-    bool liesOutsideBound(const QFileDevice& file) const;
+    // An open file or folder of this side that lies outside the walk bound
+    // (a host's shared folder, as it is held): its path was swapped for a
+    // link after it was checked, or it was moved out since.
+    bool liesOutsideBound(int fd) const;
 
     QString localPath_;
     QString url_;

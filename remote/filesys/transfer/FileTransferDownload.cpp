@@ -196,7 +196,7 @@ void FileTransferDownload::startDownload()
     }
     // Made in the target's folder: that folder must still lie in the bound,
     // not have been moved out of it since it was reached.
-    if (liesOutsideBound(*temporary)) {
+    if (liesOutsideBound(target_.folder.get())) {
         finish(outsideSharedFolder());
         return;
     }
@@ -397,8 +397,11 @@ void FileTransferDownload::postProcessed()
 
 base::Error FileTransferDownload::checkReceived() const
 {
+    // The folder it goes into, not the file: the file's name may have been
+    // taken from it (the rename below then refuses), but the folder must not
+    // have been moved out of the bound during the digest wait.
     const FileHashTempFile& temporary = *this->temporary();
-    if (liesOutsideBound(temporary))
+    if (liesOutsideBound(target_.folder.get()))
         return outsideSharedFolder();
     if (Sha256::hashOpenFile(temporary.handle()) != hash_)
         return base::Error(base::INTEGRITY_ERROR,

@@ -56,8 +56,8 @@ private:
     void onStalled() override;
     void validateHash();
     void postProcessed();
-    // The received file through its descriptor: still in the walk bound,
-    // and still the bytes whose digest was taken.
+    // The received file through its descriptor: its folder still in the
+    // walk bound, and still the bytes whose digest was taken.
     base::Error checkReceived() const;
     // What the received file takes from the file it replaces: the mode
     // (a new file's without one), and on a root host its owner and group.

@@ -1,6 +1,7 @@
 #include "remote/filesys/transfer/FileTransferUpload.h"
 
 #include "remote/base/QtErrorCode.h"
+#include "remote/filesys/EntryResolver.h"
 #include "remote/filesys/PathRules.h"
 #include "remote/filesys/transfer/MultipartPost.h"
 #include "remote/filesys/transfer/PrerollHelper.h"
@@ -13,6 +14,9 @@
 
 #include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace remote::filesys {
 
@@ -53,19 +57,58 @@ void FileTransferUpload::start()
 
 void FileTransferUpload::startUpload()
 {
-    const QFileInfo info(localPath_);
-    base::Error error;
-    if (!info.exists()) {
-        error = base::Error(base::NOT_FOUND);
-    } else if (info.isDir()) {
-        isDir_ = true;
-        error = startUploadFolder();
-    } else {
-        isDir_ = false;
-        error = startUploadFile();
-    }
+    base::Error error = findSource();
+    if (isOk(error))
+        error = isDir_ ? startUploadFolder() : startUploadFile();
     if (!isOk(error))
         finish(error);
+}
+
+base::Error FileTransferUpload::findSource()
+{
+    if (limits_.walkBound.isEmpty()) {
+        const QFileInfo info(localPath_);
+        isDir_ = info.isDir();
+        return info.exists() ? base::Error() : base::Error(base::NOT_FOUND);
+    }
+    // Within a bound the source is what its path names as it is reached
+    // from the bound, never through a link.
+    const Descriptor source(limits_.walkBound.openInside(localPath_, O_PATH));
+    const int error = errno;
+    struct stat info = {};
+    if (!source.isOpen())
+        return error == EXDEV || error == ELOOP ? outsideSharedFolder() : base::Error(base::NOT_FOUND);
+    if (::fstat(source.get(), &info) != 0)
+        return base::Error(base::NOT_FOUND);
+    isDir_ = S_ISDIR(info.st_mode);
+    return base::Error();
+}
+
+base::Error FileTransferUpload::openSource(FileHashFile& file) const
+{
+    if (isDir_ || limits_.walkBound.isEmpty())
+        return file.openRead(true) ? base::Error() : openFailure(file);
+    // Taken from its folder as that is reached from the bound: a file whose
+    // path was swapped for a link after it was checked is never opened.
+    auto [entry, error] = EntryResolver(limits_.walkBound).place(localPath_);
+    if (!entry.folder.isOpen())
+        return isOutsideSharedFolder(error) ? error : openFailure(file);
+    if (file.openReadAt(entry.folder.get(), entry.name, O_NOFOLLOW, true))
+        return base::Error();
+    struct stat info = {};
+    const bool isLink = ::fstatat(entry.folder.get(), entry.name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0
+                        && S_ISLNK(info.st_mode);
+    return isLink ? outsideSharedFolder() : openFailure(file);
+}
+
+base::Error FileTransferUpload::openFailure(const FileHashFile& file) const
+{
+    const int value = file.error() != QFileDevice::NoError ? int(file.error()) : int(QFileDevice::OpenError);
+    return base::Error(base::IO_FAILURE,
+                       QStringLiteral("Error opening file '%1' for reading: %2 (%3)")
+                           .arg(localPath_, file.errorString())
+                           .arg(value),
+                       value);
 }
 
 base::Error FileTransferUpload::startUploadFolder()
@@ -98,18 +141,10 @@ base::Error FileTransferUpload::startUploadFile()
     auto* file = new FileHashFile(localPath_);
     file_.reset(file);
     nativePath_ = QDir::toNativeSeparators(QDir::cleanPath(localPath_));
-    if (!file->openRead(true)) {
-        const int value = file->error() != QFileDevice::NoError ? int(file->error()) : int(QFileDevice::OpenError);
-        return base::Error(base::IO_FAILURE,
-                           QStringLiteral("Error opening file '%1' for reading: %2 (%3)")
-                               .arg(localPath_, file->errorString())
-                               .arg(value),
-                           value);
-    }
-    // The packed folder's archive is this side's own; a file must still lie
-    // where it was checked.
-    if (!isDir_ && liesOutsideBound(*file))
-        return outsideSharedFolder();
+    // The packed folder's archive is this side's own, outside any bound.
+    const base::Error notOpened = openSource(*file);
+    if (!isOk(notOpened))
+        return notOpened;
     fileSize_ = file->size();
     if (fileSize_ < offset_)
         return base::Error(base::INTEGRITY_ERROR,

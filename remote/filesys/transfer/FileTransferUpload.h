@@ -35,7 +35,12 @@ public slots:
 
 private:
     void startUpload();
+    // Whether the source is there, and a folder (isDir_).
+    base::Error findSource();
     base::Error startUploadFolder();
+    // Opens the file to send (the source, or the packed folder's archive).
+    base::Error openSource(FileHashFile& file) const;
+    base::Error openFailure(const FileHashFile& file) const;
     base::Error startUploadFile();
     void sendUploadRequest();
     void onUploadProgress(qint64 bytesTransfered, qint64 bytesTotal);

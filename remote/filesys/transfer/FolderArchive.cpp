@@ -399,7 +399,7 @@ base::Error packWalk(FolderWalk& walk, const QString& folderPath, QuaZip& zip, Q
 } // namespace
 
 std::pair<base::Error, QStringList> zipFolder(const QString& folderPath, QFile* archive, qint64 sizeLimit,
-                                              const AbortCheck& isAborted, const QString& bound)
+                                              const AbortCheck& isAborted, const BoundFolder& bound)
 {
     QStringList skipped;
     const QString cleanPath = QDir::cleanPath(folderPath);
@@ -431,7 +431,7 @@ std::pair<base::Error, QStringList> zipFolder(const QString& folderPath, QFile* 
 }
 
 base::Error zipFolderContent(const QString& folderPath, QuaZip& zip, QStringList& skipped, qint64 sizeLimit,
-                             const AbortCheck& isAborted, const QString& bound)
+                             const AbortCheck& isAborted, const BoundFolder& bound)
 {
     const QString cleanPath = QDir::cleanPath(folderPath);
     FolderWalk walk(cleanPath, true, bound);

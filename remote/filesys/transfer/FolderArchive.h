@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/base/Error.h"
+#include "remote/filesys/FolderBound.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,11 +35,12 @@ constexpr int kMaxEntryNameBytes = 4096;
 // with FILE_TOO_LARGE; a folder that cannot be opened or read ends it with
 // the walk's error naming it (ACCESS_DENIED or FAIL). With a bound folder
 // nothing from outside it is packed: a link that leads out is left out, and
-// a folder that lies outside when it is opened is refused (FolderWalk.h).
+// a folder that lies outside it, or is reached through a link, is refused
+// (FolderWalk.h).
 std::pair<base::Error, QStringList> zipFolder(const QString& folderPath, QFile* archive, qint64 sizeLimit,
-                                              const AbortCheck& isAborted, const QString& bound = QString());
+                                              const AbortCheck& isAborted, const BoundFolder& bound = BoundFolder());
 base::Error zipFolderContent(const QString& folderPath, QuaZip& zip, QStringList& skipped, qint64 sizeLimit,
-                             const AbortCheck& isAborted, const QString& bound = QString());
+                             const AbortCheck& isAborted, const BoundFolder& bound = BoundFolder());
 
 // Unpacks the archive (open for reading, or openable) into `folder`. Every entry is checked first: a name
 // that is absolute, holds "..", a backslash or NUL, or is longer than 4096

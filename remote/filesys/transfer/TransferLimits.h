@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/filesys/EntryResolver.h"
+#include "remote/filesys/FolderBound.h"
 
 #include <QString>
 
@@ -20,9 +21,10 @@ struct TransferLimits
     int stallTimeoutMs = 60000;
     // How long a complete download waits for the uploader's digest.
     int digestWaitMs = 30000;
-    // The folder a packed folder stays in: links that lead out of it are
-    // left out (FolderWalk.h). Empty for none.
-    QString walkBound;
+    // The folder a transfer stays in, held open: a file is reached from
+    // it, and links that lead out of it are left out of a packed folder
+    // (FolderWalk.h). Empty for none.
+    BoundFolder walkBound;
     // Without a bound: the folders a download's file is placed from
     // (EntryResolver.h); null to walk each path from the root. The
     // provider sets it for each download.
