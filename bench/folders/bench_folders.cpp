@@ -57,6 +57,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
@@ -64,6 +65,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -106,6 +108,8 @@ struct Round
     double curlCpu = 0;
     double real = 0; // ms per file, the real console
     double realCpu = 0;
+    double signalled = 0; // ms per file, ours waiting on the task's signal
+    double signalledCpu = 0;
     bool ok = true;
 };
 
@@ -251,8 +255,11 @@ struct Window
         queue = std::make_shared<TransferManager>(provider);
     }
 
-    // Copies the folder; true when it completed.
-    bool copy(TransferType type, const QString& source, const QString& destination)
+    // Copies the folder; true when it completed. `polled`: its end is
+    // looked for every millisecond, which keeps this thread awake
+    // throughout; else the task's own signal ends the wait, and the thread
+    // sleeps between the copy's events as a console's does.
+    bool copy(TransferType type, const QString& source, const QString& destination, bool polled = true)
     {
         TransferData item;
         item.id = generateId();
@@ -263,11 +270,21 @@ struct Window
         item.file.flags = File::FLAG_DIRECTORY;
         item.file.permissions = File::getPermissions(QFileInfo(source));
         TransferTask* task = queue->appendItem(item);
-        queue->startTransfer();
         // A failed file stops the folder for the user to decide on: that is
         // the end of the copy here.
-        bench::waitFor([task] { return isFinished(task->state()) || task->state() == TransferState::Conflict; },
-                       kWaitMs, 1);
+        const auto ended = [task] { return isFinished(task->state()) || task->state() == TransferState::Conflict; };
+        QEventLoop wait;
+        QObject::connect(queue.get(), &TransferManager::sigStateChanged, &wait, [&](const TransferTask& changed) {
+            if (&changed == task && ended())
+                wait.quit();
+        });
+        queue->startTransfer();
+        if (polled) {
+            bench::waitFor(ended, kWaitMs, 1);
+        } else if (!ended()) {
+            QTimer::singleShot(kWaitMs, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
         const bool done = task->state() == TransferState::Completed;
         if (!done)
             std::fprintf(stderr, "folder task ended in state %d: %s\n", int(task->state()),
@@ -376,10 +393,12 @@ void printRow(const Row& row, const std::vector<Round>& rounds)
 // and curl's of the same rounds, and its ratio to each.
 void printRealConsole(const Row& row, const std::vector<Round>& rounds)
 {
-    std::vector<double> real, realCpu, ours, curl;
+    std::vector<double> real, realCpu, ours, curl, signalled, signalledCpu;
     for (const Round& round : rounds) {
         real.push_back(round.real);
         realCpu.push_back(round.realCpu);
+        signalled.push_back(round.signalled);
+        signalledCpu.push_back(round.signalledCpu);
         ours.push_back(round.ours);
         curl.push_back(round.curl);
     }
@@ -389,6 +408,8 @@ void printRealConsole(const Row& row, const std::vector<Round>& rounds)
     std::printf("  real console %s ms/file, cpu %s ms/file; real/ours %s, real/curl %s\n", shown(real).c_str(),
                 shown(realCpu).c_str(), shown(bench::ratios(real, ours)).c_str(),
                 shown(bench::ratios(real, curl)).c_str());
+    std::printf("  ours waiting on its task's signal %s ms/file, cpu %s ms/file; real/that %s\n",
+                shown(signalled).c_str(), shown(signalledCpu).c_str(), shown(bench::ratios(real, signalled)).c_str());
     std::fflush(stdout);
 }
 
@@ -591,13 +612,24 @@ int main(int argc, char** argv)
                 bench::waitFor([] { return false; }, 1000, 50);
                 round.ok = copied && sameFiles(realFolder + QStringLiteral("/source"), digests) && round.ok;
             };
+            const QString signalledCopy = targets + QStringLiteral("/signalled-%1").arg(r);
+            const auto runSignalled = [&] {
+                const double cpuBefore = cpuMs(RUSAGE_SELF);
+                QElapsedTimer clock;
+                clock.start();
+                round.ok = window.copy(row.type, source, signalledCopy, false) && round.ok;
+                round.signalled = clock.nsecsElapsed() / 1e6 / row.files;
+                round.signalledCpu = (cpuMs(RUSAGE_SELF) - cpuBefore) / row.files;
+                round.ok = sameFiles(signalledCopy, digests) && round.ok;
+            };
             if (row.realConsole)
-                bench::inRotation(r, {runOurs, runCurl, runReal});
+                bench::inRotation(r, {runOurs, runCurl, runReal, runSignalled});
             else
                 bench::inTurn(r, runOurs, runCurl);
             QDir(ourCopy).removeRecursively();
             QDir(curlCopyPath).removeRecursively();
             QDir(realFolder).removeRecursively();
+            QDir(signalledCopy).removeRecursively();
             rounds.push_back(round);
             if (r == 0)
                 residentAfterFirst = bench::heldKiB();
