@@ -67,11 +67,18 @@ bool DemoRoad::start(const QString& folder, const QString& programDir)
     m_service = std::make_unique<testsupport::demo::DemoService>(options);
     if (!m_service->start())
         return fail(m_service->error());
-    const QJsonObject description = m_service->description();
+    return attach(m_service->description());
+}
+
+bool DemoRoad::attach(const QJsonObject& description)
+{
+    m_description = description;
     const QJsonObject device = description.value(QLatin1String("hostDevice")).toObject();
     m_deviceJid = device.value(QLatin1String("jid")).toString();
     m_token = readText(device.value(QLatin1String("tokenFile")).toString());
-    m_xmpp = readJson(folder + QStringLiteral("/portal/fixture.json")).value(QLatin1String("xmpp")).toObject();
+    m_xmpp = readJson(description.value(QLatin1String("folder")).toString() + QStringLiteral("/portal/fixture.json"))
+                 .value(QLatin1String("xmpp"))
+                 .toObject();
     if (m_deviceJid.isEmpty() || m_token.isEmpty() || m_xmpp.isEmpty())
         return fail(QStringLiteral("the demo service names no device, token or XMPP account"));
     const auto startLink = [this](std::unique_ptr<PacedLink>& link, PacedLink::Options options) {
@@ -138,12 +145,12 @@ bool DemoRoad::openSession(Link link)
 
 QString DemoRoad::relayUrl() const
 {
-    return m_service->description().value(QLatin1String("relay")).toObject().value(QLatin1String("url")).toString();
+    return m_description.value(QLatin1String("relay")).toObject().value(QLatin1String("url")).toString();
 }
 
 QString DemoRoad::deviceRoot() const
 {
-    return m_service->description()
+    return m_description
         .value(QLatin1String("hostDevice"))
         .toObject()
         .value(QLatin1String("sharedFolder"))
@@ -157,7 +164,7 @@ QNetworkProxy DemoRoad::consoleProxy() const
 
 quint16 DemoRoad::portalProxyPort() const
 {
-    return quint16(m_service->description().value(QLatin1String("portal")).toObject().value(QLatin1String("proxy")).toInt());
+    return quint16(m_description.value(QLatin1String("portal")).toObject().value(QLatin1String("proxy")).toInt());
 }
 
 } // namespace bench

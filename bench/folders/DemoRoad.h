@@ -41,6 +41,9 @@ public:
     // Starts the service in `folder` with the demo programs of
     // `programDir`; false, with error(), when a part did not start.
     bool start(const QString& folder, const QString& programDir);
+    // Takes a service that already runs (the demo program's, with the real
+    // console), from what it printed when it was up.
+    bool attach(const QJsonObject& description);
     // Signs the console in over `link` (again, when the link changed) and
     // opens a fresh remote-file session to the demo device; false, with
     // error(), when a step did not finish.
@@ -62,6 +65,7 @@ private:
     quint16 portalProxyPort() const;
 
     std::unique_ptr<testsupport::demo::DemoService> m_service;
+    QJsonObject m_description;
     std::unique_ptr<PacedLink> m_holding;
     std::unique_ptr<PacedLink> m_slowUplink;
     Link m_link = Link::Direct;

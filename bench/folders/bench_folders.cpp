@@ -17,7 +17,13 @@
 // On request: demo-holding-1000x4k (down and up), the console's road to the
 // proxy through a hop that holds small segments until the console
 // acknowledges the one before; demo-12mbit-1x45m-up, one 45 MiB file up
-// over a 12 Mbit/s link to the proxy, curl through the same link and proxy.
+// over a 12 Mbit/s link to the proxy, curl through the same link and proxy;
+// demo-console-1000x4k (down and up), the real console (korvinal) started
+// by the demo's own program, signed in and driven through its file manager
+// window and transfer pane on this X server as the journeys drive it (run
+// under xvfb-run), beside this process's console and curl on the same
+// service, the three in turn in each round; its CPU is the korvinal
+// process's. With such a row every demo row takes that service.
 // Prints per row the milliseconds per file of ours and of curl and the
 // ratio ours/curl: median of the rounds with min-max, plus the CPU this
 // process spent per file, and the resident memory before and after the row
@@ -30,6 +36,7 @@
 // file's time goes: the median time from a file's start to each step its
 // debug lines tell (keeping the lines slows that round a little).
 #include "bench/folders/DemoRoad.h"
+#include "bench/folders/RealConsole.h"
 #include "bench/support/Figures.h"
 #include "bench/support/QuickMode.h"
 #include "bench/support/Resident.h"
@@ -50,6 +57,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
@@ -57,6 +65,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -88,6 +97,7 @@ struct Row
     TransferType type;
     bool demo = false; // through the demo service's own processes (DemoRoad)
     bench::DemoRoad::Link link = bench::DemoRoad::Link::Direct;
+    bool realConsole = false; // the real console beside ours (RealConsole)
 };
 
 struct Round
@@ -96,6 +106,10 @@ struct Round
     double curl = 0;  // ms per file
     double cpu = 0;   // ms of this process's CPU per file, ours
     double curlCpu = 0;
+    double real = 0; // ms per file, the real console
+    double realCpu = 0;
+    double signalled = 0; // ms per file, ours waiting on the task's signal
+    double signalledCpu = 0;
     bool ok = true;
 };
 
@@ -241,8 +255,11 @@ struct Window
         queue = std::make_shared<TransferManager>(provider);
     }
 
-    // Copies the folder; true when it completed.
-    bool copy(TransferType type, const QString& source, const QString& destination)
+    // Copies the folder; true when it completed. `polled`: its end is
+    // looked for every millisecond, which keeps this thread awake
+    // throughout; else the task's own signal ends the wait, and the thread
+    // sleeps between the copy's events as a console's does.
+    bool copy(TransferType type, const QString& source, const QString& destination, bool polled = true)
     {
         TransferData item;
         item.id = generateId();
@@ -253,11 +270,21 @@ struct Window
         item.file.flags = File::FLAG_DIRECTORY;
         item.file.permissions = File::getPermissions(QFileInfo(source));
         TransferTask* task = queue->appendItem(item);
-        queue->startTransfer();
         // A failed file stops the folder for the user to decide on: that is
         // the end of the copy here.
-        bench::waitFor([task] { return isFinished(task->state()) || task->state() == TransferState::Conflict; },
-                       kWaitMs, 1);
+        const auto ended = [task] { return isFinished(task->state()) || task->state() == TransferState::Conflict; };
+        QEventLoop wait;
+        QObject::connect(queue.get(), &TransferManager::sigStateChanged, &wait, [&](const TransferTask& changed) {
+            if (&changed == task && ended())
+                wait.quit();
+        });
+        queue->startTransfer();
+        if (polled) {
+            bench::waitFor(ended, kWaitMs, 1);
+        } else if (!ended()) {
+            QTimer::singleShot(kWaitMs, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
         const bool done = task->state() == TransferState::Completed;
         if (!done)
             std::fprintf(stderr, "folder task ended in state %d: %s\n", int(task->state()),
@@ -362,6 +389,30 @@ void printRow(const Row& row, const std::vector<Round>& rounds)
     std::fflush(stdout);
 }
 
+// The real console's line of a row: its time and CPU per file beside ours
+// and curl's of the same rounds, and its ratio to each.
+void printRealConsole(const Row& row, const std::vector<Round>& rounds)
+{
+    std::vector<double> real, realCpu, ours, curl, signalled, signalledCpu;
+    for (const Round& round : rounds) {
+        real.push_back(round.real);
+        realCpu.push_back(round.realCpu);
+        signalled.push_back(round.signalled);
+        signalledCpu.push_back(round.signalledCpu);
+        ours.push_back(round.ours);
+        curl.push_back(round.curl);
+    }
+    const auto shown = [](const std::vector<double>& values) {
+        return bench::shown(bench::spreadOf(values), 2);
+    };
+    std::printf("  real console %s ms/file, cpu %s ms/file; real/ours %s, real/curl %s\n", shown(real).c_str(),
+                shown(realCpu).c_str(), shown(bench::ratios(real, ours)).c_str(),
+                shown(bench::ratios(real, curl)).c_str());
+    std::printf("  ours waiting on its task's signal %s ms/file, cpu %s ms/file; real/that %s\n",
+                shown(signalled).c_str(), shown(signalledCpu).c_str(), shown(bench::ratios(real, signalled)).c_str());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -430,12 +481,28 @@ int main(int argc, char** argv)
                            Row{QStringLiteral("demo-holding-1000x4k-up"), 1000, 4096, TransferType::Upload, true,
                                bench::DemoRoad::Link::Holding},
                            Row{QStringLiteral("demo-12mbit-1x45m-up"), 1, qint64(45) << 20, TransferType::Upload, true,
-                               bench::DemoRoad::Link::SlowUplink}}) {
-        if (picked.contains(row.name))
+                               bench::DemoRoad::Link::SlowUplink},
+                           Row{QStringLiteral("demo-console-1000x4k-down"), 1000, 4096, TransferType::Download, true,
+                               bench::DemoRoad::Link::Direct, true},
+                           Row{QStringLiteral("demo-console-1000x4k-up"), 1000, 4096, TransferType::Upload, true,
+                               bench::DemoRoad::Link::Direct, true}}) {
+        if (picked.contains(row.name) || (row.realConsole && picked.contains(QStringLiteral("demo-console-1000x4k"))))
             rows.append(row);
     }
-    // The demo service starts once, for the first of its rows.
+    // The demo service starts once, for the first of its rows; with the real
+    // console, as the demo's program with that console.
+    std::unique_ptr<bench::RealConsole> realConsole;
     std::unique_ptr<bench::DemoRoad> demo;
+    if (std::any_of(rows.begin(), rows.end(), [](const Row& row) { return row.realConsole; })) {
+        realConsole = std::make_unique<bench::RealConsole>();
+        demo = std::make_unique<bench::DemoRoad>();
+        if (!realConsole->start(folder.filePath(QStringLiteral("console-demo")))
+            || !demo->attach(realConsole->description())) {
+            std::fprintf(stderr, "real console: %s%s\n", qUtf8Printable(realConsole->error()),
+                         qUtf8Printable(demo->error()));
+            return 1;
+        }
+    }
     const QNetworkProxy hereProxy = remote::helper::Configurator::instance()->getNetworkProxy();
     std::printf("folders through prosody and the loopback relay, %d rounds, in %s\n", roundCount,
                 qUtf8Printable(folder.absolutePath()));
@@ -528,14 +595,48 @@ int main(int argc, char** argv)
                 round.curlCpu = (cpuMs(RUSAGE_CHILDREN) - cpuBefore) / row.files;
                 round.ok = sameFiles(curlCopyPath, digests) && round.ok;
             };
-            bench::inTurn(r, runOurs, runCurl);
+            // The real console copies into a folder of its own: the file
+            // manager puts the folder it copies into the folder its other
+            // side shows.
+            const QString realFolder = targets + QStringLiteral("/real-%1").arg(r);
+            const auto runReal = [&] {
+                QDir().mkpath(realFolder);
+                const bool copied = realConsole->copy(!down, QFileInfo(source).path(), QFileInfo(source).fileName(),
+                                                      realFolder, row.files, row.size);
+                if (!copied)
+                    std::fprintf(stderr, "real console: %s\n", qUtf8Printable(realConsole->error()));
+                round.real = realConsole->lastMs() / row.files;
+                round.realCpu = realConsole->lastCpuMs() / row.files;
+                // What the pane finishes after the last file is in place
+                // stays out of the next copy's time.
+                bench::waitFor([] { return false; }, 1000, 50);
+                round.ok = copied && sameFiles(realFolder + QStringLiteral("/source"), digests) && round.ok;
+            };
+            const QString signalledCopy = targets + QStringLiteral("/signalled-%1").arg(r);
+            const auto runSignalled = [&] {
+                const double cpuBefore = cpuMs(RUSAGE_SELF);
+                QElapsedTimer clock;
+                clock.start();
+                round.ok = window.copy(row.type, source, signalledCopy, false) && round.ok;
+                round.signalled = clock.nsecsElapsed() / 1e6 / row.files;
+                round.signalledCpu = (cpuMs(RUSAGE_SELF) - cpuBefore) / row.files;
+                round.ok = sameFiles(signalledCopy, digests) && round.ok;
+            };
+            if (row.realConsole)
+                bench::inRotation(r, {runOurs, runCurl, runReal, runSignalled});
+            else
+                bench::inTurn(r, runOurs, runCurl);
             QDir(ourCopy).removeRecursively();
             QDir(curlCopyPath).removeRecursively();
+            QDir(realFolder).removeRecursively();
+            QDir(signalledCopy).removeRecursively();
             rounds.push_back(round);
             if (r == 0)
                 residentAfterFirst = bench::heldKiB();
         }
         printRow(row, rounds);
+        if (row.realConsole)
+            printRealConsole(row, rounds);
         const long residentAfter = bench::heldKiB();
         std::printf("  resident %.1f MiB before, %.1f MiB after: %.2f KiB kept per file", residentBefore / 1024.0,
                     residentAfter / 1024.0, double(residentAfter - residentBefore) / (row.files * roundCount));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,14 @@ void inTurn(int round, First&& first, Second&& second)
         second();
         first();
     }
+}
+
+// Runs the sides of a round one after the other, each round starting with
+// the next side, so that none always comes first or after the same one.
+inline void inRotation(int round, const std::vector<std::function<void()>>& sides)
+{
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        sides[(std::size_t(round) + i) % sides.size()]();
 }
 
 // "median [min-max]", each with the given decimals.

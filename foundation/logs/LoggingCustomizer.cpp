@@ -177,7 +177,7 @@ QString LoggingCustomizer::formatLine(QtMsgType type, const QMessageLogContext& 
 
 void LoggingCustomizer::messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (m_enabled.load() && int(type) >= int(m_level.load())) {
+    if (keeps(type)) {
         const QByteArray line = formatLine(type, context, message).toUtf8();
         if (m_fileReady.load(std::memory_order_acquire)) {
             QMutexLocker locker(&fileLock());

@@ -35,6 +35,8 @@ public:
     QString logsFileFullName() const;
 
     bool isEnabled() const { return m_enabled.load(); }
+    // Whether the handler writes a message of that type now.
+    bool keeps(QtMsgType type) const { return m_enabled.load() && int(type) >= int(m_level.load()); }
     int level() const { return m_level.load(); }
     // The refresh period in ms, -1 while no refresh is pending.
     int refreshIntervalMs() const;

@@ -50,6 +50,12 @@ void start(bool enable, int intervalMs)
         customizer->startRefresh(intervalMs);
 }
 
+bool keeps(QtMsgType type)
+{
+    LoggingCustomizer* customizer = g_customizer.load(std::memory_order_acquire);
+    return !customizer || customizer->keeps(type);
+}
+
 QString getLogsDir()
 {
     LoggingCustomizer* customizer = g_customizer.load();

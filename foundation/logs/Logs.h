@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // The log file of this program start: one process-wide message handler.
 namespace logs {
@@ -12,6 +13,10 @@ void initialize(const QString& programName, const QString& commandLine);
 void shutdown();
 // Re-reads the log switches every intervalMs (10000 when below 1).
 void start(bool enable, int intervalMs);
+// Whether a message of that type reaches the log file now, for lines that
+// cost much to make: true while the log file's handler is not installed,
+// since another handler (a test's, a tool's) may take every message.
+bool keeps(QtMsgType type);
 QString getLogsDir();
 QString generatePathToLogFile(const QString& fileName);
 

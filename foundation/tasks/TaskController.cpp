@@ -13,7 +13,10 @@ TaskController::TaskController(const QString& token, const QString& className,
     , m_task(task)
     , m_impersonationType(impersonation)
 {
-    qRegisterMetaType<remote::base::RunnableTask::Stage>("remote::base::RunnableTask::Stage");
+    // Once: a registration by name searches all the process's types.
+    static const int stageType =
+        qRegisterMetaType<remote::base::RunnableTask::Stage>("remote::base::RunnableTask::Stage");
+    Q_UNUSED(stageType);
     if (!task)
         return;
     m_abortFlag = task->abortFlag();

@@ -62,8 +62,14 @@ private slots:
         LoggingCustomizer customizer(uniqueName(), FOLDER, 0);
         const std::pair<QtMsgType, QChar> types[] = {
             {QtDebugMsg, 'D'}, {QtWarningMsg, 'W'}, {QtCriticalMsg, 'C'}, {QtInfoMsg, 'I'}};
-        for (const auto& [type, letter] : types)
+        QString kept;
+        for (const auto& [type, letter] : types) {
             customizer.messageHandler(type, nativeContext(), QStringLiteral("message %1").arg(letter));
+            if (customizer.keeps(type))
+                kept += letter;
+        }
+        // What the log keeps is told the same beforehand.
+        QCOMPARE(kept, written);
 
         QString seen;
         for (const QString& line : testlogs::readLines(customizer.logsFileFullName())) {
@@ -154,10 +160,12 @@ private slots:
         LoggingCustomizer customizer(uniqueName(), FOLDER, 0);
         customizer.messageHandler(QtWarningMsg, nativeContext(), QStringLiteral("dropped"));
         QVERIFY(!QDir(testlogs::logsFolder()).exists());
+        QVERIFY(!customizer.keeps(QtWarningMsg));
 
         testlogs::setLogSwitches(true, QVariant());
         customizer.startRefresh(20);
         QTRY_VERIFY(customizer.isEnabled());
+        QVERIFY(customizer.keeps(QtWarningMsg));
         customizer.messageHandler(QtWarningMsg, nativeContext(), QStringLiteral("kept"));
         const QStringList lines = testlogs::readLines(customizer.logsFileFullName());
         QCOMPARE(lines.size(), 1);
@@ -235,6 +243,42 @@ private slots:
             QVERIFY2(lines[i].mid(24, 1) == QLatin1String("I") && lines[i].contains(texts[i]), qPrintable(lines[i]));
         }
         QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral("SECRET")));
+    }
+
+    // Lines that cost much to make are made only where they are kept: with
+    // the log file's handler, as its switches say; without it, always, for
+    // the handler that takes the messages instead.
+    void keepsWhatTheInstalledLogTakes_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QVariant>("level");
+        QTest::addColumn<bool>("debugKept");
+        QTest::addColumn<bool>("warningKept");
+        QTest::newRow("no log file's handler") << false << false << QVariant() << true << true;
+        QTest::newRow("log off") << true << false << QVariant(0) << false << false;
+        QTest::newRow("log on, all") << true << true << QVariant(0) << true << true;
+        QTest::newRow("log on, warnings up") << true << true << QVariant(1) << false << true;
+    }
+    void keepsWhatTheInstalledLogTakes()
+    {
+        QFETCH(bool, installed);
+        QFETCH(bool, enabled);
+        QFETCH(QVariant, level);
+        QFETCH(bool, debugKept);
+        QFETCH(bool, warningKept);
+        testlogs::setLogSwitches(enabled, level);
+        const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+        if (installed)
+            logs::initialize(QStringLiteral("Keeper"), QStringLiteral("/bin/korvinal"));
+        const bool debug = logs::keeps(QtDebugMsg);
+        const bool warning = logs::keeps(QtWarningMsg);
+        if (installed)
+            logs::shutdown();
+        qInstallMessageHandler(previous);
+        QCOMPARE(debug, debugKept);
+        QCOMPARE(warning, warningKept);
+        QVERIFY(logs::keeps(QtDebugMsg));
     }
 
     void maskSessionLinks_data()

@@ -4,6 +4,7 @@
 
 #include "foundation/common/SystemEnv.h"
 #include "foundation/common/Version.h"
+#include "foundation/logs/Logs.h"
 #include "remote/signaling/XmppRemoteInterface.h"
 #include "remote/signaling/XmppRemotingExtension.h"
 #include "signalling/client/InBandTransfers.h"
@@ -339,6 +340,10 @@ void QadXmppClientBase::onXmppError(QXmppClient::Error error)
 
 void QadXmppClientBase::onLogMessage(QXmppLogger::MessageType type, QString msg)
 {
+    // Each stanza in and out passes here: no redacted copy of it where
+    // the log drops it anyway.
+    if (!logs::keeps(QtDebugMsg))
+        return;
     const char* prefix = (type & QXmppLogger::ReceivedMessage) ? "xmpp_in: "
                          : (type & QXmppLogger::SentMessage)   ? "xmpp_out: "
                                                                : "xmpp: ";

@@ -94,6 +94,57 @@ bool Journey::start(const QString& folder, QString* error)
     return true;
 }
 
+bool Journey::signIn(QString* failed)
+{
+    const auto step = [failed](bool done, const char* what) {
+        if (!done)
+            *failed = QStringLiteral("sign-in: ") + QLatin1String(what);
+        return done;
+    };
+    const QJsonObject account = m_description.value(QStringLiteral("account")).toObject();
+    const QString portal = account.value(QStringLiteral("company")).toString() + QLatin1Char('.')
+                           + m_description.value(QStringLiteral("portal")).toObject().value(QStringLiteral("portal")).toString();
+    // The form's column: 360 wide in the middle of the cover; the buttons'
+    // colour is read beside their text.
+    const int middle = mainWindowGeometry().width() / 2;
+    const int buttonX = middle - 150;
+    const int domainY = 193, accountY = 246, passwordY = 295, signInY = 389, codeY = 222, submitY = 279;
+    const auto signInGrey = [&](const QImage& screen) { return isGrey(windowPixel(screen, buttonX, signInY)); };
+    if (!step(waitForScreen(signInGrey, WAIT_MS), "the form's Sign in button did not show")
+        || !step(shoot(QStringLiteral("sign-in-page")), "no picture of the form")
+        || !step(clickAt(middle, domainY) && type(portal) && clickAt(middle, accountY)
+                     && type(account.value(QStringLiteral("username")).toString()) && clickAt(middle, passwordY)
+                     && type(account.value(QStringLiteral("password")).toString()),
+                 "the form's fields did not take the account")
+        // "Sign in" is enabled once every field is filled.
+        || !step(waitForScreen([&](const QImage& screen) { return !signInGrey(screen); }, WAIT_MS),
+                 "Sign in stayed disabled with every field filled")
+        || !step(shoot(QStringLiteral("sign-in-filled")), "no picture of the filled form")
+        || !step(key(QStringLiteral("Return")), "Return did not reach the form"))
+        return false;
+    // The verification page: its "Submit" waits for the code.
+    if (!step(waitForScreen([&](const QImage& screen) {
+                  return isGrey(windowPixel(screen, buttonX, submitY)) && isBlue(windowPixel(screen, buttonX, signInY));
+              }, WAIT_MS),
+              "the verification page did not show")
+        || !step(shoot(QStringLiteral("verification-page")), "no picture of the verification page")
+        || !step(clickAt(middle, codeY) && type(account.value(QStringLiteral("otpCode")).toString())
+                     && key(QStringLiteral("Return")),
+                 "the verification page did not take the code"))
+        return false;
+    // The cover fades out: the window's body is the main window's light
+    // page under the blue bar that names the user.
+    if (!step(waitForScreen([&](const QImage& screen) {
+                  const QRect window = mainWindowGeometry();
+                  return isLight(windowPixel(screen, window.width() / 2, window.height() / 2))
+                         && isBlue(windowPixel(screen, window.width() / 2, 10));
+              }, WAIT_MS),
+              "the main window did not show after the code"))
+        return false;
+    QTest::qWait(1000);
+    return step(shoot(QStringLiteral("signed-in")), "no picture of the signed-in window");
+}
+
 QRect Journey::mainWindowGeometry() const
 {
     return windowGeometry(m_window);

@@ -40,6 +40,11 @@ public:
         m_kept.clear();
     }
 
+    // The portal form with the demo account, then its verification code,
+    // until the cover is gone and the main window shows the user; false
+    // with the step that did not come said in `failed`.
+    bool signIn(QString* failed);
+
     // The console's main window (an X window id for xdotool).
     const QString& mainWindow() const { return m_window; }
     QRect mainWindowGeometry() const;

@@ -131,50 +131,8 @@ private slots:
     // line for the other members of the company.
     void signInWithTheDemoAccount()
     {
-        const QJsonObject account = described("account");
-        const QString portal =
-            company() + QLatin1Char('.') + described("portal").value(QStringLiteral("portal")).toString();
-        // The form's column: 360 wide in the middle of the cover; the buttons'
-        // colour is read beside their text.
-        const int middle = m_journey.mainWindowGeometry().width() / 2;
-        const int buttonX = middle - 150;
-        const int domainY = 193, accountY = 246, passwordY = 295, signInY = 389, codeY = 222, submitY = 279;
-        const auto signInGrey = [&](const QImage& screen) {
-            return isGrey(m_journey.windowPixel(screen, buttonX, signInY));
-        };
-        QVERIFY(Journey::waitForScreen(signInGrey, WAIT_MS));
-        QVERIFY(m_journey.shoot(QStringLiteral("sign-in-page")));
-
-        QVERIFY(m_journey.clickAt(middle, domainY));
-        QVERIFY(type(portal));
-        QVERIFY(m_journey.clickAt(middle, accountY));
-        QVERIFY(type(account.value(QStringLiteral("username")).toString()));
-        QVERIFY(m_journey.clickAt(middle, passwordY));
-        QVERIFY(type(account.value(QStringLiteral("password")).toString()));
-        // "Sign in" is enabled once every field is filled.
-        QVERIFY(Journey::waitForScreen([&](const QImage& screen) { return !signInGrey(screen); }, WAIT_MS));
-        QVERIFY(m_journey.shoot(QStringLiteral("sign-in-filled")));
-        QVERIFY(key(QStringLiteral("Return")));
-
-        // The verification page: its "Submit" waits for the code.
-        QVERIFY(Journey::waitForScreen([&](const QImage& screen) {
-            return isGrey(m_journey.windowPixel(screen, buttonX, submitY))
-                   && isBlue(m_journey.windowPixel(screen, buttonX, signInY));
-        }, WAIT_MS));
-        QVERIFY(m_journey.shoot(QStringLiteral("verification-page")));
-        QVERIFY(m_journey.clickAt(middle, codeY));
-        QVERIFY(type(account.value(QStringLiteral("otpCode")).toString()));
-        QVERIFY(key(QStringLiteral("Return")));
-
-        // The cover fades out: the window's body is the main window's light
-        // page under the blue bar that names the user.
-        QVERIFY(Journey::waitForScreen([&](const QImage& screen) {
-            const QRect window = m_journey.mainWindowGeometry();
-            return isLight(m_journey.windowPixel(screen, window.width() / 2, window.height() / 2))
-                   && isBlue(m_journey.windowPixel(screen, window.width() / 2, 10));
-        }, WAIT_MS));
-        QTest::qWait(1000);
-        QVERIFY(m_journey.shoot(QStringLiteral("signed-in")));
+        QString failed;
+        QVERIFY2(m_journey.signIn(&failed), qPrintable(failed));
     }
 
     // The device list searched for the demo device: its row comes first,

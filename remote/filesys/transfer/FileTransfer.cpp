@@ -42,7 +42,10 @@ FileTransfer::FileTransfer(const QString& path, const QString& url, const QStrin
     , limits_(limits)
 {
     registerFileSysMetaTypes();
-    qRegisterMetaType<QSslError>("QSslError");
+    // Once: every registration by name searches all the process's types,
+    // which a console with its QML interface has thousands of.
+    static const int sslErrorType = qRegisterMetaType<QSslError>("QSslError");
+    Q_UNUSED(sslErrorType);
 }
 
 FileTransfer::~FileTransfer() = default;
