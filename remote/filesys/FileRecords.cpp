@@ -21,6 +21,11 @@ File::Permissions File::mapFromQFilePermissions(QFileDevice::Permissions permiss
     return Permissions(permissions) & PERMISSIONS_MASK;
 }
 
+File::Permissions File::permissionsOf(quint32 mode, int user)
+{
+    return Permissions((mode >> 6 & 7) << 12 | quint32(user & 7) << 8 | (mode >> 3 & 7) << 4 | (mode & 7));
+}
+
 File::Permissions File::getPermissions(const QString& path)
 {
     return getPermissions(QFileInfo(path));

@@ -43,6 +43,9 @@ struct File
     static QFileDevice::Permissions mapToQFilePermissions(Permissions permissions);
     static Permissions mapFromQFilePermissions(QFileDevice::Permissions permissions);
 
+    // A mode (st_mode) in Qt's permission bits, with `user` (4 read, 2
+    // write, 1 execute) as this user's.
+    static Permissions permissionsOf(quint32 mode, int user);
     // 0 for a path that does not exist.
     static Permissions getPermissions(const QString& path);
     static Permissions getPermissions(const QFileInfo& info);

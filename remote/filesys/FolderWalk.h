@@ -2,6 +2,7 @@
 
 #include "remote/base/Error.h"
 #include "remote/filesys/FolderBound.h"
+#include "remote/filesys/FileRecords.h"
 #include "remote/filesys/FolderIdentity.h"
 
 #include <QByteArray>
@@ -54,11 +55,7 @@ struct WalkEntry
     bool isFile() const { return reachable && S_ISREG(mode); }
     // The mode in Qt's permission bits (QFileDevice::Permission), with
     // `user` (4 read, 2 write, 1 execute) as this user's.
-    int permissionBits(int user) const
-    {
-        const int bits = int(mode);
-        return (bits >> 6 & 7) << 12 | user << 8 | (bits >> 3 & 7) << 4 | (bits & 7);
-    }
+    int permissionBits(int user) const { return int(File::permissionsOf(mode, user)); }
 };
 
 // What this process may do with a file of the given mode, owner and group,

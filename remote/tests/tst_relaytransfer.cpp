@@ -566,6 +566,62 @@ private slots:
         QDir(at("swapped")).removeRecursively();
     }
 
+    // What an upload tells of the file it sends is what Qt reads by its
+    // path when nothing moved.
+    void uploadTellsTheFlagsQtReads_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("a program") << "run.sh" << 0755;
+        QTest::newRow("a private file") << "notes.txt" << 0600;
+        QTest::newRow("a hidden file") << ".hidden" << 0644;
+        QTest::newRow("nobody's rights") << "none" << 0;
+    }
+
+    void uploadTellsTheFlagsQtReads()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, mode);
+        const QString path = at("flags/" + name);
+        QVERIFY(QDir().mkpath(at("flags")) && writeFile(path, "told"));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+        const QString token = newToken();
+        Transfer transfer = upload(uploadOf(path, token));
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(transfer.last().second.errorCode(), base::OK);
+        QCOMPARE(transfer.result->last().first.flags, File::getFlags(path));
+        QCOMPARE(transfer.result->last().first.permissions, File::getPermissions(path));
+        m_relay.take(token);
+        QFile::remove(path);
+    }
+
+    // The shared folder is moved aside after it was taken and another put
+    // at its name, holding a file of the same name with another mode: the
+    // upload sends the file of the folder held, and tells the console that
+    // file's flags and permissions, not those its path leads to now.
+    void boundUploadTellsTheModeOfTheFileItSends()
+    {
+        const QString shared = at("moved/shared");
+        QDir(at("moved")).removeRecursively();
+        QVERIFY(QDir().mkpath(shared) && writeFile(shared + "/file", "held"));
+        QVERIFY(QFile::setPermissions(shared + "/file", QFile::ReadOwner | QFile::WriteOwner));
+        m_provider->setWalkBound(shared);
+        QVERIFY(QDir().rename(shared, shared + ".aside"));
+        QVERIFY(QDir().mkpath(shared) && writeFile(shared + "/file", "other"));
+        QVERIFY(QFile::setPermissions(shared + "/file", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                            | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                            | QFile::ExeOther));
+        const QString token = newToken();
+        Transfer transfer = upload(uploadOf(shared + "/file", token));
+        QTRY_VERIFY_WITH_TIMEOUT(transfer.ended(), kWaitMs);
+        QCOMPARE(transfer.last().second.errorCode(), base::OK);
+        QCOMPARE(m_relay.take(token), QByteArray("held"));
+        QCOMPARE(transfer.result->last().first.flags, File::Flags(File::FLAG_NONE));
+        QCOMPARE(transfer.result->last().first.permissions,
+                 File::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser));
+        QDir(at("moved")).removeRecursively();
+    }
+
     void packingStopsPastTheLimit()
     {
         const QString folder = at("big/Large");

@@ -17,6 +17,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace remote::filesys {
 
@@ -136,6 +137,30 @@ base::Error FileTransferUpload::startUploadFolder()
     return startUploadFile();
 }
 
+void FileTransferUpload::describeOpenFile(int fd)
+{
+    // This user's rights as access(2) gives them, as Qt reads a path's.
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0) {
+        flags_ = File::FLAG_NOT_SET;
+        permissions_ = 0;
+        return;
+    }
+    int user = 0;
+    for (const int bit : {R_OK, W_OK, X_OK}) {
+        if (::faccessat(fd, "", bit, AT_EMPTY_PATH) == 0)
+            user |= bit;
+    }
+    flags_ = File::FLAG_NONE;
+    if (S_ISDIR(info.st_mode))
+        flags_ |= File::FLAG_DIRECTORY;
+    if (user & X_OK)
+        flags_ |= File::FLAG_EXECUTABLE;
+    if (QFileInfo(nativePath_).fileName().startsWith(QLatin1Char('.')))
+        flags_ |= File::FLAG_HIDDEN;
+    permissions_ = File::permissionsOf(info.st_mode, user);
+}
+
 base::Error FileTransferUpload::startUploadFile()
 {
     auto* file = new FileHashFile(localPath_);
@@ -157,8 +182,7 @@ base::Error FileTransferUpload::startUploadFile()
                                                      .arg(localPath_)
                                                      .arg(fileSize_)
                                                      .arg(limits_.maxUploadBytes));
-    flags_ = File::getFlags(nativePath_);
-    permissions_ = File::getPermissions(nativePath_);
+    describeOpenFile(file->handle());
     if (offset_ == 0) {
         initNetwork();
         sendUploadRequest();

@@ -41,6 +41,9 @@ private:
     // Opens the file to send (the source, or the packed folder's archive).
     base::Error openSource(FileHashFile& file) const;
     base::Error openFailure(const FileHashFile& file) const;
+    // The flags and permissions the console is told, read from the file
+    // opened for sending, never by its path again.
+    void describeOpenFile(int fd);
     base::Error startUploadFile();
     void sendUploadRequest();
     void onUploadProgress(qint64 bytesTransfered, qint64 bytesTotal);
